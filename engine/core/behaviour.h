@@ -1,0 +1,76 @@
+#pragma once
+// Behaviours: the app's code on scene objects, called by the engine through hooks.
+//
+// Hook order for one behaviour: OnCreate (once, when its object is first born and active),
+// OnEnabled, then OnFirstFrame before its first OnFrame, then every frame OnFrame and
+// OnLateFrame (and OnFixedStep per fixed step), OnDisabled when disabled or deactivated,
+// OnDestroyed once when it or its object is destroyed (also when its scene unloads).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class SceneObject;
+class Runtime;
+class Clock;
+
+class Behaviour : public Tracked {
+public:
+    Behaviour() = default;
+    ~Behaviour() override;
+
+    SceneObject& object() const { return *object_; }
+    Runtime& runtime() const;
+    const Clock& clock() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object active in the hierarchy, created and not being destroyed.
+    bool isActiveAndEnabled() const;
+
+    // Calls of this behaviour's own operation by name after a delay in game time.
+    void CallAfter(std::string name, float delaySeconds, std::function<void()> fn);
+    void CancelCall(const std::string& name);
+    void CancelAllCalls();
+    bool IsCallPending(const std::string& name) const;
+
+    // Routines; see routine.h. Returns an id usable with StopRoutine.
+    int StartRoutine(Routine routine);
+    void StopRoutine(int routineId);
+    void StopAllRoutines();
+
+protected:
+    virtual void OnCreate() {}
+    virtual void OnEnabled() {}
+    virtual void OnDisabled() {}
+    virtual void OnFirstFrame() {}
+    virtual void OnFrame() {}
+    virtual void OnLateFrame() {}
+    virtual void OnFixedStep() {}
+    virtual void OnDestroyed() {}
+
+private:
+    friend class SceneObject;
+    friend class Runtime;
+
+    SceneObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;         // OnCreate has run
+    bool started_ = false;         // OnFirstFrame has run
+    bool enabledHookRan_ = false;  // between OnEnabled and OnDisabled
+    bool destroyRequested_ = false;
+    bool destroyed_ = false;       // OnDestroyed has run
+    int registryIndex_ = -1;       // slot in the runtime's update list
+};
+
+// Requests destruction at the end of the frame (children go with their parent).
+void Destroy(SceneObject& object);
+void Destroy(Behaviour& behaviour);
+// Destroys at once; for tests and tear-down, not for use inside hooks of the same tree.
+void DestroyImmediate(SceneObject& object);
+
+}  // namespace engine

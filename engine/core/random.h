@@ -1,0 +1,24 @@
+#pragma once
+// Seedable uniform random numbers.
+#include <cstdint>
+#include <random>
+
+namespace engine {
+
+class Random {
+public:
+    explicit Random(std::uint64_t seed = 1) : gen_(seed) {}
+    void Seed(std::uint64_t seed) { gen_.seed(seed); }
+    // Uniform in [0, 1], both ends included.
+    float Value() { return ValueImpl(); }
+    // Uniform integer in [minInclusive, maxExclusive); min when the range is empty.
+    int Range(int minInclusive, int maxExclusive);
+    // Uniform float in [min, max].
+    float Range(float min, float max) { return min + (max - min) * Value(); }
+
+private:
+    float ValueImpl() { return static_cast<float>(gen_() % 16777217u) / 16777216.0f; }
+    std::mt19937_64 gen_;
+};
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#pragma once
+// The runtime: clocks, scenes, the behaviour update lists, delayed calls, routines and the
+// services that the platform plugs in (renderer, input, audio, preferences, resources).
+//
+// One frame, in order:
+//   scene loads/unloads due → onBeforeFrame (input) → fixed steps → first-frame hooks →
+//   per-frame hooks → delayed calls and routines waiting for seconds or frames → late hooks →
+//   onDraw → routines waiting for the end of the frame → deferred destruction → onEndOfFrame
+//   (preferences commit).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
+#include "engine/core/random.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+class Behaviour;
+class SceneObject;
+
+enum class Platform { Android, IOS, Other };
+
+class Runtime {
+public:
+    explicit Runtime(std::uint64_t seed = 1);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The running runtime, for the app's static services (the one engine-wide access point).
+    static Runtime* Current();
+
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Random& random() { return random_; }
+    SceneManager& scenes() { return *scenes_; }
+
+    // Advances one frame by realDelta seconds (game time advances by realDelta × time scale).
+    void RunFrame(double realDelta);
+
+    Event<> onBeforeFrame;  // input polling
+    Event<> onDraw;
+    Event<> onEndOfFrame;
+
+    // Services by type, owned by whoever set them (the platform), which outlives the frames.
+    template <class T>
+    void SetService(T* service) {
+        services_[std::type_index(typeid(T))] = service;
+    }
+    template <class T>
+    T* Service() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    Platform platform() const { return platform_; }
+    void SetPlatform(Platform p) { platform_ = p; }
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Number of behaviours in the update lists (for tests and benchmarks).
+    std::size_t liveBehaviourCount() const;
+    int NextObjectId() { return ++lastObjectId_; }
+
+    // Used by scene objects and behaviours.
+    void Register(Behaviour& b);
+    void Unregister(Behaviour& b);
+    void RequestDestroy(SceneObject& o);
+    void RequestDestroy(Behaviour& b);
+    void DestroyNow(SceneObject& o);
+    void AddCall(Behaviour& owner, std::string name, float delay, std::function<void()> fn);
+    void CancelCalls(const Behaviour& owner, const std::string* name);
+    bool HasCall(const Behaviour& owner, const std::string& name) const;
+    int AddRoutine(Behaviour& owner, Routine routine);
+    void StopRoutines(const Behaviour& owner, int routineId);  // -1: all of the owner's
+
+private:
+    struct Call {
+        Handle<Behaviour> owner;
+        std::string name;
+        double due;
+        std::uint64_t order;
+        std::function<void()> fn;
+    };
+    struct RoutineEntry {
+        Handle<Behaviour> owner;
+        int id;
+        Routine::Handle h;
+        double wakeAt;
+    };
+    void RunStarts();
+    template <class F>
+    void ForEachActive(F&& f);
+    void RunCalls();
+    void StepRoutines(bool endOfFrame);
+    bool ResumeRoutine(RoutineEntry& r);  // false when finished
+    void DestroyPending();
+    void CompactRegistry();
+
+    Clock clock_;
+    Random random_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unordered_map<std::type_index, void*> services_;
+    std::vector<Behaviour*> registry_;
+    std::size_t registryHoles_ = 0;
+    std::vector<Behaviour*> startQueue_;
+    std::vector<Call> calls_;
+    std::uint64_t callOrder_ = 0;
+    std::vector<RoutineEntry> routines_;
+    int lastRoutineId_ = 0;
+    std::vector<Handle<SceneObject>> destroyQueue_;
+    std::vector<Handle<Behaviour>> behaviourDestroyQueue_;
+    int lastObjectId_ = 0;
+    Platform platform_ = Platform::Other;
+    bool quitRequested_ = false;
+    int iterating_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// Materials: a shader chosen by name and named properties set at run time.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+using MaterialValue = std::variant<float, Vec4, Color, TexturePtr>;
+
+class Material {
+public:
+    explicit Material(std::string shaderName = "ui/default") : shader_(std::move(shaderName)) {}
+
+    const std::string& shader() const { return shader_; }
+    void SetShader(std::string name) { shader_ = std::move(name); ++version_; }
+
+    void SetFloat(const std::string& name, float v) { Set(name, v); }
+    void SetVector(const std::string& name, Vec4 v) { Set(name, v); }
+    void SetColor(const std::string& name, Color c) { Set(name, c); }
+    void SetTexture(const std::string& name, TexturePtr t) { Set(name, std::move(t)); }
+    std::optional<float> GetFloat(const std::string& name) const;
+    std::optional<Vec4> GetVector(const std::string& name) const;
+    std::optional<Color> GetColor(const std::string& name) const;
+    TexturePtr GetTexture(const std::string& name) const;
+    bool HasProperty(const std::string& name) const { return props_.count(name) > 0; }
+    const std::map<std::string, MaterialValue>& properties() const { return props_; }
+    std::uint64_t version() const { return version_; }
+
+private:
+    void Set(const std::string& name, MaterialValue v) {
+        props_[name] = std::move(v);
+        ++version_;
+    }
+    std::string shader_;
+    std::map<std::string, MaterialValue> props_;
+    std::uint64_t version_ = 1;
+};
+
+using MaterialPtr = std::shared_ptr<Material>;
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+// Textures as plain data: RGBA pixels kept on the CPU (rows bottom-up) plus a record of which
+// rows changed, so the backend uploads only those. Render targets live on the GPU only and are
+// read back through the renderer.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/storage/image.h"
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear };
+
+class Texture {
+public:
+    Texture(int width, int height);  // transparent black
+    explicit Texture(Image image);
+    static std::shared_ptr<Texture> Create(int width, int height);
+    static std::shared_ptr<Texture> FromImage(Image image);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::string& name() const { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+    FilterMode filterMode() const { return filter_; }
+    void SetFilterMode(FilterMode f) { filter_ = f; ++version_; }
+
+    // Pixel access; (0,0) is the bottom-left pixel.
+    const std::uint8_t* data() const { return pixels_.data(); }
+    std::size_t byteSize() const { return pixels_.size(); }
+    Color32 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color32 c);  // marks the row dirty
+    // Replaces all pixels; the size must be width × height × 4 (otherwise false, nothing changes).
+    bool LoadRawTextureData(const std::vector<std::uint8_t>& rgba);
+    const std::vector<std::uint8_t>& GetRawTextureData() const { return pixels_; }
+    // Direct writes; callers then report the rows they touched.
+    std::uint8_t* mutableData() { return pixels_.data(); }
+    void MarkRowsDirty(int firstRow, int lastRowInclusive);
+    void MarkAllDirty() { MarkRowsDirty(0, height_ - 1); }
+    Image ToImage() const;
+
+    // Backend bookkeeping.
+    std::uint64_t id() const { return id_; }
+    std::uint64_t version() const { return version_; }
+    bool hasDirtyRows() const { return dirtyLo_ <= dirtyHi_; }
+    int dirtyFirstRow() const { return dirtyLo_; }
+    int dirtyLastRow() const { return dirtyHi_; }
+    void ClearDirty() { dirtyLo_ = height_; dirtyHi_ = -1; }
+
+private:
+    int width_, height_;
+    std::vector<std::uint8_t> pixels_;
+    std::string name_;
+    FilterMode filter_ = FilterMode::Bilinear;
+    std::uint64_t id_;
+    std::uint64_t version_ = 1;
+    int dirtyLo_, dirtyHi_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+// A GPU-only colour target of a fixed size; the renderer draws into it and reads it back.
+class RenderTexture {
+public:
+    RenderTexture(int width, int height);
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::uint64_t id() const { return id_; }
+
+private:
+    int width_, height_;
+    std::uint64_t id_;
+};
+
+using RenderTexturePtr = std::shared_ptr<RenderTexture>;
+
+}  // namespace engine
