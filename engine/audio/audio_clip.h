@@ -1,0 +1,36 @@
+#pragma once
+// A decoded sound: stereo float frames at the mixer's rate, immutable once made.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Every clip is converted to this rate on load so the mixer never resamples while playing.
+inline constexpr int kMixRate = 48000;
+inline constexpr int kMixChannels = 2;
+
+class AudioClip {
+  public:
+    // `stereo` holds interleaved left/right samples at kMixRate; a trailing odd sample is dropped.
+    AudioClip(std::string name, std::vector<float> stereo);
+
+    const std::string& name() const { return name_; }
+    std::int64_t frames() const { return static_cast<std::int64_t>(samples_.size() / 2); }
+    double length() const { return static_cast<double>(frames()) / kMixRate; }
+    std::span<const float> samples() const { return samples_; }
+
+  private:
+    std::string name_;
+    std::vector<float> samples_;
+};
+
+using ClipPtr = std::shared_ptr<const AudioClip>;
+
+// Builds a clip from interleaved samples with `channels` (1 or 2) at any `rate`:
+// mono is duplicated to both sides and the rate converted by linear interpolation.
+ClipPtr MakeClip(std::string name, std::span<const float> interleaved, int channels, int rate);
+
+}  // namespace engine

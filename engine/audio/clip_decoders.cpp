@@ -1,0 +1,21 @@
+#include "engine/audio/clip_decoders.h"
+
+#include <cstring>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+Result<ClipPtr> DecodeClip(std::string name, std::span<const std::uint8_t> bytes) {
+    auto starts = [&](const char* magic) {
+        return bytes.size() >= 4 && std::memcmp(bytes.data(), magic, 4) == 0;
+    };
+    const std::string label = name;
+    Result<ClipPtr> clip = starts("RIFF")   ? DecodeWav(std::move(name), bytes)
+                           : starts("OggS") ? DecodeOgg(std::move(name), bytes)
+                                            : Result<ClipPtr>::Fail("unknown sound format");
+    if (!clip) LogWarning("Audio clip \"" + label + "\" not loaded: " + clip.error());
+    return clip;
+}
+
+}  // namespace engine

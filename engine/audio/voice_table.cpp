@@ -1,0 +1,114 @@
+#include "engine/audio/voice_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr float kKnee = 0.8f;
+
+// Wraps a looping voice or stops a one-shot once it reaches the clip's end; false when stopped.
+bool HandleEnd(Voice& v, std::int64_t length) {
+    if (v.position < length) return true;
+    v.position = 0;
+    if (v.loop && length > 0) return true;
+    v.state = VoiceState::Stopped;
+    return false;
+}
+
+void RenderVoice(Voice& v, float* out, int frames) {
+    const std::int64_t length = v.clip->frames();
+    const float* src = v.clip->samples().data();
+    for (int done = 0; done < frames;) {
+        if (!HandleEnd(v, length)) return;
+        const auto take =
+            static_cast<int>(std::min<std::int64_t>(frames - done, length - v.position));
+        const float* in = src + 2 * v.position;
+        float* dst = out + 2 * done;
+        for (int i = 0; i < 2 * take; ++i) dst[i] += in[i] * v.volume;
+        done += take;
+        v.position += take;
+    }
+    // A one-shot ending on this block's last frame reports stopped now, not one block late.
+    HandleEnd(v, length);
+}
+
+}  // namespace
+
+float ClampVolume(float v) {
+    return v > 0.0f ? std::min(v, 1.0f) : 0.0f;
+}
+
+float SoftClip(float x) {
+    const float a = std::fabs(x);
+    if (a <= kKnee) return x;
+    const float bent = kKnee + (1.0f - kKnee) * std::tanh((a - kKnee) / (1.0f - kKnee));
+    return std::copysign(bent, x);
+}
+
+VoiceTable::VoiceTable() {
+    voices_.reserve(64);
+}
+
+int VoiceTable::Allocate() {
+    std::lock_guard lock(mutex_);
+    int slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<int>(voices_.size());
+        voices_.emplace_back();
+    }
+    voices_[static_cast<std::size_t>(slot)] = Voice{};
+    voices_[static_cast<std::size_t>(slot)].used = true;
+    return slot;
+}
+
+ClipPtr VoiceTable::Release(int slot) {
+    std::lock_guard lock(mutex_);
+    Voice& v = voices_[static_cast<std::size_t>(slot)];
+    ClipPtr clip = std::move(v.clip);
+    v = Voice{};
+    freeSlots_.push_back(slot);
+    return clip;
+}
+
+float VoiceTable::masterVolume() const {
+    std::lock_guard lock(mutex_);
+    return master_;
+}
+
+void VoiceTable::SetMasterVolume(float volume) {
+    std::lock_guard lock(mutex_);
+    master_ = ClampVolume(volume);
+}
+
+bool VoiceTable::paused() const {
+    std::lock_guard lock(mutex_);
+    return paused_;
+}
+
+void VoiceTable::SetPaused(bool paused) {
+    std::lock_guard lock(mutex_);
+    paused_ = paused;
+}
+
+int VoiceTable::activeVoices() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(voices_.size() - freeSlots_.size());
+}
+
+void VoiceTable::Mix(float* out, int frames) {
+    if (frames <= 0) return;
+    std::fill(out, out + 2 * frames, 0.0f);
+    std::lock_guard lock(mutex_);
+    if (paused_) return;
+    for (Voice& v : voices_)
+        if (v.used && v.state == VoiceState::Playing && v.clip) RenderVoice(v, out, frames);
+    for (int i = 0; i < 2 * frames; ++i) out[i] = SoftClip(out[i] * master_);
+}
+
+}  // namespace engine
