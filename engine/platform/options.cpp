@@ -1,0 +1,141 @@
+#include "engine/platform/options.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out, T min, T max) {
+    T v{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v < min || v > max) return false;
+    out = v;
+    return true;
+}
+
+const OptionSpec* FindSpec(const std::vector<OptionSpec>& specs, const std::string& name) {
+    for (const auto& s : specs)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+// Applies one engine option; returns an error text or empty.
+std::string ApplyEngineOption(Options& o, const std::string& name, const std::string& value) {
+    auto number = [&](auto& field, auto min, auto max) -> std::string {
+        using T = std::remove_reference_t<decltype(field)>;
+        return ParseNumber<T>(value, field, static_cast<T>(min), static_cast<T>(max))
+                   ? ""
+                   : "--" + name + " needs a whole number from " + std::to_string(min) + " to " +
+                         std::to_string(max) + ", not \"" + value + "\"";
+    };
+    if (name == "help")
+        o.help = true;
+    else if (name == "headless")
+        o.headless = true;
+    else if (name == "frames")
+        return number(o.frames, 1L, 100000000L);
+    else if (name == "seed") {
+        o.seedGiven = true;
+        return number(o.seed, 0ULL, ~0ULL);
+    } else if (name == "content")
+        o.contentDir = value;
+    else if (name == "lang")
+        o.lang = value;
+    else if (name == "data-dir")
+        o.dataDir = value;
+    else if (name == "screenshot")
+        o.screenshot = value;
+    else if (name == "screenshot-every")
+        return number(o.screenshotEvery, 1L, 100000000L);
+    else if (name == "screenshot-dir")
+        o.screenshotDir = value;
+    else if (name == "input")
+        o.inputFile = value;
+    else if (name == "width")
+        return number(o.width, 64, 8192);
+    else if (name == "height")
+        return number(o.height, 64, 8192);
+    return "";
+}
+
+}  // namespace
+
+std::string Options::Get(const std::string& name, const std::string& fallback) const {
+    auto it = extra.find(name);
+    return it == extra.end() ? fallback : it->second;
+}
+
+std::vector<OptionSpec> EngineOptionSpecs() {
+    return {
+        {"help", "", "show this help and exit"},
+        {"headless", "", "run without a window or audio device, on a simulated 60 fps clock"},
+        {"frames", "N", "headless: stop after N frames"},
+        {"seed", "N", "seed the random numbers"},
+        {"content", "DIR", "load content from DIR instead of the built-in folder"},
+        {"lang", "CODE", "use this device language (e.g. de, pt_BR) instead of the system's"},
+        {"data-dir", "DIR", "keep preferences and saves in DIR"},
+        {"screenshot", "FILE", "write the last frame as PNG at exit"},
+        {"screenshot-every", "N", "write every Nth frame as PNG (with --screenshot-dir)"},
+        {"screenshot-dir", "DIR", "folder for --screenshot-every"},
+        {"input", "FILE", "play scripted input from FILE"},
+        {"width", "PX", "window width in pixels"},
+        {"height", "PX", "window height in pixels"},
+    };
+}
+
+ParseOutcome ParseOptions(int argc, const char* const* argv,
+                          const std::vector<OptionSpec>& appSpecs) {
+    const auto engineSpecs = EngineOptionSpecs();
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg.rfind("--", 0) != 0 || arg.size() == 2)
+            return {std::nullopt, "unexpected argument \"" + arg + "\""};
+        std::string name = arg.substr(2), value;
+        bool inlineValue = false;
+        if (auto eq = name.find('='); eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            inlineValue = true;
+        }
+        const OptionSpec* spec = FindSpec(engineSpecs, name);
+        const bool isEngine = spec != nullptr;
+        if (!spec) spec = FindSpec(appSpecs, name);
+        if (!spec) return {std::nullopt, "unknown option --" + name};
+        if (spec->valueName.empty()) {
+            if (inlineValue) return {std::nullopt, "--" + name + " takes no value"};
+        } else if (!inlineValue) {
+            if (i + 1 >= argc)
+                return {std::nullopt, "--" + name + " needs a value " + spec->valueName};
+            value = argv[++i];
+        }
+        if (!spec->valueName.empty() && value.empty())
+            return {std::nullopt, "--" + name + " needs a non-empty value"};
+        if (isEngine) {
+            if (auto err = ApplyEngineOption(o, name, value); !err.empty())
+                return {std::nullopt, err};
+        } else {
+            o.extra[name] = value;
+        }
+    }
+    if (o.screenshotEvery > 0 && o.screenshotDir.empty())
+        return {std::nullopt, "--screenshot-every needs --screenshot-dir"};
+    return {o, ""};
+}
+
+std::string HelpText(const std::string& program, const std::vector<OptionSpec>& appSpecs) {
+    std::ostringstream out;
+    out << "Usage: " << program << " [options]\n\nOptions:\n";
+    auto list = EngineOptionSpecs();
+    list.insert(list.end(), appSpecs.begin(), appSpecs.end());
+    for (const auto& s : list) {
+        std::string left = "--" + s.name + (s.valueName.empty() ? "" : " " + s.valueName);
+        out << "  " << left << std::string(left.size() < 26 ? 26 - left.size() : 1, ' ') << s.help
+            << "\n";
+    }
+    return out.str();
+}
+
+}  // namespace engine
