@@ -1,0 +1,33 @@
+#pragma once
+// PNG decoding and encoding of 8-bit RGBA pictures whose rows are kept bottom-up (see image.h).
+// Files hold the picture upright, so both directions flip the row order.
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "engine/core/result.h"
+#include "engine/storage/image.h"
+
+namespace engine {
+
+// Largest width or height accepted, and largest pixel count, so hostile headers cannot make
+// the decoder allocate huge buffers.
+inline constexpr int kMaxPngDimension = 16384;
+inline constexpr std::uint64_t kMaxPngPixels = 1ull << 25;  // 128 MiB of RGBA
+
+// Any colour type and bit depth, expanded to 8-bit RGBA (16-bit samples are scaled, grey is
+// copied to R, G and B, missing alpha is 255). Malformed or truncated input fails; no gamma or
+// colour-space conversion is applied.
+Result<Image> DecodePng(std::span<const std::uint8_t> bytes);
+
+// Fails when the buffer is not width * height * 4 bytes or a side exceeds kMaxPngDimension.
+Result<std::vector<std::uint8_t>> EncodePng(const Image& image);
+
+// Reads and decodes a file; a missing file is a failure like any other.
+Result<Image> LoadPngFile(const std::filesystem::path& file);
+
+// Encodes and replaces the file atomically; logs and returns false on failure.
+bool SavePngFile(const std::filesystem::path& file, const Image& image);
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+#include "engine/storage/preferences_database.h"
+
+#include <limits>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+// Marks files written by this store, so an unrelated SQLite file is not taken for ours.
+constexpr std::int64_t kApplicationId = 0x50505046;  // "PPPF"
+constexpr std::int64_t kSchemaVersion = 1;
+
+constexpr std::string_view kCreateSchema =
+    "CREATE TABLE prefs ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),"
+    " value) WITHOUT ROWID";
+
+using Fail = Result<std::unique_ptr<PreferencesDatabase>>;
+
+std::optional<std::int64_t> PragmaInt(sqlite3* db, std::string_view sql, std::string* error) {
+    std::string text;
+    if (!RunSql(db, sql, error, &text)) return std::nullopt;
+    try {
+        return std::stoll(text);
+    } catch (...) {
+        if (error) *error = "unexpected pragma value";
+        return std::nullopt;
+    }
+}
+
+bool HasExpectedColumns(sqlite3* db) {
+    auto info = SqliteStatement::Prepare(db, "SELECT name FROM pragma_table_info('prefs')");
+    if (!info) return false;
+    std::string names;
+    while (info->Step() == SQLITE_ROW) names += info->ColumnText(0) + ",";
+    return names == "key,type,value,";
+}
+
+// Creates the schema in an empty file, or checks that a used file holds ours.
+std::optional<std::string> PrepareSchema(sqlite3* db) {
+    std::string error;
+    const auto objects = PragmaInt(db, "SELECT count(*) FROM sqlite_schema", &error);
+    const auto app_id = PragmaInt(db, "PRAGMA application_id", &error);
+    const auto version = PragmaInt(db, "PRAGMA user_version", &error);
+    if (!objects || !app_id || !version) return error;
+    if (*objects == 0 && *app_id == 0 && *version == 0) {
+        const bool created =
+            RunSql(db, "BEGIN IMMEDIATE", &error) && RunSql(db, kCreateSchema, &error) &&
+            // Pragma values cannot be bound: 1347440710 is kApplicationId.
+            RunSql(db, "PRAGMA application_id = 1347440710", &error) &&
+            RunSql(db, "PRAGMA user_version = 1", &error) && RunSql(db, "COMMIT", &error);
+        if (!created) RunSql(db, "ROLLBACK");
+        return created ? std::nullopt : std::optional<std::string>(error);
+    }
+    if (*app_id != kApplicationId || *version != kSchemaVersion || !HasExpectedColumns(db))
+        return std::string("not a preferences store (unexpected schema)");
+    return std::nullopt;
+}
+
+}  // namespace
+
+struct PreferencesDatabase::Statements {
+    SqliteStatement begin, commit, rollback, upsert, remove, remove_all;
+};
+
+PreferencesDatabase::PreferencesDatabase(SqliteDb db, std::unique_ptr<Statements> statements)
+    : db_(std::move(db)), statements_(std::move(statements)) {}
+
+PreferencesDatabase::~PreferencesDatabase() = default;
+
+Result<std::unique_ptr<PreferencesDatabase>> PreferencesDatabase::Open(
+    const std::filesystem::path& file) {
+    std::string error;
+    auto db = OpenSqliteFile(file, &error);
+    if (!db) return Fail::Fail(error);
+    sqlite3* raw = db->get();
+    sqlite3_busy_timeout(raw, 2000);
+
+    // Garbage files are only noticed at the first read, which this is.
+    std::string mode;
+    if (!RunSql(raw, "PRAGMA journal_mode = WAL", &error, &mode)) return Fail::Fail(error);
+    if (mode != "wal") LogWarning("Preferences store " + file.string() + " is not in WAL mode");
+    // FULL: each commit reaches the disk before it returns, so a power cut cannot undo a save
+    // the child has seen complete. Commits happen only in frames that wrote something, so the
+    // extra sync is rare. WAL keeps every commit atomic either way.
+    if (!RunSql(raw, "PRAGMA synchronous = FULL", &error)) return Fail::Fail(error);
+    // Large string values (saved paintings) would otherwise leave a large WAL file behind.
+    RunSql(raw, "PRAGMA journal_size_limit = 4194304");
+
+    std::string check;
+    if (!RunSql(raw, "PRAGMA quick_check", &error, &check)) return Fail::Fail(error);
+    if (check != "ok") return Fail::Fail("quick_check: " + check);
+    if (auto schema_error = PrepareSchema(raw)) return Fail::Fail(*schema_error);
+
+    auto prepare = [&](std::string_view sql) {
+        auto s = SqliteStatement::Prepare(raw, sql, &error);
+        return s;
+    };
+    auto begin = prepare("BEGIN IMMEDIATE");
+    auto commit = prepare("COMMIT");
+    auto rollback = prepare("ROLLBACK");
+    auto upsert = prepare(
+        "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    auto remove = prepare("DELETE FROM prefs WHERE key = ?1");
+    auto remove_all = prepare("DELETE FROM prefs");
+    if (!begin || !commit || !rollback || !upsert || !remove || !remove_all)
+        return Fail::Fail(error);
+    auto statements = std::make_unique<Statements>(
+        Statements{std::move(*begin), std::move(*commit), std::move(*rollback), std::move(*upsert),
+                   std::move(*remove), std::move(*remove_all)});
+    return std::make_unique<PreferencesDatabase>(std::move(*db), std::move(statements));
+}
+
+Result<PrefMap> PreferencesDatabase::LoadAll() {
+    std::string error;
+    auto select = SqliteStatement::Prepare(db_.get(), "SELECT key, type, value FROM prefs", &error);
+    if (!select) return Result<PrefMap>::Fail(error);
+    PrefMap values;
+    int rc;
+    while ((rc = select->Step()) == SQLITE_ROW) {
+        sqlite3_stmt* s = select->get();
+        std::string key = select->ColumnText(0);
+        const std::string type = select->ColumnText(1);
+        const int stored = sqlite3_column_type(s, 2);
+        if (type == "int" && stored == SQLITE_INTEGER) {
+            const auto v = sqlite3_column_int64(s, 2);
+            if (v >= std::numeric_limits<std::int32_t>::min() &&
+                v <= std::numeric_limits<std::int32_t>::max()) {
+                values.emplace(std::move(key), static_cast<std::int32_t>(v));
+                continue;
+            }
+        } else if (type == "float" && (stored == SQLITE_FLOAT || stored == SQLITE_NULL)) {
+            // SQLite stores NaN as NULL.
+            const float v = stored == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                  : static_cast<float>(sqlite3_column_double(s, 2));
+            values.emplace(std::move(key), v);
+            continue;
+        } else if (type == "string" && stored == SQLITE_TEXT) {
+            values.emplace(std::move(key), select->ColumnText(2));
+            continue;
+        }
+        LogWarning("Preferences store: skipping malformed row for key \"" + key + "\"");
+    }
+    if (rc != SQLITE_DONE) return Result<PrefMap>::Fail(sqlite3_errmsg(db_.get()));
+    return values;
+}
+
+bool PreferencesDatabase::WriteOne(const std::string& key, const PrefMap& values) {
+    const auto it = values.find(key);
+    SqliteStatement& s = it == values.end() ? statements_->remove : statements_->upsert;
+    bool bound = s.BindText(1, key);
+    if (it != values.end()) {
+        const PrefValue& value = it->second;
+        if (const auto* i = std::get_if<std::int32_t>(&value))
+            bound = bound && s.BindText(2, "int") && s.BindInt(3, *i);
+        else if (const auto* f = std::get_if<float>(&value))
+            bound = bound && s.BindText(2, "float") && s.BindDouble(3, *f);
+        else
+            bound = bound && s.BindText(2, "string") && s.BindText(3, std::get<std::string>(value));
+    }
+    const bool ok = bound && s.Step() == SQLITE_DONE;
+    s.Reset();
+    return ok;
+}
+
+std::optional<std::string> PreferencesDatabase::Commit(bool delete_all, const PrefKeySet& changed,
+                                                       const PrefMap& values) {
+    Statements& s = *statements_;
+    auto run = [](SqliteStatement& statement) {
+        const bool ok = statement.Step() == SQLITE_DONE;
+        statement.Reset();
+        return ok;
+    };
+    if (!run(s.begin)) return std::string(sqlite3_errmsg(db_.get()));
+    bool ok = !delete_all || run(s.remove_all);
+    for (auto it = changed.begin(); ok && it != changed.end(); ++it) ok = WriteOne(*it, values);
+    if (ok && run(s.commit)) return std::nullopt;
+    std::string why = sqlite3_errmsg(db_.get());
+    run(s.rollback);
+    return why;
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/storage/sqlite_handle.h"
+
+namespace engine {
+
+std::optional<SqliteStatement> SqliteStatement::Prepare(sqlite3* db, std::string_view sql,
+                                                        std::string* error) {
+    sqlite3_stmt* raw = nullptr;
+    const int rc =
+        sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), 0, &raw, nullptr);
+    SqliteStatement statement(raw);  // owns it even on failure
+    if (rc != SQLITE_OK || !raw) {
+        if (error) *error = sqlite3_errmsg(db);
+        return std::nullopt;
+    }
+    return statement;
+}
+
+bool SqliteStatement::BindText(int index, std::string_view text) {
+    return sqlite3_bind_text(get(), index, text.data(), static_cast<int>(text.size()),
+                             SQLITE_STATIC) == SQLITE_OK;
+}
+
+bool SqliteStatement::BindInt(int index, std::int64_t value) {
+    return sqlite3_bind_int64(get(), index, value) == SQLITE_OK;
+}
+
+bool SqliteStatement::BindDouble(int index, double value) {
+    return sqlite3_bind_double(get(), index, value) == SQLITE_OK;
+}
+
+int SqliteStatement::Step() {
+    return sqlite3_step(get());
+}
+
+void SqliteStatement::Reset() {
+    sqlite3_reset(get());
+    sqlite3_clear_bindings(get());
+}
+
+std::string SqliteStatement::ColumnText(int column) const {
+    const auto* text = sqlite3_column_text(get(), column);
+    const int size = sqlite3_column_bytes(get(), column);
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size))
+                : std::string();
+}
+
+std::optional<SqliteDb> OpenSqliteFile(const std::filesystem::path& file, std::string* error) {
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    SqliteDb db(raw);  // a failed open still returns a handle that must be closed
+    if (rc != SQLITE_OK) {
+        if (error) *error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        return std::nullopt;
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    return db;
+}
+
+bool RunSql(sqlite3* db, std::string_view sql, std::string* error, std::string* first) {
+    auto statement = SqliteStatement::Prepare(db, sql, error);
+    if (!statement) return false;
+    bool have_first = false;
+    for (;;) {
+        const int rc = statement->Step();
+        if (rc == SQLITE_DONE) return true;
+        if (rc != SQLITE_ROW) {
+            if (error) *error = sqlite3_errmsg(db);
+            return false;
+        }
+        if (first && !have_first) {
+            *first = statement->ColumnText(0);
+            have_first = true;
+        }
+    }
+}
+
+}  // namespace engine
