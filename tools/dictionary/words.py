@@ -1,0 +1,195 @@
+"""Every word the app shows, one entry per dictionary key, one text per language.
+
+Edit texts here, then run tools/dictionary/build.py to rewrite content/strings.csv.
+Texts must not contain double quotes (the app's reader keeps them literally); commas are fine.
+The age gate shows three digit words joined by ", " and ended by ".", so digit words are
+written in lower case.
+"""
+
+# Column order of the dictionary. English stays third: a device in a language we lack falls
+# back to the third column.
+LANGS = ('pt', 'es', 'en', 'fr', 'de', 'it', 'nl', 'pl', 'ru', 'tr')
+
+# The pack ids, whose names the home screen shows.
+PACKS = ('amigos', 'aniversario', 'arcoiris', 'comidinhas', 'diadia', 'flores', 'ginastica',
+         'natal', 'princesa', 'verao', 'viagem')
+
+WORDS = {}
+
+
+def w(key, **texts):
+    assert key not in WORDS, key
+    assert tuple(texts) == LANGS, (key, tuple(texts))
+    WORDS[key] = texts
+
+
+# ---------------------------------------------------------------- pack names
+w('amigos', pt='Amigos', es='Amigos', en='Friends', fr='Les amis', de='Freunde', it='Amici',
+  nl='Vrienden', pl='Przyjaciele', ru='Друзья', tr='Arkadaşlar')
+w('aniversario', pt='Aniversário', es='Cumpleaños', en='Birthday', fr='Anniversaire',
+  de='Geburtstag', it='Compleanno', nl='Verjaardag', pl='Urodziny', ru='День рождения',
+  tr='Doğum günü')
+w('arcoiris', pt='Arco-íris', es='Arcoíris', en='Rainbow', fr='Arc-en-ciel', de='Regenbogen',
+  it='Arcobaleno', nl='Regenboog', pl='Tęcza', ru='Радуга', tr='Gökkuşağı')
+w('comidinhas', pt='Comidinhas', es='Comiditas', en='Little Treats', fr='Petites gourmandises',
+  de='Leckereien', it='Golosità', nl='Lekkernijen', pl='Smakołyki', ru='Вкусняшки',
+  tr='Minik lezzetler')
+w('diadia', pt='Dia a dia', es='Día a día', en='Day by Day', fr='Jour après jour',
+  de='Tag für Tag', it='Giorno per giorno', nl='Dag na dag', pl='Dzień po dniu',
+  ru='День за днём', tr='Günden güne')
+w('flores', pt='Flores', es='Flores', en='Flowers', fr='Fleurs', de='Blumen', it='Fiori',
+  nl='Bloemen', pl='Kwiaty', ru='Цветы', tr='Çiçekler')
+w('ginastica', pt='Ginástica', es='Gimnasia', en='Gym', fr='Gym', de='Turnen', it='Ginnastica',
+  nl='Gym', pl='Gimnastyka', ru='Гимнастика', tr='Jimnastik')
+w('natal', pt='Natal', es='Navidad', en='Christmas', fr='Noël', de='Weihnachten', it='Natale',
+  nl='Kerstmis', pl='Boże Narodzenie', ru='Рождество', tr='Noel')
+w('princesa', pt='Princesa', es='Princesa', en='Princess', fr='Princesse', de='Prinzessin',
+  it='Principessa', nl='Prinses', pl='Księżniczka', ru='Принцесса', tr='Prenses')
+w('verao', pt='Verão', es='Verano', en='Summer', fr='Été', de='Sommer', it='Estate', nl='Zomer',
+  pl='Lato', ru='Лето', tr='Yaz')
+w('viagem', pt='Viagem', es='Viaje', en='Travel', fr='Voyage', de='Reisen', it='Viaggio',
+  nl='Op reis', pl='Podróże', ru='Путешествие', tr='Yolculuk')
+
+# ---------------------------------------------------------------- digit words (age gate)
+_DIGITS = {
+    'pt': 'zero um dois três quatro cinco seis sete oito nove',
+    'es': 'cero uno dos tres cuatro cinco seis siete ocho nueve',
+    'en': 'zero one two three four five six seven eight nine',
+    'fr': 'zéro un deux trois quatre cinq six sept huit neuf',
+    'de': 'null eins zwei drei vier fünf sechs sieben acht neun',
+    'it': 'zero uno due tre quattro cinque sei sette otto nove',
+    'nl': 'nul een twee drie vier vijf zes zeven acht negen',
+    'pl': 'zero jeden dwa trzy cztery pięć sześć siedem osiem dziewięć',
+    'ru': 'ноль один два три четыре пять шесть семь восемь девять',
+    'tr': 'sıfır bir iki üç dört beş altı yedi sekiz dokuz',
+}
+for _d in range(10):
+    w(str(_d), **{lang: _DIGITS[lang].split()[_d] for lang in LANGS})
+
+# ---------------------------------------------------------------- age gate
+w('age_gate_title', pt='Peça a um adulto', es='Pide ayuda a un adulto', en='Ask a grown-up',
+  fr='Demande à un adulte', de='Frag einen Erwachsenen', it='Chiedi a un adulto',
+  nl='Vraag het een volwassene', pl='Poproś dorosłego', ru='Позови взрослого',
+  tr='Bir büyüğüne sor')
+w('age_gate_instructions', pt='Para adultos: digite estes números',
+  es='Para adultos: escriba estos números', en='For grown-ups: enter these numbers',
+  fr='Pour les adultes : saisissez ces chiffres', de='Für Erwachsene: bitte diese Zahlen eintippen',
+  it='Per gli adulti: inserite questi numeri', nl='Voor volwassenen: typ deze cijfers',
+  pl='Dla dorosłych: wpisz te cyfry', ru='Для взрослых: введите эти цифры',
+  tr='Yetişkinler için: bu rakamları girin')
+
+# ---------------------------------------------------------------- home and game selection
+w('choose_game', pt='Escolha um jogo', es='Elige un juego', en='Pick a game', fr='Choisis un jeu',
+  de='Wähle ein Spiel', it='Scegli un gioco', nl='Kies een spel', pl='Wybierz grę',
+  ru='Выбери игру', tr='Bir oyun seç')
+w('puzzle', pt='Quebra-cabeça', es='Rompecabezas', en='Puzzle', fr='Puzzle', de='Puzzle',
+  it='Puzzle', nl='Puzzel', pl='Puzzle', ru='Пазл', tr='Yapboz')
+w('paint', pt='Pintar', es='Pintar', en='Paint', fr='Colorier', de='Malen', it='Colorare',
+  nl='Kleuren', pl='Malowanie', ru='Раскраска', tr='Boyama')
+w('memory', pt='Memória', es='Memoria', en='Memory', fr='Mémoire', de='Paare finden',
+  it='Memory', nl='Memory', pl='Pamięć', ru='Найди пару', tr='Hafıza oyunu')
+w('differences', pt='Diferenças', es='Diferencias', en='Spot the Difference',
+  fr='Jeu des différences', de='Unterschiede', it='Differenze', nl='Verschillen', pl='Różnice',
+  ru='Найди отличия', tr='Farkları bul')
+w('new', pt='Novo', es='Nuevo', en='New', fr='Nouveau', de='Neu', it='Nuovo', nl='Nieuw',
+  pl='Nowość', ru='Новинка', tr='Yeni')
+w('more_games', pt='Mais jogos', es='Más juegos', en='More games', fr='Plus de jeux',
+  de='Mehr Spiele', it='Altri giochi', nl='Meer spellen', pl='Więcej gier', ru='Ещё игры',
+  tr='Daha fazla oyun')
+
+# ---------------------------------------------------------------- buttons
+w('play', pt='Jogar', es='Jugar', en='Play', fr='Jouer', de='Spielen', it='Gioca', nl='Spelen',
+  pl='Graj', ru='Играть', tr='Oyna')
+w('back', pt='Voltar', es='Volver', en='Back', fr='Retour', de='Zurück', it='Indietro', nl='Terug',
+  pl='Wstecz', ru='Назад', tr='Geri')
+w('home', pt='Início', es='Inicio', en='Home', fr='Accueil', de='Start', it='Inizio', nl='Start',
+  pl='Start', ru='Домой', tr='Ana ekran')
+w('play_again', pt='Jogar de novo', es='Jugar otra vez', en='Play again', fr='Rejouer',
+  de='Nochmal spielen', it='Gioca ancora', nl='Nog een keer', pl='Zagraj jeszcze raz',
+  ru='Ещё раз', tr='Tekrar oyna')
+w('close', pt='Fechar', es='Cerrar', en='Close', fr='Fermer', de='Schließen', it='Chiudi',
+  nl='Sluiten', pl='Zamknij', ru='Закрыть', tr='Kapat')
+w('yes', pt='Sim', es='Sí', en='Yes', fr='Oui', de='Ja', it='Sì', nl='Ja', pl='Tak', ru='Да',
+  tr='Evet')
+w('no', pt='Não', es='No', en='No', fr='Non', de='Nein', it='No', nl='Nee', pl='Nie', ru='Нет',
+  tr='Hayır')
+
+# ---------------------------------------------------------------- options and end screens
+w('choose_picture', pt='Escolha uma imagem', es='Elige un dibujo', en='Pick a picture',
+  fr='Choisis une image', de='Wähle ein Bild', it="Scegli un'immagine", nl='Kies een plaatje',
+  pl='Wybierz obrazek', ru='Выбери картинку', tr='Bir resim seç')
+w('choose_cards', pt='Quantas cartas?', es='¿Cuántas cartas?', en='How many cards?',
+  fr='Combien de cartes ?', de='Wie viele Karten?', it='Quante carte?', nl='Hoeveel kaarten?',
+  pl='Ile kart?', ru='Сколько карточек?', tr='Kaç kart?')
+w('memory_layout_1', pt='6 cartas', es='6 cartas', en='6 cards', fr='6 cartes', de='6 Karten',
+  it='6 carte', nl='6 kaarten', pl='6 kart', ru='6 карточек', tr='6 kart')
+w('memory_layout_2', pt='12 cartas', es='12 cartas', en='12 cards', fr='12 cartes',
+  de='12 Karten', it='12 carte', nl='12 kaarten', pl='12 kart', ru='12 карточек', tr='12 kart')
+w('memory_layout_3', pt='16 cartas', es='16 cartas', en='16 cards', fr='16 cartes',
+  de='16 Karten', it='16 carte', nl='16 kaarten', pl='16 kart', ru='16 карточек', tr='16 kart')
+w('memory_layout_4', pt='24 cartas', es='24 cartas', en='24 cards', fr='24 cartes',
+  de='24 Karten', it='24 carte', nl='24 kaarten', pl='24 karty', ru='24 карточки', tr='24 kart')
+w('well_done', pt='Muito bem!', es='¡Muy bien!', en='Well done!', fr='Bravo !',
+  de='Super gemacht!', it='Bravo!', nl='Goed gedaan!', pl='Brawo!', ru='Молодец!', tr='Aferin!')
+
+# ---------------------------------------------------------------- painting
+w('brush', pt='Pincel', es='Pincel', en='Brush', fr='Pinceau', de='Pinsel', it='Pennello',
+  nl='Penseel', pl='Pędzel', ru='Кисть', tr='Fırça')
+w('stamp', pt='Carimbo', es='Sello', en='Stamp', fr='Tampon', de='Stempel', it='Timbro',
+  nl='Stempel', pl='Stempel', ru='Штамп', tr='Damga')
+w('save', pt='Salvar', es='Guardar', en='Save', fr='Enregistrer', de='Speichern', it='Salva',
+  nl='Opslaan', pl='Zapisz', ru='Сохранить', tr='Kaydet')
+w('clear', pt='Limpar', es='Borrar', en='Clear', fr='Effacer', de='Löschen', it='Cancella',
+  nl='Wissen', pl='Wyczyść', ru='Очистить', tr='Temizle')
+w('saving', pt='Salvando...', es='Guardando...', en='Saving...', fr='Enregistrement...',
+  de='Wird gespeichert...', it='Salvataggio...', nl='Opslaan...', pl='Zapisywanie...',
+  ru='Сохранение...', tr='Kaydediliyor...')
+w('loading', pt='Carregando...', es='Cargando...', en='Loading...', fr='Chargement...',
+  de='Wird geladen...', it='Caricamento...', nl='Laden...', pl='Ładowanie...',
+  ru='Загрузка...', tr='Yükleniyor...')
+
+# ---------------------------------------------------------------- settings
+w('settings', pt='Configurações', es='Ajustes', en='Settings', fr='Réglages', de='Einstellungen',
+  it='Impostazioni', nl='Instellingen', pl='Ustawienia', ru='Настройки', tr='Ayarlar')
+w('music', pt='Música', es='Música', en='Music', fr='Musique', de='Musik', it='Musica',
+  nl='Muziek', pl='Muzyka', ru='Музыка', tr='Müzik')
+w('sounds', pt='Sons', es='Sonidos', en='Sounds', fr='Sons', de='Töne', it='Suoni',
+  nl='Geluiden', pl='Dźwięki', ru='Звуки', tr='Sesler')
+w('language', pt='Idioma', es='Idioma', en='Language', fr='Langue', de='Sprache', it='Lingua',
+  nl='Taal', pl='Język', ru='Язык', tr='Dil')
+w('on', pt='Ligado', es='Activado', en='On', fr='Activé', de='An', it='Acceso', nl='Aan',
+  pl='Włączone', ru='Вкл.', tr='Açık')
+w('off', pt='Desligado', es='Desactivado', en='Off', fr='Désactivé', de='Aus', it='Spento',
+  nl='Uit', pl='Wyłączone', ru='Выкл.', tr='Kapalı')
+
+# ---------------------------------------------------------------- rate reminder (for grown-ups)
+w('rate_title', pt='Você gosta do nosso app?', es='¿Le gusta nuestra app?',
+  en='Do you like our app?', fr='Vous aimez notre appli ?', de='Gefällt Ihnen unsere App?',
+  it='Vi piace la nostra app?', nl='Vindt u onze app leuk?',
+  pl='Podoba się Wam nasza aplikacja?', ru='Вам нравится наше приложение?',
+  tr='Uygulamamızı beğendiniz mi?')
+w('rate_text',
+  pt='Se você gosta do app, deixe sua avaliação. Isso nos ajuda a criar mais jogos!',
+  es='Si le gusta la app, valórela. ¡Así podremos crear más juegos!',
+  en='If you enjoy the app, please rate it. It helps us make more games!',
+  fr="Si l'appli vous plaît, notez-la. Cela nous aide à créer d'autres jeux !",
+  de='Wenn Ihnen die App gefällt, bewerten Sie sie bitte. So können wir mehr Spiele machen!',
+  it="Se l'app vi piace, lasciateci un voto. Ci aiuta a creare altri giochi!",
+  nl='Vindt u de app leuk, geef ons dan een beoordeling. Zo kunnen we meer spellen maken!',
+  pl='Jeśli podoba się Wam aplikacja, oceńcie ją. Dzięki temu stworzymy więcej gier!',
+  ru='Если вам нравится приложение, оцените его. Так мы сможем сделать больше игр!',
+  tr='Uygulamayı beğendiyseniz, lütfen değerlendirin. Böylece daha çok oyun yapabiliriz!')
+w('rate_now', pt='Avaliar agora', es='Valorar ahora', en='Rate now', fr='Noter maintenant',
+  de='Jetzt bewerten', it='Valuta ora', nl='Nu beoordelen', pl='Oceń teraz', ru='Оценить',
+  tr='Şimdi değerlendir')
+w('rate_later', pt='Mais tarde', es='Más tarde', en='Later', fr='Plus tard', de='Später',
+  it='Più tardi', nl='Later', pl='Później', ru='Позже', tr='Sonra')
+w('rate_dont_remind', pt='Não lembrar de novo', es='No volver a recordar',
+  en="Don't remind me again", fr='Ne plus me le rappeler', de='Nicht mehr erinnern',
+  it='Non ricordarmelo più', nl='Niet meer herinneren', pl='Nie przypominaj więcej',
+  ru='Больше не напоминать', tr='Bir daha hatırlatma')
+
+# ---------------------------------------------------------------- exit question
+w('exit_question', pt='Quer sair do jogo?', es='¿Quieres salir?', en='Do you want to leave?',
+  fr='Tu veux quitter ?', de='Möchtest du aufhören?', it='Vuoi uscire?', nl='Wil je stoppen?',
+  pl='Chcesz wyjść?', ru='Хочешь выйти?', tr='Çıkmak istiyor musun?')
