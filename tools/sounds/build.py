@@ -615,7 +615,7 @@ HOME = {
         'A5/2 C6/1 E6/1', 'F6/1 E6/0.5 D6/0.5 C6/1 A5/1', 'B5/1 D6/1 G5/1 B5/1',
         'C6/1 E6/1 G5/1 C6/1', 'D6/2 B5/1 G5/1'],
     'comp': home_comp, 'lead': marimba, 'lead_level': 0.3, 'lead_pan': 0.15,
-    'double': (8, 0.05), 'shaker': 0.035, 'kick': 0.22, 'kick_beats': (0, 2), 'clap': 0.0,
+    'double': (8, 0.05), 'shaker': 0.025, 'kick': 0.22, 'kick_beats': (0, 2), 'clap': 0.0,
     'clap_beats': (),
 }
 
@@ -633,7 +633,7 @@ PACK = {
         'D6/0.5 C6/0.5 Bb5/0.5 A5/0.5 Bb5/1 D6/1', 'C6/1 G5/1 E5/1 G5/1',
         'F5/0.5 A5/0.5 C6/0.5 A5/0.5 F6/2', 'E6/1 C6/0.5 Bb5/0.5 G5/1 E5/1'],
     'comp': pack_comp, 'lead': vibes, 'lead_level': 0.26, 'lead_pan': -0.1,
-    'double': (8, 0.04), 'shaker': 0.04, 'kick': 0.25, 'kick_beats': (0, 2), 'clap': 0.05,
+    'double': (8, 0.04), 'shaker': 0.028, 'kick': 0.25, 'kick_beats': (0, 2), 'clap': 0.05,
     'clap_beats': (1, 3),
 }
 
