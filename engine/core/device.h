@@ -1,0 +1,15 @@
+#pragma once
+// What the app may ask of the device it runs on. The platform fills it in at start-up
+// (with --lang overriding the language) and sets it as a runtime service.
+#include <string>
+
+namespace engine {
+
+struct Device {
+    // The device language as a name ("Portuguese", "German", ... or "undetermined").
+    std::string language = "undetermined";
+    // Screen density in dots per inch; 0 when unknown.
+    float dpi = 0;
+};
+
+}  // namespace engine
