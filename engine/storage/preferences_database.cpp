@@ -38,25 +38,32 @@ bool HasExpectedColumns(sqlite3* db) {
     return names == "key,type,value,";
 }
 
-// Creates the schema in an empty file, or checks that a used file holds ours.
-std::optional<std::string> PrepareSchema(sqlite3* db) {
+enum class Content { Empty, Ours };
+
+// Tells an empty file from one of ours; anything else is an error. Reads only, so a file that
+// is refused leaves here unchanged.
+Result<Content> InspectSchema(sqlite3* db) {
     std::string error;
     const auto objects = PragmaInt(db, "SELECT count(*) FROM sqlite_schema", &error);
     const auto app_id = PragmaInt(db, "PRAGMA application_id", &error);
     const auto version = PragmaInt(db, "PRAGMA user_version", &error);
-    if (!objects || !app_id || !version) return error;
-    if (*objects == 0 && *app_id == 0 && *version == 0) {
-        const bool created =
-            RunSql(db, "BEGIN IMMEDIATE", &error) && RunSql(db, kCreateSchema, &error) &&
-            // Pragma values cannot be bound: 1347440710 is kApplicationId.
-            RunSql(db, "PRAGMA application_id = 1347440710", &error) &&
-            RunSql(db, "PRAGMA user_version = 1", &error) && RunSql(db, "COMMIT", &error);
-        if (!created) RunSql(db, "ROLLBACK");
-        return created ? std::nullopt : std::optional<std::string>(error);
-    }
+    if (!objects || !app_id || !version) return Result<Content>::Fail(error);
+    if (*objects == 0 && *app_id == 0 && *version == 0) return Content::Empty;
     if (*app_id != kApplicationId || *version != kSchemaVersion || !HasExpectedColumns(db))
-        return std::string("not a preferences store (unexpected schema)");
-    return std::nullopt;
+        return Result<Content>::Fail("not a preferences store (unexpected schema)");
+    return Content::Ours;
+}
+
+std::optional<std::string> CreateSchema(sqlite3* db) {
+    std::string error;
+    const bool created =
+        RunSql(db, "BEGIN IMMEDIATE", &error) && RunSql(db, kCreateSchema, &error) &&
+        // Pragma values cannot be bound: 1347440710 is kApplicationId.
+        RunSql(db, "PRAGMA application_id = 1347440710", &error) &&
+        RunSql(db, "PRAGMA user_version = 1", &error) && RunSql(db, "COMMIT", &error);
+    if (created) return std::nullopt;
+    RunSql(db, "ROLLBACK");
+    return error;
 }
 
 }  // namespace
@@ -78,7 +85,14 @@ Result<std::unique_ptr<PreferencesDatabase>> PreferencesDatabase::Open(
     sqlite3* raw = db->get();
     sqlite3_busy_timeout(raw, 2000);
 
-    // Garbage files are only noticed at the first read, which this is.
+    // Garbage files are only noticed at the first read, which this is. Nothing is written
+    // before the file has been recognised.
+    std::string check;
+    if (!RunSql(raw, "PRAGMA quick_check", &error, &check)) return Fail::Fail(error);
+    if (check != "ok") return Fail::Fail("quick_check: " + check);
+    const auto content = InspectSchema(raw);
+    if (!content) return Fail::Fail(content.error());
+
     std::string mode;
     if (!RunSql(raw, "PRAGMA journal_mode = WAL", &error, &mode)) return Fail::Fail(error);
     if (mode != "wal") LogWarning("Preferences store " + file.string() + " is not in WAL mode");
@@ -88,11 +102,9 @@ Result<std::unique_ptr<PreferencesDatabase>> PreferencesDatabase::Open(
     if (!RunSql(raw, "PRAGMA synchronous = FULL", &error)) return Fail::Fail(error);
     // Large string values (saved paintings) would otherwise leave a large WAL file behind.
     RunSql(raw, "PRAGMA journal_size_limit = 4194304");
-
-    std::string check;
-    if (!RunSql(raw, "PRAGMA quick_check", &error, &check)) return Fail::Fail(error);
-    if (check != "ok") return Fail::Fail("quick_check: " + check);
-    if (auto schema_error = PrepareSchema(raw)) return Fail::Fail(*schema_error);
+    if (*content == Content::Empty) {
+        if (auto create_error = CreateSchema(raw)) return Fail::Fail(*create_error);
+    }
 
     auto prepare = [&](std::string_view sql) {
         auto s = SqliteStatement::Prepare(raw, sql, &error);
