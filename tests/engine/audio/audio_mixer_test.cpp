@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "engine/audio/null_audio_sink.h"
 #include "engine/audio/voice_table.h"
@@ -213,7 +215,7 @@ TEST(NullAudioSink, FrameTimesAddUpExactly) {
     for (int i = 0; i < 60; ++i) sink.Advance(1.0 / 60.0);
     EXPECT_EQ(sink.framesMixed(), kMixRate);
     EXPECT_EQ(s.time(), 1.0);
-    for (int i = 0; i < 3; ++i) sink.Advance(1.0 / 3.0);
+    for (int i = 0; i < 7; ++i) sink.Advance(1.0 / 7.0);  // this sum falls just short of 1
     EXPECT_EQ(sink.framesMixed(), 2 * kMixRate);
     sink.Advance(0.5 * kFrame);  // half a frame waits for the other half
     EXPECT_EQ(sink.framesMixed(), 2 * kMixRate);
@@ -256,6 +258,34 @@ TEST(AudioSourceHandle, MayOutliveTheMixer) {
     }
     s.SetVolume(0.5f);
     EXPECT_FLOAT_EQ(s.volume(), 0.5f);
+}
+
+// An audio thread mixes while the main thread edits; run under a thread sanitizer to see races.
+TEST(AudioMixerThreads, MixingWhileSourcesChangeKeepsOutputInRange) {
+    AudioMixer mixer;
+    std::atomic<bool> done{false};
+    std::atomic<bool> outOfRange{false};
+    std::thread audio([&] {
+        std::vector<float> block(2 * 256);
+        while (!done) {
+            mixer.Mix(block.data(), 256);
+            for (float v : block) outOfRange = outOfRange || v < -1.0f || v > 1.0f;
+        }
+    });
+    const ClipPtr clip = ConstantClip(0.7f, 300);
+    for (int i = 0; i < 2000; ++i) {
+        AudioSource s = mixer.CreateSource();
+        s.SetClip(clip);
+        s.SetLoop(i % 2 == 0);
+        s.SetVolume(static_cast<float>(i % 10) / 9.0f);
+        s.Play();
+        s.SetTime(0.001 * (i % 5));
+        if (i % 3 == 0) s.Pause();
+    }
+    done = true;
+    audio.join();
+    EXPECT_FALSE(outOfRange);
+    EXPECT_EQ(mixer.activeSources(), 0);
 }
 
 }  // namespace

@@ -76,6 +76,10 @@ struct FormatCase {
     std::vector<float> stereo;  // expected interleaved output
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class WavFormats : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(WavFormats, DecodesToStereoAtMixRate) {
