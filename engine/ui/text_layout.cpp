@@ -1,0 +1,114 @@
+#include "engine/ui/text_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/scene_object.h"
+#include "engine/render/camera.h"
+
+namespace engine {
+
+namespace {
+
+std::u32string TrimRight(std::u32string_view s) {
+    std::size_t n = s.size();
+    while (n > 0 && s[n - 1] == U' ') --n;
+    return std::u32string(s.substr(0, n));
+}
+
+void BreakParagraph(Font& font, std::u32string_view p, int pixelSize, float maxWidth,
+                    std::vector<std::u32string>& out) {
+    std::size_t start = 0;
+    while (true) {
+        float width = 0;
+        std::size_t lastSpace = std::u32string_view::npos;
+        std::size_t i = start;
+        for (; i < p.size(); ++i) {
+            float advance = font.GetGlyph(p[i], pixelSize).advance;
+            if (i > start) advance += font.kerning(p[i - 1], p[i], pixelSize);
+            if (p[i] == U' ') lastSpace = i;
+            // Spaces may hang past the edge; a line always keeps at least one glyph.
+            else if (i > start && width + advance > maxWidth) break;
+            width += advance;
+        }
+        if (i == p.size()) {
+            out.push_back(TrimRight(p.substr(start)));
+            return;
+        }
+        const bool atSpace = lastSpace != std::u32string_view::npos && lastSpace > start;
+        const std::size_t end = atSpace ? lastSpace : i;
+        out.push_back(TrimRight(p.substr(start, end - start)));
+        start = end;
+        while (start < p.size() && p[start] == U' ') ++start;
+        if (start == p.size()) return;
+    }
+}
+
+Vec2 AlignmentFactors(TextAnchor a) {
+    const int i = static_cast<int>(a);
+    // x: 0 left, 0.5 centre, 1 right; y: 1 upper, 0.5 middle, 0 lower.
+    return {static_cast<float>(i % 3) / 2.0f, 1.0f - static_cast<float>(i / 3) / 2.0f};
+}
+
+}  // namespace
+
+std::vector<std::u32string> BreakLines(Font& font, std::u32string_view text, int pixelSize,
+                                       float maxWidthPixels) {
+    std::vector<std::u32string> lines;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t nl = text.find(U'\n', start);
+        const std::u32string_view para = text.substr(start, nl == text.npos ? text.npos : nl - start);
+        if (maxWidthPixels > 0 && !para.empty())
+            BreakParagraph(font, para, pixelSize, maxWidthPixels, lines);
+        else
+            lines.push_back(TrimRight(para));
+        if (nl == text.npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+int BuildTextMesh(UIMesh& mesh, Font& font, std::u32string_view text, const TextStyle& style,
+                  const RectF& rect) {
+    if (text.empty() || style.pixelSize <= 0 || style.fontSize <= 0) return 0;
+    const int px = style.pixelSize;
+    const float scale = style.fontSize / static_cast<float>(px);  // layout units per pixel
+    const float maxWidth = style.wrap && rect.width > 0 ? rect.width / scale : 0;
+    const std::vector<std::u32string> lines = BreakLines(font, text, px, maxWidth);
+
+    const float lineHeight = font.lineHeight(px) * scale;
+    const float ascent = font.ascent(px) * scale;
+    const float blockHeight = lineHeight * static_cast<float>(lines.size());
+    const Vec2 f = AlignmentFactors(style.alignment);
+    const float top = rect.y + blockHeight + (rect.height - blockHeight) * f.y;
+
+    float baseline = top - ascent;
+    for (const std::u32string& line : lines) {
+        const float lineWidth = MeasureLine(font, line, px) * scale;
+        float pen = rect.x + (rect.width - lineWidth) * f.x;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (i > 0) pen += font.kerning(line[i - 1], line[i], px) * scale;
+            const Glyph g = font.GetGlyph(line[i], px);
+            if (g.size.x > 0 && g.size.y > 0) {
+                const float x0 = pen + g.bearing.x * scale, y1 = baseline + g.bearing.y * scale;
+                const float x1 = x0 + g.size.x * scale, y0 = y1 - g.size.y * scale;
+                const Vec3 corners[4] = {{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}};
+                AppendQuad(mesh, corners, style.color, g.uvRect);
+            }
+            pen += g.advance * scale;
+        }
+        baseline -= lineHeight;
+    }
+    return static_cast<int>(lines.size());
+}
+
+int OnScreenPixelSize(float fontSize, const SceneObject& object, const Camera* camera) {
+    float pixelsPerUnit = 1;
+    if (camera && camera->viewHeight() > 0)
+        pixelsPerUnit = static_cast<float>(camera->screenHeight()) / camera->viewHeight();
+    const float size = fontSize * std::fabs(object.lossyScale().y) * pixelsPerUnit;
+    return std::max(1, static_cast<int>(std::lround(size)));
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// Laying out text: line breaking within a width (at spaces where possible, else inside a word)
+// and glyph quads placed in a rectangle by one of nine alignments. Metrics come from the font
+// in pixels at the rasterised size and are scaled to layout units.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/font.h"
+#include "engine/render/mesh.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+class Camera;
+class SceneObject;
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight
+};
+
+struct TextStyle {
+    float fontSize = 64;  // layout units
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;
+    int pixelSize = 64;  // the size glyphs are rasterised at
+    Color32 color;
+};
+
+// Lines of the text, breaking at '\n' and, when maxWidthPixels > 0, wherever a line would
+// grow wider (at the last space, else before the glyph that does not fit).
+std::vector<std::u32string> BreakLines(Font& font, std::u32string_view text, int pixelSize,
+                                       float maxWidthPixels);
+
+// Appends one quad per visible glyph placed in rect; returns the number of lines.
+int BuildTextMesh(UIMesh& mesh, Font& font, std::u32string_view text, const TextStyle& style,
+                  const RectF& rect);
+
+// The pixel size a font size has on screen for this object: crisp glyphs at any window size.
+int OnScreenPixelSize(float fontSize, const SceneObject& object, const Camera* camera);
+
+}  // namespace engine

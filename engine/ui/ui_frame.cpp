@@ -1,0 +1,121 @@
+#include "engine/ui/ui_frame.h"
+
+#include <algorithm>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/grid_layout.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite_renderer.h"
+#include "engine/ui/ui_root.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<Scene*> ScenesInOrder(Runtime& runtime) {
+    SceneManager& scenes = runtime.scenes();
+    Scene* persistent = &scenes.persistentScene();
+    std::vector<Scene*> out;
+    for (Scene* s : scenes.loadedScenes())
+        if (s && s != persistent) out.push_back(s);
+    out.push_back(persistent);
+    return out;
+}
+
+template <class F>
+void ForEachRoot(Runtime& runtime, F&& visit) {
+    for (Scene* scene : ScenesInOrder(runtime))
+        for (const auto& root : scene->roots())
+            if (root->activeSelf()) visit(*root);
+}
+
+void LayoutObject(SceneObject& o) {
+    for (const auto& b : o.behaviours()) {
+        if (!b->isActiveAndEnabled()) continue;
+        if (auto* root = dynamic_cast<UIRoot*>(b.get())) root->Refresh();
+    }
+    if (auto* rt = o.GetBehaviour<RectTransform>()) rt->Sync();
+    if (auto* grid = o.GetBehaviour<GridLayout>(); grid && grid->isActiveAndEnabled()) grid->Arrange();
+    for (const auto& c : o.children())
+        if (c->activeSelf()) LayoutObject(*c);
+}
+
+struct WalkState {
+    float alpha;
+    std::optional<ClipRect> clip;
+};
+
+void WalkObject(SceneObject& o, WalkState state, std::vector<DrawEntry>& out) {
+    for (const auto& b : o.behaviours()) {
+        if (!b->isActiveAndEnabled()) continue;
+        if (auto* g = dynamic_cast<CanvasGroup*>(b.get())) state.alpha *= g->alpha;
+        if (auto* m = dynamic_cast<ClipSource*>(b.get())) state.clip = Intersect(state.clip, m->WorldClip());
+    }
+    for (const auto& b : o.behaviours()) {
+        if (!b->isActiveAndEnabled()) continue;
+        auto* d = dynamic_cast<Drawable*>(b.get());
+        auto* t = dynamic_cast<RaycastTarget*>(b.get());
+        if (!d && !t) continue;
+        if (auto* c = dynamic_cast<Clippable*>(b.get())) c->SetClip(state.clip);
+        out.push_back({b.get(), d, t, state.alpha, state.clip});
+    }
+    for (const auto& c : o.children())
+        if (c->activeSelf()) WalkObject(*c, state, out);
+}
+
+SpriteRenderer* AsSprite(const DrawEntry& e) { return dynamic_cast<SpriteRenderer*>(e.behaviour); }
+
+void SortSpriteRuns(std::vector<DrawEntry>& entries) {
+    auto before = [](const DrawEntry& a, const DrawEntry& b) {
+        const SpriteRenderer* sa = AsSprite(a);
+        const SpriteRenderer* sb = AsSprite(b);
+        if (sa->sortingOrder != sb->sortingOrder) return sa->sortingOrder < sb->sortingOrder;
+        return sa->object().position().z > sb->object().position().z;
+    };
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (!AsSprite(*it)) {
+            ++it;
+            continue;
+        }
+        auto end = std::find_if(it, entries.end(), [](const DrawEntry& e) { return !AsSprite(e); });
+        if (end - it > 1) std::stable_sort(it, end, before);
+        it = end;
+    }
+}
+
+}  // namespace
+
+void UpdateLayout(Runtime& runtime) {
+    ForEachRoot(runtime, [](SceneObject& root) { LayoutObject(root); });
+}
+
+std::vector<DrawEntry> BuildDrawOrder(Runtime& runtime) {
+    std::vector<DrawEntry> entries;
+    ForEachRoot(runtime, [&](SceneObject& root) { WalkObject(root, {1, std::nullopt}, entries); });
+    SortSpriteRuns(entries);
+    return entries;
+}
+
+void CollectFrame(Runtime& runtime, DrawList& list) {
+    list.Clear();
+    if (const Camera* camera = runtime.Service<Camera>()) list.viewProjection = camera->viewProjection();
+    UpdateLayout(runtime);
+    for (const DrawEntry& e : BuildDrawOrder(runtime))
+        if (e.drawable && e.alpha > 0) e.drawable->CollectDraw(list, e.alpha);
+}
+
+void ForEachRaycastTargetTopmostFirst(Runtime& runtime,
+                                      const std::function<bool(RaycastTarget&, Behaviour&)>& fn) {
+    UpdateLayout(runtime);
+    const std::vector<DrawEntry> entries = BuildDrawOrder(runtime);
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+        if (it->target && !fn(*it->target, *it->behaviour)) return;
+}
+
+}  // namespace engine
