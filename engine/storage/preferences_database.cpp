@@ -1,5 +1,6 @@
 #include "engine/storage/preferences_database.h"
 
+#include <charconv>
 #include <limits>
 
 #include "engine/core/log.h"
@@ -22,12 +23,13 @@ using Fail = Result<std::unique_ptr<PreferencesDatabase>>;
 std::optional<std::int64_t> PragmaInt(sqlite3* db, std::string_view sql, std::string* error) {
     std::string text;
     if (!RunSql(db, sql, error, &text)) return std::nullopt;
-    try {
-        return std::stoll(text);
-    } catch (...) {
-        if (error) *error = "unexpected pragma value";
+    std::int64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) {
+        if (error) *error = "unexpected pragma value \"" + text + "\"";
         return std::nullopt;
     }
+    return value;
 }
 
 bool HasExpectedColumns(sqlite3* db) {
@@ -106,10 +108,7 @@ Result<std::unique_ptr<PreferencesDatabase>> PreferencesDatabase::Open(
         if (auto create_error = CreateSchema(raw)) return Fail::Fail(*create_error);
     }
 
-    auto prepare = [&](std::string_view sql) {
-        auto s = SqliteStatement::Prepare(raw, sql, &error);
-        return s;
-    };
+    auto prepare = [&](std::string_view sql) { return SqliteStatement::Prepare(raw, sql, &error); };
     auto begin = prepare("BEGIN IMMEDIATE");
     auto commit = prepare("COMMIT");
     auto rollback = prepare("ROLLBACK");

@@ -99,5 +99,30 @@ TEST(PreferencesRecovery, AnEmptyFileIsANewStoreNotACorruptOne) {
     EXPECT_EQ(PreferencesStore::Open(file)->GetInt("a"), 2);
 }
 
+TEST(PreferencesRecovery, SkipsRowsWhoseValueDoesNotMatchTheirType) {
+    testing::TempDir dir;
+    const auto file = dir / "prefs.db";
+    {
+        auto store = PreferencesStore::Open(file);
+        store->SetInt("good", 1);
+    }
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db,
+                 "INSERT INTO prefs VALUES ('text as int', 'int', 'x'), "
+                 "('too big', 'int', 5000000000), ('number as string', 'string', 3)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+
+    LogCapture log;
+    auto store = PreferencesStore::Open(file);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(store->GetInt("good"), 1);
+    EXPECT_FALSE(store->HasKey("text as int"));
+    EXPECT_FALSE(store->HasKey("too big"));
+    EXPECT_FALSE(store->HasKey("number as string"));
+}
+
 }  // namespace
 }  // namespace engine
