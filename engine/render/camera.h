@@ -7,7 +7,7 @@
 namespace engine {
 
 class Camera {
-public:
+  public:
     Vec3 position{0, 0, -10};
     float orthographicSize = 1024;  // half the view height in world units
     float nearClip = -1000, farClip = 1000;
@@ -23,7 +23,7 @@ public:
     Vec2 WorldToScreenPoint(Vec3 world) const;
     Mat4 viewProjection() const;
 
-private:
+  private:
     int screenWidth_ = 1;
     int screenHeight_ = 1;
 };

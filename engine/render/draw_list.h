@@ -28,7 +28,7 @@ struct DrawItem {
 };
 
 class DrawList {
-public:
+  public:
     Mat4 viewProjection;
     Color clearColor{0.96f, 0.94f, 0.90f, 1};
     int layerMask = -1;  // bit per layer; the renderer skips items outside the mask
@@ -40,7 +40,8 @@ public:
     // Adds vertices already in world space.
     void Add(const MaterialPtr& material, const TexturePtr& texture, const UIVertex* v,
              std::size_t count, const std::optional<ClipRect>& clip = std::nullopt, int layer = 0);
-    // Adds vertices in an object's local space, transformed by localToWorld; colour multiplied by tint.
+    // Adds vertices in an object's local space, transformed by localToWorld; colour multiplied by
+    // tint.
     void AddTransformed(const MaterialPtr& material, const TexturePtr& texture, const UIMesh& mesh,
                         const Mat4& localToWorld, float alpha,
                         const std::optional<ClipRect>& clip = std::nullopt, int layer = 0);
@@ -48,7 +49,7 @@ public:
     const std::vector<UIVertex>& vertices() const { return vertices_; }
     const std::vector<DrawItem>& items() const { return items_; }
 
-private:
+  private:
     std::vector<UIVertex> vertices_;
     std::vector<DrawItem> items_;
 };
@@ -56,7 +57,7 @@ private:
 // Anything in the scene that draws (UI graphics, sprite renderers, particle systems, the
 // painting surface) implements this; the frame's collector walks the hierarchy in drawing order.
 class Drawable {
-public:
+  public:
     virtual ~Drawable() = default;
     // Appends this frame's geometry. alpha is the product of the enclosing canvas groups.
     virtual void CollectDraw(DrawList& list, float alpha) = 0;

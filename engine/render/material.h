@@ -14,11 +14,14 @@ namespace engine {
 using MaterialValue = std::variant<float, Vec4, Color, TexturePtr>;
 
 class Material {
-public:
+  public:
     explicit Material(std::string shaderName = "ui/default") : shader_(std::move(shaderName)) {}
 
     const std::string& shader() const { return shader_; }
-    void SetShader(std::string name) { shader_ = std::move(name); ++version_; }
+    void SetShader(std::string name) {
+        shader_ = std::move(name);
+        ++version_;
+    }
 
     void SetFloat(const std::string& name, float v) { Set(name, v); }
     void SetVector(const std::string& name, Vec4 v) { Set(name, v); }
@@ -32,7 +35,7 @@ public:
     const std::map<std::string, MaterialValue>& properties() const { return props_; }
     std::uint64_t version() const { return version_; }
 
-private:
+  private:
     void Set(const std::string& name, MaterialValue v) {
         props_[name] = std::move(v);
         ++version_;

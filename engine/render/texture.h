@@ -15,7 +15,7 @@ namespace engine {
 enum class FilterMode { Point, Bilinear };
 
 class Texture {
-public:
+  public:
     Texture(int width, int height);  // transparent black
     explicit Texture(Image image);
     static std::shared_ptr<Texture> Create(int width, int height);
@@ -26,7 +26,10 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }
     FilterMode filterMode() const { return filter_; }
-    void SetFilterMode(FilterMode f) { filter_ = f; ++version_; }
+    void SetFilterMode(FilterMode f) {
+        filter_ = f;
+        ++version_;
+    }
 
     // Pixel access; (0,0) is the bottom-left pixel.
     const std::uint8_t* data() const { return pixels_.data(); }
@@ -48,9 +51,12 @@ public:
     bool hasDirtyRows() const { return dirtyLo_ <= dirtyHi_; }
     int dirtyFirstRow() const { return dirtyLo_; }
     int dirtyLastRow() const { return dirtyHi_; }
-    void ClearDirty() { dirtyLo_ = height_; dirtyHi_ = -1; }
+    void ClearDirty() {
+        dirtyLo_ = height_;
+        dirtyHi_ = -1;
+    }
 
-private:
+  private:
     int width_, height_;
     std::vector<std::uint8_t> pixels_;
     std::string name_;
@@ -64,13 +70,13 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 // A GPU-only colour target of a fixed size; the renderer draws into it and reads it back.
 class RenderTexture {
-public:
+  public:
     RenderTexture(int width, int height);
     int width() const { return width_; }
     int height() const { return height_; }
     std::uint64_t id() const { return id_; }
 
-private:
+  private:
     int width_, height_;
     std::uint64_t id_;
 };

@@ -1,0 +1,77 @@
+#include "engine/platform/gl_window.h"
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+std::unique_ptr<GlWindow> GlWindow::Create(const GlWindowOptions& options) {
+    std::unique_ptr<GlWindow> w(new GlWindow());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        LogError(std::string("GlWindow: SDL video is unavailable: ") + SDL_GetError());
+        return nullptr;
+    }
+    w->videoInitialised_ = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (!w->window_) {
+        LogError(std::string("GlWindow: cannot create a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    w->context_ = SDL_GL_CreateContext(w->window_);
+    if (!w->context_) {
+        LogError(std::string("GlWindow: OpenGL ES 2.0 is unavailable: ") + SDL_GetError());
+        return nullptr;
+    }
+    w->fullscreen_ = options.fullscreen;
+    w->UpdateVsync();
+    return w;
+}
+
+GlWindow::~GlWindow() {
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoInitialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GlWindow::SwapBuffers() {
+    SDL_GL_SwapWindow(window_);
+}
+
+PixelSize GlWindow::drawableSize() const {
+    PixelSize s;
+    SDL_GL_GetDrawableSize(window_, &s.width, &s.height);
+    return s;
+}
+
+void GlWindow::SetFullscreen(bool on) {
+    if (on == fullscreen_) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        LogWarning(std::string("GlWindow: cannot change fullscreen: ") + SDL_GetError());
+        return;
+    }
+    fullscreen_ = on;
+    UpdateVsync();
+}
+
+void GlWindow::UpdateVsync() {
+    // Vsync when windowed; fullscreen keeps the driver's choice. A driver may refuse either way.
+    if (!fullscreen_ && SDL_GL_SetSwapInterval(1) != 0)
+        LogInfo(std::string("GlWindow: vsync unavailable: ") + SDL_GetError());
+}
+
+}  // namespace engine

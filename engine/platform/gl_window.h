@@ -1,0 +1,48 @@
+#pragma once
+// A window with an OpenGL ES 2.0 context (8-bit RGBA). Works with SDL's offscreen video driver
+// for headless runs. The context stays current on the creating thread for the window's life.
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+struct GlWindowOptions {
+    std::string title = "playpacks";
+    int width = 1280, height = 720;
+    bool resizable = true;
+    bool hidden = false;
+    bool fullscreen = false;
+};
+
+struct PixelSize {
+    int width = 0, height = 0;
+};
+
+class GlWindow {
+  public:
+    // Null when SDL video or an OpenGL ES 2.0 context is unavailable (the reason is logged).
+    static std::unique_ptr<GlWindow> Create(const GlWindowOptions& options);
+    ~GlWindow();
+    GlWindow(const GlWindow&) = delete;
+    GlWindow& operator=(const GlWindow&) = delete;
+
+    void SwapBuffers();
+    PixelSize drawableSize() const;
+    bool fullscreen() const { return fullscreen_; }
+    void SetFullscreen(bool on);
+    void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
+    SDL_Window* sdlWindow() const { return window_; }
+
+  private:
+    GlWindow() = default;
+    void UpdateVsync();
+
+    bool videoInitialised_ = false;
+    SDL_Window* window_ = nullptr;  // owned; destroyed after the context
+    void* context_ = nullptr;       // SDL_GLContext, owned
+    bool fullscreen_ = false;
+};
+
+}  // namespace engine

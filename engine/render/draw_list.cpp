@@ -1,0 +1,35 @@
+#include "engine/render/draw_list.h"
+
+#include <cmath>
+
+namespace engine {
+
+void DrawList::Add(const MaterialPtr& material, const TexturePtr& texture, const UIVertex* v,
+                   std::size_t count, const std::optional<ClipRect>& clip, int layer) {
+    if (count == 0 || !v) return;
+    DrawItem item;
+    item.material = material;
+    item.texture = texture;
+    item.firstVertex = std::uint32_t(vertices_.size());
+    item.vertexCount = std::uint32_t(count);
+    item.clip = clip;
+    item.layer = layer;
+    vertices_.insert(vertices_.end(), v, v + count);
+    items_.push_back(std::move(item));
+}
+
+void DrawList::AddTransformed(const MaterialPtr& material, const TexturePtr& texture,
+                              const UIMesh& mesh, const Mat4& localToWorld, float alpha,
+                              const std::optional<ClipRect>& clip, int layer) {
+    if (mesh.empty()) return;
+    const std::size_t first = vertices_.size();
+    Add(material, texture, mesh.data(), mesh.size(), clip, layer);
+    const float a = alpha < 0 ? 0 : (alpha > 1 ? 1 : alpha);
+    for (std::size_t i = first; i < vertices_.size(); ++i) {
+        UIVertex& v = vertices_[i];
+        v.position = localToWorld.TransformPoint(v.position);
+        v.color.a = static_cast<unsigned char>(std::lround(v.color.a * a));
+    }
+}
+
+}  // namespace engine

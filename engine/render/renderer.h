@@ -1,0 +1,33 @@
+#pragma once
+// The renderer: consumes draw lists. Backend-neutral, so the app and the UI never see GL.
+#include <cstdint>
+#include <string>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
+#include "engine/storage/image.h"
+
+namespace engine {
+
+class Renderer {
+  public:
+    virtual ~Renderer() = default;
+
+    // Clears the screen to the list's clear colour and draws it into a viewport of that size.
+    virtual void Draw(const DrawList& list, int viewportWidth, int viewportHeight) = 0;
+    // Clears the target to the list's clear colour and draws the list into it.
+    virtual void DrawToTarget(const DrawList& list, RenderTexture& target) = 0;
+    // The target's pixels, rows bottom-up; empty when it was never drawn.
+    virtual Image ReadPixels(RenderTexture& target) = 0;
+    // The last frame drawn to the screen, rows bottom-up (for screenshots).
+    virtual Image ReadScreen() = 0;
+    // Registers (or replaces) a GLSL ES 1.00 shader by name. Logs compile errors and returns
+    // false; a failed registration keeps any earlier shader of that name.
+    virtual bool RegisterShader(const std::string& name, const std::string& vertexSrc,
+                                const std::string& fragmentSrc) = 0;
+    virtual int drawCallsLastFrame() const = 0;
+    // Drops the GPU copy of a texture now (it is dropped anyway some frames after it dies).
+    virtual void ReleaseTexture(std::uint64_t textureId) = 0;
+};
+
+}  // namespace engine

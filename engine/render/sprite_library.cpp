@@ -1,0 +1,44 @@
+#include "engine/render/sprite_library.h"
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+TexturePtr SpriteLibrary::LoadTexture(std::string_view path) {
+    if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+    auto image = resources_.LoadImage(path);
+    if (!image) return nullptr;
+    auto texture = Texture::FromImage(std::move(image).value());
+    texture->SetName(std::string(path));
+    textures_.emplace(std::string(path), texture);
+    return texture;
+}
+
+SpritePtr SpriteLibrary::Load(std::string_view path) {
+    if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+    TexturePtr texture = LoadTexture(path);
+    if (!texture) return nullptr;
+    const auto slash = path.rfind('/');
+    std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    auto sprite = std::make_shared<const Sprite>(texture, std::move(name));
+    cache_.emplace(std::string(path), sprite);
+    return sprite;
+}
+
+SpritePtr SpriteLibrary::LoadPart(std::string_view path, RectF rectPixels, std::string name) {
+    std::string key = std::string(path) + "#" + name;
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    TexturePtr texture = LoadTexture(path);
+    if (!texture) return nullptr;
+    auto sprite = std::make_shared<const Sprite>(texture, rectPixels, Vec2{0.5f, 0.5f}, 1.0f,
+                                                 std::move(name));
+    cache_.emplace(std::move(key), sprite);
+    return sprite;
+}
+
+void SpriteLibrary::ReleaseUnused() {
+    std::erase_if(cache_, [](const auto& kv) { return kv.second.use_count() == 1; });
+    std::erase_if(textures_, [](const auto& kv) { return kv.second.use_count() == 1; });
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+// Ids must stay unique for the process: the backend caches GPU objects by id, and an address
+// could be reused by a later texture.
+std::uint64_t NextId() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height)
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      pixels_(std::size_t(width_) * height_ * 4, 0),
+      id_(NextId()),
+      dirtyLo_(height_),
+      dirtyHi_(-1) {}
+
+Texture::Texture(Image image) : Texture(image.width, image.height) {
+    if (!LoadRawTextureData(image.rgba))
+        LogError("Texture: image pixel data does not match its size; left transparent");
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height) {
+    return std::make_shared<Texture>(width, height);
+}
+
+std::shared_ptr<Texture> Texture::FromImage(Image image) {
+    return std::make_shared<Texture>(std::move(image));
+}
+
+Color32 Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+    const std::uint8_t* p = &pixels_[(std::size_t(y) * width_ + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void Texture::SetPixel(int x, int y, Color32 c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    std::uint8_t* p = &pixels_[(std::size_t(y) * width_ + x) * 4];
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
+    p[3] = c.a;
+    MarkRowsDirty(y, y);
+}
+
+bool Texture::LoadRawTextureData(const std::vector<std::uint8_t>& rgba) {
+    if (rgba.size() != pixels_.size()) return false;
+    pixels_ = rgba;
+    MarkAllDirty();
+    return true;
+}
+
+void Texture::MarkRowsDirty(int firstRow, int lastRowInclusive) {
+    firstRow = std::max(firstRow, 0);
+    lastRowInclusive = std::min(lastRowInclusive, height_ - 1);
+    if (firstRow > lastRowInclusive) return;
+    dirtyLo_ = std::min(dirtyLo_, firstRow);
+    dirtyHi_ = std::max(dirtyHi_, lastRowInclusive);
+}
+
+Image Texture::ToImage() const {
+    return Image{width_, height_, pixels_};
+}
+
+RenderTexture::RenderTexture(int width, int height)
+    : width_(std::max(1, width)), height_(std::max(1, height)), id_(NextId()) {}
+
+}  // namespace engine

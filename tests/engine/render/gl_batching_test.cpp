@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/render/null_renderer.h"
+#include "gl_test_context.h"
+
+namespace engine::test {
+namespace {
+
+struct BatchCase {
+    const char* name;
+    std::function<void(DrawList&)> fill;
+    int drawCalls;
+};
+
+std::vector<BatchCase> Cases() {
+    auto a = Texture::Create(2, 2), b = Texture::Create(2, 2);
+    auto m1 = std::make_shared<Material>(), m2 = std::make_shared<Material>();
+    auto quads = [](DrawList& l, int n, auto pick) {
+        for (int i = 0; i < n; ++i) {
+            const float x = float(i % 10) * 6, y = float(i / 10) * 6;
+            auto [tex, mat, clip] = pick(i);
+            AddQuad(l, x, y, x + 5, y + 5, {255, 255, 255, 255}, tex, mat, clip);
+        }
+    };
+    using Pick = std::tuple<TexturePtr, MaterialPtr, std::optional<ClipRect>>;
+    const ClipRect c1{0, 0, 32, 32}, c2{0, 0, 64, 64};
+    return {
+        {"one texture",
+         [=](DrawList& l) { quads(l, 100, [&](int) {
+                                return Pick{a, nullptr, {}};
+                            }); }, 1},
+        {"alternating textures",
+         [=](DrawList& l) {
+             quads(l, 100, [&](int i) { return Pick{i % 2 ? a : b, nullptr, {}}; });
+         },
+         100},
+        {"two runs of textures",
+         [=](DrawList& l) {
+             quads(l, 100, [&](int i) { return Pick{i < 50 ? a : b, nullptr, {}}; });
+         },
+         2},
+        {"alternating materials",
+         [=](DrawList& l) { quads(l, 10, [&](int i) {
+                                return Pick{a, i % 2 ? m1 : m2, {}};
+                            }); },
+         10},
+        {"clip changes once",
+         [=](DrawList& l) {
+             quads(l, 10, [&](int i) { return Pick{a, nullptr, i < 5 ? c1 : c2}; });
+         },
+         2},
+        {"material main texture equals item texture",
+         [=](DrawList& l) {
+             m1->SetTexture("_MainTex", a);
+             quads(l, 10, [&](int i) { return Pick{i % 2 ? a : nullptr, m1, {}}; });
+         },
+         1},
+    };
+}
+
+TEST_F(GlTest, ConsecutiveItemsSharingStateAreOneDrawCall) {
+    NullRenderer null;
+    for (const BatchCase& c : Cases()) {
+        DrawList l;
+        l.viewProjection = list.viewProjection;
+        c.fill(l);
+        renderer->Draw(l, width, height);
+        EXPECT_EQ(renderer->drawCallsLastFrame(), c.drawCalls) << c.name;
+        null.Draw(l, width, height);
+        EXPECT_EQ(null.drawCallsLastFrame(), c.drawCalls) << c.name << " (null renderer)";
+    }
+}
+
+TEST_F(GlTest, BatchedQuadsAllReachTheScreen) {
+    // 100 quads in one draw call must still draw each one where it belongs.
+    auto white = Texture::Create(1, 1);
+    white->SetPixel(0, 0, {255, 255, 255, 255});
+    for (int i = 0; i < 100; ++i) {
+        const float x = float(i % 10) * 6, y = float(i / 10) * 6;
+        AddQuad(list, x, y, x + 5, y + 5, {0, 255, 0, 255}, white);
+    }
+    const Image image = DrawAndRead();
+    EXPECT_EQ(renderer->drawCallsLastFrame(), 1);
+    for (int i = 0; i < 100; ++i) {
+        const int x = (i % 10) * 6 + 2, y = (i / 10) * 6 + 2;
+        ASSERT_TRUE(Near(PixelAt(image, x, y), {0, 255, 0, 255})) << "quad " << i;
+        ASSERT_TRUE(Near(PixelAt(image, x + 3, y + 3), {0, 0, 0, 255})) << "gap after quad " << i;
+    }
+}
+
+TEST(NullRendererTest, RecordsVisibleItemsInDrawingOrder) {
+    NullRenderer r;
+    DrawList l;
+    AddQuad(l, 0, 0, 1, 1, {1, 2, 3, 4}, nullptr, nullptr, std::nullopt, 2);
+    AddQuad(l, 0, 0, 1, 1, {5, 6, 7, 8}, nullptr, nullptr, std::nullopt, 0);
+    l.layerMask = 1;
+    r.Draw(l, 10, 20);
+    ASSERT_EQ(r.lastFrame().items.size(), 1u);
+    ASSERT_EQ(r.lastFrame().vertices.size(), 6u);
+    EXPECT_EQ(r.lastFrame().vertices[0].color, (Color32{5, 6, 7, 8}));
+    EXPECT_EQ(r.ReadScreen().width, 10);
+    EXPECT_EQ(r.ReadScreen().height, 20);
+    EXPECT_EQ(r.drawCallsLastFrame(), 1);
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -1,0 +1,96 @@
+#pragma once
+// A hidden offscreen window with a GLES2 context and a GlRenderer, one per test. Tests skip
+// (with the reason printed) only when no GL context can be made at all.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/render/mesh.h"
+
+namespace engine::test {
+
+class GlTest : public ::testing::Test {
+  protected:
+    static constexpr int kSize = 64;
+
+    void SetUp() override {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            GTEST_SKIP() << "no SDL video: " << SDL_GetError();
+        videoUp_ = true;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+        window_ = SDL_CreateWindow("render test", 0, 0, kSize, kSize,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (window_) context_ = SDL_GL_CreateContext(window_);
+        if (!context_) GTEST_SKIP() << "no GLES2 context: " << SDL_GetError();
+        renderer = GlRenderer::Create();
+        ASSERT_TRUE(renderer) << "GlRenderer::Create failed with a current context";
+        SDL_GL_GetDrawableSize(window_, &width, &height);
+        camera.SetScreenSize(width, height);
+        camera.orthographicSize = height / 2.0f;
+        camera.position = {width / 2.0f, height / 2.0f, -10};
+        list.viewProjection = camera.viewProjection();  // world units are pixels
+        list.clearColor = {0, 0, 0, 1};
+    }
+    void TearDown() override {
+        renderer.reset();  // GL objects go while the context is current
+        if (context_) SDL_GL_DeleteContext(context_);
+        if (window_) SDL_DestroyWindow(window_);
+        if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    Image DrawAndRead() {
+        renderer->Draw(list, width, height);
+        return renderer->ReadScreen();
+    }
+
+    std::unique_ptr<GlRenderer> renderer;
+    DrawList list;
+    Camera camera;
+    int width = 0, height = 0;
+
+  private:
+    bool videoUp_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+};
+
+// An axis-aligned quad from (x0, y0) to (x1, y1) in world units.
+inline UIMesh Quad(float x0, float y0, float x1, float y1, Color32 color, Vec4 uv = {0, 0, 1, 1}) {
+    const Vec3 corners[4] = {{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}};
+    UIMesh mesh;
+    AppendQuad(mesh, corners, color, uv);
+    return mesh;
+}
+
+inline void AddQuad(DrawList& list, float x0, float y0, float x1, float y1, Color32 color,
+                    const TexturePtr& texture = nullptr, const MaterialPtr& material = nullptr,
+                    std::optional<ClipRect> clip = std::nullopt, int layer = 0) {
+    const UIMesh m = Quad(x0, y0, x1, y1, color);
+    list.Add(material, texture, m.data(), m.size(), clip, layer);
+}
+
+inline Color32 PixelAt(const Image& image, int x, int y) {
+    const Rgba p = GetPixel(image, x, y);
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// Channels within ±2: what rasterisers may differ by after blending and conversion.
+inline ::testing::AssertionResult Near(Color32 actual, Color32 expected, int tolerance = 2) {
+    auto off = [&](int a, int b) { return a - b > tolerance || b - a > tolerance; };
+    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
+        off(actual.a, expected.a))
+        return ::testing::AssertionFailure()
+               << "got (" << int(actual.r) << "," << int(actual.g) << "," << int(actual.b) << ","
+               << int(actual.a) << ") want (" << int(expected.r) << "," << int(expected.g) << ","
+               << int(expected.b) << "," << int(expected.a) << ")";
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace engine::test
