@@ -19,7 +19,7 @@ class Runtime;
 class Clock;
 
 class Behaviour : public Tracked {
-public:
+  public:
     Behaviour() = default;
     ~Behaviour() override;
 
@@ -43,7 +43,7 @@ public:
     void StopRoutine(int routineId);
     void StopAllRoutines();
 
-protected:
+  protected:
     virtual void OnCreate() {}
     virtual void OnEnabled() {}
     virtual void OnDisabled() {}
@@ -53,9 +53,16 @@ protected:
     virtual void OnFixedStep() {}
     virtual void OnDestroyed() {}
 
-private:
+  private:
     friend class SceneObject;
     friend class Runtime;
+
+    // OnCreate if it has not run, then OnEnabled if due; only on a born object active in the
+    // hierarchy.
+    void RunEnableHooks();
+    void RunDisableHook();
+    // OnDisabled if due, then OnDestroyed (only after OnCreate); each at most once.
+    void RunDestroyHooks();
 
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
@@ -63,8 +70,8 @@ private:
     bool started_ = false;         // OnFirstFrame has run
     bool enabledHookRan_ = false;  // between OnEnabled and OnDisabled
     bool destroyRequested_ = false;
-    bool destroyed_ = false;       // OnDestroyed has run
-    int registryIndex_ = -1;       // slot in the runtime's update list
+    bool destroyed_ = false;  // OnDestroyed has run
+    int registryIndex_ = -1;  // slot in the runtime's update list
 };
 
 // Requests destruction at the end of the frame (children go with their parent).

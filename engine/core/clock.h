@@ -6,7 +6,7 @@
 namespace engine {
 
 class Clock {
-public:
+  public:
     // Scaled game time in seconds; inside a fixed step this is the time of that step.
     float time() const { return static_cast<float>(inFixedStep_ ? fixedTime_ : time_); }
     // Duration of the current frame in game time (the fixed step inside a fixed step).
@@ -19,22 +19,29 @@ public:
     std::int64_t frameCount() const { return frameCount_; }
     float timeScale() const { return timeScale_; }
     bool inFixedStep() const { return inFixedStep_; }
+    // The same clocks in double precision, for schedulers that must not drift.
+    double preciseTime() const { return inFixedStep_ ? fixedTime_ : time_; }
+    double preciseUnscaledTime() const { return unscaledTime_; }
 
     void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
     void SetFixedDeltaTime(float s) { fixedDeltaTime_ = s > 0 ? s : fixedDeltaTime_; }
 
     // Driven by the runtime only.
     void BeginFrame(double realDelta);
-    // Returns false when no further fixed step is due this frame.
+    // Returns false when no further fixed step is due this frame. At most kMaxFixedSteps run
+    // per frame; a longer backlog is dropped so a slow frame cannot snowball.
     bool BeginFixedStep();
     void EndFixedStep() { inFixedStep_ = false; }
 
-private:
+    static constexpr int kMaxFixedSteps = 8;
+
+  private:
     double time_ = 0, delta_ = 0, unscaledTime_ = 0, unscaledDelta_ = 0;
     double fixedTime_ = 0;
     float fixedDeltaTime_ = 0.02f;
     float timeScale_ = 1;
     std::int64_t frameCount_ = 0;
+    int fixedStepsThisFrame_ = 0;
     bool inFixedStep_ = false;
 };
 

@@ -30,7 +30,7 @@ class SceneObject;
 enum class Platform { Android, IOS, Other };
 
 class Runtime {
-public:
+  public:
     explicit Runtime(std::uint64_t seed = 1);
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -74,6 +74,7 @@ public:
     // Used by scene objects and behaviours.
     void Register(Behaviour& b);
     void Unregister(Behaviour& b);
+    void QueueFirstFrame(Behaviour& b);  // OnFirstFrame at the start of the next update phase
     void RequestDestroy(SceneObject& o);
     void RequestDestroy(Behaviour& b);
     void DestroyNow(SceneObject& o);
@@ -83,7 +84,7 @@ public:
     int AddRoutine(Behaviour& owner, Routine routine);
     void StopRoutines(const Behaviour& owner, int routineId);  // -1: all of the owner's
 
-private:
+  private:
     struct Call {
         Handle<Behaviour> owner;
         std::string name;
@@ -102,7 +103,9 @@ private:
     void ForEachActive(F&& f);
     void RunCalls();
     void StepRoutines(bool endOfFrame);
-    bool ResumeRoutine(RoutineEntry& r);  // false when finished
+    bool ResumeRoutine(std::size_t index);  // false when finished or stopped
+    void SweepRoutines();
+    void DestroyBehaviourNow(Behaviour& b);
     void DestroyPending();
     void CompactRegistry();
 
@@ -112,17 +115,21 @@ private:
     std::unordered_map<std::type_index, void*> services_;
     std::vector<Behaviour*> registry_;
     std::size_t registryHoles_ = 0;
-    std::vector<Behaviour*> startQueue_;
+    std::vector<Handle<Behaviour>> startQueue_;
     std::vector<Call> calls_;
     std::uint64_t callOrder_ = 0;
     std::vector<RoutineEntry> routines_;
     int lastRoutineId_ = 0;
+    int routineDepth_ = 0;  // > 0 while a routine body runs: frames are only marked, not freed
     std::vector<Handle<SceneObject>> destroyQueue_;
     std::vector<Handle<Behaviour>> behaviourDestroyQueue_;
     int lastObjectId_ = 0;
     Platform platform_ = Platform::Other;
     bool quitRequested_ = false;
     int iterating_ = 0;
+    // Live runtimes, oldest to newest; the newest is Current().
+    Runtime* older_ = nullptr;
+    Runtime* newer_ = nullptr;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ class SceneObject;
 class Runtime;
 
 class Scene {
-public:
+  public:
     Scene(Runtime& runtime, int buildIndex, std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -28,7 +28,7 @@ public:
     const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
     SceneObject* FindRoot(const std::string& name) const;
 
-private:
+  private:
     friend class SceneObject;
     friend class SceneManager;
     friend class Runtime;
@@ -37,24 +37,25 @@ private:
     int buildIndex_;
     std::string name_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
+    bool building_ = false;  // the builder is running: new objects are unborn
 };
 
 // Reports completion of a scene load or unload when polled.
 class AsyncOperation {
-public:
+  public:
     AsyncOperation() = default;
     bool valid() const { return static_cast<bool>(done_); }
     bool isDone() const { return done_ && *done_; }
     float progress() const { return isDone() ? 1.0f : 0.0f; }
 
-private:
+  private:
     friend class SceneManager;
     explicit AsyncOperation(std::shared_ptr<bool> done) : done_(std::move(done)) {}
     std::shared_ptr<bool> done_;
 };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
     explicit SceneManager(Runtime& runtime);
     ~SceneManager();
@@ -78,7 +79,8 @@ public:
     // Runs pending loads and unloads; the runtime calls this at the start of each frame.
     void ProcessPending();
 
-private:
+  private:
+    friend class Runtime;  // tears every scene down through its destruction hooks
     struct Pending {
         bool load;
         int buildIndex;

@@ -17,7 +17,7 @@ class Scene;
 class Runtime;
 
 class SceneObject final : public Tracked {
-public:
+  public:
     ~SceneObject() override;
 
     // Identity number: distinct among live objects, never -1.
@@ -36,7 +36,9 @@ public:
     Scene* scene() const { return scene_; }
     Runtime* runtime() const;
     std::size_t childCount() const { return children_.size(); }
-    SceneObject* child(std::size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+    SceneObject* child(std::size_t i) const {
+        return i < children_.size() ? children_[i].get() : nullptr;
+    }
     const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
     int siblingIndex() const;
     void SetSiblingIndex(int index);
@@ -44,13 +46,15 @@ public:
     void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingCount()) - 1); }
     // nullptr parent makes it a root of its scene. worldPositionStays keeps the world pose.
     void SetParent(SceneObject* parent, bool worldPositionStays = true);
+    // True when ancestor is this object's parent, grandparent, ... (not the object itself).
     bool IsChildOf(const SceneObject& ancestor) const;
     // Child by path of names separated by '/', e.g. "bg/graph"; nullptr when absent.
     SceneObject* Find(std::string_view path) const;
     // A new empty child, last in drawing order.
     SceneObject& CreateChild(std::string name);
 
-    // Transform. Rotation is a quaternion; Euler angles are degrees applied about z, then x, then y.
+    // Transform. Rotation is a quaternion; Euler angles are degrees applied about z, then x, then
+    // y.
     Vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p);
     Quat localRotation() const { return localRotation_; }
@@ -126,17 +130,18 @@ public:
     bool born() const { return born_; }
     bool destroyRequested() const { return destroyRequested_; }
 
-private:
+  private:
     friend class Scene;
     friend class Runtime;
     friend class Behaviour;
     friend class Template;
+    friend class SceneManager;
     struct Key {};
 
-public:
+  public:
     SceneObject(Key, Scene& scene, std::string name, bool born);
 
-private:
+  private:
     void Attach(std::unique_ptr<Behaviour> b);
     static bool IsLive(const Behaviour& b);
     std::size_t SiblingCount() const;
@@ -155,6 +160,8 @@ private:
     void SetSceneRecursive(Scene* scene);
     // Runs pending creation hooks and enabled hooks below this object (when active).
     void Awaken();
+    // Marks this object and its descendants born (a template copy or scene is complete).
+    void MarkBorn();
     void PropagateActive(bool nowActive);
 
     int id_ = 0;

@@ -14,7 +14,7 @@ class SceneObject;
 class Scene;
 
 class Template {
-public:
+  public:
     using Builder = std::function<void(SceneObject& root)>;
     Template(std::string name, Builder build) : name_(std::move(name)), build_(std::move(build)) {}
 
@@ -28,8 +28,9 @@ public:
     // A copy as a root of the given scene.
     SceneObject& InstantiateIn(Scene& scene) const;
 
-private:
+  private:
     SceneObject& Build(Scene& scene, SceneObject* parent) const;
+    static void Complete(SceneObject& root, Scene& scene, SceneObject* parent);
     std::string name_;
     Builder build_;
 };
