@@ -1,0 +1,113 @@
+#include "engine/ui/ui_text.h"
+
+#include "engine/ui/text_mesh.h"
+#include "ui_fixture.h"
+
+namespace engine::test {
+namespace {
+
+// With the fixed font every glyph advances half its pixel size.
+struct BreakCase {
+    const char* text;
+    float maxWidth;  // pixels, at 20 px: 10 pixels per glyph
+    std::vector<std::u32string> lines;
+};
+
+TEST(BreakLines, BreaksAtSpacesThenInsideWordsAndAtNewlines) {
+    FixedFont font;
+    const BreakCase cases[] = {
+        {"aaaa bbbb cccc", 0, {U"aaaa bbbb cccc"}},
+        {"aaaa bbbb cccc", 95, {U"aaaa bbbb", U"cccc"}},
+        {"aaaa bbbb cccc", 45, {U"aaaa", U"bbbb", U"cccc"}},
+        {"abcdefghij", 45, {U"abcd", U"efgh", U"ij"}},
+        {"ab\n\ncd", 0, {U"ab", U"", U"cd"}},
+        {"x", 1, {U"x"}},  // a line keeps at least one glyph
+    };
+    for (const BreakCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(BreakLines(font, DecodeUtf8(c.text), 20, c.maxWidth), c.lines);
+    }
+}
+
+struct AlignCase {
+    TextAnchor alignment;
+    Vec2 bottomLeft, topRight;  // of the first glyph
+};
+
+class TextTest : public UITest {
+protected:
+    UIText& Text(const char* s, Vec2 size) {
+        auto& t = Centered(*rootObject, {0, 0}, size, "text").object().AddBehaviour<UIText>();
+        t.SetText(s);
+        t.SetFontSize(64);  // 24 px on a 768 px high screen; 32 units per glyph
+        return t;
+    }
+};
+
+TEST_F(TextTest, AlignmentPlacesTheBlockInTheRect) {
+    UIText& t = Text("ab", {400, 200});
+    // Rect (-200, -100) to (200, 100); glyphs 32 × 64 with their top 0.8 line above the baseline.
+    const AlignCase cases[] = {
+        {TextAnchor::UpperLeft, {-200, 36}, {-168, 100}},
+        {TextAnchor::MiddleCenter, {-32, -32}, {0, 32}},
+        {TextAnchor::LowerRight, {136, -100}, {168, -36}},
+    };
+    for (const AlignCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.alignment));
+        t.SetAlignment(c.alignment);
+        const UIMesh& m = t.mesh();
+        ASSERT_EQ(m.size(), 12u);
+        ExpectNear(m[0].position.xy(), c.bottomLeft);
+        ExpectNear(m[2].position.xy(), c.topRight);
+    }
+}
+
+TEST_F(TextTest, WrappingInTheRectWidthAddsLines) {
+    UIText& t = Text("aaaa bbbb cccc", {300, 400});
+    EXPECT_EQ(t.lineCount(), 2);
+    EXPECT_EQ(t.mesh().size(), 12u * 6);  // spaces draw nothing
+    const float secondLineTop = t.mesh()[8 * 6 + 2].position.y;
+    EXPECT_NEAR(t.mesh()[2].position.y - secondLineTop, 64, 1e-3f);  // one line height down
+    t.SetWrap(false);
+    EXPECT_EQ(t.lineCount(), 1);
+}
+
+TEST_F(TextTest, Utf8DecodesToOneGlyphPerCharacter) {
+    UIText& t = Text("\xC3\xA9t\xC3\xA9", {400, 200});  // "été"
+    EXPECT_EQ(t.mesh().size(), 18u);
+    ExpectNear(t.mesh()[12].position.xy() - t.mesh()[0].position.xy(), {64, 0});
+}
+
+TEST_F(TextTest, RebuildsForTheScreenPixelSizeButNotPerFrame) {
+    UIText& t = Text("hello", {400, 200});
+    t.mesh();
+    t.mesh();
+    EXPECT_EQ(t.rebuildCount(), 1);
+    font.glyphRequests = 0;
+    camera.SetScreenSize(2048, 1536);  // glyphs now rasterised at 48 px
+    t.mesh();
+    EXPECT_EQ(t.rebuildCount(), 2);
+    EXPECT_GT(font.glyphRequests, 0);
+    ExpectNear(t.mesh()[2].position.xy() - t.mesh()[0].position.xy(), {32, 64});  // same layout size
+    font.generation = 1;  // the atlas grew: old uv rects are stale
+    t.mesh();
+    EXPECT_EQ(t.rebuildCount(), 3);
+}
+
+TEST_F(UITest, TextMeshSitsAtItsObjectWithoutARect) {
+    SceneObject& o = runtime.scenes().activeScene().CreateRoot("label");
+    o.SetLocalPosition({100, 100, 5});
+    auto& t = o.AddBehaviour<TextMesh>();
+    t.SetText("ab");
+    t.SetFontSize(64);
+    // Middle-centre alignment: the block of two glyphs (64 × 64) centred on the origin.
+    ExpectNear(t.mesh()[0].position.xy(), {-32, -32});
+    DrawList list;
+    CollectFrame(runtime, list);
+    ASSERT_EQ(list.items().size(), 1u);
+    ExpectNear(list.vertices()[0].position, {68, 68, 5});
+    EXPECT_EQ(list.items()[0].texture, font.atlas());
+}
+
+}  // namespace
+}  // namespace engine::test
