@@ -10,7 +10,7 @@
 
 namespace engine::testing {
 
-struct PngSpec {
+struct PngRecipe {
     int width = 1, height = 1;
     int color_type = PNG_COLOR_TYPE_RGBA;
     int bit_depth = 8;
@@ -26,10 +26,10 @@ inline void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
 }
 
 // Empty on failure.
-inline std::vector<std::uint8_t> MakePng(const PngSpec& spec) {
+inline std::vector<std::uint8_t> MakePng(const PngRecipe& recipe) {
     std::vector<std::uint8_t> out;
     std::vector<png_bytep> rows;
-    for (const auto& row : spec.rows) rows.push_back(const_cast<png_bytep>(row.data()));
+    for (const auto& row : recipe.rows) rows.push_back(const_cast<png_bytep>(row.data()));
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     if (setjmp(png_jmpbuf(png))) {
@@ -37,13 +37,14 @@ inline std::vector<std::uint8_t> MakePng(const PngSpec& spec) {
         return {};
     }
     png_set_write_fn(png, &out, AppendBytes, nullptr);
-    png_set_IHDR(png, info, png_uint_32(spec.width), png_uint_32(spec.height), spec.bit_depth,
-                 spec.color_type, spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, png_uint_32(recipe.width), png_uint_32(recipe.height), recipe.bit_depth,
+                 recipe.color_type, recipe.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (!spec.palette.empty())
-        png_set_PLTE(png, info, spec.palette.data(), int(spec.palette.size()));
-    if (!spec.palette_alpha.empty())
-        png_set_tRNS(png, info, spec.palette_alpha.data(), int(spec.palette_alpha.size()), nullptr);
+    if (!recipe.palette.empty())
+        png_set_PLTE(png, info, recipe.palette.data(), int(recipe.palette.size()));
+    if (!recipe.palette_alpha.empty())
+        png_set_tRNS(png, info, recipe.palette_alpha.data(), int(recipe.palette_alpha.size()),
+                     nullptr);
     png_write_info(png, info);
     png_write_image(png, rows.data());
     png_write_end(png, nullptr);

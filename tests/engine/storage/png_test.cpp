@@ -12,23 +12,24 @@ namespace {
 
 using testing::MakeHeaderOnlyPng;
 using testing::MakePng;
-using testing::PngSpec;
+using testing::PngRecipe;
 
-PngSpec Spec(int width, int height, int color_type, int bit_depth,
-             std::vector<std::vector<std::uint8_t>> rows) {
-    PngSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.color_type = color_type;
-    spec.bit_depth = bit_depth;
-    spec.rows = std::move(rows);
-    return spec;
+PngRecipe Recipe(int width, int height, int color_type, int bit_depth,
+                 std::vector<std::vector<std::uint8_t>> rows) {
+    PngRecipe recipe;
+    recipe.width = width;
+    recipe.height = height;
+    recipe.color_type = color_type;
+    recipe.bit_depth = bit_depth;
+    recipe.rows = std::move(rows);
+    return recipe;
 }
 
-PngSpec WithPalette(PngSpec spec, std::vector<png_color> palette, std::vector<std::uint8_t> alpha) {
-    spec.palette = std::move(palette);
-    spec.palette_alpha = std::move(alpha);
-    return spec;
+PngRecipe WithPalette(PngRecipe recipe, std::vector<png_color> palette,
+                      std::vector<std::uint8_t> alpha) {
+    recipe.palette = std::move(palette);
+    recipe.palette_alpha = std::move(alpha);
+    return recipe;
 }
 
 Image RandomImage(int width, int height, unsigned seed) {
@@ -87,9 +88,9 @@ TEST(Png, FilesHoldThePictureUprightWhileBuffersAreBottomUp) {
               (std::vector<std::uint8_t>{255, 0, 0, 255}));
 
     // A file whose top row is green and bottom row white decodes with white as row 0.
-    const auto decoded = DecodePng(
-        MakePng(Spec(2, 2, PNG_COLOR_TYPE_RGBA, 8,
-                     {{0, 255, 0, 255, 0, 255, 0, 255}, {255, 255, 255, 10, 255, 255, 255, 10}})));
+    const auto decoded = DecodePng(MakePng(
+        Recipe(2, 2, PNG_COLOR_TYPE_RGBA, 8,
+               {{0, 255, 0, 255, 0, 255, 0, 255}, {255, 255, 255, 10, 255, 255, 255, 10}})));
     ASSERT_TRUE(decoded) << decoded.error();
     EXPECT_EQ(GetPixel(*decoded, 1, 0), (Rgba{255, 255, 255, 10}));
     EXPECT_EQ(GetPixel(*decoded, 0, 1), (Rgba{0, 255, 0, 255}));
@@ -97,7 +98,7 @@ TEST(Png, FilesHoldThePictureUprightWhileBuffersAreBottomUp) {
 
 struct FormatCase {
     const char* name;
-    PngSpec spec;
+    PngRecipe recipe;
     std::vector<Rgba> top_row;  // expected RGBA of the file's first row, left to right
 };
 
@@ -105,25 +106,25 @@ TEST(Png, ExpandsEveryColourTypeAndBitDepthToRgba8) {
     const std::vector<png_color> palette = {{10, 20, 30}, {200, 100, 50}, {1, 2, 3}};
     const FormatCase cases[] = {
         {"grey 8",
-         Spec(2, 1, PNG_COLOR_TYPE_GRAY, 8, {{0, 200}}),
+         Recipe(2, 1, PNG_COLOR_TYPE_GRAY, 8, {{0, 200}}),
          {{0, 0, 0, 255}, {200, 200, 200, 255}}},
         {"grey 1",
-         Spec(3, 1, PNG_COLOR_TYPE_GRAY, 1, {{0b10100000}}),
+         Recipe(3, 1, PNG_COLOR_TYPE_GRAY, 1, {{0b10100000}}),
          {{255, 255, 255, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}}},
-        {"grey alpha 8", Spec(1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {{90, 7}}), {{90, 90, 90, 7}}},
-        {"rgb 8", Spec(1, 1, PNG_COLOR_TYPE_RGB, 8, {{1, 2, 3}}), {{1, 2, 3, 255}}},
+        {"grey alpha 8", Recipe(1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {{90, 7}}), {{90, 90, 90, 7}}},
+        {"rgb 8", Recipe(1, 1, PNG_COLOR_TYPE_RGB, 8, {{1, 2, 3}}), {{1, 2, 3, 255}}},
         {"rgb 16",
-         Spec(1, 1, PNG_COLOR_TYPE_RGB, 16, {{0xff, 0xff, 0x80, 0x00, 0x00, 0x00}}),
+         Recipe(1, 1, PNG_COLOR_TYPE_RGB, 16, {{0xff, 0xff, 0x80, 0x00, 0x00, 0x00}}),
          {{255, 128, 0, 255}}},
         {"rgba 16",
-         Spec(1, 1, PNG_COLOR_TYPE_RGBA, 16, {{0, 0, 0xff, 0xff, 0, 0, 0x80, 0x00}}),
+         Recipe(1, 1, PNG_COLOR_TYPE_RGBA, 16, {{0, 0, 0xff, 0xff, 0, 0, 0x80, 0x00}}),
          {{0, 255, 0, 128}}},
         {"palette 2 with tRNS",
-         WithPalette(Spec(3, 1, PNG_COLOR_TYPE_PALETTE, 2, {{0b00011000}}), palette, {0, 77}),
+         WithPalette(Recipe(3, 1, PNG_COLOR_TYPE_PALETTE, 2, {{0b00011000}}), palette, {0, 77}),
          {{10, 20, 30, 0}, {200, 100, 50, 77}, {1, 2, 3, 255}}},
     };
     for (const auto& c : cases) {
-        const auto bytes = MakePng(c.spec);
+        const auto bytes = MakePng(c.recipe);
         ASSERT_FALSE(bytes.empty()) << c.name;
         const auto image = DecodePng(bytes);
         ASSERT_TRUE(image) << c.name << ": " << image.error();
@@ -136,13 +137,13 @@ TEST(Png, ExpandsEveryColourTypeAndBitDepthToRgba8) {
 
 TEST(Png, DecodesInterlacedImages) {
     const Image original = RandomImage(9, 6, 42);
-    PngSpec spec = Spec(9, 6, PNG_COLOR_TYPE_RGBA, 8, {});
-    spec.interlaced = true;
+    PngRecipe recipe = Recipe(9, 6, PNG_COLOR_TYPE_RGBA, 8, {});
+    recipe.interlaced = true;
     for (int y = 5; y >= 0; --y) {  // file rows top first = buffer rows from the last
         const auto* row = original.rgba.data() + std::size_t(y) * 9 * 4;
-        spec.rows.emplace_back(row, row + 9 * 4);
+        recipe.rows.emplace_back(row, row + 9 * 4);
     }
-    const auto decoded = DecodePng(MakePng(spec));
+    const auto decoded = DecodePng(MakePng(recipe));
     ASSERT_TRUE(decoded) << decoded.error();
     EXPECT_EQ(decoded->rgba, original.rgba);
 }
