@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+
+namespace engine {
+namespace {
+
+int FixedStepsIn(Clock& c, double realDelta) {
+    c.BeginFrame(realDelta);
+    int n = 0;
+    while (c.BeginFixedStep()) {
+        EXPECT_TRUE(c.inFixedStep());
+        EXPECT_FLOAT_EQ(c.deltaTime(), c.fixedDeltaTime());
+        c.EndFixedStep();
+        ++n;
+    }
+    EXPECT_FALSE(c.inFixedStep());
+    return n;
+}
+
+TEST(ClockTest, FixedStepsFollowScaledGameTime) {
+    Clock c;
+    c.SetFixedDeltaTime(0.02f);
+    int total = 0;
+    for (int i = 0; i < 60; ++i) total += FixedStepsIn(c, 1 / 60.0);
+    // One second of game time holds 50 steps of 0.02 s (give or take the last one).
+    EXPECT_GE(total, 49);
+    EXPECT_LE(total, 50);
+    EXPECT_EQ(c.frameCount(), 60);
+    EXPECT_NEAR(c.time(), 1.0f, 1e-5f);
+
+    c.SetTimeScale(0);
+    EXPECT_EQ(FixedStepsIn(c, 0.5), 0);
+    EXPECT_NEAR(c.time(), 1.0f, 1e-5f);
+    EXPECT_NEAR(c.unscaledTime(), 1.5f, 1e-5f);
+    EXPECT_EQ(c.deltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(c.unscaledDeltaTime(), 0.5f);
+}
+
+TEST(ClockTest, ALongFrameRunsAHandfulOfStepsAndDropsTheBacklog) {
+    Clock c;
+    c.SetFixedDeltaTime(0.01f);
+    EXPECT_EQ(FixedStepsIn(c, 5.0), Clock::kMaxFixedSteps);
+    // The backlog is gone: a normal frame afterwards runs a normal number of steps.
+    EXPECT_LE(FixedStepsIn(c, 0.03), 4);
+}
+
+TEST(ClockTest, InvalidInputsAreIgnored) {
+    Clock c;
+    c.SetTimeScale(-3);
+    EXPECT_EQ(c.timeScale(), 0.0f);
+    c.SetFixedDeltaTime(0);
+    EXPECT_FLOAT_EQ(c.fixedDeltaTime(), 0.02f);
+    c.BeginFrame(-1);
+    EXPECT_EQ(c.unscaledTime(), 0.0f);
+    EXPECT_EQ(c.frameCount(), 1);
+}
+
+TEST(RandomTest, RangesStayInBoundsAndCoverThem) {
+    Random r(42);
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = r.Range(-3, 4);
+        ASSERT_GE(v, -3);
+        ASSERT_LT(v, 4);
+        seen.insert(v);
+        const float f = r.Value();
+        ASSERT_GE(f, 0.0f);
+        ASSERT_LE(f, 1.0f);
+    }
+    EXPECT_EQ(seen.size(), 7u);
+    EXPECT_EQ(r.Range(5, 5), 5);
+    EXPECT_EQ(r.Range(5, 2), 5);
+    const int wide = r.Range(-2147483647 - 1, 2147483647);
+    EXPECT_LT(wide, 2147483647);
+}
+
+TEST(RandomTest, SameSeedSameSequence) {
+    Random a(7), b(1);
+    b.Seed(7);
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(a.Range(0, 1000), b.Range(0, 1000));
+    Random c(8);
+    bool differs = false;
+    for (int i = 0; i < 20; ++i) differs |= a.Value() != c.Value();
+    EXPECT_TRUE(differs);
+}
+
+}  // namespace
+}  // namespace engine
