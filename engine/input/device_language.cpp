@@ -9,19 +9,22 @@ namespace {
 
 // ISO 639 codes (with the older forms some systems still report) to the table's names.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 48> kLanguages{{
-    {"af", "Afrikaans"},  {"ar", "Arabic"},     {"eu", "Basque"},     {"be", "Belarusian"},
-    {"by", "Belarusian"}, {"bg", "Bulgarian"},  {"ca", "Catalan"},    {"zh", "Chinese"},
-    {"cs", "Czech"},      {"da", "Danish"},     {"nl", "Dutch"},      {"en", "English"},
-    {"et", "Estonian"},   {"fo", "Faroese"},    {"fi", "Finnish"},    {"fr", "French"},
-    {"de", "German"},     {"el", "Greek"},      {"he", "Hebrew"},     {"iw", "Hebrew"},
-    {"hu", "Hungarian"},  {"is", "Icelandic"},  {"id", "Indonesian"}, {"in", "Indonesian"},
-    {"it", "Italian"},    {"ja", "Japanese"},   {"ko", "Korean"},     {"lv", "Latvian"},
-    {"lt", "Lithuanian"}, {"no", "Norwegian"},  {"nb", "Norwegian"},  {"nn", "Norwegian"},
-    {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},
+    {"af", "Afrikaans"},      {"ar", "Arabic"},         {"eu", "Basque"},
+    {"be", "Belarusian"},     {"by", "Belarusian"},     {"bg", "Bulgarian"},
+    {"ca", "Catalan"},        {"zh", "Chinese"},        {"cs", "Czech"},
+    {"da", "Danish"},         {"nl", "Dutch"},          {"en", "English"},
+    {"et", "Estonian"},       {"fo", "Faroese"},        {"fi", "Finnish"},
+    {"fr", "French"},         {"de", "German"},         {"el", "Greek"},
+    {"he", "Hebrew"},         {"iw", "Hebrew"},         {"hu", "Hungarian"},
+    {"is", "Icelandic"},      {"id", "Indonesian"},     {"in", "Indonesian"},
+    {"it", "Italian"},        {"ja", "Japanese"},       {"ko", "Korean"},
+    {"lv", "Latvian"},        {"lt", "Lithuanian"},     {"no", "Norwegian"},
+    {"nb", "Norwegian"},      {"nn", "Norwegian"},      {"pl", "Polish"},
+    {"pt", "Portuguese"},     {"ro", "Romanian"},       {"ru", "Russian"},
     {"sh", "Serbo-Croatian"}, {"sr", "Serbo-Croatian"}, {"hr", "Serbo-Croatian"},
-    {"bs", "Serbo-Croatian"}, {"sk", "Slovak"}, {"sl", "Slovenian"},  {"es", "Spanish"},
-    {"sv", "Swedish"},    {"th", "Thai"},       {"tr", "Turkish"},    {"uk", "Ukrainian"},
-    {"vi", "Vietnamese"},
+    {"bs", "Serbo-Croatian"}, {"sk", "Slovak"},         {"sl", "Slovenian"},
+    {"es", "Spanish"},        {"sv", "Swedish"},        {"th", "Thai"},
+    {"tr", "Turkish"},        {"uk", "Ukrainian"},      {"vi", "Vietnamese"},
 }};
 
 std::string Lower(std::string_view s) {

@@ -12,8 +12,7 @@ namespace engine {
 template <class... H>
 bool HasHandler(const SceneObject& object) {
     for (const auto& b : object.behaviours())
-        if (b->isActiveAndEnabled() && ((dynamic_cast<H*>(b.get()) != nullptr) || ...))
-            return true;
+        if (b->isActiveAndEnabled() && ((dynamic_cast<H*>(b.get()) != nullptr) || ...)) return true;
     return false;
 }
 

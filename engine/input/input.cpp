@@ -79,9 +79,8 @@ bool Input::HasFinger() const {
 
 int Input::touchCount() const {
     if (HasFinger())
-        return static_cast<int>(std::count_if(pointers_.begin(), pointers_.end(), [](auto& p) {
-            return p.id != kMousePointerId;
-        }));
+        return static_cast<int>(std::count_if(pointers_.begin(), pointers_.end(),
+                                              [](auto& p) { return p.id != kMousePointerId; }));
     return FindPointer(kMousePointerId) ? 1 : 0;
 }
 

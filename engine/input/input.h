@@ -30,7 +30,7 @@ struct Touch {
 struct PointerState {
     int id = 0;
     Vec2 position;
-    Vec2 pressPosition;        // where it went down
+    Vec2 pressPosition;         // where it went down
     Vec2 positionAtFrameStart;  // for this frame's movement
     bool pressedThisFrame = false;
     bool releasedThisFrame = false;
@@ -42,7 +42,7 @@ struct PointerState {
 inline constexpr int kMousePointerId = -1;
 
 class Input {
-public:
+  public:
     // --- Feeding (platform, scripts) ---
     // Forgets pointers released last frame and starts this frame's movement and key changes.
     void BeginFrame();
@@ -72,7 +72,7 @@ public:
     int screenHeight() const { return screenHeight_; }
     float dpi() const { return dpi_; }
 
-private:
+  private:
     PointerState* Find(int id);
     bool HasFinger() const;
 

@@ -33,7 +33,7 @@ struct PointerState;
 int DragThresholdForDpi(float dpi);
 
 class InputDispatcher : public Behaviour {
-public:
+  public:
     float dragThreshold = 10;  // pixels
 
     // The platform's current dispatcher: the first one created and not yet destroyed.
@@ -51,17 +51,17 @@ public:
     // One frame of dispatch; OnFrame calls it with the runtime's Input service.
     void Process(const Input& input);
 
-protected:
+  protected:
     void OnCreate() override;
     void OnDisabled() override;
     void OnFrame() override;
     void OnDestroyed() override;
 
-private:
+  private:
     struct Track {
         PointerEventData data;
-        Handle<SceneObject> upTarget;     // nearest up handler of the pressed element
-        Handle<SceneObject> clickTarget;  // nearest click handler of the pressed element
+        Handle<SceneObject> upTarget;              // nearest up handler of the pressed element
+        Handle<SceneObject> clickTarget;           // nearest click handler of the pressed element
         std::vector<Handle<SceneObject>> entered;  // topmost element and its ancestors
     };
 

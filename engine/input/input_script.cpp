@@ -112,10 +112,12 @@ struct LineParser {
             return true;
         }
         if (verb == "key" || verb == "keydown" || verb == "keyup") {
-            if (args.size() != 1) return Fail("expected one key name after '" + std::string(verb) + "'");
+            if (args.size() != 1)
+                return Fail("expected one key name after '" + std::string(verb) + "'");
             const std::optional<Key> key = KeyFromName(args[0]);
             if (!key) return Fail("unknown key '" + std::string(args[0]) + "'");
-            ScriptEvent e = Make(frame, verb == "keyup" ? ScriptAction::KeyUp : ScriptAction::KeyDown);
+            ScriptEvent e =
+                Make(frame, verb == "keyup" ? ScriptAction::KeyUp : ScriptAction::KeyDown);
             e.key = *key;
             out.push_back(e);
             if (verb == "key") {

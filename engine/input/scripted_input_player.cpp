@@ -15,12 +15,24 @@ void ScriptedInputPlayer::Feed(Input& input, std::int64_t frame) {
         const ScriptEvent& e = script_.events[next_++];
         const Vec2 at = ToScreenPoint(e.x, e.y, input.screenWidth(), input.screenHeight());
         switch (e.action) {
-            case ScriptAction::PointerDown: input.PointerDown(e.pointerId, at); break;
-            case ScriptAction::PointerMove: input.PointerMove(e.pointerId, at); break;
-            case ScriptAction::PointerUp: input.PointerUp(e.pointerId, at); break;
-            case ScriptAction::PointerCancel: input.PointerCancel(e.pointerId); break;
-            case ScriptAction::KeyDown: input.KeyDown(e.key); break;
-            case ScriptAction::KeyUp: input.KeyUp(e.key); break;
+            case ScriptAction::PointerDown:
+                input.PointerDown(e.pointerId, at);
+                break;
+            case ScriptAction::PointerMove:
+                input.PointerMove(e.pointerId, at);
+                break;
+            case ScriptAction::PointerUp:
+                input.PointerUp(e.pointerId, at);
+                break;
+            case ScriptAction::PointerCancel:
+                input.PointerCancel(e.pointerId);
+                break;
+            case ScriptAction::KeyDown:
+                input.KeyDown(e.key);
+                break;
+            case ScriptAction::KeyUp:
+                input.KeyUp(e.key);
+                break;
         }
     }
 }

@@ -12,14 +12,14 @@ namespace engine {
 class Input;
 
 class ScriptedInputPlayer {
-public:
+  public:
     explicit ScriptedInputPlayer(InputScript script) : script_(std::move(script)) {}
 
     // Feeds every event due by this frame that was not fed yet, in script order.
     void Feed(Input& input, std::int64_t frame);
     bool finished() const { return next_ >= script_.events.size(); }
 
-private:
+  private:
     InputScript script_;
     std::size_t next_ = 0;
 };
