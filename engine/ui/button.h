@@ -6,7 +6,7 @@
 namespace engine {
 
 class Button : public Selectable, public PointerClickHandler {
-public:
+  public:
     Event<> onClick;
     void OnPointerClick(PointerEventData& e) override;
 };

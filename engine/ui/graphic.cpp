@@ -24,7 +24,8 @@ void Graphic::SetTint(Color c) {
 }
 
 Color32 Graphic::vertexColor() const {
-    return ToColor32({color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a});
+    return ToColor32(
+        {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a});
 }
 
 RectTransform* Graphic::rectTransform() const {

@@ -16,7 +16,7 @@ namespace engine {
 class RectTransform;
 
 class Graphic : public Behaviour, public Drawable, public RaycastTarget, public Clippable {
-public:
+  public:
     Color color() const { return color_; }
     void SetColor(Color c);
     // Multiplies the colour; controls use it for their pressed state.
@@ -40,7 +40,7 @@ public:
     bool HitTest(Vec2 screenPoint) const override;
     void SetClip(const std::optional<ClipRect>& clip) override { clip_ = clip; }
 
-protected:
+  protected:
     // Appends the element's own vertices for its local rectangle.
     virtual void BuildMesh(UIMesh& mesh, const RectF& rect) = 0;
     virtual TexturePtr mainTexture() const = 0;
@@ -48,7 +48,7 @@ protected:
     virtual bool ContentChanged() const { return false; }
     Color32 vertexColor() const;
 
-private:
+  private:
     void Rebuild(const RectF& rect);
 
     Color color_ = Color::White();

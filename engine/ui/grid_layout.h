@@ -14,7 +14,7 @@
 namespace engine {
 
 class GridLayout : public Behaviour {
-public:
+  public:
     enum class Constraint { Flexible, FixedColumnCount };
 
     Vec2 cellSize{100, 100};
@@ -28,7 +28,7 @@ public:
     int columns() const { return columns_; }
     int arrangeCount() const { return arrangeCount_; }
 
-private:
+  private:
     struct Signature {
         Vec2 cellSize, spacing;
         Constraint constraint;

@@ -7,13 +7,13 @@
 namespace engine {
 
 class MeshModifier : public Behaviour {
-public:
+  public:
     // Receives the built triangle list (local space, relative to the pivot) and may rewrite it.
     virtual void ModifyMesh(UIMesh& mesh) = 0;
     // Asks the graphic on the same object to rebuild (after the modifier's settings change).
     void SetVerticesDirty();
 
-protected:
+  protected:
     // Enabling or disabling a modifier changes the mesh; subclasses overriding these call them.
     void OnEnabled() override { SetVerticesDirty(); }
     void OnDisabled() override { SetVerticesDirty(); }

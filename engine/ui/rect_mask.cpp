@@ -39,7 +39,8 @@ std::optional<ClipRect> Intersect(const std::optional<ClipRect>& a,
 }
 
 bool ClipContains(const std::optional<ClipRect>& clip, Vec2 p) {
-    return !clip || (p.x >= clip->xMin && p.x <= clip->xMax && p.y >= clip->yMin && p.y <= clip->yMax);
+    return !clip ||
+           (p.x >= clip->xMin && p.x <= clip->xMax && p.y >= clip->yMin && p.y <= clip->yMax);
 }
 
 }  // namespace engine

@@ -10,13 +10,13 @@
 namespace engine {
 
 class Clippable {
-public:
+  public:
     virtual ~Clippable() = default;
     virtual void SetClip(const std::optional<ClipRect>& clip) = 0;
 };
 
 class ClipSource {
-public:
+  public:
     virtual ~ClipSource() = default;
     virtual std::optional<ClipRect> WorldClip() const = 0;
 };
@@ -25,7 +25,7 @@ class RectTransform;
 
 // Clips to its own object's rectangle.
 class RectMask : public Behaviour, public ClipSource {
-public:
+  public:
     std::optional<ClipRect> WorldClip() const override;
 };
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void RectTransform::OnCreate() { Sync(); }
+void RectTransform::OnCreate() {
+    Sync();
+}
 
 RectF RectTransform::parentRect() const {
     SceneObject* parent = object().parent();
@@ -30,7 +32,8 @@ Vec2 RectTransform::AnchorReference(const RectF& pr) const {
 void RectTransform::Sync() const {
     SceneObject& o = object();
     const Vec3 local = o.localPosition();
-    const Vec2 ref = AnchorReference(parentRect());
+    const RectF parent = parentRect();
+    const Vec2 ref = AnchorReference(parent);
     if (!placed_ || !(local == placedLocal_)) {
         // Moved by the transform (or first seen): the transform wins.
         anchoredPosition_ = local.xy() - ref;
@@ -38,12 +41,12 @@ void RectTransform::Sync() const {
         placed_ = true;
         return;
     }
-    Place();
+    Place(parent);
 }
 
-void RectTransform::Place() const {
+void RectTransform::Place(const RectF& parent) const {
     SceneObject& o = object();
-    const Vec2 xy = AnchorReference(parentRect()) + anchoredPosition_;
+    const Vec2 xy = AnchorReference(parent) + anchoredPosition_;
     const Vec3 want{xy.x, xy.y, o.localPosition().z};
     if (!(want == o.localPosition())) o.SetLocalPosition(want);
     placedLocal_ = o.localPosition();
@@ -58,7 +61,7 @@ Vec2 RectTransform::anchoredPosition() const {
 void RectTransform::SetAnchoredPosition(Vec2 v) {
     Sync();
     anchoredPosition_ = v;
-    Place();
+    Place(parentRect());
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {
@@ -67,20 +70,24 @@ void RectTransform::SetSizeDelta(Vec2 v) {
 }
 
 // Anchor and pivot changes keep anchoredPosition, so the element moves like its parent says.
-void RectTransform::SetAnchorMin(Vec2 v) { SetAnchors(v, anchorMax_); }
-void RectTransform::SetAnchorMax(Vec2 v) { SetAnchors(anchorMin_, v); }
+void RectTransform::SetAnchorMin(Vec2 v) {
+    SetAnchors(v, anchorMax_);
+}
+void RectTransform::SetAnchorMax(Vec2 v) {
+    SetAnchors(anchorMin_, v);
+}
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     Sync();
     anchorMin_ = min;
     anchorMax_ = max;
-    Place();
+    Place(parentRect());
 }
 
 void RectTransform::SetPivot(Vec2 v) {
     Sync();
     pivot_ = v;
-    Place();
+    Place(parentRect());
 }
 
 void RectTransform::GetWorldCorners(Vec3 out[4]) const {

@@ -11,7 +11,7 @@
 namespace engine {
 
 class RectTransform : public Behaviour {
-public:
+  public:
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
     Vec2 pivot() const { return pivot_; }
@@ -36,12 +36,12 @@ public:
     // when nothing changed; the frame's layout pass calls it parents first.
     void Sync() const;
 
-protected:
+  protected:
     void OnCreate() override;
 
-private:
+  private:
     Vec2 AnchorReference(const RectF& parent) const;
-    void Place() const;
+    void Place(const RectF& parent) const;
 
     Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vec2 sizeDelta_{100, 100};

@@ -20,7 +20,7 @@ class ScrollView : public Behaviour,
                    public DragHandler,
                    public EndDragHandler,
                    public ClipSource {
-public:
+  public:
     Handle<RectTransform> content;
     Handle<RectTransform> viewport;  // none: the scroll view's own rectangle
     bool inertia = true;
@@ -39,11 +39,11 @@ public:
     void OnEndDrag(PointerEventData& e) override;
     std::optional<ClipRect> WorldClip() const override;
 
-protected:
+  protected:
     void OnLateFrame() override;
     void OnDisabled() override;
 
-private:
+  private:
     struct Span {
         float viewBottom, viewTop, contentBottom, contentTop;
     };

@@ -25,8 +25,12 @@ void Selectable::OnPointerDown(PointerEventData&) {
     if (IsInteractable()) SetPressed(true);
 }
 
-void Selectable::OnPointerUp(PointerEventData&) { SetPressed(false); }
+void Selectable::OnPointerUp(PointerEventData&) {
+    SetPressed(false);
+}
 
-void Selectable::OnPointerExit(PointerEventData&) { SetPressed(false); }
+void Selectable::OnPointerExit(PointerEventData&) {
+    SetPressed(false);
+}
 
 }  // namespace engine

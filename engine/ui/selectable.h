@@ -14,7 +14,7 @@ class Selectable : public Behaviour,
                    public PointerDownHandler,
                    public PointerUpHandler,
                    public PointerExitHandler {
-public:
+  public:
     bool interactable = true;
     Color pressedTint{0.78f, 0.78f, 0.78f, 1};
     Handle<Graphic> targetGraphic;
@@ -27,10 +27,10 @@ public:
     void OnPointerUp(PointerEventData& e) override;
     void OnPointerExit(PointerEventData& e) override;
 
-protected:
+  protected:
     void OnDisabled() override { SetPressed(false); }
 
-private:
+  private:
     void SetPressed(bool on);
     Graphic* Target() const;
     bool pressed_ = false;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class SpriteRenderer : public Behaviour, public Drawable {
-public:
+  public:
     const SpritePtr& sprite() const { return sprite_; }
     void SetSprite(SpritePtr s);
     Color color() const { return color_; }
@@ -20,7 +20,7 @@ public:
     const UIMesh& mesh();
     void CollectDraw(DrawList& list, float alpha) override;
 
-private:
+  private:
     SpritePtr sprite_;
     Color color_ = Color::White();
     UIMesh mesh_;

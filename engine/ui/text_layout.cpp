@@ -28,7 +28,8 @@ void BreakParagraph(Font& font, std::u32string_view p, int pixelSize, float maxW
             if (i > start) advance += font.kerning(p[i - 1], p[i], pixelSize);
             if (p[i] == U' ') lastSpace = i;
             // Spaces may hang past the edge; a line always keeps at least one glyph.
-            else if (i > start && width + advance > maxWidth) break;
+            else if (i > start && width + advance > maxWidth)
+                break;
             width += advance;
         }
         if (i == p.size()) {
@@ -58,7 +59,8 @@ std::vector<std::u32string> BreakLines(Font& font, std::u32string_view text, int
     std::size_t start = 0;
     while (true) {
         const std::size_t nl = text.find(U'\n', start);
-        const std::u32string_view para = text.substr(start, nl == text.npos ? text.npos : nl - start);
+        const std::u32string_view para =
+            text.substr(start, nl == text.npos ? text.npos : nl - start);
         if (maxWidthPixels > 0 && !para.empty())
             BreakParagraph(font, para, pixelSize, maxWidthPixels, lines);
         else

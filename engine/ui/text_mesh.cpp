@@ -53,7 +53,8 @@ void TextMesh::CollectDraw(DrawList& list, float alpha) {
     const UIMesh& m = mesh();
     if (m.empty()) return;
     const Font* font = runtime().Service<Font>();
-    list.AddTransformed(material_, font ? font->atlas() : nullptr, m, object().localToWorld(), alpha);
+    list.AddTransformed(material_, font ? font->atlas() : nullptr, m, object().localToWorld(),
+                        alpha);
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 namespace engine {
 
 class TextMesh : public Behaviour, public Drawable {
-public:
+  public:
     const std::string& text() const { return text_; }
     void SetText(std::string text);
     float fontSize() const { return fontSize_; }
@@ -27,7 +27,7 @@ public:
     int rebuildCount() const { return rebuildCount_; }
     void CollectDraw(DrawList& list, float alpha) override;
 
-private:
+  private:
     std::string text_;
     float fontSize_ = 64;
     Color color_ = Color::White();

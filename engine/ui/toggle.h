@@ -7,7 +7,7 @@
 namespace engine {
 
 class Toggle : public Selectable, public PointerClickHandler {
-public:
+  public:
     Event<bool> onValueChanged;
     Handle<Graphic> checkmark;
 
@@ -16,10 +16,10 @@ public:
     void SetIsOnWithoutNotify(bool on);
     void OnPointerClick(PointerEventData& e) override;
 
-protected:
+  protected:
     void OnCreate() override { ShowCheckmark(); }
 
-private:
+  private:
     void ShowCheckmark();
     bool isOn_ = false;
 };

@@ -41,7 +41,8 @@ void LayoutObject(SceneObject& o) {
         if (auto* root = dynamic_cast<UIRoot*>(b.get())) root->Refresh();
     }
     if (auto* rt = o.GetBehaviour<RectTransform>()) rt->Sync();
-    if (auto* grid = o.GetBehaviour<GridLayout>(); grid && grid->isActiveAndEnabled()) grid->Arrange();
+    if (auto* grid = o.GetBehaviour<GridLayout>(); grid && grid->isActiveAndEnabled())
+        grid->Arrange();
     for (const auto& c : o.children())
         if (c->activeSelf()) LayoutObject(*c);
 }
@@ -55,7 +56,8 @@ void WalkObject(SceneObject& o, WalkState state, std::vector<DrawEntry>& out) {
     for (const auto& b : o.behaviours()) {
         if (!b->isActiveAndEnabled()) continue;
         if (auto* g = dynamic_cast<CanvasGroup*>(b.get())) state.alpha *= g->alpha;
-        if (auto* m = dynamic_cast<ClipSource*>(b.get())) state.clip = Intersect(state.clip, m->WorldClip());
+        if (auto* m = dynamic_cast<ClipSource*>(b.get()))
+            state.clip = Intersect(state.clip, m->WorldClip());
     }
     for (const auto& b : o.behaviours()) {
         if (!b->isActiveAndEnabled()) continue;
@@ -63,27 +65,25 @@ void WalkObject(SceneObject& o, WalkState state, std::vector<DrawEntry>& out) {
         auto* t = dynamic_cast<RaycastTarget*>(b.get());
         if (!d && !t) continue;
         if (auto* c = dynamic_cast<Clippable*>(b.get())) c->SetClip(state.clip);
-        out.push_back({b.get(), d, t, state.alpha, state.clip});
+        out.push_back({b.get(), d, t, state.alpha, state.clip, dynamic_cast<SpriteRenderer*>(d)});
     }
     for (const auto& c : o.children())
         if (c->activeSelf()) WalkObject(*c, state, out);
 }
 
-SpriteRenderer* AsSprite(const DrawEntry& e) { return dynamic_cast<SpriteRenderer*>(e.behaviour); }
-
 void SortSpriteRuns(std::vector<DrawEntry>& entries) {
     auto before = [](const DrawEntry& a, const DrawEntry& b) {
-        const SpriteRenderer* sa = AsSprite(a);
-        const SpriteRenderer* sb = AsSprite(b);
+        const SpriteRenderer* sa = a.sprite;
+        const SpriteRenderer* sb = b.sprite;
         if (sa->sortingOrder != sb->sortingOrder) return sa->sortingOrder < sb->sortingOrder;
         return sa->object().position().z > sb->object().position().z;
     };
     for (auto it = entries.begin(); it != entries.end();) {
-        if (!AsSprite(*it)) {
+        if (!it->sprite) {
             ++it;
             continue;
         }
-        auto end = std::find_if(it, entries.end(), [](const DrawEntry& e) { return !AsSprite(e); });
+        auto end = std::find_if(it, entries.end(), [](const DrawEntry& e) { return !e.sprite; });
         if (end - it > 1) std::stable_sort(it, end, before);
         it = end;
     }
@@ -104,7 +104,8 @@ std::vector<DrawEntry> BuildDrawOrder(Runtime& runtime) {
 
 void CollectFrame(Runtime& runtime, DrawList& list) {
     list.Clear();
-    if (const Camera* camera = runtime.Service<Camera>()) list.viewProjection = camera->viewProjection();
+    if (const Camera* camera = runtime.Service<Camera>())
+        list.viewProjection = camera->viewProjection();
     UpdateLayout(runtime);
     for (const DrawEntry& e : BuildDrawOrder(runtime))
         if (e.drawable && e.alpha > 0) e.drawable->CollectDraw(list, e.alpha);

@@ -16,13 +16,16 @@ namespace engine {
 
 class Behaviour;
 class Runtime;
+class SpriteRenderer;
 
 struct DrawEntry {
     Behaviour* behaviour = nullptr;
-    Drawable* drawable = nullptr;      // null for raycast targets that do not draw
-    RaycastTarget* target = nullptr;   // null for drawables that take no pointers
-    float alpha = 1;                   // product of the enclosing canvas groups
-    std::optional<ClipRect> clip;      // intersection of the enclosing rect masks
+    Drawable* drawable = nullptr;     // null for raycast targets that do not draw
+    RaycastTarget* target = nullptr;  // null for drawables that take no pointers
+    float alpha = 1;                  // product of the enclosing canvas groups
+    std::optional<ClipRect> clip;     // intersection of the enclosing rect masks
+    const SpriteRenderer* sprite =
+        nullptr;  // set for sprite renderers (they sort among themselves)
 };
 
 // The layout pass: UI roots follow the screen, grids arrange, rectangles follow their parents.

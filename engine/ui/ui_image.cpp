@@ -22,7 +22,9 @@ void UIImage::SetNativeSize() {
     rt->SetSizeDelta(sprite_->size());
 }
 
-TexturePtr UIImage::mainTexture() const { return sprite_ ? sprite_->texture() : nullptr; }
+TexturePtr UIImage::mainTexture() const {
+    return sprite_ ? sprite_->texture() : nullptr;
+}
 
 void UIImage::BuildMesh(UIMesh& mesh, const RectF& rect) {
     RectF r = rect;
@@ -39,7 +41,8 @@ void UIImage::BuildMesh(UIMesh& mesh, const RectF& rect) {
             r.height = h;
         }
     }
-    const Vec3 corners[4] = {{r.x, r.y, 0}, {r.x, r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.y, 0}};
+    const Vec3 corners[4] = {
+        {r.x, r.y, 0}, {r.x, r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.y, 0}};
     AppendQuad(mesh, corners, vertexColor(), sprite_ ? sprite_->uvRect() : Vec4{0, 0, 1, 1});
 }
 

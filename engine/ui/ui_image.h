@@ -7,7 +7,7 @@
 namespace engine {
 
 class UIImage : public Graphic {
-public:
+  public:
     const SpritePtr& sprite() const { return sprite_; }
     void SetSprite(SpritePtr s);
     bool preserveAspect() const { return preserveAspect_; }
@@ -16,11 +16,11 @@ public:
     // for stretched anchors this sets the size delta to that size.
     void SetNativeSize();
 
-protected:
+  protected:
     void BuildMesh(UIMesh& mesh, const RectF& rect) override;
     TexturePtr mainTexture() const override;
 
-private:
+  private:
     SpritePtr sprite_;
     bool preserveAspect_ = false;
 };

@@ -7,13 +7,13 @@
 namespace engine {
 
 class UIRoot : public Behaviour {
-public:
+  public:
     static constexpr float kReferenceHeight = 2048;
 
     // Reads the camera's screen size and resizes the root's rectangle when it changed.
     void Refresh();
 
-protected:
+  protected:
     void OnCreate() override { Refresh(); }
 };
 

@@ -38,7 +38,8 @@ int UIText::CurrentPixelSize() const {
 bool UIText::ContentChanged() const {
     const Font* font = runtime().Service<Font>();
     if (!font) return false;
-    return CurrentPixelSize() != builtPixelSize_ || font->atlasGeneration() != builtAtlasGeneration_;
+    return CurrentPixelSize() != builtPixelSize_ ||
+           font->atlasGeneration() != builtAtlasGeneration_;
 }
 
 TexturePtr UIText::mainTexture() const {
@@ -50,7 +51,8 @@ void UIText::BuildMesh(UIMesh& mesh, const RectF& rect) {
     lineCount_ = 0;
     Font* font = runtime().Service<Font>();
     if (!font) {
-        if (!warnedNoFont_) LogWarning("UIText: no Font service; '" + object().name() + "' stays blank.");
+        if (!warnedNoFont_)
+            LogWarning("UIText: no Font service; '" + object().name() + "' stays blank.");
         warnedNoFont_ = true;
         return;
     }

@@ -11,7 +11,7 @@
 namespace engine {
 
 class UIText : public Graphic {
-public:
+  public:
     const std::string& text() const { return text_; }
     void SetText(std::string text);
     float fontSize() const { return fontSize_; }
@@ -21,14 +21,17 @@ public:
     bool wrap() const { return wrap_; }
     void SetWrap(bool on);
     // Lines in the last built mesh.
-    int lineCount() { mesh(); return lineCount_; }
+    int lineCount() {
+        mesh();
+        return lineCount_;
+    }
 
-protected:
+  protected:
     void BuildMesh(UIMesh& mesh, const RectF& rect) override;
     TexturePtr mainTexture() const override;
     bool ContentChanged() const override;
 
-private:
+  private:
     int CurrentPixelSize() const;
 
     std::string text_;

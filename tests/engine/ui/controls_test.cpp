@@ -1,5 +1,4 @@
 #include "engine/ui/button.h"
-
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
@@ -10,7 +9,7 @@ namespace engine::test {
 namespace {
 
 class ButtonTest : public UITest {
-protected:
+  protected:
     ButtonTest()
         : object(Centered(*rootObject, {0, 0}, {200, 100}, "button").object()),
           image(object.AddBehaviour<UIImage>()),
@@ -79,10 +78,11 @@ TEST_F(UITest, ToggleReportsTheNewStateAndShowsItsCheckmark) {
 
 // Viewport 400 high with content 1400 high: a scroll range of 1000 layout units.
 class ScrollTest : public UITest {
-protected:
+  protected:
     ScrollTest() {
         RectTransform& view = Centered(*rootObject, {0, 0}, {300, 400}, "view");
-        RectTransform& c = Element(view.object(), {0, 1}, {1, 1}, {.5f, 1}, {0, 0}, {0, 1400}, "content");
+        RectTransform& c =
+            Element(view.object(), {0, 1}, {1, 1}, {.5f, 1}, {0, 0}, {0, 1400}, "content");
         scroll = &view.object().AddBehaviour<ScrollView>();
         scroll->content = &c;
         camera.SetScreenSize(1024, 1024);  // one pixel = 2 layout units
@@ -124,7 +124,8 @@ TEST_F(ScrollTest, InertiaDeceleratesAndStopsAtTheEnds) {
     for (int i = 1; i < 60; ++i) Frame();
     EXPECT_NEAR(scroll->velocity().y, 100 * 0.135f, 1.0f);
     // Distance covered: the integral of 100 × 0.135^t over one second, about 43 units.
-    EXPECT_NEAR((scroll->normalizedPosition() - 0.5f) * 1000, 100 * (1 - 0.135f) / -std::log(0.135f), 1.5f);
+    EXPECT_NEAR((scroll->normalizedPosition() - 0.5f) * 1000,
+                100 * (1 - 0.135f) / -std::log(0.135f), 1.5f);
 
     scroll->SetVelocity({0, -100000});
     Frame();

@@ -11,14 +11,15 @@ namespace {
 
 // Replaces the quad with the diamond of its side midpoints, as the puzzle pieces do.
 class Diamond : public MeshModifier {
-public:
+  public:
     void ModifyMesh(UIMesh& mesh) override {
         ++calls;
         if (mesh.size() != 6) return;
         UIMesh out;
         const Vec3 c = (mesh[0].position + mesh[2].position) / 2;
         const Vec3 half = (mesh[2].position - mesh[0].position) / 2;
-        const Vec3 pts[4] = {{c.x, c.y - half.y}, {c.x - half.x, c.y}, {c.x, c.y + half.y}, {c.x + half.x, c.y}};
+        const Vec3 pts[4] = {
+            {c.x, c.y - half.y}, {c.x - half.x, c.y}, {c.x, c.y + half.y}, {c.x + half.x, c.y}};
         for (int i : {0, 1, 2, 2, 3, 0}) {
             UIVertex v = mesh[0];
             v.position = pts[i];
@@ -31,7 +32,7 @@ public:
 };
 
 class GraphicTest : public UITest {
-protected:
+  protected:
     UIImage& Image(Vec2 pos = {0, 0}, Vec2 size = {100, 50}) {
         RectTransform& rt = Centered(*rootObject, pos, size, "image");
         return rt.object().AddBehaviour<UIImage>();

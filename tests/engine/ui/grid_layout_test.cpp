@@ -14,12 +14,13 @@ struct GridCase {
 };
 
 class GridTest : public UITest {
-protected:
+  protected:
     GridTest() : container(Centered(*rootObject, {0, 0}, {400, 300}, "grid")) {
         grid = &container.object().AddBehaviour<GridLayout>();
         grid->cellSize = {100, 100};
         grid->spacing = {10, 10};
-        for (int i = 0; i < 5; ++i) children.push_back(&Centered(container.object(), {0, 0}, {1, 1}));
+        for (int i = 0; i < 5; ++i)
+            children.push_back(&Centered(container.object(), {0, 0}, {1, 1}));
     }
     RectTransform& container;
     GridLayout* grid = nullptr;
@@ -28,11 +29,20 @@ protected:
 
 TEST_F(GridTest, ArrangesChildrenInSiblingOrder) {
     const GridCase cases[] = {
-        {"fit, upper left", GridLayout::Constraint::Flexible, 0, TextAnchor::UpperLeft,
+        {"fit, upper left",
+         GridLayout::Constraint::Flexible,
+         0,
+         TextAnchor::UpperLeft,
          {{-150, 100}, {-40, 100}, {70, 100}, {-150, -10}, {-40, -10}}},
-        {"fit, centred", GridLayout::Constraint::Flexible, 0, TextAnchor::MiddleCenter,
+        {"fit, centred",
+         GridLayout::Constraint::Flexible,
+         0,
+         TextAnchor::MiddleCenter,
          {{-110, 55}, {0, 55}, {110, 55}, {-110, -55}, {0, -55}}},
-        {"two columns", GridLayout::Constraint::FixedColumnCount, 2, TextAnchor::UpperLeft,
+        {"two columns",
+         GridLayout::Constraint::FixedColumnCount,
+         2,
+         TextAnchor::UpperLeft,
          {{-150, 100}, {-40, 100}, {-150, -10}, {-40, -10}, {-150, -120}}},
     };
     for (const GridCase& c : cases) {

@@ -14,7 +14,7 @@ struct AnchorCase {
 };
 
 class RectMath : public UITest {
-protected:
+  protected:
     RectMath() : parent(Centered(*rootObject, {0, 0}, {400, 200}, "parent")) {}
     RectTransform& parent;
 };
@@ -22,17 +22,45 @@ protected:
 TEST_F(RectMath, AnchorsPivotsAndSizeDeltaPlaceTheRect) {
     // Parent rect: (-200, -100) to (200, 100).
     const AnchorCase cases[] = {
-        {"centre", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {10, 20}, {100, 50}, {-50, -25, 100, 50}, {10, 20}},
+        {"centre",
+         {.5f, .5f},
+         {.5f, .5f},
+         {.5f, .5f},
+         {10, 20},
+         {100, 50},
+         {-50, -25, 100, 50},
+         {10, 20}},
         {"bottom-left", {0, 0}, {0, 0}, {0, 0}, {5, 5}, {100, 50}, {0, 0, 100, 50}, {-195, -95}},
         {"top-right", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {100, 50}, {-100, -50, 100, 50}, {200, 100}},
-        {"stretch both", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -10}, {-190, -95, 380, 190}, {0, 0}},
-        {"stretch x, left pivot", {0, .5f}, {1, .5f}, {0, .5f}, {10, 0}, {-40, 60}, {0, -30, 360, 60}, {-190, 0}},
-        {"stretch y, top pivot", {.25f, 0}, {.25f, 1}, {.5f, 1}, {0, -10}, {50, -20}, {-25, -180, 50, 180}, {-100, 90}},
+        {"stretch both",
+         {0, 0},
+         {1, 1},
+         {.5f, .5f},
+         {0, 0},
+         {-20, -10},
+         {-190, -95, 380, 190},
+         {0, 0}},
+        {"stretch x, left pivot",
+         {0, .5f},
+         {1, .5f},
+         {0, .5f},
+         {10, 0},
+         {-40, 60},
+         {0, -30, 360, 60},
+         {-190, 0}},
+        {"stretch y, top pivot",
+         {.25f, 0},
+         {.25f, 1},
+         {.5f, 1},
+         {0, -10},
+         {50, -20},
+         {-25, -180, 50, 180},
+         {-100, 90}},
     };
     for (const AnchorCase& c : cases) {
         SCOPED_TRACE(c.name);
-        RectTransform& e =
-            Element(parent.object(), c.anchorMin, c.anchorMax, c.pivot, c.anchoredPosition, c.sizeDelta);
+        RectTransform& e = Element(parent.object(), c.anchorMin, c.anchorMax, c.pivot,
+                                   c.anchoredPosition, c.sizeDelta);
         const RectF r = e.rect();
         EXPECT_NEAR(r.x, c.rect.x, 1e-3f);
         EXPECT_NEAR(r.y, c.rect.y, 1e-3f);
@@ -70,7 +98,8 @@ TEST_F(RectMath, MovingTheTransformMovesAnchoredPosition) {
 
 TEST_F(RectMath, ChildrenFollowAParentResize) {
     RectTransform& child = Element(parent.object(), {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 50});
-    RectTransform& stretched = Element(parent.object(), {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -20});
+    RectTransform& stretched =
+        Element(parent.object(), {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -20});
     parent.SetSizeDelta({800, 600});
     UpdateLayout(runtime);
     ExpectNear(child.object().position().xy(), {390, 290});

@@ -1,6 +1,5 @@
-#include "engine/ui/ui_text.h"
-
 #include "engine/ui/text_mesh.h"
+#include "engine/ui/ui_text.h"
 #include "ui_fixture.h"
 
 namespace engine::test {
@@ -35,7 +34,7 @@ struct AlignCase {
 };
 
 class TextTest : public UITest {
-protected:
+  protected:
     UIText& Text(const char* s, Vec2 size) {
         auto& t = Centered(*rootObject, {0, 0}, size, "text").object().AddBehaviour<UIText>();
         t.SetText(s);
@@ -88,8 +87,9 @@ TEST_F(TextTest, RebuildsForTheScreenPixelSizeButNotPerFrame) {
     t.mesh();
     EXPECT_EQ(t.rebuildCount(), 2);
     EXPECT_GT(font.glyphRequests, 0);
-    ExpectNear(t.mesh()[2].position.xy() - t.mesh()[0].position.xy(), {32, 64});  // same layout size
-    font.generation = 1;  // the atlas grew: old uv rects are stale
+    ExpectNear(t.mesh()[2].position.xy() - t.mesh()[0].position.xy(),
+               {32, 64});  // same layout size
+    font.generation = 1;   // the atlas grew: old uv rects are stale
     t.mesh();
     EXPECT_EQ(t.rebuildCount(), 3);
 }

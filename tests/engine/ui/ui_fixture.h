@@ -15,7 +15,7 @@ namespace engine::test {
 
 // Every glyph is half the pixel size wide and the pixel size high; spaces draw nothing.
 class FixedFont : public Font {
-public:
+  public:
     Glyph GetGlyph(char32_t c, int px) override {
         Glyph g;
         g.codepoint = c;
@@ -36,12 +36,12 @@ public:
     int generation = 0;
     int glyphRequests = 0;
 
-private:
+  private:
     TexturePtr atlas_ = Texture::Create(4, 4);
 };
 
 class UITest : public ::testing::Test {
-protected:
+  protected:
     UITest() {
         runtime.SetService<Camera>(&camera);
         runtime.SetService<Font>(&font);

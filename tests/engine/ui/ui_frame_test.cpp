@@ -10,13 +10,14 @@ namespace engine::test {
 namespace {
 
 class FrameTest : public UITest {
-protected:
+  protected:
     UIImage& Image(SceneObject& parent, Vec2 pos, Vec2 size, const char* name) {
         return Centered(parent, pos, size, name).object().AddBehaviour<UIImage>();
     }
     std::vector<std::string> DrawnNames() {
         std::vector<std::string> out;
-        for (const DrawEntry& e : BuildDrawOrder(runtime)) out.push_back(e.behaviour->object().name());
+        for (const DrawEntry& e : BuildDrawOrder(runtime))
+            out.push_back(e.behaviour->object().name());
         return out;
     }
     std::vector<std::string> TopmostFirstNames() {
@@ -50,9 +51,8 @@ TEST_F(FrameTest, HierarchyOrderIsDrawingOrderAndHitTestingReversesIt) {
 
 TEST_F(FrameTest, ThePersistentSceneDrawsLast) {
     Image(*rootObject, {0, 0}, {10, 10}, "persistent");
-    runtime.scenes().Register(1, "main", [](Scene& s) {
-        s.CreateRoot("scene").AddBehaviour<RectTransform>();
-    });
+    runtime.scenes().Register(
+        1, "main", [](Scene& s) { s.CreateRoot("scene").AddBehaviour<RectTransform>(); });
     Scene* main = runtime.scenes().LoadScene(1);
     ASSERT_NE(main, nullptr);
     Image(*main->FindRoot("scene"), {0, 0}, {10, 10}, "loaded");
