@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 
