@@ -30,7 +30,7 @@ SpritePtr SpriteLibrary::LoadPart(std::string_view path, RectF rectPixels, std::
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     TexturePtr texture = LoadTexture(path);
     if (!texture) return nullptr;
-    auto sprite = std::make_shared<const Sprite>(texture, rectPixels, Vec2{0.5f, 0.5f}, 1.0f,
+    auto sprite = std::make_shared<const Sprite>(texture, rectPixels, Vec2{0.5f, 0.5f}, 100.0f,
                                                  std::move(name));
     cache_.emplace(std::move(key), sprite);
     return sprite;

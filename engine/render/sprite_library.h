@@ -12,7 +12,7 @@
 namespace engine {
 
 class SpriteLibrary : public AssetReleaser {
-public:
+  public:
     explicit SpriteLibrary(const Resources& resources) : resources_(resources) {}
 
     // The sprite at a resource path such as "ui/common/back"; null when there is none (a missing
@@ -24,7 +24,7 @@ public:
     void ReleaseUnused() override;
     std::size_t cachedCount() const { return cache_.size(); }
 
-private:
+  private:
     TexturePtr LoadTexture(std::string_view path);
     const Resources& resources_;
     std::map<std::string, SpritePtr, std::less<>> cache_;

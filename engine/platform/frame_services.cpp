@@ -1,0 +1,179 @@
+#include "engine/platform/frame_services.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "engine/input/device_language.h"
+#include "engine/input/input.h"
+#include "engine/input/input_dispatcher.h"
+#include "engine/input/scripted_input_player.h"
+#include "engine/platform/gl_window.h"
+#include "engine/platform/sdl_font.h"
+#include "engine/platform/sdl_input.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/render/screenshot.h"
+#include "engine/ui/ui_frame.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+FrameServices::FrameServices(Runtime& runtime, const Options& options)
+    : runtime_(runtime), options_(options) {}
+
+FrameServices::~FrameServices() {
+    // The audio thread must stop pulling before the mixer goes.
+    audioDevice_.reset();
+}
+
+std::unique_ptr<FrameServices> FrameServices::Create(Runtime& runtime, const Options& options,
+                                                     const fs::path& dataDir,
+                                                     const std::string& title) {
+    std::unique_ptr<FrameServices> s(new FrameServices(runtime, options));
+    if (!s->Start(dataDir, title)) return nullptr;
+    return s;
+}
+
+bool FrameServices::Start(const fs::path& dataDir, const std::string& title) {
+    GlWindowOptions wo;
+    wo.title = title;
+    wo.width = options_.width;
+    wo.height = options_.height;
+    wo.hidden = options_.headless;
+    window_ = GlWindow::Create(wo);
+    if (!window_) {
+        LogError("Could not open a window with OpenGL ES 2.0; see the lines above.");
+        return false;
+    }
+    renderer_ = GlRenderer::Create();
+    if (!renderer_) {
+        LogError("Could not start the renderer.");
+        return false;
+    }
+    resources_ = std::make_unique<Resources>(options_.contentDir);
+    sprites_ = std::make_unique<SpriteLibrary>(*resources_);
+    if (auto font = resources_->Resolve("fonts/Andika-Regular", ".ttf"))
+        font_ = SdlFont::Open(*font);
+    if (!font_) LogError("The app's font could not be loaded; texts will not show.");
+
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    prefs_ = PreferencesStore::Open(dataDir / "preferences.db");
+    LogInfo("Preferences: " + (dataDir / "preferences.db").string());
+
+    if (options_.headless) {
+        sink_.emplace(mixer_);
+    } else {
+        audioDevice_ = SdlAudioDevice::Open(mixer_);
+        if (!audioDevice_) LogWarning("No audio device: the app runs silent.");
+    }
+
+    input_ = std::make_unique<Input>();
+    device_.language = DetectLanguage();
+    device_.dpi = 160;
+    if (!options_.headless) {
+        float ddpi = 0;
+        if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) device_.dpi = ddpi;
+    }
+    if (!LoadInputScript()) return false;
+    UpdateScreenSize();
+
+    runtime_.SetService<Resources>(resources_.get());
+    runtime_.SetService<SpriteLibrary>(sprites_.get());
+    runtime_.SetService<AssetReleaser>(sprites_.get());
+    runtime_.SetService<PreferencesStore>(prefs_.get());
+    runtime_.SetService<Camera>(&camera_);
+    runtime_.SetService<Renderer>(renderer_.get());
+    if (font_) runtime_.SetService<Font>(font_.get());
+    runtime_.SetService<AudioMixer>(&mixer_);
+    runtime_.SetService<Input>(input_.get());
+    runtime_.SetService<Device>(&device_);
+    // The dispatcher lives on a root that survives scene changes and, made first, runs first.
+    SceneObject& events = runtime_.scenes().persistentScene().CreateRoot("InputDispatcher");
+    events.AddBehaviour<InputDispatcher>();
+
+    runtime_.onDraw.Add([this] { Draw(); });
+    runtime_.onEndOfFrame.Add([this] {
+        if (prefs_) prefs_->CommitPending();
+    });
+    return true;
+}
+
+std::string FrameServices::DetectLanguage() const {
+    if (!options_.lang.empty()) return FirstKnownDeviceLanguage({options_.lang});
+    std::vector<std::string> preferred;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        for (SDL_Locale* l = locales; l->language; ++l)
+            preferred.push_back(std::string(l->language) +
+                                (l->country ? "_" + std::string(l->country) : ""));
+        SDL_free(locales);
+    }
+    return FirstKnownDeviceLanguage(LocaleCandidates(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                                     std::getenv("LC_MESSAGES"),
+                                                     std::getenv("LANG"), preferred));
+}
+
+float FrameServices::WindowToPixels() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_->sdlWindow(), &w, &h);
+    return w > 0 ? float(window_->drawableSize().width) / w : 1.0f;
+}
+
+void FrameServices::UpdateScreenSize() {
+    const PixelSize size = window_->drawableSize();
+    camera_.SetScreenSize(size.width, size.height);
+    input_->SetScreen(size.width, size.height, device_.dpi);
+}
+
+void FrameServices::PumpEvents(long frameIndex) {
+    input_->BeginFrame();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) runtime_.Quit();
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            UpdateScreenSize();
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
+            window_->ToggleFullscreen();
+        if (!options_.headless)
+            bridge_.Feed(e, *input_, camera_.screenWidth(), camera_.screenHeight(),
+                         WindowToPixels());
+    }
+    FeedScript(frameIndex);
+}
+
+bool FrameServices::LoadInputScript() {
+    if (options_.inputFile.empty()) return true;
+    auto script = engine::LoadInputScript(options_.inputFile);
+    if (!script) {
+        LogError("Input script " + options_.inputFile + ": " + script.error());
+        return false;
+    }
+    script_ = std::make_unique<ScriptedInputPlayer>(std::move(script).value());
+    LogInfo("Playing input from " + options_.inputFile);
+    return true;
+}
+
+void FrameServices::FeedScript(long frameIndex) {
+    if (script_) script_->Feed(*input_, frameIndex);
+}
+
+void FrameServices::Draw() {
+    CollectFrame(runtime_, drawList_);
+    renderer_->Draw(drawList_, camera_.screenWidth(), camera_.screenHeight());
+}
+
+void FrameServices::SaveScreenshot(const fs::path& path) {
+    if (!SaveScreenshotPng(renderer_->ReadScreen(), path))
+        LogError("Could not write the screenshot " + path.string());
+}
+
+void FrameServices::EndFrame(double dt) {
+    window_->SwapBuffers();
+    if (sink_) sink_->Advance(dt);
+}
+
+}  // namespace engine

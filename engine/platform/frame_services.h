@@ -1,0 +1,76 @@
+#pragma once
+// Everything the runtime's frames use, created together and set as runtime services: window
+// and renderer, font, content, sprites, preferences, camera, audio, input and the device.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/null_audio_sink.h"
+#include "engine/core/device.h"
+#include "engine/platform/options.h"
+#include "engine/platform/sdl_audio_device.h"
+#include "engine/platform/sdl_input.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_library.h"
+#include "engine/storage/preferences_store.h"
+#include "engine/storage/resources.h"
+
+namespace engine {
+
+class Runtime;
+class GlWindow;
+class SdlFont;
+class ScriptedInputPlayer;
+class Input;
+
+class FrameServices {
+  public:
+    // Null when something essential (window, GL) cannot start; the reason is logged.
+    static std::unique_ptr<FrameServices> Create(Runtime& runtime, const Options& options,
+                                                 const std::filesystem::path& dataDir,
+                                                 const std::string& title);
+    ~FrameServices();
+
+    // Reads window and input events (or the input script) for the coming frame.
+    void PumpEvents(long frameIndex);
+    void SaveScreenshot(const std::filesystem::path& path);
+    // Presents the frame and, headless, advances the audio by the frame's time.
+    void EndFrame(double dt);
+
+    AudioMixer& mixer() { return mixer_; }
+    NullAudioSink* headlessAudio() { return sink_ ? &*sink_ : nullptr; }
+
+  private:
+    FrameServices(Runtime& runtime, const Options& options);
+    bool Start(const std::filesystem::path& dataDir, const std::string& title);
+    void Draw();
+    void UpdateScreenSize();
+    std::string DetectLanguage() const;
+    float WindowToPixels() const;
+    bool LoadInputScript();
+    void FeedScript(long frameIndex);
+
+    Runtime& runtime_;
+    Options options_;
+    std::unique_ptr<GlWindow> window_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<SdlFont> font_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<SpriteLibrary> sprites_;
+    std::unique_ptr<PreferencesStore> prefs_;
+    Camera camera_;
+    Device device_;
+    AudioMixer mixer_;
+    std::optional<NullAudioSink> sink_;
+    std::optional<SdlAudioDevice> audioDevice_;
+    std::unique_ptr<Input> input_;
+    SdlInputBridge bridge_;
+    std::unique_ptr<ScriptedInputPlayer> script_;
+    DrawList drawList_;
+};
+
+}  // namespace engine

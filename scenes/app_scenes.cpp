@@ -1,0 +1,20 @@
+#include "scenes/app_scenes.h"
+
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "scenes/main_scene.h"
+
+std::vector<engine::OptionSpec> AppOptionSpecs() {
+    return {
+        {"log-events", "", "also write every analytics event as a log line"},
+    };
+}
+
+bool StartApp(engine::Runtime& runtime, const engine::Options&) {
+    runtime.scenes().Register(kMainSceneIndex, "Main", BuildMainScene);
+    return runtime.scenes().LoadScene(kMainSceneIndex) != nullptr;
+}
+
+int AfterAppFrame(engine::Runtime&) {
+    return 0;
+}

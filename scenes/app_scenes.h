@@ -1,0 +1,18 @@
+#pragma once
+// The app's scenes and its command-line options.
+#include <vector>
+
+#include "engine/platform/options.h"
+
+namespace engine {
+class Runtime;
+}
+
+constexpr int kSplashSceneIndex = 0;
+constexpr int kMainSceneIndex = 1;
+
+std::vector<engine::OptionSpec> AppOptionSpecs();
+// Registers the splash and main scenes and opens the splash.
+bool StartApp(engine::Runtime& runtime, const engine::Options& options);
+// Non-zero ends the run with that status.
+int AfterAppFrame(engine::Runtime& runtime);

@@ -1,0 +1,38 @@
+#include "scenes/main_scene.h"
+
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_root.h"
+#include "scenes/templates.h"
+#include "scenes/ui_build.h"
+#include "shell/screen_controller.h"
+
+void BuildMainScene(engine::Scene& scene) {
+    engine::SceneObject& root = scene.CreateRoot("MainCanvas");
+    ui::RectOf(root);
+    root.AddBehaviour<engine::UIRoot>();
+    ui::Panel(root, "Background", ui::Place::Fill(), ui::look::kPaper);
+
+    engine::SceneObject& holder = ui::Rect(root, "ScreenController", ui::Place::Fill());
+    // Anchors one screen away on each side, so they follow any aspect ratio.
+    auto anchor = [&](const char* name, engine::Vec2 at) {
+        return &ui::Rect(holder, name, ui::Place::At(at, {}, {0, 0}));
+    };
+    auto& controller = holder.AddBehaviour<ScreenController>();
+    controller.centerScreenPosition = anchor("Center", {0.5f, 0.5f});
+    controller.leftScreenPosition = anchor("Left", {-0.5f, 0.5f});
+    controller.rightScreenPosition = anchor("Right", {1.5f, 0.5f});
+    controller.upScreenPosition = anchor("Up", {0.5f, 1.5f});
+    controller.downScreenPosition = anchor("Down", {0.5f, -0.5f});
+
+    engine::UIImage& dimmer = ui::Panel(
+        holder, "PopupDimmer", ui::Place::Fill(-200, -200, -200, -200), {0.1f, 0.08f, 0.2f, 0.6f});
+    controller.popupDimmer = &dimmer.object();
+    controller.popupDimmerImage = &dimmer;
+    dimmer.object().SetActive(false);
+
+    controller.screenTemplates = ScreenTemplates();
+    controller.popupTemplates = PopupTemplates();
+}

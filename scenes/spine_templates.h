@@ -1,0 +1,8 @@
+#pragma once
+// A plain home screen with a second screen and two popups: enough to walk every way the
+// screens and popups move.
+#include "engine/core/template.h"
+
+engine::TemplateRef SpineHomeTemplate();
+engine::TemplateRef SpineSecondTemplate();
+engine::TemplateRef SpinePopupTemplate(const char* name, const char* next);

@@ -1,0 +1,12 @@
+#include "scenes/templates.h"
+
+#include "scenes/spine_templates.h"
+
+std::vector<engine::TemplateRef> ScreenTemplates() {
+    return {SpineHomeTemplate(), SpineSecondTemplate()};
+}
+
+std::vector<engine::TemplateRef> PopupTemplates() {
+    return {SpinePopupTemplate("SpinePopupA", "SpinePopupB"),
+            SpinePopupTemplate("SpinePopupB", nullptr)};
+}

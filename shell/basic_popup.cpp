@@ -1,0 +1,135 @@
+#include "shell/basic_popup.h"
+
+#include <algorithm>
+
+#include "engine/core/scene_object.h"
+
+namespace {
+
+using PopupList = std::vector<engine::Handle<BasicPopup>>;
+
+void RemoveFromStack(const BasicPopup* p) {
+    auto& list = ScreenController::activePopups;
+    auto it = std::find_if(list.begin(), list.end(),
+                           [p](const engine::Handle<BasicPopup>& h) { return h.Is(p); });
+    if (it != list.end()) list.erase(it);
+}
+
+}  // namespace
+
+void BasicPopup::Init(ScreenController* _screenController) {
+    screenController = _screenController;
+    init_ = true;
+    ScreenController::activePopups.emplace_back(this);
+    currentState_ = PopupState::Inactive;
+    animating = false;
+    if (auto* up = _screenController->ScreenDirection(ScreenController::Direction::up))
+        object().SetPosition(up->position());
+    Activate();
+}
+
+void BasicPopup::Activate() {
+    if (targetState == PopupState::Closed) return;
+    targetState = PopupState::Active;
+    RemoveFromStack(this);
+    ScreenController::activePopups.emplace_back(this);
+    const PopupList copy = ScreenController::activePopups;
+    for (const auto& h : copy)
+        if (h && !h.Is(this)) h->Deactivate(true);
+}
+
+void BasicPopup::Deactivate(bool skipActiveCheck) {
+    if (targetState == PopupState::Closed) return;
+    targetState = PopupState::Inactive;
+    if (!skipActiveCheck) FindNextPopup();
+}
+
+void BasicPopup::Close(bool skipActiveCheck) {
+    targetState = PopupState::Closed;
+    RemoveFromStack(this);
+    if (!skipActiveCheck) FindNextPopup();
+    onClose.Invoke();
+}
+
+void BasicPopup::CloseAll() {
+    for (const auto& h : ScreenController::activePopups)
+        if (h) h->targetState = PopupState::Closed;
+    ScreenController::activePopups.clear();
+    onClose.Invoke();
+}
+
+void BasicPopup::SpawnPopup(const std::string& popupName) {
+    if (screenController) screenController->CreatePopup(popupName);
+}
+
+void BasicPopup::FindNextPopup() {
+    const PopupList& list = ScreenController::activePopups;
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (*it && (*it)->targetState == PopupState::Active) return;
+    const PopupList copy = list;
+    for (auto it = copy.rbegin(); it != copy.rend(); ++it)
+        if (*it && !it->Is(this) && (*it)->targetState == PopupState::Inactive) {
+            (*it)->Activate();
+            return;
+        }
+}
+
+void BasicPopup::OnFrame() {
+    if (currentState_ == targetState || animating) return;
+    switch (targetState) {
+        case PopupState::Active:
+            Activate();
+            break;
+        case PopupState::Closed:
+            Close(false);
+            break;
+        case PopupState::Inactive:
+            Deactivate(false);
+            break;
+    }
+    Animate();
+}
+
+void BasicPopup::Animate() {
+    animating = true;
+    targetAnimation = targetState;
+    ScreenController* controller = screenController.get();
+    if (!controller) return;
+    engine::SceneObject* end = nullptr;
+    NT::EaseType ease;
+    float duration;
+    if (targetAnimation == PopupState::Active) {
+        object().SetAsLastSibling();
+        end = controller->ScreenDirection(ScreenController::Direction::center);
+        ease = NT::EaseType::BackEaseOut;
+        duration = animationSpeedIn();
+    } else {
+        end = controller->ScreenDirection(ScreenController::Direction::up);
+        ease = NT::EaseType::QuadEaseIn;
+        duration = animationSpeedOut();
+    }
+    engine::Handle<BasicPopup> self(this);
+    NT::Config c = NT::NewConfig();
+    c.Property(NT::Property::position, end ? end->position() : object().position())
+        .Ease(ease)
+        .OnFinish([self] {
+            if (self) self->AnimateFinish();
+        });
+    animationInstance = NightTween::Create(&object(), duration, c);
+    ScreenController::AddInputLock(engine::Handle<engine::Tracked>(animationInstance));
+}
+
+void BasicPopup::AnimateFinish() {
+    animating = false;
+    currentState_ = targetAnimation;
+    if (currentState_ == PopupState::Closed) engine::Destroy(object());
+}
+
+void BasicPopup::OnFirstFrame() {
+    if (!screenController) engine::Destroy(object());
+}
+
+void BasicPopup::OnRemoved() {
+    RemoveFromStack(this);
+    BehaviourExtended::OnRemoved();
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The base of every popup. Operations change only the target state and the stack; the
+// per-frame step notices the difference, re-applies the target and starts the slide.
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
+#include "shell/behaviour_extended.h"
+#include "shell/screen_controller.h"
+#include "tween/night_tween.h"
+
+class BasicPopup : public BehaviourExtended {
+  public:
+    enum class PopupState : int { Inactive = 0, Active = 1, Closed = 2 };
+
+    engine::Handle<ScreenController> screenController;
+    PopupState targetAnimation = PopupState::Inactive;
+    PopupState targetState = PopupState::Inactive;
+    bool animating = false;
+    NightTween::InstanceHandle animationInstance;
+    engine::Event<> onClose;
+
+    PopupState currentState() const { return currentState_; }
+    bool init() const { return init_; }
+    float animationSpeedIn() const { return 0.6f; }
+    float animationSpeedOut() const { return 0.4f; }
+
+    virtual void Init(ScreenController* _screenController);
+    virtual void Activate();
+    virtual void Deactivate(bool skipActiveCheck);
+    virtual void Close(bool skipActiveCheck);
+    virtual void CloseAll();
+    void SpawnPopup(const std::string& popupName);
+
+  protected:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnRemoved() override;
+    void FindNextPopup();
+    void Animate();
+    void AnimateFinish();
+
+  private:
+    PopupState currentState_ = PopupState::Inactive;
+    bool init_ = false;
+};

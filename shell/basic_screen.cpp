@@ -1,0 +1,67 @@
+#include "shell/basic_screen.h"
+
+#include "audio/sound_manager.h"
+#include "engine/core/asset_releaser.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+
+void BasicScreen::Init(ScreenController* _screenController) {
+    screenController = _screenController;
+    init_ = true;
+}
+
+void BasicScreen::SpawnPopup(const std::string& popupName) {
+    if (screenController) screenController->CreatePopup(popupName);
+}
+
+void BasicScreen::OnFirstFrame() {
+    if (!screenController) engine::Destroy(object());
+}
+
+void BasicScreen::ChangeScreen(int preset) {
+    if (changeScreenTweenInstance && !changeScreenTweenInstance->removed()) return;
+    if (preset < 0 || preset >= static_cast<int>(screenChangePresets.size())) {
+        engine::LogError("ScreenChangePreset not found.");
+        return;
+    }
+    ScreenController* controller = screenController.get();
+    if (!controller) return;
+    const ScreenChangePreset p = screenChangePresets[preset];
+    // A victory sound under the same id keeps the whoosh quiet.
+    SoundManager::PlaySound("ui_transition", true, 1, object().id());
+    engine::SceneObject* from = controller->ScreenDirection(-p.direction);
+    engine::SceneObject* to = controller->ScreenDirection(p.direction);
+    BasicScreen* next = controller->CreateScreen(
+        p.nextScreenName, from ? from->position() : controller->object().position());
+    if (!next) {
+        engine::LogError("BasicScreen not found.");
+        return;
+    }
+    engine::Handle<BasicScreen> nextHandle(next);
+    NT::Config in = NT::NewConfig();
+    in.Property(NT::Property::position, object().position())
+        .Ease(NT::EaseType::CubicEaseInOut)
+        .OnFinish([nextHandle] {
+            if (nextHandle) nextHandle->finishedAnimationIn.Invoke();
+        });
+    changeScreenTweenInstance = NightTween::Create(&next->object(), p.animationSpeed(), in);
+    engine::Handle<BasicScreen> self(this);
+    NT::Config out = NT::NewConfig();
+    out.Property(NT::Property::position, to ? to->position() : controller->object().position())
+        .Ease(NT::EaseType::CubicEaseInOut)
+        .OnFinish([self] {
+            if (self) self->TransitionEnd();
+        });
+    NightTween::Create(&object(), p.animationSpeed(), out);
+    controller->SetCurrentScreen(next);
+    ScreenController::AddInputLock(engine::Handle<engine::Tracked>(this));
+    startingAnimationOut.Invoke();
+}
+
+void BasicScreen::TransitionEnd() {
+    ScreenController::RemoveInputLock(engine::Handle<engine::Tracked>(this));
+    engine::Destroy(object());
+    // Whatever only this screen used can go now.
+    if (auto* release = runtime().Service<engine::AssetReleaser>()) release->ReleaseUnused();
+}

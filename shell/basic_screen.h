@@ -1,0 +1,38 @@
+#pragma once
+// The base of every full screen: its ways out (change presets) and the slide to the next one.
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
+#include "shell/behaviour_extended.h"
+#include "shell/screen_controller.h"
+#include "tween/night_tween.h"
+
+class BasicScreen : public BehaviourExtended {
+  public:
+    struct ScreenChangePreset {
+        std::string nextScreenName;
+        ScreenController::Direction direction = ScreenController::Direction::center;
+        float animationSpeed() const { return 0.6f; }
+    };
+
+    engine::Event<> finishedAnimationIn;
+    engine::Event<> startingAnimationOut;
+    engine::Handle<ScreenController> screenController;
+    std::vector<ScreenChangePreset> screenChangePresets;
+    NightTween::InstanceHandle changeScreenTweenInstance;
+
+    bool init() const { return init_; }
+
+    virtual void Init(ScreenController* _screenController);
+    void SpawnPopup(const std::string& popupName);
+    void ChangeScreen(int preset);
+
+  protected:
+    void OnFirstFrame() override;
+
+  private:
+    void TransitionEnd();
+    bool init_ = false;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// The base of the app's own behaviours: a cached element rectangle, creation and removal
+// hooks, the value handed from one screen to the next, and small commands for scene wiring.
+#include <array>
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+class RectTransform;
+}
+
+class BehaviourExtended : public engine::Behaviour {
+  public:
+    // Handed from one screen to the next; "" at program start, never cleared.
+    static std::string tempData;
+
+    // The option markers of the sound command strings, in this order.
+    std::array<std::string, 4> specialSoundParams{",loop", ",int", ",unique(", ",volume("};
+
+    virtual engine::RectTransform* elementRect();
+    virtual engine::RectTransform* parentElementRect();
+    virtual void OnCreated() {}
+    virtual void OnRemoved() {}
+    // Asks the platform to quit the app.
+    virtual void QQQ();
+
+    void SetTempData(const std::string& data) { tempData = data; }
+    // No store actions are wired yet; both stay harmless.
+    void RateApp() {}
+    void MoreGames() {}
+    void Log(const std::string& text);
+
+    // Sound commands for scene wiring (defined with the sound manager).
+    void PlayClickSound();
+    void PlayBackSound();
+    void PlaySound(const std::string& parameters);
+    void CreateSound(const std::string& parameters);
+    void StopSound(const std::string& parameters);
+    void SetVolume(const std::string& parameters);
+
+    // tempData as a decimal integer; 0 when it does not parse.
+    static int TempDataAsInt();
+
+  protected:
+    void OnCreate() override { OnCreated(); }
+    void OnDestroyed() override { OnRemoved(); }
+
+  private:
+    engine::Handle<engine::RectTransform> _elementRect;
+};

@@ -1,0 +1,67 @@
+#pragma once
+// The owner of the current screen and the popup stack: creates screens and popups from
+// templates by name, slides screens, keeps the dimmer under popups and gates UI input with
+// input locks.
+#include <string>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/core/template.h"
+#include "shell/behaviour_extended.h"
+
+namespace engine {
+class InputDispatcher;
+class SceneObject;
+class UIImage;
+}  // namespace engine
+
+class BasicScreen;
+class BasicPopup;
+
+class ScreenController : public BehaviourExtended {
+  public:
+    enum class Direction : int { center = 0, left = -1, right = 1, up = 2, down = -2 };
+
+    static engine::Handle<ScreenController> instance;
+    static std::vector<engine::Handle<BasicPopup>> activePopups;
+
+    engine::InputDispatcher* inputDispatcher = nullptr;
+    std::vector<engine::Handle<engine::Tracked>> inputLocks;
+    engine::Handle<engine::SceneObject> popupDimmer;
+    engine::Handle<engine::UIImage> popupDimmerImage;
+    float popupDimmerAlpha = 0;
+    engine::Handle<engine::SceneObject> centerScreenPosition, leftScreenPosition,
+        rightScreenPosition, upScreenPosition, downScreenPosition;
+    std::vector<engine::TemplateRef> screenTemplates;
+    std::vector<engine::TemplateRef> popupTemplates;
+
+    BasicScreen* currentScreen() const;
+    void SetCurrentScreen(BasicScreen* screen);
+
+    BasicScreen* CreateScreen(const std::string& targetName, engine::Vec3 position);
+    BasicPopup* CreatePopup(const std::string& targetName);
+    void ChangeScreen(int preset);
+    engine::SceneObject* ScreenDirection(Direction dir) const;
+
+    static void AddInputLock(const engine::Handle<engine::Tracked>& owner);
+    static void RemoveInputLock(const engine::Handle<engine::Tracked>& owner);
+    bool inputEnabled() const;
+    void SetInputEnabled(bool enabled);
+
+  protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+  private:
+    void DropGoneLocks();
+    void StepDimmer();
+    engine::InputDispatcher* FindDispatcher() const;
+
+    engine::Handle<BasicScreen> currentScreen_;
+};
+
+inline ScreenController::Direction operator-(ScreenController::Direction d) {
+    return static_cast<ScreenController::Direction>(-static_cast<int>(d));
+}

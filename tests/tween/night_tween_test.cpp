@@ -1,0 +1,222 @@
+#include "tween/night_tween.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tween_fixture.h"
+
+namespace {
+
+using engine::Vec3;
+using NT::EaseType;
+using NT::Property;
+
+class NightTweenTest : public ::testing::Test, public TweenFixture {};
+
+TEST_F(NightTweenTest, DelayArmsOnOneStepThenBlendsAndFinishesOnTime) {
+    auto& box = Make("box");
+    StepUntil(2.0f);
+    int finished = 0;
+    NT::Config c = NT::NewConfig();
+    c.Property(Property::position, Vec3(100, 0, 0)).Delay(0.25f).OnFinish([&] { ++finished; });
+    auto tween = NightTween::Create(&box, 0.5f, c);
+    ASSERT_TRUE(tween);
+    StepUntil(2.25f);
+    EXPECT_EQ(box.position().x, 0);  // the arming step sets nothing
+    StepUntil(2.5f);
+    EXPECT_NEAR(box.position().x, 50, 1.0f);
+    StepUntil(2.75f);
+    Step();
+    EXPECT_EQ(box.position().x, 100);
+    EXPECT_EQ(finished, 1);
+    Step();
+    EXPECT_TRUE(tween.gone());
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(NightTweenTest, ZeroDurationLandsOnTheStepAfterTheDelayStep) {
+    auto& box = Make("box");
+    NightTween::Create(&box, 0, Property::localScale, Vec3(2, 2, 2));
+    Step();
+    EXPECT_EQ(box.localScale().x, 1);
+    Step();
+    EXPECT_EQ(box.localScale().x, 2);
+}
+
+TEST_F(NightTweenTest, YoyoLoopsRunThreeCyclesWithTheirCallbacks) {
+    auto& box = Make("box");
+    int cycles = 0, finishes = 0, updates = 0, valueSteps = 0;
+    std::vector<float> xs;
+    NT::Config c = NT::NewConfig();
+    c.Property(Property::position, Vec3(60, 0, 0))
+        .Loops(2, NT::LoopType::Yoyo)
+        .OnEndCycle([&] { ++cycles; })
+        .OnFinish([&] { ++finishes; })
+        .OnUpdate([&] { ++updates; });
+    auto tween = NightTween::Create(&box, 1.0f, c);
+    Step();  // arming
+    while (finishes == 0 && valueSteps < 1000) {
+        Step();
+        ++valueSteps;
+        xs.push_back(box.position().x);
+    }
+    EXPECT_EQ(cycles, 2);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(updates, valueSteps - 1);
+    EXPECT_NEAR(xs.back(), 60, 1e-3f);
+    // It went out, came back near the start, and went out again.
+    float minAfterFirstPeak = 1e9f;
+    bool peaked = false;
+    for (float x : xs) {
+        if (x > 59) peaked = true;
+        if (peaked) minAfterFirstPeak = std::min(minAfterFirstPeak, x);
+    }
+    EXPECT_LT(minAfterFirstPeak, 2.0f);
+}
+
+TEST_F(NightTweenTest, EndlessLoopsRepeatUntilEnded) {
+    auto& box = Make("box");
+    int cycles = 0, finishes = 0;
+    NT::Config c = NT::NewConfig();
+    c.Property(Property::localPosition, Vec3(10, 0, 0)).Loops(-1).OnEndCycle([&] { ++cycles; });
+    c.OnFinish([&] { ++finishes; });
+    EXPECT_EQ(c.stored.loops, NT::kEndlessLoops);
+    auto tween = NightTween::Create(&box, 0.1f, c);
+    Step(300);
+    EXPECT_GT(cycles, 40);
+    EXPECT_EQ(finishes, 0);
+    tween->End(false, false);
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(NightTweenTest, EndSetsFinalValuesOrFreezesAndControlsCallbacks) {
+    auto& a = Make("a");
+    auto& b = Make("b");
+    int finishes = 0;
+    NT::Config ca = NT::NewConfig();
+    ca.Property(Property::position, Vec3(100, 0, 0)).OnFinish([&] { ++finishes; });
+    NT::Config cb = NT::NewConfig();
+    cb.Property(Property::position, Vec3(100, 0, 0)).OnFinish([&] { ++finishes; });
+    auto ta = NightTween::Create(&a, 1, ca);
+    auto tb = NightTween::Create(&b, 1, cb);
+    Step(10);
+    const float frozen = b.position().x;
+    ta->End(true, true);
+    tb->End(false, false);
+    EXPECT_EQ(a.position().x, 100);
+    EXPECT_EQ(b.position().x, frozen);
+    EXPECT_EQ(finishes, 1);
+    Step(5);
+    EXPECT_EQ(b.position().x, frozen);
+}
+
+TEST_F(NightTweenTest, CallbacksOfOneListRunInOrderAndStartRunsInsideCreate) {
+    auto& box = Make("box");
+    std::vector<int> order;
+    NT::Config c = NT::NewConfig();
+    c.OnStart([&] { order.push_back(0); }).OnFinish([&] { order.push_back(1); });
+    c.OnFinish([&] { order.push_back(2); });
+    NightTween::Create(&box, 0.05f, c);
+    EXPECT_EQ(order, std::vector<int>{0});
+    Step(10);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(NightTweenTest, DestroyByIdMatchesOnlyCallerIds) {
+    auto& box = Make("box");
+    NT::Config c = NT::NewConfig();
+    c.Id("pop").Property(Property::position, Vec3(5, 0, 0));
+    EXPECT_EQ(c.stored.id, "Cpop");
+    auto tween = NightTween::Create(&box, 1, c);
+    NightTween::Destroy("Cpop", false, false);
+    Step();
+    EXPECT_FALSE(tween.gone());
+    NightTween::Destroy("pop", true, true);
+    EXPECT_EQ(box.position().x, 5);
+    Step();
+    EXPECT_TRUE(tween.gone());
+}
+
+TEST_F(NightTweenTest, IdsCountUpAndPropertyAppendsCopyArrays) {
+    NT::Config a = NT::NewConfig();
+    NT::Config b = NT::NewConfig();
+    EXPECT_EQ(std::stoi(b.stored.id), std::stoi(a.stored.id) + 1);
+    a.Property(Property::position, Vec3(1, 0, 0));
+    auto before = a.stored.property;
+    a.Property(Property::localScale, Vec3(1, 1, 1));
+    EXPECT_EQ(before->size(), 1u);
+    EXPECT_EQ(a.stored.property->size(), 2u);
+}
+
+TEST_F(NightTweenTest, FollowTargetArrivesOnTheMovingObject) {
+    auto& chaser = Make("chaser");
+    auto& goal = Make("goal");
+    auto tween = NightTween::Create(&chaser, 0.5f, Property::followTarget,
+                                    engine::Handle<engine::SceneObject>(&goal));
+    int steps = 0;
+    while (tween && !tween->removed() && steps < 100) {
+        goal.SetPosition(Vec3(10.0f * steps++, 5, 0));
+        Step();
+    }
+    EXPECT_GT(steps, 20);
+    EXPECT_EQ(chaser.position(), goal.position());
+}
+
+TEST_F(NightTweenTest, CopyTargetValueUsesThePositionAtCreation) {
+    auto& mover = Make("mover");
+    auto& mark = Make("mark");
+    mark.SetPosition(Vec3(30, 40, 0));
+    NightTween::Create(&mover, 0.2f, Property::copyTargetValue,
+                       engine::Handle<engine::SceneObject>(&mark));
+    mark.SetPosition(Vec3(-500, 0, 0));
+    Step(30);
+    EXPECT_EQ(mover.position(), Vec3(30, 40, 0));
+}
+
+TEST_F(NightTweenTest, BackEaseOutOvershootsScaleButRotationStaysOnTheSegment) {
+    auto& box = Make("box");
+    NightTween::Create(&box, 0.5f, Property::localScale, Vec3(0.9f, 0.9f, 0.9f),
+                       EaseType::BackEaseOut);
+    NightTween::Create(&box, 0.5f, Property::localEulerAngles, Vec3(0, 0, 90),
+                       EaseType::BackEaseOut);
+    float minScale = 10, maxAngle = 0;
+    for (int i = 0; i < 40; ++i) {
+        Step();
+        minScale = std::min(minScale, box.localScale().x);
+        float z = box.localEulerAngles().z;
+        maxAngle = std::max(maxAngle, z > 180 ? z - 360 : z);
+    }
+    EXPECT_LT(minScale, 0.9f - 1e-3f);
+    EXPECT_NEAR(box.localScale().x, 0.9f, 1e-5f);
+    EXPECT_LE(maxAngle, 90.001f);
+    EXPECT_NEAR(box.localEulerAngles().z, 90, 1e-3f);
+}
+
+TEST_F(NightTweenTest, GoneTargetRemovesTheTweenSilently) {
+    auto& box = Make("box");
+    int finishes = 0;
+    NT::Config c = NT::NewConfig();
+    c.Property(Property::position, Vec3(1, 0, 0)).OnFinish([&] { ++finishes; });
+    auto tween = NightTween::Create(&box, 1, c);
+    engine::Destroy(box);
+    Step(3);
+    EXPECT_TRUE(tween.gone());
+    EXPECT_EQ(finishes, 0);
+    EXPECT_FALSE(NightTween::Create(nullptr, 1, c));
+}
+
+TEST_F(NightTweenTest, UnscaledTweensRunWhileTimeIsFrozen) {
+    auto& scaled = Make("scaled");
+    auto& unscaled = Make("unscaled");
+    NightTween::Create(&scaled, 0.2f, Property::position, Vec3(1, 0, 0));
+    NT::Config c = NT::NewConfig();
+    c.Property(Property::position, Vec3(1, 0, 0)).UpdateMode(NT::UpdateType::UnscaledFrame);
+    NightTween::Create(&unscaled, 0.2f, c);
+    runtime.clock().SetTimeScale(0);
+    Step(30);
+    EXPECT_EQ(scaled.position().x, 0);
+    EXPECT_EQ(unscaled.position().x, 1);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#pragma once
+// The tween engine's configuration: properties, loop and update kinds, and the fluent
+// NT::Config with its plain record NT::Config::Stored.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/core/scene_object.h"
+#include "tween/ease.h"
+
+namespace NT {
+
+enum class Property : std::int32_t {
+    position = 0,
+    localPosition = 1,
+    rotation = 2,
+    localRotation = 3,
+    eulerAngles = 4,
+    localEulerAngles = 5,
+    localScale = 6,
+    uiTextColor = 7,
+    anchoredPosition = 8,
+    sizeDelta = 9,
+    groupAlpha = 10,
+    spriteColor = 11,
+    followTarget = 12,
+    copyTargetValue = 13,
+};
+
+enum class LoopType : std::int32_t { Restart = 0, Yoyo = 1 };
+
+enum class UpdateType : std::int32_t {
+    EveryFrame = 0,
+    LateFrame = 1,
+    FixedStep = 2,
+    UnscaledFrame = 3
+};
+
+// A start or end value; its kind follows the property (3-vector for position, ...).
+using Value = std::variant<float, engine::Vec2, engine::Vec3, engine::Quat, engine::Color,
+                           engine::Handle<engine::SceneObject>>;
+
+using Callback = std::function<void()>;
+using CallbackList = std::shared_ptr<engine::Event<>>;
+
+class Config {
+  public:
+    struct Stored {
+        float delay = 0;
+        EaseType easeType = EaseType::Linear;
+        std::string id;
+        std::int32_t loops = 0;
+        LoopType loopType = LoopType::Restart;
+        CallbackList endCycleCallback;
+        CallbackList startCallback;
+        CallbackList finishCallback;
+        CallbackList updateCallback;
+        std::shared_ptr<const std::vector<NT::Property>> property;
+        std::shared_ptr<const std::vector<Value>> propertyValue;
+        UpdateType updateMode = UpdateType::EveryFrame;
+    };
+
+    Stored stored;
+    // Process-wide id counter; never reset.
+    static std::int32_t numberCount;
+
+    Config& Delay(float p_delay);
+    Config& Ease(EaseType p_easeType);
+    Config& Id(const std::string& p_id);
+    Config& Id(int p_intId);
+    Config& Loops(int p_loops);
+    Config& Loops(int p_loops, LoopType p_loopType);
+    Config& OnEndCycle(Callback cb);
+    Config& OnStart(Callback cb);
+    Config& OnUpdate(Callback cb);
+    Config& OnFinish(Callback cb);
+    Config& Property(NT::Property p_propName, Value p_endVal);
+    Config& UpdateMode(UpdateType p_updateType);
+
+    static std::string NextNumber();
+};
+
+// A fresh configuration with the defaults; advances the id counter.
+Config NewConfig();
+
+constexpr std::int32_t kEndlessLoops = 2147483647;
+
+}  // namespace NT

@@ -1,0 +1,53 @@
+#pragma once
+// One running tween: a behaviour on the tween container that blends its target's properties
+// from their start values to their end values on the step its update type names.
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/handle.h"
+#include "tween/nt.h"
+
+namespace NT {
+
+class Instance : public engine::Behaviour {
+  public:
+    // Called by NightTween::Create only.
+    void Setup(engine::SceneObject& target, float duration, const Config& config);
+    void End(bool setFinalValue, bool preventCallbacks);
+    const std::string& id() const { return _parameters.id; }
+    // Removed instances take no further steps; their handles go at the end of the frame.
+    bool removed() const { return removed_; }
+
+    engine::Handle<engine::SceneObject> _targetObject;
+    float _duration = 0;
+    std::int32_t _loopsComplete = 0;
+    Config::Stored _parameters;
+    float _born = 0;
+    float _started = 0;
+    bool useEveryFrame = false, useLateFrame = false, useFixedStep = false, useTimescaleInd = false;
+    bool pastDelay = false;
+    std::vector<Value> startingValue;
+    std::vector<Value> endValue;
+
+  protected:
+    void OnFrame() override {
+        if (useEveryFrame || useTimescaleInd) ProcessFrame();
+    }
+    void OnLateFrame() override {
+        if (useLateFrame) ProcessFrame();
+    }
+    void OnFixedStep() override {
+        if (useFixedStep) ProcessFrame();
+    }
+
+  private:
+    void ProcessFrame();
+    float Now() const;
+    void SetValue(std::size_t index, float eased);
+    void Remove();
+
+    bool removed_ = false;
+};
+
+}  // namespace NT

@@ -1,0 +1,27 @@
+#include "tween/tween_component.h"
+
+void TweenComponent::OnCreate() {
+    if (playOnCreate) Execute();
+}
+
+void TweenComponent::Execute(engine::SceneObject* optionalOverrideTarget) {
+    engine::SceneObject* t = optionalOverrideTarget ? optionalOverrideTarget : target.get();
+    if (currentInstance && !currentInstance->removed()) currentInstance->End(false, false);
+    NT::Config fresh = NT::NewConfig();
+    fresh.stored = config.stored;
+    // The designer's id keeps working with NightTween::Destroy.
+    fresh.Id(config.stored.id);
+    currentInstance = NightTween::Create(t, duration, fresh);
+}
+
+void TweenComponent::Stop(bool setFinalValue) {
+    if (currentInstance && !currentInstance->removed()) currentInstance->End(setFinalValue, false);
+}
+
+void TweenComponent::CopyPositionToTarget(engine::SceneObject* other) {
+    if (other) other->SetPosition(object().position());
+}
+
+void TweenComponent::CopyPositionFromTarget(engine::SceneObject* other) {
+    if (other) object().SetPosition(other->position());
+}
