@@ -1,0 +1,61 @@
+#include "audio/app_clips.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/audio/clip_decoders.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/storage/resources.h"
+
+namespace {
+constexpr std::array<std::string_view, 2> kExtensions{".ogg", ".wav"};
+constexpr std::array<std::string_view, 2> kFolders{"sounds/", "music/"};
+}  // namespace
+
+engine::ClipPtr LoadClip(const std::string& name) {
+    engine::Runtime* rt = engine::Runtime::Current();
+    engine::Resources* resources = rt ? rt->Service<engine::Resources>() : nullptr;
+    if (!resources) {
+        engine::LogWarning("LoadClip: no resources to load \"" + name + "\" from.");
+        return nullptr;
+    }
+    for (std::string_view folder : kFolders) {
+        auto bytes = resources->LoadBytes(std::string(folder) + name, kExtensions);
+        if (!bytes) continue;
+        auto clip = engine::DecodeClip(name, *bytes);
+        // The decoder has logged why it failed.
+        return clip.ok() ? clip.value() : nullptr;
+    }
+    engine::LogWarning("LoadClip: no sound file for \"" + name + "\".");
+    return nullptr;
+}
+
+const std::vector<std::string>& DefaultClipNames() {
+    static const std::vector<std::string> names{"ui_transition",
+                                                "ui_click_1",
+                                                "ui_click_2",
+                                                "ui_back_1",
+                                                "ui_back_2",
+                                                "ui_victory",
+                                                "ui_heart_explosion",
+                                                "game_puzzle_start",
+                                                "game_puzzle_end",
+                                                "game_puzzle_accept",
+                                                "game_paint_right_list",
+                                                "game_memory_flip",
+                                                "game_memory_accept",
+                                                "game_errors_accept",
+                                                "game_errors_reject",
+                                                "ui_toggle",
+                                                "ui_stamp",
+                                                "ui_fill"};
+    return names;
+}
+
+std::vector<engine::ClipPtr> LoadDefaultClips() {
+    std::vector<engine::ClipPtr> out;
+    for (const auto& name : DefaultClipNames())
+        if (auto clip = LoadClip(name)) out.push_back(std::move(clip));
+    return out;
+}
