@@ -129,13 +129,26 @@ def main():
     for rel in REQUIRED_UI:
         if not os.path.exists(os.path.join(ui_dir, rel + ".png")):
             failures.append(f"ui/{rel}: missing")
+    stamps_dir = os.path.join(ui_dir, "paint", "stamps")
+    n_stamps = len([f for f in os.listdir(stamps_dir) if f.endswith(".png")]) if os.path.isdir(stamps_dir) else 0
+    if n_stamps < MIN_STAMPS:
+        failures.append(f"ui/paint/stamps: {n_stamps} stamps, want at least {MIN_STAMPS}")
     for f in failures:
         print("FAIL", f)
     print(f"content check: {len(PACK_IDS)} packs, {ui_count} UI pictures, {len(failures)} failures")
     return 1 if failures else 0
 
 
-REQUIRED_UI = []
+# The UI artwork the screens expect: buttons, keypad, tab sprites, stamps, marks, particles, placeholder.
+REQUIRED_UI = (["common/btn_" + n for n in ("back", "play", "settings", "more_games", "close", "quit", "home", "replay",
+                                            "music_on", "music_off", "sound_on", "sound_off")]
+               + ["common/toggle_on", "common/toggle_off", "common/missing_sprite", "home/badge_new"]
+               + ["paint/btn_" + n for n in ("save", "clear", "brush", "stamp")]
+               + [f"popups/key_{d}" for d in range(10)]
+               + ["puzzle/" + n for n in ("tab_round", "tab_wide", "tab_small", "piece_border", "piece_complete")]
+               + ["differences/" + n for n in ("mark_found", "mark_miss", "magnifier", "marker")]
+               + ["particles/" + n for n in ("heart", "snowflake", "sparkle")])
+MIN_STAMPS = 12
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -1,0 +1,426 @@
+"""The app's shared artwork under content/ui/<screen>/."""
+import math
+import os
+
+import numpy as np
+
+from . import motifs, tabs
+from .paint import (Painter, new_surface, rrect_path, star_path, heart_path, hexrgb, lighter, darker, mix, INK,
+                    WHITE, RED, ORANGE, YELLOW, GREEN, DKGREEN, BLUE, SKY, PURPLE, PINK, MAGENTA, TEAL, GREY,
+                    BROWN, TAN, GOLD, LIME, NAVY, CREAM)
+from .png import surface_to_rgba, write_png
+
+B = 256
+
+
+# -- glyphs drawn in white with dark outlines, in the unit box ---------------------------------
+def g_back(p):
+    p.poly([(-0.36, 0), (0.02, -0.32), (0.02, -0.14), (0.34, -0.14), (0.34, 0.14), (0.02, 0.14), (0.02, 0.32)], WHITE, shade=False)
+
+
+def g_play(p):
+    p.poly([(-0.2, -0.32), (0.34, 0), (-0.2, 0.32)], WHITE, shade=False)
+
+
+def g_settings(p):
+    def b(ctx):
+        n = 8
+        for i in range(n * 4):
+            a = i * 2 * math.pi / (n * 4)
+            r = 0.36 if (i % 4) in (0, 1) else 0.27
+            (ctx.line_to if i else ctx.move_to)(r * math.cos(a), r * math.sin(a))
+        ctx.close_path()
+        ctx.new_sub_path()
+        ctx.arc_negative(0, 0, 0.12, 2 * math.pi, 0)
+    p.ctx.set_fill_rule(0)
+    p.shape(b, WHITE, shade=False)
+
+
+def g_more(p):
+    for i, c in enumerate((YELLOW, WHITE, WHITE, YELLOW)):
+        x, y = (i % 2) * 0.36 - 0.34, (i // 2) * 0.36 - 0.34
+        p.rrect(x, y, 0.3, 0.3, 0.08, c, shade=False)
+
+
+def g_close(p):
+    for a in (math.pi / 4, -math.pi / 4):
+        ca, sa = math.cos(a), math.sin(a)
+        pts = [(-0.36, -0.08), (0.36, -0.08), (0.36, 0.08), (-0.36, 0.08)]
+        p.poly([(x * ca - y * sa, x * sa + y * ca) for x, y in pts], WHITE, shade=False)
+    p.ctx.new_path()
+
+
+def g_quit(p):
+    p.tube(lambda ctx: ctx.arc(0, 0.04, 0.28, -math.pi / 2 + 0.7, 1.5 * math.pi - 0.7), 0.1, WHITE)
+    p.tube(lambda ctx: (ctx.move_to(0, -0.36), ctx.line_to(0, 0.0)), 0.1, WHITE)
+
+
+def g_home(p):
+    p.poly([(-0.38, 0.0), (0, -0.36), (0.38, 0.0), (0.26, 0.0), (0.26, 0.34), (-0.26, 0.34), (-0.26, 0.0)], WHITE, shade=False)
+    p.rrect(-0.08, 0.12, 0.16, 0.22, 0.04, YELLOW, shade=False)
+
+
+def g_replay(p):
+    p.tube(lambda ctx: ctx.arc(0, 0.02, 0.26, -0.4, math.pi * 1.5), 0.1, WHITE)
+    p.poly([(0.12, -0.42), (0.34, -0.24), (0.08, -0.12)], WHITE, shade=False)
+
+
+def _note(p):
+    p.rrect(-0.02, -0.36, 0.08, 0.56, 0.03, WHITE, shade=False)
+    p.poly([(0.02, -0.36), (0.3, -0.26), (0.3, -0.12), (0.02, -0.22)], WHITE, shade=False)
+    p.ellipse(-0.1, 0.22, 0.14, 0.1, WHITE, angle=-0.4, shade=False)
+
+
+def _speaker(p):
+    p.poly([(-0.36, -0.12), (-0.18, -0.12), (0.04, -0.32), (0.04, 0.32), (-0.18, 0.12), (-0.36, 0.12)], WHITE, shade=False)
+
+
+def _slash(p):
+    p.tube(lambda ctx: (ctx.move_to(-0.34, 0.34), ctx.line_to(0.34, -0.34)), 0.1, RED)
+
+
+def g_music_on(p):
+    _note(p)
+
+
+def g_music_off(p):
+    _note(p)
+    _slash(p)
+
+
+def g_sound_on(p):
+    _speaker(p)
+    p.tube(lambda ctx: ctx.arc(0.04, 0, 0.16, -0.8, 0.8), 0.06, WHITE)
+    p.tube(lambda ctx: ctx.arc(0.04, 0, 0.3, -0.8, 0.8), 0.06, WHITE)
+
+
+def g_sound_off(p):
+    _speaker(p)
+    for a in (1, -1):
+        p.tube(lambda ctx, a=a: (ctx.move_to(0.16, -0.12 * a), ctx.line_to(0.38, 0.12 * a)), 0.06, RED)
+
+
+def g_save(p):
+    p.poly([(-0.34, 0.0), (-0.2, -0.14), (-0.08, -0.02), (0.22, -0.32), (0.36, -0.18), (-0.08, 0.26)], WHITE, shade=False)
+
+
+def g_clear(p):
+    ctx = p.ctx
+    ctx.save()
+    ctx.rotate(-0.6)
+    p.rrect(-0.34, -0.16, 0.36, 0.32, 0.06, PINK, shade=False)
+    p.rrect(0.0, -0.16, 0.34, 0.32, 0.06, SKY, shade=False)
+    ctx.restore()
+
+
+def g_brush(p):
+    ctx = p.ctx
+    ctx.save()
+    ctx.rotate(0.7)
+    p.rrect(-0.06, -0.02, 0.12, 0.44, 0.05, BROWN, shade=False)
+    p.rrect(-0.08, -0.12, 0.16, 0.12, 0.02, GREY, shade=False)
+    p.shape(lambda c: (c.move_to(-0.1, -0.12), c.curve_to(-0.12, -0.3, 0, -0.42, 0.02, -0.44),
+                       c.curve_to(0.06, -0.3, 0.12, -0.24, 0.1, -0.12), c.close_path()), RED, shade=False)
+    ctx.restore()
+
+
+def g_stamp(p):
+    p.circle(0, -0.26, 0.12, RED, shade=False)
+    p.rrect(-0.06, -0.18, 0.12, 0.2, 0.03, BROWN, shade=False)
+    p.rrect(-0.3, 0.0, 0.6, 0.14, 0.05, RED, shade=False)
+    p.rrect(-0.26, 0.14, 0.52, 0.1, 0.02, WHITE, shade=False)
+    p.star(0, 0.32, 0.08, YELLOW, shade=False)
+
+
+def g_loading(p):
+    for i in range(8):
+        a = i * math.pi / 4
+        p.circle(0.3 * math.cos(a), 0.3 * math.sin(a), 0.05 + 0.008 * i, WHITE, shade=False)
+
+
+GLYPH_COLOURS = dict(back=ORANGE, play=GREEN, settings=BLUE, more_games=PURPLE, close=RED, quit=RED, home=TEAL,
+                     replay=GREEN, music_on=PINK, music_off=GREY, sound_on=SKY, sound_off=GREY, save=GREEN,
+                     clear=ORANGE, brush=BLUE, stamp=MAGENTA)
+GLYPHS = dict(back=g_back, play=g_play, settings=g_settings, more_games=g_more, close=g_close, quit=g_quit, home=g_home,
+              replay=g_replay, music_on=g_music_on, music_off=g_music_off, sound_on=g_sound_on, sound_off=g_sound_off,
+              save=g_save, clear=g_clear, brush=g_brush, stamp=g_stamp)
+
+
+def round_button(col, glyph=None, size=B):
+    surf, ctx = new_surface(size, size)
+    c, r = size / 2, size * 0.42
+    ctx.arc(c + size * 0.02, c + size * 0.04, r, 0, 2 * math.pi)
+    ctx.set_source_rgba(0.1, 0.05, 0.25, 0.25)
+    ctx.fill()
+    p = Painter(ctx, "colour", lw=size * 0.04)
+    p.circle(c, c, r, col)
+    ctx.save()
+    ctx.arc(c, c, r * 0.86, math.pi * 1.1, math.pi * 1.6)
+    ctx.set_line_width(size * 0.035)
+    ctx.set_line_cap(1)
+    ctx.set_source_rgba(1, 1, 1, 0.55)
+    ctx.stroke()
+    ctx.restore()
+    if glyph:
+        p.motif(lambda pp: glyph(pp), c, c, size * 0.62, shadow=False)
+    return surface_to_rgba(surf)
+
+
+def digit_key(d, size=B):
+    surf, ctx = new_surface(size, size)
+    ctx.set_source_rgba(0.1, 0.05, 0.25, 0.25)
+    rrect_path(ctx, size * 0.1, size * 0.12, size * 0.84, size * 0.84, size * 0.2)
+    ctx.fill()
+    p = Painter(ctx, "colour", lw=size * 0.04)
+    p.rrect(size * 0.07, size * 0.06, size * 0.84, size * 0.84, size * 0.2, [BLUE, GREEN, ORANGE, PURPLE, PINK][d % 5])
+    ctx.select_font_face("DejaVu Sans", 0, 1)
+    ctx.set_font_size(size * 0.56)
+    txt = str(d)
+    ext = ctx.text_extents(txt)
+    ctx.move_to(size * 0.49 - ext.x_bearing - ext.width / 2, size * 0.48 - ext.y_bearing - ext.height / 2)
+    ctx.text_path(txt)
+    ctx.set_source_rgb(*WHITE)
+    ctx.fill_preserve()
+    ctx.set_source_rgb(*INK)
+    ctx.set_line_width(size * 0.03)
+    ctx.stroke()
+    return surface_to_rgba(surf)
+
+
+def toggle(on, w=B, h=B // 2):
+    surf, ctx = new_surface(w, h)
+    p = Painter(ctx, "colour", lw=9)
+    p.rrect(12, 12, w - 24, h - 24, (h - 24) / 2, GREEN if on else GREY, shade=False)
+    x = w - h / 2 if on else h / 2
+    p.circle(x, h / 2, h / 2 - 22, WHITE)
+    return surface_to_rgba(surf)
+
+
+def motif_sprite(name, size, col=None, lw=None, shadow=True):
+    surf, ctx = new_surface(size, size)
+    p = Painter(ctx, "colour", lw=lw or max(3, size * 0.035))
+    p.motif(motifs.get(name), size / 2, size / 2 - size * 0.02, size * 0.86, col=col, shadow=shadow)
+    return surface_to_rgba(surf)
+
+
+def background(top, bottom, deco, W=1024, H=768, seed=0):
+    import random
+    rng = random.Random(seed)
+    surf, ctx = new_surface(W, H)
+    for i in range(6):
+        ctx.rectangle(0, H * i / 6, W, H / 6 + 1)
+        ctx.set_source_rgb(*mix(top, bottom, i / 5))
+        ctx.fill()
+    for _ in range(26):
+        x, y, r = rng.uniform(0, W), rng.uniform(0, H), rng.uniform(14, 40)
+        ctx.set_source_rgba(1, 1, 1, 0.22)
+        ctx.new_path()
+        if deco == "stars":
+            star_path(ctx, x, y, r, 5, 0.5, rng.uniform(0, 1))
+        elif deco == "hearts":
+            heart_path(ctx, x, y, r)
+        else:
+            ctx.arc(x, y, r, 0, 2 * math.pi)
+        ctx.fill()
+    ctx.new_path()
+    ctx.move_to(0, H)
+    for i in range(33):
+        x = W * i / 32
+        ctx.line_to(x, H * 0.86 - 24 * math.sin(i / 32 * 2 * math.pi * 1.5 + seed))
+    ctx.line_to(W, H)
+    ctx.close_path()
+    ctx.set_source_rgba(1, 1, 1, 0.35)
+    ctx.fill()
+    return surface_to_rgba(surf)[..., :3]
+
+
+def badge_new(size=B):
+    surf, ctx = new_surface(size, size)
+    p = Painter(ctx, "colour", lw=size * 0.035)
+    p.motif(lambda pp: (pp.star(0, 0, 0.48, RED, n=12, inner=0.78), pp.star(0, 0, 0.26, YELLOW, n=5, inner=0.5)),
+            size / 2, size / 2, size * 0.9)
+    return surface_to_rgba(surf)
+
+
+def missing(size=B):
+    surf, ctx = new_surface(size, size)
+    p = Painter(ctx, "colour", lw=size * 0.035)
+    p.rrect(size * 0.08, size * 0.08, size * 0.84, size * 0.84, size * 0.14, lighter(PURPLE, 0.6))
+    ctx.save()
+    rrect_path(ctx, size * 0.08, size * 0.08, size * 0.84, size * 0.84, size * 0.14)
+    ctx.clip()
+    for i in range(-8, 8):
+        ctx.move_to(i * size / 8, 0)
+        ctx.line_to(i * size / 8 + size, size)
+    ctx.set_source_rgba(1, 1, 1, 0.5)
+    ctx.set_line_width(size * 0.04)
+    ctx.stroke()
+    ctx.restore()
+    p.motif(lambda pp: (pp.circle(0, -0.05, 0.32, WHITE), pp.face(0, -0.03, 0.24)), size / 2, size / 2, size * 0.8)
+    return surface_to_rgba(surf)
+
+
+def mark_found(size=B):
+    surf, ctx = new_surface(size, size)
+    ctx.arc(size / 2, size / 2, size * 0.4, 0, 2 * math.pi)
+    ctx.set_line_width(size * 0.11)
+    ctx.set_source_rgb(*INK)
+    ctx.stroke()
+    ctx.arc(size / 2, size / 2, size * 0.4, 0, 2 * math.pi)
+    ctx.set_line_width(size * 0.06)
+    ctx.set_source_rgb(*GREEN)
+    ctx.stroke()
+    p = Painter(ctx, "colour", lw=size * 0.025)
+    p.motif(lambda pp: g_save(pp), size * 0.78, size * 0.22, size * 0.34)
+    return surface_to_rgba(surf)
+
+
+def mark_miss(size=B // 2):
+    surf, ctx = new_surface(size, size)
+    p = Painter(ctx, "colour", lw=size * 0.05)
+    p.motif(lambda pp: (pp.circle(0, 0, 0.46, RED), g_close(pp)), size / 2, size / 2, size * 0.86)
+    return surface_to_rgba(surf)
+
+
+def magnifier(size=B):
+    surf, ctx = new_surface(size, size)
+    p = Painter(ctx, "colour", lw=size * 0.035)
+
+    def m(pp):
+        pp.tube(lambda c: (c.move_to(0.12, 0.12), c.line_to(0.4, 0.4)), 0.12, BROWN)
+        pp.circle(-0.1, -0.1, 0.3, GOLD)
+        pp.circle(-0.1, -0.1, 0.22, lighter(SKY, 0.5), shade=False)
+        pp.shine(-0.18, -0.2, 0.05, 0.09, 0.7)
+    p.motif(m, size / 2, size / 2, size * 0.9)
+    return surface_to_rgba(surf)
+
+
+def marker(size=B // 2):
+    """A progress marker drawn white so the app can tint it."""
+    surf, ctx = new_surface(size, size)
+    p = Painter(ctx, "colour", lw=size * 0.06)
+    p.motif(lambda pp: pp.star(0, 0.03, 0.48, WHITE, shade=False), size / 2, size / 2, size * 0.86)
+    return surface_to_rgba(surf)
+
+
+def swatch(size=B, selected=False):
+    surf, ctx = new_surface(size, size)
+    p = Painter(ctx, "colour", lw=size * 0.045)
+    if selected:
+        ctx.arc(size / 2, size / 2, size * 0.46, 0, 2 * math.pi)
+        ctx.set_source_rgb(*YELLOW)
+        ctx.fill_preserve()
+        ctx.set_source_rgb(*INK)
+        ctx.set_line_width(size * 0.03)
+        ctx.stroke()
+    else:
+        p.motif(lambda pp: pp.shape(lambda c: (c.move_to(0, -0.42), c.curve_to(0.5, -0.42, 0.46, 0.36, 0.06, 0.4),
+                                                c.curve_to(-0.4, 0.44, -0.5, -0.42, 0, -0.42), c.close_path()), WHITE, shade=False),
+                size / 2, size / 2, size * 0.82)
+    return surface_to_rgba(surf)
+
+
+def popup_card(W=768, H=576):
+    surf, ctx = new_surface(W, H)
+    rrect_path(ctx, 24, 34, W - 40, H - 46, 60)
+    ctx.set_source_rgba(0.1, 0.05, 0.25, 0.25)
+    ctx.fill()
+    p = Painter(ctx, "colour", lw=12)
+    p.rrect(14, 14, W - 40, H - 46, 60, CREAM, shade=False)
+    p.rrect(14, 14, W - 40, 110, 54, ORANGE, shade=False)
+    return surface_to_rgba(surf)
+
+
+def particle(kind, size):
+    surf, ctx = new_surface(size, size)
+    if kind == "sparkle":
+        ctx.set_source_rgb(1, 1, 1)
+        star_path(ctx, size / 2, size / 2, size * 0.48, 4, 0.22)
+        ctx.fill()
+        ctx.arc(size / 2, size / 2, size * 0.12, 0, 2 * math.pi)
+        ctx.fill()
+        return surface_to_rgba(surf)
+    p = Painter(ctx, "colour", lw=max(2.5, size * 0.05))
+    name = {"heart": "heart", "snowflake": "snowflake", "star": "star"}[kind]
+    p.motif(motifs.get(name), size / 2, size / 2, size * 0.9, shadow=False)
+    return surface_to_rgba(surf)
+
+
+STAMPS = ["heart", "star", "sun", "flower_head", "butterfly", "fish", "car", "balloon", "cupcake", "crown", "rainbow",
+          "ice_cream", "cat", "ladybug", "apple", "snowflake", "duck", "kite"]
+
+BGS = {
+    "home/bg_home": (hexrgb("#7fd3ff"), hexrgb("#d9f4ff"), "circles"),
+    "selection/bg_selection": (hexrgb("#ffd36b"), hexrgb("#fff1c4"), "stars"),
+    "puzzle/bg_puzzle": (hexrgb("#9ad86b"), hexrgb("#e2f7c9"), "circles"),
+    "paint/bg_paint": (hexrgb("#ffb3d1"), hexrgb("#ffe6f0"), "hearts"),
+    "memory/bg_memory": (hexrgb("#b69cff"), hexrgb("#ece4ff"), "stars"),
+    "differences/bg_differences": (hexrgb("#6fe0d2"), hexrgb("#d9fbf6"), "circles"),
+    "end/bg_end": (hexrgb("#ff9f6b"), hexrgb("#ffe5d4"), "hearts"),
+    "popups/bg_popup": (hexrgb("#a6c8ff"), hexrgb("#e6efff"), "circles"),
+}
+
+
+def _jobs():
+    jobs = []
+    for name, glyph in GLYPHS.items():
+        folder = "paint" if name in ("save", "clear", "brush", "stamp") else "common"
+        jobs.append((f"{folder}/btn_{name}", lambda g=glyph, n=name: round_button(GLYPH_COLOURS[n], g)))
+    jobs.append(("common/btn_blank", lambda: round_button(ORANGE)))
+    jobs += [(f"common/toggle_{s}", lambda s=s: toggle(s == "on")) for s in ("on", "off")]
+    jobs.append(("common/missing_sprite", missing))
+    jobs.append(("common/loading", lambda: round_button(BLUE, g_loading)))
+    jobs += [(f"popups/key_{d}", lambda d=d: digit_key(d)) for d in range(10)]
+    jobs.append(("popups/popup_card", popup_card))
+    jobs.append(("home/badge_new", badge_new))
+    for g, m, c in (("puzzle", "star", None), ("paint", "flower_head", None), ("memory", "heart", None), ("errors", None, None)):
+        pass
+    jobs += [("selection/game_puzzle", lambda: _game_icon(GREEN, "puzzle")), ("selection/game_paint", lambda: _game_icon(PINK, "paint")),
+             ("selection/game_memory", lambda: _game_icon(PURPLE, "memory")), ("selection/game_errors", lambda: _game_icon(TEAL, "errors"))]
+    jobs += [(k, lambda v=v, i=i: background(*v, seed=i)) for i, (k, v) in enumerate(BGS.items())]
+    for name, img in []:
+        pass
+    jobs += [(f"puzzle/{n}", lambda n=n: tabs.sprites()[n]) for n in list(tabs.KNOBS) + ["piece_border", "piece_complete"]]
+    jobs += [(f"paint/stamps/stamp_{n}", lambda n=n: motif_sprite(n, B)) for n in STAMPS]
+    jobs += [("paint/swatch", lambda: swatch()), ("paint/swatch_selected", lambda: swatch(selected=True))]
+    jobs += [("differences/mark_found", mark_found), ("differences/mark_miss", mark_miss),
+             ("differences/magnifier", magnifier), ("differences/marker", marker)]
+    jobs += [("particles/heart", lambda: particle("heart", 96)), ("particles/snowflake", lambda: particle("snowflake", 96)),
+             ("particles/sparkle", lambda: particle("sparkle", 64)), ("particles/star", lambda: particle("star", 96))]
+    return jobs
+
+
+def _game_icon(col, game, size=B):
+    img_surf, ctx = new_surface(size, size)
+    p = Painter(ctx, "colour", lw=size * 0.035)
+    p.rrect(size * 0.06, size * 0.06, size * 0.86, size * 0.86, size * 0.2, col)
+
+    def puzzle_piece(pp):
+        pp.shape(lambda c: (c.move_to(-0.3, -0.3), c.line_to(-0.08, -0.3), c.arc(0, -0.34, 0.1, math.pi * 0.8, math.pi * 2.2),
+                            c.line_to(0.3, -0.3), c.line_to(0.3, -0.08), c.arc(0.34, 0, 0.1, -math.pi * 0.7, math.pi * 0.7),
+                            c.line_to(0.3, 0.3), c.line_to(-0.3, 0.3), c.close_path()), YELLOW)
+
+    def cards(pp):
+        pp.rrect(-0.34, -0.28, 0.36, 0.5, 0.06, WHITE)
+        pp.heart(-0.16, -0.03, 0.1, RED)
+        pp.rrect(-0.02, -0.2, 0.36, 0.5, 0.06, BLUE)
+        pp.star(0.16, 0.05, 0.1, YELLOW)
+    g = {"puzzle": puzzle_piece, "paint": g_brush, "memory": cards, "errors": lambda pp: magnifier_glyph(pp)}[game]
+    p.motif(g, size / 2 - 2, size / 2 - 2, size * 0.72)
+    return surface_to_rgba(img_surf)
+
+
+def magnifier_glyph(pp):
+    pp.tube(lambda c: (c.move_to(0.1, 0.1), c.line_to(0.36, 0.36)), 0.1, BROWN)
+    pp.circle(-0.08, -0.08, 0.26, GOLD)
+    pp.circle(-0.08, -0.08, 0.19, lighter(SKY, 0.5), shade=False)
+
+
+JOBS = _jobs()
+
+
+def build(i, root):
+    name, fn = JOBS[i]
+    path = os.path.join(root, name + ".png")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    write_png(path, fn())
