@@ -1,0 +1,52 @@
+// The device-language table of LanguageManager, kept apart from its logic.
+#include <map>
+#include <string>
+
+#include "localization/language_manager.h"
+
+// Codes exactly as the platforms report them, including the older forms "by", "iw", "in", "sh".
+const std::map<std::string, std::string> LanguageManager::deviceLanguages = {
+    {"Afrikaans", "af"},
+    {"Arabic", "ar"},
+    {"Basque", "eu"},
+    {"Belarusian", "by"},
+    {"Bulgarian", "bg"},
+    {"Catalan", "ca"},
+    {"Chinese", "zh"},
+    {"Czech", "cs"},
+    {"Danish", "da"},
+    {"Dutch", "nl"},
+    {"English", "en"},
+    {"Estonian", "et"},
+    {"Chinese (simplified)", "zh"},
+    {"Chinese (traditional)", "zh"},
+    {"Faroese", "fo"},
+    {"Finnish", "fi"},
+    {"French", "fr"},
+    {"German", "de"},
+    {"Greek", "el"},
+    {"Hebrew", "iw"},
+    {"Hungarian", "hu"},
+    {"Icelandic", "is"},
+    {"Indonesian", "in"},
+    {"Italian", "it"},
+    {"Japanese", "ja"},
+    {"Korean", "ko"},
+    {"Latvian", "lv"},
+    {"Lithuanian", "lt"},
+    {"Norwegian", "no"},
+    {"Polish", "pl"},
+    {"Portuguese", "pt"},
+    {"Romanian", "ro"},
+    {"Russian", "ru"},
+    {"Serbo-Croatian", "sh"},
+    {"Slovak", "sk"},
+    {"Slovenian", "sl"},
+    {"Spanish", "es"},
+    {"Swedish", "sv"},
+    {"Thai", "th"},
+    {"Turkish", "tr"},
+    {"Ukrainian", "uk"},
+    {"Vietnamese", "vi"},
+    {"undetermined", "en"},
+};

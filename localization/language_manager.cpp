@@ -1,0 +1,189 @@
+#include "localization/language_manager.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/storage/resources.h"
+#include "localization/word_text.h"
+
+std::string LanguageManager::resourcesPath = "strings";
+std::vector<std::string> LanguageManager::loadedLanguages;
+engine::Event<> LanguageManager::onLanguageChange;
+WordTable LanguageManager::dictionary_;
+bool LanguageManager::ready_ = false;
+std::string LanguageManager::currentLanguage_;
+int LanguageManager::currentLanguageIndex_ = -1;
+
+namespace {
+
+constexpr std::string_view kCompositeDelimiter = "<&>";
+
+std::optional<std::string> LoadResourceText(const std::string& path) {
+    engine::Runtime* runtime = engine::Runtime::Current();
+    const engine::Resources* resources = runtime ? runtime->Service<engine::Resources>() : nullptr;
+    if (!resources) return std::nullopt;
+    return resources->LoadText(path);
+}
+
+std::string DeviceLanguageName() {
+    engine::Runtime* runtime = engine::Runtime::Current();
+    const engine::Device* device = runtime ? runtime->Service<engine::Device>() : nullptr;
+    return device ? device->language : "undetermined";
+}
+
+bool IsQuotedLiteral(const std::string& piece) {
+    return piece.size() >= 2 && piece.front() == '"' && piece.back() == '"';
+}
+
+std::string MissingIndexWarning(int languageIndex) {
+    return "LanguageManager: tried to access index " + std::to_string(languageIndex) +
+           " language but it is missing.";
+}
+
+}  // namespace
+
+void LanguageManager::Init() {
+    if (!ready_) LoadDictionary();
+}
+
+void LanguageManager::LoadDictionary() {
+    const std::optional<std::string> text = LoadResourceText(resourcesPath);
+    if (!text) {
+        engine::LogError("LanguageManager: Couldn't find dictionary file at \"Resources/" +
+                         resourcesPath + "\".");
+        engine::DevelopmentBreak();
+        return;
+    }
+    std::optional<DictionaryTable> table = ParseDictionary(*text);
+    if (!table) {
+        engine::LogError("LanguageManager: invalid CSV format. Couldn't find \"keys\" column.");
+        engine::DevelopmentBreak();
+        return;
+    }
+    // Short lines shift later cells of their missing columns; load anyway, but say where.
+    if (const std::optional<RaggedLine> bad = FindRaggedLine(*text)) {
+        engine::LogWarning("LanguageManager: dictionary line " + std::to_string(bad->line) +
+                           " has " + std::to_string(bad->cells) + " cells instead of " +
+                           std::to_string(bad->expected) + "; its texts may be misplaced.");
+    }
+    dictionary_ = std::move(table->words);
+    loadedLanguages = std::move(table->languages);
+    ChooseStartLanguage();
+    ready_ = true;
+    onLanguageChange.Invoke();
+}
+
+void LanguageManager::ChooseStartLanguage() {
+    const std::string code = GetDeviceLanguage();
+    if (IndexOf(code.substr(0, 2)) >= 0) {
+        currentLanguage_ = code;
+    } else if (loadedLanguages.size() >= 3) {
+        currentLanguage_ = loadedLanguages[2];
+    } else if (!loadedLanguages.empty()) {
+        engine::LogWarning(
+            "LanguageManager: the dictionary has fewer than three languages; "
+            "falling back to the first one, " +
+            loadedLanguages[0] + ".");
+        currentLanguage_ = loadedLanguages[0];
+    } else {
+        engine::LogWarning("LanguageManager: the dictionary has no language columns.");
+        currentLanguage_.clear();
+    }
+    currentLanguageIndex_ = IndexOf(currentLanguage_);
+}
+
+std::string LanguageManager::GetDeviceLanguage() {
+    const auto it = deviceLanguages.find(DeviceLanguageName());
+    if (it != deviceLanguages.end()) return it->second;
+    engine::LogInfo("default lang");
+    return deviceLanguages.at("English");
+}
+
+int LanguageManager::IndexOf(const std::string& languageCode) {
+    const auto it = std::find(loadedLanguages.begin(), loadedLanguages.end(), languageCode);
+    return it == loadedLanguages.end() ? -1 : static_cast<int>(it - loadedLanguages.begin());
+}
+
+void LanguageManager::SetLanguage(const std::string& languageCode) {
+    Init();
+    currentLanguage_ = IndexOf(languageCode) >= 0 ? languageCode : "en";
+    currentLanguageIndex_ = IndexOf(currentLanguage_);
+    onLanguageChange.Invoke();
+}
+
+void LanguageManager::SetLanguage(int languageIndex) {
+    Init();
+    if (languageIndex < 0 || languageIndex >= static_cast<int>(loadedLanguages.size())) {
+        engine::LogWarning(MissingIndexWarning(languageIndex));
+        return;
+    }
+    currentLanguage_ = loadedLanguages[static_cast<std::size_t>(languageIndex)];
+    currentLanguageIndex_ = languageIndex;
+    onLanguageChange.Invoke();
+}
+
+std::string LanguageManager::GetWord(const std::string& key) {
+    Init();
+    return GetWord(currentLanguage_, key);
+}
+
+std::string LanguageManager::GetWord(const std::string& languageCode, const std::string& key) {
+    Init();
+    if (key.empty()) return "";
+    const std::string trimmed = TrimWhiteSpace(key);
+    if (trimmed.find(kCompositeDelimiter) != std::string::npos) {
+        std::string joined;
+        for (const std::string& raw : SplitAll(trimmed, kCompositeDelimiter)) {
+            const std::string piece = TrimWhiteSpace(raw);
+            joined += IsQuotedLiteral(piece) ? piece.substr(1, piece.size() - 2)
+                                             : GetWord(languageCode, piece);
+        }
+        return joined;
+    }
+    const int index = IndexOf(languageCode);
+    if (index < 0) {
+        engine::LogWarning("LanguageManager: tried to access " + languageCode +
+                           " language but it is missing.");
+        return "[" + ToUpperAscii(languageCode) + " missing]";
+    }
+    if (dictionary_.contains(trimmed)) return GetWord(index, trimmed);
+    return "[" + ToUpperAscii(languageCode) + " key \"" + trimmed + "\" missing]";
+}
+
+std::string LanguageManager::GetWord(int languageIndex, const std::string& key) {
+    Init();
+    if (languageIndex < 0 || languageIndex >= static_cast<int>(loadedLanguages.size())) {
+        engine::LogWarning(MissingIndexWarning(languageIndex));
+        return "[lang. index " + std::to_string(languageIndex) + " missing]";
+    }
+    const auto it = dictionary_.find(key);
+    if (it == dictionary_.end())
+        return "[lang. index " + std::to_string(languageIndex) + " key \"" + key + "\" missing]";
+    const auto column = static_cast<std::size_t>(languageIndex);
+    return column < it->second.size() ? it->second[column] : "";
+}
+
+engine::CallbackId LanguageManager::RegisterLangChangeEvent(Listener callback) {
+    Init();
+    Listener once = callback;
+    const engine::CallbackId id = onLanguageChange.Add(std::move(callback));
+    if (ready_ && once) once();
+    return id;
+}
+
+void LanguageManager::UnregisterLangChangeEvent(engine::CallbackId id) {
+    onLanguageChange.Remove(id);
+}
+
+void LanguageManager::ResetForTests() {
+    resourcesPath = "strings";
+    loadedLanguages.clear();
+    onLanguageChange.Clear();
+    dictionary_.clear();
+    ready_ = false;
+    currentLanguage_.clear();
+    currentLanguageIndex_ = -1;
+}

@@ -1,0 +1,316 @@
+#include "localization/language_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "localization_fixture.h"
+
+namespace {
+
+using engine::LogLevel;
+
+struct ChoiceCase {
+    const char* name;
+    std::string header;
+    std::string deviceLanguage;
+    std::string language;
+    int index;
+};
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StartLanguage : public LocalizationTest, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(StartLanguage, FollowsTheDeviceOrTakesTheThirdColumn) {
+    const ChoiceCase& c = GetParam();
+    Load(c.header + "\nplay,1,2,3\n", c.deviceLanguage);
+    EXPECT_TRUE(LanguageManager::ready());
+    EXPECT_EQ(LanguageManager::currentLanguage(), c.language);
+    EXPECT_EQ(LanguageManager::currentLanguageIndex(), c.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Device, StartLanguage,
+    ::testing::Values(
+        ChoiceCase{"GermanGetsThirdColumn", "keys,pt,es,en", "German", "en", 2},
+        ChoiceCase{"SpanishGetsSpanish", "keys,pt,es,en", "Spanish", "es", 1},
+        ChoiceCase{"PortugueseGetsPortuguese", "keys,pt,es,en", "Portuguese", "pt", 0},
+        ChoiceCase{"UndeterminedIsEnglish", "keys,pt,es,en", "undetermined", "en", 2},
+        ChoiceCase{"ThirdColumnWhateverItHolds", "keys,pt,es,fr", "English", "fr", 2},
+        ChoiceCase{"RegionalHeaderCounts", "keys,pt-BR,es-ES,en-US", "Spanish", "es", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LocalizationTest, UnknownDeviceLanguageLogsDefaultAndUsesEnglish) {
+    engine::LogCapture log;
+    Load(kPtEsEn, "Klingon");
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "default lang"));
+    EXPECT_EQ(LanguageManager::currentLanguage(), "en");
+}
+
+TEST_F(LocalizationTest, WithoutDeviceServiceTheLanguageIsUndetermined) {
+    runtime.SetService<engine::Device>(nullptr);
+    WriteDictionary(kPtEsEn);
+    LanguageManager::Init();
+    EXPECT_EQ(LanguageManager::currentLanguage(), "en");
+}
+
+TEST_F(LocalizationTest, FewerThanThreeLanguagesFallBackToTheFirst) {
+    engine::LogCapture log;
+    Load("keys,pt,de\nplay,Jogar,Spielen\n", "English");
+    EXPECT_EQ(LanguageManager::currentLanguage(), "pt");
+    EXPECT_EQ(LanguageManager::currentLanguageIndex(), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "fewer than three languages"));
+    EXPECT_EQ(LanguageManager::GetWord("play"), "Jogar");
+}
+
+TEST_F(LocalizationTest, NoLanguageColumnGivesPlaceholders) {
+    engine::LogCapture log;
+    Load("keys\nplay\n");
+    EXPECT_TRUE(LanguageManager::ready());
+    EXPECT_EQ(LanguageManager::currentLanguageIndex(), -1);
+    EXPECT_EQ(LanguageManager::GetWord("play"), "[ missing]");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no language columns"));
+}
+
+TEST_F(LocalizationTest, TablesFollowTheFileRules) {
+    // The header stands below a word, comment rows are skipped, the first duplicate wins.
+    Load(
+        "play,Jogar,Play\n"
+        "//note,x,y\n"
+        ",orphan,row\n"
+        "keys,pt-BR,en\n"
+        "play,Brincar,Again\n"
+        " hi ,Oi,Hi\n");
+    EXPECT_EQ(LanguageManager::loadedLanguages, (std::vector<std::string>{"pt", "en"}));
+    EXPECT_EQ(LanguageManager::GetWord("pt", "play"), "Jogar");
+    EXPECT_EQ(LanguageManager::GetWord(0, "keys"), "pt-BR");
+    EXPECT_FALSE(LanguageManager::dictionary().contains("//note"));
+    EXPECT_FALSE(LanguageManager::dictionary().contains(""));
+    // Keys are kept untrimmed, so the trimmed lookup does not find this one.
+    EXPECT_TRUE(LanguageManager::dictionary().contains(" hi "));
+    EXPECT_EQ(LanguageManager::dictionary().size(), 3u);
+}
+
+TEST_F(LocalizationTest, MissingFileLogsEachTryAndStaysNotReady) {
+    engine::LogCapture log;
+    LanguageManager::Init();
+    LanguageManager::Init();
+    const std::string error =
+        "LanguageManager: Couldn't find dictionary file at \"Resources/strings\".";
+    int errors = 0;
+    for (const auto& line : log.lines())
+        errors += line.level == LogLevel::Error && line.text == error;
+    EXPECT_EQ(errors, 2);
+    EXPECT_FALSE(LanguageManager::ready());
+    EXPECT_EQ(LanguageManager::GetWord("play"), "[ missing]");
+
+    WriteDictionary(kPtEsEn);
+    EXPECT_EQ(LanguageManager::GetWord("play"), "Play");
+    EXPECT_TRUE(LanguageManager::ready());
+}
+
+TEST_F(LocalizationTest, MissingResourcesServiceIsAMissingFile) {
+    runtime.SetService<engine::Resources>(nullptr);
+    engine::LogCapture log;
+    LanguageManager::Init();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Couldn't find dictionary file"));
+    EXPECT_FALSE(LanguageManager::ready());
+}
+
+TEST_F(LocalizationTest, NoHeaderRowLogsTheFormatError) {
+    engine::LogCapture log;
+    Load("key,pt,es,en\nplay,Jogar,Jugar,Play\n");
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error, "LanguageManager: invalid CSV format. Couldn't find \"keys\" column."));
+    EXPECT_FALSE(LanguageManager::ready());
+    EXPECT_TRUE(LanguageManager::loadedLanguages.empty());
+}
+
+TEST_F(LocalizationTest, UnequalLinesWarnWithTheFirstBadLineAndStillLoad) {
+    engine::LogCapture log;
+    Load(
+        "keys,pt,es,en\n"
+        "note,\"two\nlines\",b,c\n"
+        "play,Jogar,Jugar\n"
+        "hello,1\n");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "LanguageManager: dictionary line 4 has 3 cells instead of 4"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(LanguageManager::ready());
+}
+
+TEST_F(LocalizationTest, EqualLinesDoNotWarn) {
+    engine::LogCapture log;
+    Load(std::string(kPtEsEn) + "\n\n", "German");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+struct WordCase {
+    const char* name;
+    std::string language;
+    std::string key;
+    std::string word;
+};
+void PrintTo(const WordCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WordByCode : public LocalizationTest, public ::testing::WithParamInterface<WordCase> {};
+
+TEST_P(WordByCode, GivesTheWordOrItsPlaceholder) {
+    Load(std::string(kPtEsEn) + "blank,Vazio,,\"\"\n");
+    engine::LogCapture log;
+    EXPECT_EQ(LanguageManager::GetWord(GetParam().language, GetParam().key), GetParam().word);
+    // Missing words are never logged.
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lookup, WordByCode,
+    ::testing::Values(
+        WordCase{"Found", "pt", "play", "Jogar"},
+        WordCase{"SurroundingSpacesTrimmed", "es", "  play\t", "Jugar"},
+        WordCase{"EmptyKeyIsEmpty", "pt", "", ""},
+        WordCase{"SpacesOnlyKeyIsMissing", "en", "   ", "[EN key \"\" missing]"},
+        WordCase{"MissingKeyPlaceholder", "pt", "absent", "[PT key \"absent\" missing]"},
+        WordCase{"PlaceholderHasTrimmedKey", "pt", " absent ", "[PT key \"absent\" missing]"},
+        WordCase{"EmptyCellHasNoFallback", "es", "blank", ""},
+        WordCase{"QuotedEmptyCell", "en", "blank", ""},
+        WordCase{"LiteralThenWord", "en", "\"Hi \"<&>play", "Hi Play"},
+        WordCase{"LiteralThenMissingWord", "pt", "\"Oi \"<&>absent",
+                 "Oi [PT key \"absent\" missing]"},
+        WordCase{"PiecesTrimmedEmptyPiecesKept", "es", " play <&><&> hello ", "JugarHola"},
+        WordCase{"LiteralKeepsInnerSpaces", "en", "play<&>\" - \"<&>hello", "Play - Hello"},
+        WordCase{"LoneQuoteIsLookedUp", "en", "\"<&>play", "[EN key \"\"\" missing]Play"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LocalizationTest, MissingLanguageWarnsAndGivesItsPlaceholder) {
+    Load(kPtEsEn);
+    engine::LogCapture log;
+    EXPECT_EQ(LanguageManager::GetWord("de", "play"), "[DE missing]");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "LanguageManager: tried to access de language but it is missing."));
+    // Literals are not looked up, so only the word piece reports the language.
+    EXPECT_EQ(LanguageManager::GetWord("de", "\"x\"<&>play"), "x[DE missing]");
+}
+
+TEST_F(LocalizationTest, WordByIndex) {
+    Load(kPtEsEn);
+    engine::LogCapture log;
+    EXPECT_EQ(LanguageManager::GetWord(1, "hello"), "Hola");
+    EXPECT_EQ(LanguageManager::GetWord(1, "absent"), "[lang. index 1 key \"absent\" missing]");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+
+    EXPECT_EQ(LanguageManager::GetWord(3, "play"), "[lang. index 3 missing]");
+    EXPECT_EQ(LanguageManager::GetWord(-1, "play"), "[lang. index -1 missing]");
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Warning, "LanguageManager: tried to access index 3 language but it is missing."));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning,
+                     "LanguageManager: tried to access index -1 language but it is missing."));
+}
+
+TEST_F(LocalizationTest, WordInCurrentLanguage) {
+    Load(kPtEsEn, "Spanish");
+    EXPECT_EQ(LanguageManager::GetWord("hello"), "Hola");
+    LanguageManager::SetLanguage("pt");
+    EXPECT_EQ(LanguageManager::GetWord("hello"), "Olá");
+}
+
+TEST_F(LocalizationTest, SetLanguageByCodeFallsBackToEnglishAndNotifies) {
+    Load(kPtEsEn, "Spanish");
+    int runs = 0;
+    LanguageManager::onLanguageChange.Add([&] { ++runs; });
+
+    LanguageManager::SetLanguage("fr");
+    EXPECT_EQ(LanguageManager::currentLanguage(), "en");
+    EXPECT_EQ(LanguageManager::currentLanguageIndex(), 2);
+    EXPECT_EQ(runs, 1);
+
+    LanguageManager::SetLanguage("en");
+    EXPECT_EQ(runs, 2) << "listeners run even when the language did not change";
+}
+
+TEST_F(LocalizationTest, SetLanguageByCodeWithoutEnglishColumn) {
+    Load("keys,pt,es,fr\nplay,1,2,3\n");
+    LanguageManager::SetLanguage("de");
+    EXPECT_EQ(LanguageManager::currentLanguage(), "en");
+    EXPECT_EQ(LanguageManager::currentLanguageIndex(), -1);
+}
+
+TEST_F(LocalizationTest, SetLanguageByIndex) {
+    Load(kPtEsEn, "German");
+    int runs = 0;
+    LanguageManager::onLanguageChange.Add([&] { ++runs; });
+
+    LanguageManager::SetLanguage(0);
+    EXPECT_EQ(LanguageManager::currentLanguage(), "pt");
+    EXPECT_EQ(LanguageManager::currentLanguageIndex(), 0);
+    EXPECT_EQ(runs, 1);
+
+    engine::LogCapture log;
+    LanguageManager::SetLanguage(7);
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Warning, "LanguageManager: tried to access index 7 language but it is missing."));
+    EXPECT_EQ(LanguageManager::currentLanguage(), "pt");
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(LocalizationTest, RegisteringRunsOnlyTheNewListenerOnce) {
+    Load(kPtEsEn);
+    int first = 0, second = 0;
+    LanguageManager::RegisterLangChangeEvent([&] { ++first; });
+    EXPECT_EQ(first, 1);
+    LanguageManager::RegisterLangChangeEvent([&] { ++second; });
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(LocalizationTest, RegisteringLoadsAndRunsEarlierListenersWithTheLoad) {
+    int early = 0, late = 0;
+    {
+        engine::LogCapture quiet;
+        LanguageManager::RegisterLangChangeEvent([&] { ++early; });
+    }
+    EXPECT_EQ(early, 0);
+
+    WriteDictionary(kPtEsEn);
+    device.language = "Spanish";
+    std::string seen;
+    LanguageManager::RegisterLangChangeEvent([&] {
+        ++late;
+        seen = LanguageManager::GetWord("play");
+    });
+    EXPECT_EQ(early, 1);
+    EXPECT_EQ(late, 1);
+    EXPECT_EQ(seen, "Jugar");
+}
+
+TEST_F(LocalizationTest, UnregisteredListenerNoLongerRuns) {
+    Load(kPtEsEn);
+    int kept = 0, removed = 0;
+    LanguageManager::RegisterLangChangeEvent([&] { ++kept; });
+    const engine::CallbackId id = LanguageManager::RegisterLangChangeEvent([&] { ++removed; });
+    LanguageManager::UnregisterLangChangeEvent(id);
+    LanguageManager::SetLanguage("es");
+    EXPECT_EQ(kept, 2);
+    EXPECT_EQ(removed, 1);
+}
+
+TEST(DeviceLanguages, TableHoldsTheOlderCodes) {
+    const auto& t = LanguageManager::deviceLanguages;
+    EXPECT_EQ(t.size(), 43u);
+    EXPECT_EQ(t.at("Belarusian"), "by");
+    EXPECT_EQ(t.at("Hebrew"), "iw");
+    EXPECT_EQ(t.at("Indonesian"), "in");
+    EXPECT_EQ(t.at("Serbo-Croatian"), "sh");
+    EXPECT_EQ(t.at("Chinese (traditional)"), "zh");
+    EXPECT_EQ(t.at("undetermined"), "en");
+}
+
+}  // namespace

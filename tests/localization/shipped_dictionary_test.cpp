@@ -1,0 +1,67 @@
+// The dictionary delivered with the app loads cleanly and is complete.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/storage/resources.h"
+#include "localization/language_manager.h"
+
+namespace {
+
+class ShippedDictionary : public ::testing::Test {
+  protected:
+    ShippedDictionary() {
+        LanguageManager::ResetForTests();
+        runtime.SetService<engine::Resources>(&resources);
+        runtime.SetService<engine::Device>(&device);
+    }
+    ~ShippedDictionary() override { LanguageManager::ResetForTests(); }
+
+    engine::Runtime runtime{1};
+    engine::Resources resources{PLAYPACKS_CONTENT_DIR};
+    engine::Device device{"German"};
+};
+
+TEST_F(ShippedDictionary, LoadsWithoutComplaint) {
+    engine::LogCapture log;
+    LanguageManager::Init();
+    ASSERT_TRUE(LanguageManager::ready());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(LanguageManager::currentLanguage(), "de");
+}
+
+TEST_F(ShippedDictionary, EnglishIsTheThirdOfAtLeastThreeColumns) {
+    LanguageManager::Init();
+    const auto& languages = LanguageManager::loadedLanguages;
+    ASSERT_GE(languages.size(), 3u);
+    EXPECT_EQ(languages[0], "pt");
+    EXPECT_EQ(languages[1], "es");
+    EXPECT_EQ(languages[2], "en");
+}
+
+TEST_F(ShippedDictionary, EveryKeyHasATextInEveryColumn) {
+    LanguageManager::Init();
+    const std::size_t columns = LanguageManager::loadedLanguages.size();
+    for (const auto& [key, texts] : LanguageManager::dictionary()) {
+        ASSERT_EQ(texts.size(), columns) << key;
+        for (std::size_t i = 0; i < columns; ++i)
+            EXPECT_FALSE(texts[i].empty()) << key << " in " << LanguageManager::loadedLanguages[i];
+    }
+}
+
+TEST_F(ShippedDictionary, HoldsThePackNamesAndDigits) {
+    LanguageManager::Init();
+    const char* packs[] = {"amigos",    "aniversario", "arcoiris", "comidinhas", "diadia", "flores",
+                           "ginastica", "natal",       "princesa", "verao",      "viagem"};
+    for (const char* pack : packs)
+        EXPECT_TRUE(LanguageManager::dictionary().contains(pack)) << pack;
+    for (char d = '0'; d <= '9'; ++d)
+        EXPECT_TRUE(LanguageManager::dictionary().contains(std::string(1, d))) << d;
+    EXPECT_EQ(LanguageManager::GetWord("en", "natal"), "Christmas");
+}
+
+}  // namespace
