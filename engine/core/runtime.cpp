@@ -280,6 +280,16 @@ void Runtime::RequestDestroy(Behaviour& b) {
 
 void Runtime::DestroyNow(SceneObject& o) {
     if (!o.alive()) return;
+    // Re-entered from a destruction hook: a tree already going takes o with it, and a tree
+    // holding one that is going must wait until that one is done.
+    for (const SceneObject* t : tearingDown_) {
+        if (t == &o || o.IsChildOf(*t)) return;
+        if (t->IsChildOf(o)) {
+            RequestDestroy(o);
+            return;
+        }
+    }
+    tearingDown_.push_back(&o);
     std::vector<SceneObject*> tree;
     CollectTree(o, tree);
     // From here on nothing in the tree counts as running.
@@ -296,6 +306,7 @@ void Runtime::DestroyNow(SceneObject& o) {
         }
         obj->MarkGone();
     }
+    tearingDown_.pop_back();
     auto& list = o.SiblingList();
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &o; });
     if (it == list.end()) return;

@@ -123,6 +123,7 @@ class Runtime {
     int routineDepth_ = 0;  // > 0 while a routine body runs: frames are only marked, not freed
     std::vector<Handle<SceneObject>> destroyQueue_;
     std::vector<Handle<Behaviour>> behaviourDestroyQueue_;
+    std::vector<const SceneObject*> tearingDown_;  // trees whose destruction hooks are running
     int lastObjectId_ = 0;
     Platform platform_ = Platform::Other;
     bool quitRequested_ = false;

@@ -134,6 +134,26 @@ TEST_F(DestructionTest, DestructionHooksMayDestroyMoreInTheSameFrame) {
     EXPECT_TRUE(hb.gone());
 }
 
+TEST_F(DestructionTest, DestroyImmediateFromADestructionHookIsSafe) {
+    struct Reentrant : Behaviour {
+        void OnDestroyed() override {
+            DestroyImmediate(object());  // its own tree: already going
+            if (object().parent()) DestroyImmediate(*object().parent());  // deferred
+        }
+    };
+    SceneObject& p = Root("p");
+    Handle<SceneObject> hp(p);
+    SceneObject& c = p.CreateChild("c");
+    c.AddBehaviour<Reentrant>();
+    c.AddBehaviour<Recorder>(j, "c");
+    DestroyImmediate(c);
+    EXPECT_EQ(Only(j, "c:D"), (Journal{"c:Disabled", "c:Destroyed"}));
+    EXPECT_EQ(p.childCount(), 0u);
+    EXPECT_FALSE(hp.gone());
+    Frame();
+    EXPECT_TRUE(hp.gone());
+}
+
 TEST_F(DestructionTest, CallsAndRoutinesOfDestroyedBehavioursAreDropped) {
     auto& r = Root("o").AddBehaviour<Recorder>(j, "r");
     bool ran = false;
