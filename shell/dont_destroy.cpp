@@ -1,0 +1,7 @@
+#include "shell/dont_destroy.h"
+
+#include "engine/core/runtime.h"
+
+void DontDestroy::OnCreate() {
+    runtime().scenes().DontDestroyOnLoad(object());
+}

@@ -1,0 +1,44 @@
+#include "shell/analytics_controller.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+
+namespace {
+
+class AnalyticsSink : public ::testing::Test {
+  protected:
+    ~AnalyticsSink() override { AnalyticsController::logEvents = false; }
+};
+
+TEST_F(AnalyticsSink, DiscardsEveryEventSilentlyByDefault) {
+    engine::LogCapture log;
+    AnalyticsController::Init();
+    AnalyticsController::LogEvent("splash_screen", false, {AnParam("language", "de")});
+    AnalyticsController::LogEvent("game_puzzle", {});
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(AnalyticsSink, LogEventsWritesOneInfoLinePerEvent) {
+    AnalyticsController::logEvents = true;
+    engine::LogCapture log;
+    AnalyticsController::LogEvent("splash_screen", false, {AnParam("language", "de")});
+    AnalyticsController::LogEvent("popup_info", {});
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Info);
+    EXPECT_EQ(log.lines()[0].text, "analytics: splash_screen language=\"de\"");
+    EXPECT_EQ(log.lines()[1].text, "analytics: popup_info");
+}
+
+TEST(AnalyticsFormat, KeepsParameterOrderAndEscapesValues) {
+    EXPECT_EQ(FormatAnalyticsEvent("game_puzzle", {AnParam("current_pack", "natal"),
+                                                   AnParam("current_asset", "natal 3"),
+                                                   AnParam("pieces_placed", "12")}),
+              "analytics: game_puzzle current_pack=\"natal\" current_asset=\"natal 3\" "
+              "pieces_placed=\"12\"");
+    EXPECT_EQ(FormatAnalyticsEvent("e", {AnParam("q", "say \"hi\"\\\nbye")}),
+              "analytics: e q=\"say \\\"hi\\\"\\\\\\nbye\"");
+    EXPECT_EQ(FormatAnalyticsEvent("e", {AnParam("empty", "")}), "analytics: e empty=\"\"");
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+#include "shell/splash_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/template.h"
+#include "engine/storage/resources.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/ui_text.h"
+#include "localization/language_manager.h"
+#include "scenes/splash_scene.h"
+#include "shell/analytics_controller.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// A runtime stepped at exactly 60 frames per second with the splash scene at build index 0
+// and a dummy main scene at 1.
+class SplashTest : public ::testing::Test {
+  protected:
+    SplashTest() {
+        LanguageManager::ResetForTests();
+        runtime.SetService<engine::Resources>(&resources);
+        runtime.SetService<engine::Device>(&device);
+        runtime.scenes().Register(0, "splash", BuildSplashScene);
+    }
+    ~SplashTest() override {
+        LanguageManager::ResetForTests();
+        AnalyticsController::logEvents = false;
+    }
+
+    void RegisterMainScene() {
+        runtime.scenes().Register(1, "main", [](engine::Scene& s) { s.CreateRoot("Main"); });
+    }
+    SplashScreen& Open() {
+        engine::Scene* scene = runtime.scenes().LoadScene(0);
+        splash = scene->FindRoot("SplashScreen")->GetBehaviour<SplashScreen>();
+        return *splash;
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) runtime.RunFrame(kFrame);
+    }
+    // Steps until the log holds `text`; false when it never comes within the frame budget.
+    bool StepUntilLogged(const engine::LogCapture& log, const std::string& text, int budget) {
+        for (int i = 0; i < budget; ++i) {
+            if (log.Contains(engine::LogLevel::Info, text)) return true;
+            Step();
+        }
+        return log.Contains(engine::LogLevel::Info, text);
+    }
+    static int CountLines(const engine::LogCapture& log, const std::string& text) {
+        int n = 0;
+        for (const auto& line : log.lines()) n += line.text == text;
+        return n;
+    }
+
+    engine::Runtime runtime{1};
+    engine::Resources resources{PLAYPACKS_TEST_DATA_DIR "/localization/basic"};
+    engine::Device device{"German"};
+    engine::Handle<SplashScreen> splash;
+};
+
+TEST_F(SplashTest, CreationLoadsTheLanguageBeforeAnyFrame) {
+    Open();
+    EXPECT_TRUE(LanguageManager::ready());
+    EXPECT_EQ(LanguageManager::currentLanguage(), "de");
+}
+
+TEST_F(SplashTest, FinishIsScheduledOnTheFifthFrame) {
+    RegisterMainScene();
+    SplashScreen& s = Open();
+    for (int frame = 1; frame <= 4; ++frame) {
+        Step();
+        EXPECT_EQ(s.count, frame);
+        EXPECT_FALSE(s.finished) << "frame " << frame;
+        EXPECT_FALSE(s.IsCallPending("Finish")) << "frame " << frame;
+    }
+    Step();
+    EXPECT_TRUE(s.finished);
+    EXPECT_EQ(s.count, 4);
+    EXPECT_TRUE(s.IsCallPending("Finish"));
+}
+
+TEST_F(SplashTest, FinishRunsTheDelayAfterTheFifthFrameAndLogsInOrder) {
+    RegisterMainScene();
+    AnalyticsController::logEvents = true;
+    Open();
+    Step(5);
+    const double fifth = runtime.clock().preciseTime();
+    engine::LogCapture log;
+    ASSERT_TRUE(StepUntilLogged(log, "Sending to flurry", 400));
+    // The first frame at or past 2.4 s: never early, at most the frame that crosses it (the
+    // float delay and the summed frame times may round either side of frame 144).
+    const double elapsed = runtime.clock().preciseTime() - fifth;
+    EXPECT_GE(elapsed, 2.4 - 1e-4);
+    EXPECT_LT(elapsed, 2.4 + kFrame + 1e-4);
+    EXPECT_FALSE(runtime.scenes().IsLoaded(1)) << "the load completes on a later frame";
+
+    std::vector<std::string> texts;
+    for (const auto& line : log.lines()) texts.push_back(line.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Sending to flurry",
+                                               "analytics: splash_screen language=\"de\"",
+                                               "Sended to Flurry"}));
+}
+
+TEST_F(SplashTest, FinishRunsOnceEvenWhenTheSplashStays) {
+    // Without a main scene the splash is never unloaded, so any second finish would show.
+    SplashScreen& s = Open();
+    engine::LogCapture log;
+    Step(60 * 10);
+    EXPECT_EQ(CountLines(log, "Sending to flurry"), 1);
+    EXPECT_EQ(CountLines(log, "Sended to Flurry"), 1);
+    EXPECT_FALSE(s.IsCallPending("Finish"));
+    EXPECT_TRUE(runtime.scenes().IsLoaded(0));
+}
+
+TEST_F(SplashTest, MainSceneLoadsNextToTheSplashWhichThenUnloadsItself) {
+    RegisterMainScene();
+    Open();
+    engine::LogCapture log;
+    ASSERT_TRUE(StepUntilLogged(log, "Sended to Flurry", 400));
+    int frames = 0;
+    while (!runtime.scenes().IsLoaded(1) && frames++ < 10) Step();
+    ASSERT_TRUE(runtime.scenes().IsLoaded(1));
+    EXPECT_TRUE(runtime.scenes().IsLoaded(0)) << "the splash stays open while the main loads";
+    EXPECT_FALSE(splash.gone());
+
+    Step(2);
+    EXPECT_FALSE(runtime.scenes().IsLoaded(0));
+    EXPECT_TRUE(splash.gone());
+    ASSERT_TRUE(runtime.scenes().IsLoaded(1));
+    EXPECT_NE(runtime.scenes().GetScene(1)->FindRoot("Main"), nullptr);
+}
+
+// Angle between two rotations about z, in degrees, from their quaternions.
+double AngleBetween(engine::Quat a, engine::Quat b) {
+    const double dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    return 2 * std::acos(std::min(1.0, std::abs(dot))) * 180 / 3.141592653589793;
+}
+
+TEST_F(SplashTest, IndicatorSpinsOneAndAHalfTurnsPerSecondFromTheClock) {
+    SplashScreen& s = Open();
+    ASSERT_FALSE(s.loading.gone());
+    for (int frames : {1, 7, 40, 83}) {
+        Step(frames);
+        const float expected = runtime.clock().time() * 540.0f;
+        EXPECT_LT(
+            AngleBetween(s.loading->localRotation(), engine::Quat::FromEuler({0, 0, expected})),
+            0.05)
+            << "at " << runtime.clock().time() << " s";
+    }
+}
+
+TEST_F(SplashTest, SupportTemplatesAreCreatedSkippingEmptyEntries) {
+    auto support = engine::MakeTemplate("Support", [](engine::SceneObject&) {});
+    auto iosOnly = engine::MakeTemplate("IosSupport", [](engine::SceneObject&) {});
+    auto splashTemplate = engine::MakeTemplate("Splash", [=](engine::SceneObject& root) {
+        auto& s = root.AddBehaviour<SplashScreen>();
+        s.instantiateIfAndroid = {nullptr, support, nullptr};
+        s.instantiateIfIOS = {iosOnly};
+    });
+    runtime.scenes().Register(2, "custom",
+                              [=](engine::Scene& scene) { splashTemplate->InstantiateIn(scene); });
+    engine::Scene* scene = runtime.scenes().LoadScene(2);
+    int supports = 0, ios = 0;
+    for (const auto& root : scene->roots()) {
+        supports += root->name() == "Support";
+        ios += root->name() == "IosSupport";
+    }
+    EXPECT_EQ(supports, 1);
+    EXPECT_EQ(ios, 0);
+}
+
+TEST_F(SplashTest, SceneHasRootTitleAndIndicator) {
+    SplashScreen& s = Open();
+    engine::SceneObject* canvas = runtime.scenes().GetScene(0)->FindRoot("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_NE(canvas->GetBehaviour<engine::UIRoot>(), nullptr);
+    const auto* title = canvas->Find("Title")->GetBehaviour<engine::UIText>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->text().empty());
+    engine::SceneObject* loading = canvas->Find("Loading");
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(s.loading.Is(loading));
+    const auto* image = loading->GetBehaviour<engine::UIImage>();
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(image->sprite(), nullptr);
+    EXPECT_GT(image->sprite()->size().x, 0);
+}
+
+TEST_F(SplashTest, UsesThePackagedArtworkWhenThereIsSome) {
+    engine::Resources content{PLAYPACKS_CONTENT_DIR};
+    runtime.SetService<engine::Resources>(&content);
+    Open();
+    engine::SceneObject* canvas = runtime.scenes().GetScene(0)->FindRoot("Canvas");
+    const auto* background = canvas->Find("Background")->GetBehaviour<engine::UIImage>();
+    ASSERT_NE(background->sprite(), nullptr);
+    // The generated sky is one pixel wide; the packaged background is a full picture.
+    EXPECT_GT(background->sprite()->size().x, 1);
+    EXPECT_NE(canvas->Find("Loading")->GetBehaviour<engine::UIImage>()->sprite(), nullptr);
+}
+
+TEST(SpinnerImage, FadesRoundTheRingSoTheSpinShows) {
+    const engine::Image image = MakeSpinnerImage(128);
+    ASSERT_TRUE(engine::HasValidSize(image));
+    EXPECT_EQ(image.width, 128);
+    // The head dot (top) is opaque, the dot across from it faded, the centre empty.
+    const int ring = static_cast<int>(128 * 0.36f);
+    const auto top = engine::GetPixel(image, 64, 64 + ring);
+    const auto bottom = engine::GetPixel(image, 64, 64 - ring);
+    EXPECT_EQ(top[3], 255);
+    EXPECT_GT(bottom[3], 0);
+    EXPECT_LT(bottom[3], top[3]);
+    EXPECT_EQ(engine::GetPixel(image, 64, 64)[3], 0);
+}
+
+TEST(GradientImage, RunsFromBottomToTop) {
+    const engine::Image image = MakeGradientImage(5, {0, 0, 0, 255}, {200, 100, 40, 255});
+    ASSERT_TRUE(engine::HasValidSize(image));
+    EXPECT_EQ(engine::GetPixel(image, 0, 0), (engine::Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(engine::GetPixel(image, 0, 2), (engine::Rgba{100, 50, 20, 255}));
+    EXPECT_EQ(engine::GetPixel(image, 0, 4), (engine::Rgba{200, 100, 40, 255}));
+}
+
+}  // namespace
