@@ -1,0 +1,67 @@
+#include "audio/bgm.h"
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/core/clock.h"
+#include "engine/core/runtime.h"
+#include "shell/app_prefs.h"
+
+engine::Handle<BGM> BGM::instance;
+
+namespace {
+
+float MoveTowards(float current, float target, float maxDelta) {
+    if (target - current <= maxDelta && current - target <= maxDelta) return target;
+    return current < target ? current + maxDelta : current - maxDelta;
+}
+
+void StartIfIdle(engine::AudioSource& source) {
+    if (!source.isPlaying() && source.clip()) source.Play();
+}
+
+void PrepareSource(engine::AudioSource& source, engine::AudioMixer* mixer,
+                   const engine::ClipPtr& clip) {
+    if (!source.valid() && mixer) {
+        source = mixer->CreateSource();
+        source.SetLoop(true);
+    }
+    source.SetClip(clip);
+    source.SetVolume(0);
+}
+
+}  // namespace
+
+void BGM::OnCreated() {
+    BehaviourExtended::OnCreated();
+    instance = this;
+    // A saved "off" starts silent at once, without a fade.
+    volumeMult = currentVolumeMult = AppPrefs::GetFloat("musicVolume", defaultVolumeMult);
+    engine::AudioMixer* mixer = runtime().Service<engine::AudioMixer>();
+    PrepareSource(homeSource, mixer, homeBgm);
+    PrepareSource(packSource, mixer, packBgm);
+    currentHomeVolume = currentPackVolume = 0;
+    SetState(State::Home);
+}
+
+void BGM::SetState(State state) {
+    targetHome = state == State::Home ? volume : 0;
+    targetPack = state == State::Pack ? volume : 0;
+    // Both tracks run side by side; the one that is off plays at level 0.
+    StartIfIdle(homeSource);
+    StartIfIdle(packSource);
+}
+
+void BGM::OnFrame() {
+    const float dt = clock().deltaTime();
+    if (currentVolumeMult != volumeMult)
+        currentVolumeMult = MoveTowards(currentVolumeMult, volumeMult, 2 * dt);
+    StepTrack(homeSource, currentHomeVolume, targetHome, dt);
+    StepTrack(packSource, currentPackVolume, targetPack, dt);
+}
+
+void BGM::StepTrack(engine::AudioSource& source, float& current, float target, float dt) {
+    // A level only moves while its track plays.
+    if (!source.isPlaying()) return;
+    if (current != target) current = MoveTowards(current, target, dt / transitionTime);
+    if (current == 0 && stopWhenAtZero) source.Stop();
+    source.SetVolume(currentVolumeMult * current);
+}
