@@ -1,0 +1,76 @@
+#include "popups/info_popup.h"
+
+#include "audio/bgm.h"
+#include "audio/sound_manager.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/toggle.h"
+#include "localization/language_manager.h"
+#include "shell/app_prefs.h"
+
+namespace {
+
+AnParam Became(const char* name, bool state) {
+    return AnParam(name, std::string("became ") + (state ? "true" : "false"));
+}
+
+}  // namespace
+
+std::vector<AnParam> InfoPopupParams(bool musicInitial, bool musicNow, bool sfxInitial,
+                                     bool sfxNow) {
+    std::vector<AnParam> p;
+    if (musicNow != musicInitial) p.push_back(Became("music_toggle_changed", musicNow));
+    if (sfxNow != sfxInitial) p.push_back(Became("sfx_toggle_changed", sfxNow));
+    return p;
+}
+
+void InfoPopup::Init(ScreenController* _screenController) {
+    BasicPopup::Init(_screenController);
+    if (runtime().platform() == engine::Platform::Android)
+        for (const auto& o : disableOnAndroid)
+            if (o) o->SetActive(false);
+
+    musicToggleInitialState = musicToggleCurrentState = AppPrefs::GetFloat("musicVolume", 1) > 0;
+    sfxToggleInitialState = sfxToggleCurrentState = AppPrefs::GetInt("sfxVolume", 1) > 0;
+
+    // Listeners go on after the toggles show the saved states, so opening changes nothing.
+    engine::Handle<InfoPopup> self(this);
+    if (auto* t = musicToggle.get()) {
+        t->SetIsOnWithoutNotify(musicToggleCurrentState);
+        t->onValueChanged.Add([self](bool on) {
+            if (self) self->OnMusicToggle(on);
+        });
+    }
+    if (auto* t = sfxToggle.get()) {
+        t->SetIsOnWithoutNotify(sfxToggleCurrentState);
+        t->onValueChanged.Add([self](bool on) {
+            if (self) self->OnSFXToggle(on);
+        });
+    }
+}
+
+void InfoPopup::OnMusicToggle(bool state) {
+    musicToggleCurrentState = state;
+    const float value = state ? 1.0f : 0.0f;
+    AppPrefs::SetFloat("musicVolume", value);
+    if (BGM* bgm = BGM::instance.get()) bgm->SetVolumeMult(value);
+}
+
+void InfoPopup::OnSFXToggle(bool state) {
+    sfxToggleCurrentState = state;
+    SoundManager::muted = !state;
+    AppPrefs::SetInt("sfxVolume", state ? 1 : 0);
+}
+
+void InfoPopup::DEBUG_CHANGE_LANG(const std::string& lang) {
+    LanguageManager::SetLanguage(lang);
+}
+
+void InfoPopup::OnRemoved() {
+    if (init())
+        AnalyticsController::LogEvent(
+            "popup_info", false,
+            InfoPopupParams(musicToggleInitialState, musicToggleCurrentState, sfxToggleInitialState,
+                            sfxToggleCurrentState));
+    BasicPopup::OnRemoved();
+}

@@ -1,0 +1,83 @@
+#include "popups/rate_popup.h"
+
+#include "engine/core/log.h"
+#include "engine/ui/toggle.h"
+#include "popups/age_gate_popup.h"
+#include "shell/app_prefs.h"
+
+namespace {
+constexpr const char* kDisableKey = "disableRateReminder";
+constexpr const char* kCountKey = "rateTryCount";
+// Starts counted before the reminder opens: counts 0..3 advance, 4 opens.
+constexpr int kStartsBetween = 4;
+constexpr float kFinishDelay = 0.4f;
+}  // namespace
+
+std::vector<AnParam> RatePopupParams(bool reminderState, bool clickedRate, bool solvedAgeGate) {
+    const char* button = clickedRate
+                             ? (solvedAgeGate ? "went_to_store" : "failed_age_gate")
+                             : (reminderState ? "dont_show_again" : "just_closed_the_popup");
+    return {AnParam("reminder_checkbox_state", reminderState ? "selected" : "deselected"),
+            AnParam("button_state", button)};
+}
+
+bool RatePopup::TryOpen() {
+    if (AppPrefs::GetInt(kDisableKey, 0) == 1) return false;
+    const int count = AppPrefs::GetInt(kCountKey, 0);
+    if (count < kStartsBetween) {
+        AppPrefs::SetInt(kCountKey, count + 1);
+        return false;
+    }
+    AppPrefs::SetInt(kCountKey, 0);
+    ScreenController* controller = ScreenController::instance.get();
+    if (!controller) {
+        engine::LogWarning("RatePopup: no ScreenController to open the reminder.");
+        return false;
+    }
+    return controller->CreatePopup("RatePopup") != nullptr;
+}
+
+void RatePopup::Init(ScreenController* _screenController) {
+    BasicPopup::Init(_screenController);
+    reminderState = AppPrefs::GetInt(kDisableKey, 0) == 1;
+    if (auto* t = toggle.get()) {
+        t->SetIsOnWithoutNotify(reminderState);
+        engine::Handle<RatePopup> self(this);
+        t->onValueChanged.Add([self](bool on) {
+            if (self) self->ReminderChangedState(on);
+        });
+    }
+}
+
+void RatePopup::ReminderChangedState(bool newState) {
+    reminderState = newState;
+    AppPrefs::SetInt(kDisableKey, newState ? 1 : 0);
+}
+
+void RatePopup::BtnRateNow() {
+    clickedRate = true;
+    engine::Handle<RatePopup> self(this);
+    const engine::CallbackId id = AgeGatePopup::ageGatePositive.Add([self] {
+        if (self) self->BtnRateNowResult();
+    });
+    // Without a gate the listener would wait for the next one, so it goes again.
+    if (!screenController || !screenController->CreatePopup("AgeGatePopup"))
+        AgeGatePopup::ageGatePositive.Remove(id);
+}
+
+void RatePopup::BtnRateNowResult() {
+    solvedAgeGate = true;
+    RateApp();
+    CallAfter("BtnRateNowFinish", kFinishDelay, [this] { BtnRateNowFinish(); });
+}
+
+void RatePopup::BtnRateNowFinish() {
+    Close(false);
+}
+
+void RatePopup::OnRemoved() {
+    if (init())
+        AnalyticsController::LogEvent("popup_rate", false,
+                                      RatePopupParams(reminderState, clickedRate, solvedAgeGate));
+    BasicPopup::OnRemoved();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The rate reminder: opens by itself on every fifth start until its do-not-remind toggle is
+// ticked; its rate button passes through the age gate before asking for a rating.
+#include "engine/core/handle.h"
+#include "shell/analytics_controller.h"
+#include "shell/basic_popup.h"
+
+namespace engine {
+class Toggle;
+}
+
+// The "popup_rate" parameters, in their order.
+std::vector<AnParam> RatePopupParams(bool reminderState, bool clickedRate, bool solvedAgeGate);
+
+class RatePopup : public BasicPopup {
+  public:
+    engine::Handle<engine::Toggle> toggle;
+
+    // Once per start, after the home screen exists: opens the reminder when due.
+    static bool TryOpen();
+
+    void Init(ScreenController* _screenController) override;
+    void BtnRateNow();
+    void ReminderChangedState(bool newState);
+
+  protected:
+    void OnRemoved() override;
+
+  private:
+    void BtnRateNowResult();
+    void BtnRateNowFinish();
+
+    bool clickedRate = false;
+    bool solvedAgeGate = false;
+    bool reminderState = false;
+};

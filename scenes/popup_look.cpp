@@ -1,0 +1,171 @@
+#include "scenes/popup_look.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "localization/set_localized_text.h"
+
+void RoundedCorners::ModifyMesh(engine::UIMesh& mesh) {
+    if (mesh.size() < 3) return;
+    float x0 = mesh[0].position.x, x1 = x0, y0 = mesh[0].position.y, y1 = y0;
+    float u0 = mesh[0].uv0.x, u1 = u0, v0 = mesh[0].uv0.y, v1 = v0;
+    for (const auto& v : mesh) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        u0 = std::min(u0, v.uv0.x), u1 = std::max(u1, v.uv0.x);
+        v0 = std::min(v0, v.uv0.y), v1 = std::max(v1, v.uv0.y);
+    }
+    const float w = x1 - x0, h = y1 - y0;
+    const float r = std::clamp(radius, 0.0f, std::min(w, h) / 2);
+    if (r <= 0 || segments < 1) return;
+    const engine::UIVertex base = mesh[0];
+    auto at = [&](float x, float y) {
+        engine::UIVertex v = base;
+        v.position = {x, y, base.position.z};
+        v.uv0 = {u0 + (u1 - u0) * (x - x0) / w, v0 + (v1 - v0) * (y - y0) / h, 0, 0};
+        return v;
+    };
+    // Corner centres counter-clockwise from the bottom-left, each sweeping a quarter turn.
+    const float cx[4] = {x0 + r, x1 - r, x1 - r, x0 + r};
+    const float cy[4] = {y0 + r, y0 + r, y1 - r, y1 - r};
+    std::vector<engine::UIVertex> rim;
+    for (int c = 0; c < 4; ++c)
+        for (int s = 0; s <= segments; ++s) {
+            const float a = 3.14159265f * (1.0f + 0.5f * c + 0.5f * s / segments);
+            rim.push_back(at(cx[c] + r * std::cos(a), cy[c] + r * std::sin(a)));
+        }
+    const engine::UIVertex centre = at((x0 + x1) / 2, (y0 + y1) / 2);
+    engine::UIMesh out;
+    out.reserve(rim.size() * 3);
+    for (std::size_t i = 0; i < rim.size(); ++i) {
+        out.push_back(centre);
+        out.push_back(rim[i]);
+        out.push_back(rim[(i + 1) % rim.size()]);
+    }
+    mesh = std::move(out);
+}
+
+void FitToParent::Fit() {
+    auto* own = object().GetBehaviour<engine::RectTransform>();
+    if (!own) return;
+    const engine::RectF parent = own->parentRect();
+    const engine::Vec2 size = own->sizeDelta();
+    if (size.x <= 0 || size.y <= 0 || parent.width <= 0 || parent.height <= 0) return;
+    const float s = std::min(
+        {1.0f, (parent.width - 2 * margin) / size.x, (parent.height - 2 * margin) / size.y});
+    if (s > 0 && std::abs(object().localScale().x - s) > 1e-4f) object().SetLocalScale({s, s, 1});
+}
+
+namespace popup_look {
+
+namespace {
+
+engine::UIImage& Rounded(engine::SceneObject& parent, std::string name, const ui::Place& place,
+                         engine::Color color, float radius) {
+    engine::UIImage& image = ui::Panel(parent, std::move(name), place, color);
+    image.object().AddBehaviour<RoundedCorners>().radius = radius;
+    return image;
+}
+
+}  // namespace
+
+engine::UIImage& Shape(engine::SceneObject& parent, std::string name, const ui::Place& place,
+                       engine::Color fill, float radius) {
+    ui::Place shadow = place;
+    shadow.pos = {place.pos.x + 8, place.pos.y - 18};
+    Rounded(parent, name + "Shadow", shadow, {0, 0, 0, 0.22f}, radius).SetRaycastTarget(false);
+    engine::UIImage& outline = Rounded(parent, name, place, ui::look::kInk, radius);
+    const float k = kOutline;
+    Rounded(outline.object(), "Fill", ui::Place::Fill(k, k, k, k), fill, radius - k)
+        .SetRaycastTarget(false);
+    return outline;
+}
+
+engine::UIImage& Card(engine::SceneObject& root, engine::Vec2 size) {
+    ui::RectOf(root).SetSizeDelta(size);
+    root.AddBehaviour<FitToParent>();
+    engine::UIImage& card = Shape(root, "Card", ui::Place::Fill(), ui::look::kWhite, 90);
+    return card;
+}
+
+engine::UIText& Word(engine::SceneObject& parent, std::string name, const ui::Place& place,
+                     const std::string& key, float size, engine::Color color) {
+    engine::UIText& text = ui::Text(parent, std::move(name), place, key, size, color);
+    text.object().AddBehaviour<SetLocalizedText>();
+    return text;
+}
+
+engine::Button& LabelButton(engine::SceneObject& parent, std::string name, const ui::Place& place,
+                            const std::string& label, engine::Color color,
+                            std::function<void()> onClick, bool literal) {
+    engine::UIImage& outline = Shape(parent, name, place, color, std::min(place.size.y / 2, 80.0f));
+    auto& button = outline.object().AddBehaviour<engine::Button>();
+    button.targetGraphic = outline.object().child(0)->GetBehaviour<engine::UIImage>();
+    if (onClick) button.onClick.Add(std::move(onClick));
+    const ui::Place fill = ui::Place::Fill(20, 10, 20, 10);
+    const float size = std::min(ui::look::kLabel, place.size.y * 0.5f);
+    if (literal)
+        ui::Text(outline.object(), "Label", fill, label, size, ui::look::kWhite);
+    else
+        Word(outline.object(), "Label", fill, label, size, ui::look::kWhite);
+    return button;
+}
+
+engine::Button& CloseButton(engine::SceneObject& card, std::function<void()> onClick) {
+    const ui::Place place = ui::Place::At({1, 1}, {-50, -50}, {kClose, kClose});
+    engine::Button& b = LabelButton(card, "Close", place, "X", kRed, std::move(onClick), true);
+    if (engine::SpritePtr icon = ui::Sprite("ui/common/close")) {
+        b.object().Find("Label")->SetActive(false);
+        ui::Image(b.object(), "Icon", ui::Place::Fill(40, 40, 40, 40), "ui/common/close")
+            .SetRaycastTarget(false);
+    }
+    return b;
+}
+
+engine::Toggle& IconToggle(engine::SceneObject& parent, std::string name, const ui::Place& place,
+                           const std::string& iconPath, const std::string& key,
+                           engine::Color onColor) {
+    engine::UIImage& outline = Shape(parent, name, place, kGrey, 90);
+    auto& toggle = outline.object().AddBehaviour<engine::Toggle>();
+    const float k = kOutline;
+    engine::UIImage& on =
+        Rounded(outline.object(), "Checkmark", ui::Place::Fill(k, k, k, k), onColor, 90 - k);
+    on.SetRaycastTarget(false);
+    toggle.checkmark = &on;
+    toggle.targetGraphic = &on;
+    if (ui::Sprite(iconPath))
+        ui::Image(outline.object(), "Icon", ui::Place::Fill(90, 160, 90, 60), iconPath)
+            .SetRaycastTarget(false);
+    Word(outline.object(), "Label", ui::Place::At({0.5f, 0}, {0, 90}, {place.size.x - 40, 120}),
+         key, ui::look::kLabel, ui::look::kWhite);
+    return toggle;
+}
+
+engine::Toggle& CheckRow(engine::SceneObject& parent, std::string name, const ui::Place& place,
+                         const std::string& key) {
+    engine::UIImage& row = Rounded(parent, name, place, kSoft, 60);
+    auto& toggle = row.object().AddBehaviour<engine::Toggle>();
+    const float box = place.size.y - 30;
+    engine::UIImage& frame =
+        Shape(row.object(), "Box", ui::Place::At({0, 0.5f}, {box / 2 + 20, 0}, {box, box}),
+              ui::look::kWhite, 40);
+    frame.SetRaycastTarget(false);
+    const float k = kOutline + 22;
+    engine::UIImage& tick =
+        Rounded(frame.object(), "Checkmark", ui::Place::Fill(k, k, k, k), kGreen, 24);
+    tick.SetRaycastTarget(false);
+    toggle.checkmark = &tick;
+    const float left = box + 60;
+    ui::Place label{{0, 0}, {1, 1}, {left / 2, 0}, {-left - 20, 0}};
+    Word(row.object(), "Label", label, key, ui::look::kLabel)
+        .SetAlignment(engine::TextAnchor::MiddleLeft);
+    return toggle;
+}
+
+}  // namespace popup_look

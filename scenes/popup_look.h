@@ -1,0 +1,73 @@
+#pragma once
+// The popups' shared look: rounded shapes with thick dark outlines, a white card, big bright
+// buttons with a soft shadow, toggles and a round close button at the card's top-right.
+#include <functional>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/mesh.h"
+#include "engine/ui/mesh_modifier.h"
+#include "scenes/ui_build.h"
+
+namespace engine {
+class Button;
+class Toggle;
+class UIImage;
+class UIText;
+}  // namespace engine
+
+// Rounds the corners of a plain image: the quad becomes a convex fan.
+class RoundedCorners : public engine::MeshModifier {
+  public:
+    float radius = 60;
+    int segments = 8;
+    void ModifyMesh(engine::UIMesh& mesh) override;
+};
+
+// Shrinks a popup that would not fit its parent (portrait phones), never grows it.
+class FitToParent : public engine::Behaviour {
+  public:
+    float margin = ui::look::kEdge;
+
+  protected:
+    void OnFirstFrame() override { Fit(); }
+    void OnLateFrame() override { Fit(); }
+
+  private:
+    void Fit();
+};
+
+namespace popup_look {
+
+constexpr engine::Color kGreen{0.30f, 0.78f, 0.38f, 1};
+constexpr engine::Color kBlue{0.25f, 0.60f, 0.95f, 1};
+constexpr engine::Color kOrange{0.98f, 0.58f, 0.22f, 1};
+constexpr engine::Color kRed{0.93f, 0.33f, 0.33f, 1};
+constexpr engine::Color kGrey{0.78f, 0.78f, 0.80f, 1};
+constexpr engine::Color kSoft{0.94f, 0.95f, 1.0f, 1};
+constexpr float kOutline = 12;
+constexpr float kClose = 220;
+
+// A rounded shape with a dark outline and a soft shadow; returns the fill.
+engine::UIImage& Shape(engine::SceneObject& parent, std::string name, const ui::Place& place,
+                       engine::Color fill, float radius);
+// Sizes the popup root and gives it the white card; returns the card's fill.
+engine::UIImage& Card(engine::SceneObject& root, engine::Vec2 size);
+// A text element whose text is a dictionary key, following the language.
+engine::UIText& Word(engine::SceneObject& parent, std::string name, const ui::Place& place,
+                     const std::string& key, float size, engine::Color color = ui::look::kInk);
+// A big rounded button with a white label (a dictionary key unless literal is set).
+engine::Button& LabelButton(engine::SceneObject& parent, std::string name, const ui::Place& place,
+                            const std::string& label, engine::Color color,
+                            std::function<void()> onClick, bool literal = false);
+// The round close control at the card's top-right.
+engine::Button& CloseButton(engine::SceneObject& card, std::function<void()> onClick);
+// A big square toggle: grey while off, coloured while on, with an icon or a word.
+engine::Toggle& IconToggle(engine::SceneObject& parent, std::string name, const ui::Place& place,
+                           const std::string& iconPath, const std::string& key,
+                           engine::Color onColor);
+// A wide toggle row: a tick box and a word.
+engine::Toggle& CheckRow(engine::SceneObject& parent, std::string name, const ui::Place& place,
+                         const std::string& key);
+
+}  // namespace popup_look
