@@ -10,6 +10,11 @@
 #include "shell/screen_controller.h"
 
 void BuildMainScene(engine::Scene& scene) {
+    BuildMainScene(scene, ScreenTemplates(), PopupTemplates());
+}
+
+void BuildMainScene(engine::Scene& scene, std::vector<engine::TemplateRef> screens,
+                    std::vector<engine::TemplateRef> popups) {
     engine::SceneObject& root = scene.CreateRoot("MainCanvas");
     ui::RectOf(root);
     root.AddBehaviour<engine::UIRoot>();
@@ -33,6 +38,6 @@ void BuildMainScene(engine::Scene& scene) {
     controller.popupDimmerImage = &dimmer;
     dimmer.object().SetActive(false);
 
-    controller.screenTemplates = ScreenTemplates();
-    controller.popupTemplates = PopupTemplates();
+    controller.screenTemplates = std::move(screens);
+    controller.popupTemplates = std::move(popups);
 }

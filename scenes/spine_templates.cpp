@@ -20,8 +20,8 @@ engine::Button& LabelledButton(engine::SceneObject& parent, const char* name, ui
 
 }  // namespace
 
-engine::TemplateRef SpineHomeTemplate() {
-    return engine::MakeTemplate("Home", [](engine::SceneObject& root) {
+engine::TemplateRef SpineHomeTemplate(const char* name) {
+    return engine::MakeTemplate(name, [](engine::SceneObject& root) {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
         ui::RectOf(root).SetSizeDelta({0, 0});
         auto& screen = root.AddBehaviour<BasicScreen>();
@@ -45,7 +45,7 @@ engine::TemplateRef SpineSecondTemplate() {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
         ui::RectOf(root).SetSizeDelta({0, 0});
         auto& screen = root.AddBehaviour<BasicScreen>();
-        screen.screenChangePresets = {{"Home", Dir::right}};
+        screen.screenChangePresets = {{"Home", Dir::right}};  // back to whatever stands as Home
         ui::Panel(root, "Tint", ui::Place::Fill(), {0.85f, 0.95f, 0.85f, 1});
         engine::Handle<BasicScreen> self(&screen);
         LabelledButton(root, "Back", ui::Place::At({0, 1}, {260, -260}, {320, 220}), "Back",

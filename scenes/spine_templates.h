@@ -3,6 +3,7 @@
 // screens and popups move.
 #include "engine/core/template.h"
 
-engine::TemplateRef SpineHomeTemplate();
+// Named "Home" when it stands in for the real home screen.
+engine::TemplateRef SpineHomeTemplate(const char* name = "SpineHome");
 engine::TemplateRef SpineSecondTemplate();
 engine::TemplateRef SpinePopupTemplate(const char* name, const char* next);

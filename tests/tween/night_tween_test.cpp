@@ -220,3 +220,70 @@ TEST_F(NightTweenTest, UnscaledTweensRunWhileTimeIsFrozen) {
 }
 
 }  // namespace
+
+namespace {
+
+class NightTweenEndTest : public ::testing::Test, public TweenFixture {};
+
+TEST_F(NightTweenEndTest, EndInItsFourForms) {
+    struct Case {
+        bool setFinal, prevent;
+        bool atEnd;
+        int finishes;
+    };
+    const Case cases[] = {{true, true, true, 0},
+                          {true, false, true, 1},
+                          {false, true, false, 0},
+                          {false, false, false, 1}};
+    for (const auto& c : cases) {
+        auto& box = Make("box");
+        int finishes = 0;
+        NT::Config cfg = NT::NewConfig();
+        cfg.Property(Property::localPosition, Vec3(10, 0, 0)).OnFinish([&] { ++finishes; });
+        auto t = NightTween::Create(&box, 1, cfg);
+        Step(10);
+        t->End(c.setFinal, c.prevent);
+        t->End(c.setFinal, c.prevent);  // a second end is harmless
+        EXPECT_EQ(box.localPosition().x == 10, c.atEnd) << c.setFinal << c.prevent;
+        EXPECT_EQ(finishes, c.finishes) << c.setFinal << c.prevent;
+    }
+}
+
+TEST_F(NightTweenEndTest, RestartLoopsJumpBackToTheStart) {
+    auto& box = Make("box");
+    NT::Config c = NT::NewConfig();
+    c.Property(Property::localPosition, Vec3(30, 0, 0)).Loops(1);
+    NightTween::Create(&box, 0.5f, c);
+    float before = 0, after = 0;
+    Step();  // arming
+    for (int i = 0; i < 60; ++i) {
+        before = box.localPosition().x;
+        Step();
+        after = box.localPosition().x;
+        if (after < before) break;
+    }
+    EXPECT_LT(after, before);
+    EXPECT_LT(after, 5);
+}
+
+TEST_F(NightTweenEndTest, CallbacksMayCreateAndEndTweens) {
+    auto& a = Make("a");
+    auto& b = Make("b");
+    NightTween::InstanceHandle second, third;
+    NT::Config first = NT::NewConfig();
+    first.Property(Property::localPosition, Vec3(1, 0, 0)).OnFinish([&] {
+        second = NightTween::Create(&b, 0.1f, Property::localPosition, Vec3(5, 0, 0));
+        if (third) third->End(true, true);
+    });
+    NT::Config longOne = NT::NewConfig();
+    longOne.Property(Property::localScale, Vec3(3, 3, 3));
+    third = NightTween::Create(&a, 10, longOne);
+    NightTween::Create(&a, 0.1f, first);
+    Step(10);
+    EXPECT_TRUE(second);
+    EXPECT_EQ(a.localScale().x, 3);
+    Step(10);
+    EXPECT_EQ(b.localPosition().x, 5);
+}
+
+}  // namespace

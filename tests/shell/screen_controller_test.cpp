@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "spine_fixture.h"
+
+namespace {
+
+using Dir = ScreenController::Direction;
+
+class ScreenControllerTest : public ::testing::Test, public SpineFixture {};
+
+TEST_F(ScreenControllerTest, FirstFrameCreatesHomeAndFiresItsArrivalAtOnce) {
+    EXPECT_EQ(current(), nullptr);
+    Step();
+    ASSERT_NE(current(), nullptr);
+    EXPECT_EQ(current()->object().name(), "Home");
+    EXPECT_TRUE(current()->init());
+    EXPECT_EQ(current()->object().position(), engine::Vec3(0, 0, 0));
+}
+
+TEST_F(ScreenControllerTest, ChangeSlidesBothScreensUnderALockAndDestroysTheOldOne) {
+    Step();
+    engine::Handle<BasicScreen> home(current());
+    int arrived = 0, leaving = 0;
+    home->startingAnimationOut.Add([&] { ++leaving; });
+    home->ChangeScreen(0);  // "SecondScreen", to the left
+    engine::Handle<BasicScreen> second(current());
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->object().name(), "SecondScreen");
+    second->finishedAnimationIn.Add([&] { ++arrived; });
+    EXPECT_EQ(leaving, 1);
+    // The new screen starts at the right anchor; input is locked during the slide.
+    EXPECT_EQ(second->object().position().x, 2048);
+    Step();
+    EXPECT_FALSE(dispatcher()->enabled());
+    Step(17);
+    const float midNew = second->object().position().x, midOld = home->object().position().x;
+    EXPECT_GT(midNew, 0);
+    EXPECT_LT(midNew, 2048);
+    EXPECT_LT(midOld, 0);
+    EXPECT_GT(midOld, -2048);
+    // A second change from the leaving screen is ignored.
+    home->ChangeScreen(0);
+    EXPECT_EQ(current(), second.get());
+    Step(25);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_TRUE(home.gone());
+    EXPECT_EQ(second->object().position().x, 0);
+    Step();
+    EXPECT_TRUE(dispatcher()->enabled());
+}
+
+TEST_F(ScreenControllerTest, ACallDuringASlideGoesToTheIncomingScreen) {
+    Step();
+    controller->ChangeScreen(0);
+    BasicScreen* second = current();
+    Step(5);
+    controller->ChangeScreen(0);  // second → Home, started from the incoming screen
+    EXPECT_NE(current(), second);
+    EXPECT_EQ(current()->object().name(), "Home");
+}
+
+TEST_F(ScreenControllerTest, MissingPresetOrTemplateLogsAndChangesNothing) {
+    Step();
+    engine::LogCapture log;
+    BasicScreen* home = current();
+    home->ChangeScreen(5);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ScreenChangePreset not found."));
+    home->screenChangePresets.push_back({"Nowhere", Dir::up});
+    home->ChangeScreen(1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "BasicScreen not found."));
+    EXPECT_EQ(current(), home);
+    Step(2);
+    EXPECT_TRUE(dispatcher()->enabled());
+    EXPECT_EQ(controller->CreateScreen("Nowhere", {}), nullptr);
+    EXPECT_EQ(controller->CreatePopup("Nowhere"), nullptr);
+}
+
+TEST_F(ScreenControllerTest, InputLocksCountOwnersAndDropGoneOnes) {
+    Step();
+    engine::SceneObject& owner = runtime.scenes().activeScene().CreateRoot("owner");
+    engine::Handle<engine::Tracked> h(&owner);
+    ScreenController::AddInputLock(h);
+    ScreenController::AddInputLock(h);
+    EXPECT_FALSE(dispatcher()->enabled());
+    ScreenController::RemoveInputLock(h);
+    EXPECT_FALSE(dispatcher()->enabled());
+    ScreenController::RemoveInputLock(h);
+    EXPECT_TRUE(dispatcher()->enabled());
+    ScreenController::AddInputLock(h);
+    engine::Destroy(owner);
+    Step(2);
+    EXPECT_TRUE(dispatcher()->enabled());
+}
+
+TEST_F(ScreenControllerTest, DragThresholdIsAQuarterCentimetre) {
+    EXPECT_EQ(engine::DragThresholdForDpi(320), 31);
+    EXPECT_EQ(engine::DragThresholdForDpi(160), 15);
+    EXPECT_EQ(engine::DragThresholdForDpi(0), 0);
+}
+
+TEST_F(ScreenControllerTest, DirectionsNegateToTheOppositeSide) {
+    EXPECT_EQ(-Dir::left, Dir::right);
+    EXPECT_EQ(-Dir::up, Dir::down);
+    EXPECT_EQ(-Dir::center, Dir::center);
+    EXPECT_EQ(controller->ScreenDirection(static_cast<Dir>(7)),
+              controller->centerScreenPosition.get());
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// A runtime at exactly 60 fps with a screen controller, its five anchors, a dimmer, the stand-in
+// screens and popups, and an input dispatcher.
+#include <string>
+
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/input/input.h"
+#include "engine/input/input_dispatcher.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "scenes/spine_templates.h"
+#include "scenes/ui_build.h"
+#include "shell/basic_popup.h"
+#include "shell/basic_screen.h"
+#include "shell/screen_controller.h"
+
+class SpineFixture {
+  public:
+    SpineFixture() {
+        camera.SetScreenSize(1024, 768);
+        runtime.SetService<engine::Camera>(&camera);
+        runtime.SetService<engine::Input>(&input);
+        ScreenController::activePopups.clear();
+        runtime.scenes()
+            .persistentScene()
+            .CreateRoot("Events")
+            .AddBehaviour<engine::InputDispatcher>();
+        runtime.scenes().Register(1, "main", [this](engine::Scene& scene) { Build(scene); });
+        runtime.scenes().LoadScene(1);
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) runtime.RunFrame(1.0 / 60.0);
+    }
+    BasicScreen* current() const { return controller->currentScreen(); }
+    engine::InputDispatcher* dispatcher() { return engine::InputDispatcher::Current(runtime); }
+
+    engine::Runtime runtime{1};
+    engine::Camera camera;
+    engine::Input input;
+    engine::Handle<ScreenController> controller;
+    engine::Handle<engine::UIImage> dimmer;
+
+  private:
+    void Build(engine::Scene& scene) {
+        engine::SceneObject& root = scene.CreateRoot("Root");
+        ui::RectOf(root).SetSizeDelta({2048, 2048});
+        auto& c = root.AddBehaviour<ScreenController>();
+        auto anchor = [&](const char* name, engine::Vec3 p) {
+            engine::SceneObject& o = root.CreateChild(name);
+            o.SetLocalPosition(p);
+            return &o;
+        };
+        c.centerScreenPosition = anchor("Center", {0, 0, 0});
+        c.leftScreenPosition = anchor("Left", {-2048, 0, 0});
+        c.rightScreenPosition = anchor("Right", {2048, 0, 0});
+        c.upScreenPosition = anchor("Up", {0, 2048, 0});
+        c.downScreenPosition = anchor("Down", {0, -2048, 0});
+        auto& d = ui::Panel(root, "Dimmer", ui::Place::Fill(), {0, 0, 0, 0.6f});
+        d.object().SetActive(false);
+        c.popupDimmer = &d.object();
+        c.popupDimmerImage = &d;
+        c.screenTemplates = {SpineHomeTemplate("Home"), SpineSecondTemplate()};
+        c.popupTemplates = {SpinePopupTemplate("SpinePopupA", "SpinePopupB"),
+                            SpinePopupTemplate("SpinePopupB", nullptr)};
+        controller = &c;
+        dimmer = &d;
+    }
+};
