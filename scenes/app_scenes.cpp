@@ -11,7 +11,8 @@ std::vector<engine::OptionSpec> AppOptionSpecs() {
 }
 
 bool StartApp(engine::Runtime& runtime, const engine::Options&) {
-    runtime.scenes().Register(kMainSceneIndex, "Main", BuildMainScene);
+    runtime.scenes().Register(kMainSceneIndex, "Main",
+                              [](engine::Scene& scene) { BuildMainScene(scene); });
     return runtime.scenes().LoadScene(kMainSceneIndex) != nullptr;
 }
 
