@@ -22,7 +22,8 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
 int AnimationCurve::AddKey(Keyframe key) {
     auto at = std::upper_bound(keys_.begin(), keys_.end(), key.time,
                                [](float t, const Keyframe& k) { return t < k.time; });
-    return static_cast<int>(keys_.insert(at, key) - keys_.begin());
+    const auto inserted = keys_.insert(at, key);  // may reallocate: measure after
+    return static_cast<int>(inserted - keys_.begin());
 }
 
 float EvaluateSegment(const Keyframe& a, const Keyframe& b, float time) {

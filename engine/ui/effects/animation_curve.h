@@ -14,7 +14,7 @@ struct Keyframe {
 };
 
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     // Keys are sorted by time.
     explicit AnimationCurve(std::vector<Keyframe> keys);
@@ -33,7 +33,7 @@ public:
     // Time of the last key (0 when empty).
     float endTime() const { return keys_.empty() ? 0 : keys_.back().time; }
 
-private:
+  private:
     std::vector<Keyframe> keys_;
 };
 

@@ -21,16 +21,36 @@ RestPose SampleClip(const AnimationClip& clip, const RestPose& rest, float time)
     for (const AnimationTrack& t : clip.tracks) {
         const float v = t.curve.Evaluate(time);
         switch (t.property) {
-            case AnimatedProperty::PositionX: p.position.x += v; break;
-            case AnimatedProperty::PositionY: p.position.y += v; break;
-            case AnimatedProperty::PositionZ: p.position.z += v; break;
-            case AnimatedProperty::RotationZ: turn += v; break;
-            case AnimatedProperty::ScaleX: p.scale.x *= v; break;
-            case AnimatedProperty::ScaleY: p.scale.y *= v; break;
-            case AnimatedProperty::ScaleZ: p.scale.z *= v; break;
-            case AnimatedProperty::Scale: p.scale = p.scale * v; break;
-            case AnimatedProperty::AnchoredPositionX: p.anchoredPosition.x += v; break;
-            case AnimatedProperty::AnchoredPositionY: p.anchoredPosition.y += v; break;
+            case AnimatedProperty::PositionX:
+                p.position.x += v;
+                break;
+            case AnimatedProperty::PositionY:
+                p.position.y += v;
+                break;
+            case AnimatedProperty::PositionZ:
+                p.position.z += v;
+                break;
+            case AnimatedProperty::RotationZ:
+                turn += v;
+                break;
+            case AnimatedProperty::ScaleX:
+                p.scale.x *= v;
+                break;
+            case AnimatedProperty::ScaleY:
+                p.scale.y *= v;
+                break;
+            case AnimatedProperty::ScaleZ:
+                p.scale.z *= v;
+                break;
+            case AnimatedProperty::Scale:
+                p.scale = p.scale * v;
+                break;
+            case AnimatedProperty::AnchoredPositionX:
+                p.anchoredPosition.x += v;
+                break;
+            case AnimatedProperty::AnchoredPositionY:
+                p.anchoredPosition.y += v;
+                break;
         }
     }
     if (turn != 0) p.rotation = rest.rotation * Quat::FromEuler({0, 0, turn});
@@ -79,7 +99,8 @@ RestPose Animator::Capture() const {
     p.position = object().localPosition();
     p.rotation = object().localRotation();
     p.scale = object().localScale();
-    if (const auto* rect = object().GetBehaviour<RectTransform>()) p.anchoredPosition = rect->anchoredPosition();
+    if (const auto* rect = object().GetBehaviour<RectTransform>())
+        p.anchoredPosition = rect->anchoredPosition();
     return p;
 }
 

@@ -23,7 +23,7 @@ enum class AnimatedProperty {
     ScaleX,
     ScaleY,
     ScaleZ,
-    Scale,  // all three axes
+    Scale,              // all three axes
     AnchoredPositionX,  // needs a RectTransform on the object
     AnchoredPositionY,
 };
@@ -51,7 +51,7 @@ struct RestPose {
 RestPose SampleClip(const AnimationClip& clip, const RestPose& rest, float time);
 
 class Animator : public Behaviour {
-public:
+  public:
     float speed = 1;
 
     // The clip a trigger starts (replacing an earlier one of that name).
@@ -63,11 +63,11 @@ public:
     bool isPlaying() const { return playing_ != nullptr; }
     float playTime() const { return time_; }
 
-protected:
+  protected:
     void OnFrame() override;
     void OnDisabled() override;
 
-private:
+  private:
     RestPose Capture() const;
     void Apply(const RestPose& pose);
     void Finish();

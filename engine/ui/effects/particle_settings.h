@@ -17,7 +17,9 @@ struct FloatRange {
     float min = 0, max = 0;
     float Pick(Random& random) const;
 };
-constexpr FloatRange Fixed(float v) { return {v, v}; }
+constexpr FloatRange Fixed(float v) {
+    return {v, v};
+}
 
 struct ParticleBurst {
     float time = 0;  // seconds into each cycle
@@ -38,8 +40,8 @@ struct ParticleSettings {
     FloatRange startLifetime = Fixed(5);
     FloatRange startSpeed = Fixed(100);
     FloatRange startSize = Fixed(32);
-    FloatRange startRotation = Fixed(0);    // degrees
-    FloatRange angularVelocity = Fixed(0);  // degrees per second
+    FloatRange startRotation = Fixed(0);                               // degrees
+    FloatRange angularVelocity = Fixed(0);                             // degrees per second
     Color startColorA = Color::White(), startColorB = Color::White();  // a random blend of the two
     Vec2 gravity{0, 0};  // acceleration in the simulation space, units per second²
     int maxParticles = 1000;

@@ -11,7 +11,9 @@ namespace {
 // Guards the cycle loop against a zero or negative duration.
 constexpr float kMinDuration = 0.01f;
 
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 Vec3 Heading(float degrees) {
     return {std::cos(degrees * kDeg2Rad), std::sin(degrees * kDeg2Rad), 0};
@@ -19,7 +21,9 @@ Vec3 Heading(float degrees) {
 
 }  // namespace
 
-float FloatRange::Pick(Random& random) const { return min == max ? min : random.Range(min, max); }
+float FloatRange::Pick(Random& random) const {
+    return min == max ? min : random.Range(min, max);
+}
 
 void ParticleSimulation::Play() {
     if (playing_) return;
@@ -83,7 +87,8 @@ Particle ParticleSimulation::Spawn(Random& random, const Mat4& emitterToSimulati
     const float spread = s.spreadDegrees * 0.5f;
     Vec3 at, heading = Heading(base + random.Range(-spread, spread));
     switch (s.shape) {
-        case EmitterShape::Point: break;
+        case EmitterShape::Point:
+            break;
         case EmitterShape::Circle: {
             const float angle = random.Range(0.0f, 360.0f);
             heading = Heading(angle);
@@ -93,7 +98,9 @@ Particle ParticleSimulation::Spawn(Random& random, const Mat4& emitterToSimulati
         case EmitterShape::Box:
             at = {random.Range(-0.5f, 0.5f) * s.boxSize.x, random.Range(-0.5f, 0.5f) * s.boxSize.y};
             break;
-        case EmitterShape::Edge: at = {random.Range(-0.5f, 0.5f) * s.edgeLength, 0}; break;
+        case EmitterShape::Edge:
+            at = {random.Range(-0.5f, 0.5f) * s.edgeLength, 0};
+            break;
     }
     Particle p;
     p.position = emitterToSimulation.TransformPoint(at);
@@ -110,8 +117,8 @@ Particle ParticleSimulation::Spawn(Random& random, const Mat4& emitterToSimulati
 }
 
 Color ParticleSimulation::ColorOf(const Particle& p) const {
-    const Color over =
-        Lerp(settings.colorOverLifetimeStart, settings.colorOverLifetimeEnd, Clamp01(p.normalizedAge()));
+    const Color over = Lerp(settings.colorOverLifetimeStart, settings.colorOverLifetimeEnd,
+                            Clamp01(p.normalizedAge()));
     return Multiply(p.startColor, over);
 }
 

@@ -23,7 +23,7 @@ struct Particle {
 };
 
 class ParticleSimulation {
-public:
+  public:
     ParticleSettings settings;
 
     // Starts an emission cycle from time 0 unless one is running; existing particles stay.
@@ -52,7 +52,7 @@ public:
     Color ColorOf(const Particle& p) const;
     float SizeOf(const Particle& p) const;
 
-private:
+  private:
     void Advance(float dt);
     void RunCycle(float dt, Random& random, const Mat4& emitterToSimulation);
     Particle Spawn(Random& random, const Mat4& emitterToSimulation) const;

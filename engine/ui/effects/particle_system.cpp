@@ -26,8 +26,8 @@ void AppendParticleQuads(const ParticleSimulation& sim, const Sprite* sprite, UI
 }
 
 void ParticleSystem::OnCreate() {
-    random_.Seed(static_cast<std::uint64_t>(
-        runtime().random().Range(0, std::numeric_limits<int>::max())));
+    random_.Seed(
+        static_cast<std::uint64_t>(runtime().random().Range(0, std::numeric_limits<int>::max())));
 }
 
 void ParticleSystem::OnEnabled() {
@@ -44,17 +44,20 @@ Mat4 ParticleSystem::EmitterToSimulation() const {
                                                                    : Mat4{};
 }
 
-void ParticleSystem::OnFrame() { sim_.Step(clock().deltaTime(), random_, EmitterToSimulation()); }
+void ParticleSystem::OnFrame() {
+    sim_.Step(clock().deltaTime(), random_, EmitterToSimulation());
+}
 
-void ParticleSystem::Emit(int count) { sim_.Emit(count, random_, EmitterToSimulation()); }
+void ParticleSystem::Emit(int count) {
+    sim_.Emit(count, random_, EmitterToSimulation());
+}
 
 void ParticleSystem::CollectDraw(DrawList& list, float alpha) {
     if (sim_.particles().empty()) return;
     mesh_.clear();
     AppendParticleQuads(sim_, sprite.get(), mesh_);
-    const Mat4 toWorld = sim_.settings.simulationSpace == SimulationSpace::World
-                             ? Mat4{}
-                             : object().localToWorld();
+    const Mat4 toWorld =
+        sim_.settings.simulationSpace == SimulationSpace::World ? Mat4{} : object().localToWorld();
     list.AddTransformed(material, sprite ? sprite->texture() : nullptr, mesh_, toWorld, alpha,
                         std::nullopt, layer);
 }

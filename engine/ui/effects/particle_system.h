@@ -13,7 +13,7 @@
 namespace engine {
 
 class ParticleSystem : public Behaviour, public Drawable {
-public:
+  public:
     SpritePtr sprite;
     MaterialPtr material;  // null: the default UI material
     int layer = 0;
@@ -33,13 +33,13 @@ public:
 
     void CollectDraw(DrawList& list, float alpha) override;
 
-protected:
+  protected:
     void OnCreate() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void OnFrame() override;
 
-private:
+  private:
     Mat4 EmitterToSimulation() const;
 
     ParticleSimulation sim_;
