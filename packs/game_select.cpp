@@ -1,0 +1,18 @@
+#include "packs/game_select.h"
+
+#include "audio/bgm.h"
+#include "packs/pack_asset_manager.h"
+#include "shell/analytics_controller.h"
+
+void GameSelect::Init(ScreenController* _screenController) {
+    BasicScreen::Init(_screenController);
+    // Menus keep the home music; only the games switch to the pack's.
+    if (BGM::instance) BGM::instance->SetState(BGM::State::Home);
+}
+
+void GameSelect::OnRemoved() {
+    const PackAssetManager* packs = PackAssetManager::instance.get();
+    AnalyticsController::LogEvent("game_mode_selection",
+                                  {{"current_pack", packs ? packs->currentPack : ""}});
+    BasicScreen::OnRemoved();
+}

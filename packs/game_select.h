@@ -1,0 +1,11 @@
+#pragma once
+// The game-selection screen of the current pack: four game buttons and a way back home.
+#include "shell/basic_screen.h"
+
+class GameSelect : public BasicScreen {
+public:
+    void Init(ScreenController* _screenController) override;
+
+protected:
+    void OnRemoved() override;
+};

@@ -1,0 +1,50 @@
+#include "packs/home_pack.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "localization/language_manager.h"
+#include "packs/pack_asset_manager.h"
+#include "shell/app_prefs.h"
+#include "shell/screen_controller.h"
+
+void HomePack::OnCreated() {
+    if (PackAssetManager::IsDisabled(packId)) {
+        // Hidden at once so the grid reflows before the first draw.
+        object().SetActive(false);
+        engine::Destroy(object());
+        return;
+    }
+    packManager = PackAssetManager::instance;
+    screenController = ScreenController::instance;
+    // The icon comes from the button's own pack folder, whatever pack is current.
+    if (image && packManager) image->SetSprite(packManager->GetSprite("pack_icon", packId));
+    nameListener_ = LanguageManager::RegisterLangChangeEvent([this] { UpdateName(); });
+}
+
+void HomePack::OnFirstFrame() {
+    if (isNewObject) isNewObject->SetActive(isNew());
+}
+
+void HomePack::OnRemoved() {
+    if (nameListener_) LanguageManager::UnregisterLangChangeEvent(*nameListener_);
+    nameListener_.reset();
+}
+
+void HomePack::UpdateName() {
+    // A pack's display name is keyed by its id.
+    if (text) text->SetText(LanguageManager::GetWord(packId));
+}
+
+void HomePack::Clicked() {
+    if (screenController) screenController->PlayClickSound();
+    if (packManager) packManager->currentPack = packId;
+    SetIsNew(false);
+    if (screenController) screenController->ChangeScreen(0);
+}
+
+bool HomePack::isNew() const { return AppPrefs::GetInt(IsNewKey(packId), 0) == 0; }
+
+void HomePack::SetIsNew(bool value) {
+    if (!value) AppPrefs::SetInt(IsNewKey(packId), 1);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// One pack button on the home screen: the pack's icon, its name in the current language and a
+// badge that marks it as new until the pack is opened for the first time.
+#include <optional>
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
+#include "shell/behaviour_extended.h"
+
+namespace engine {
+class SceneObject;
+class UIImage;
+class UIText;
+}  // namespace engine
+
+class PackAssetManager;
+class ScreenController;
+
+class HomePack : public BehaviourExtended {
+public:
+    std::string packId;
+    engine::Handle<engine::UIImage> image;
+    engine::Handle<engine::UIText> text;
+    engine::Handle<engine::SceneObject> isNewObject;
+
+    // The preferences key of the badge; only 1 (opened) is ever written.
+    static std::string IsNewKey(const std::string& packId) { return "isNew-" + packId; }
+
+    void Clicked();
+    void UpdateName();
+
+protected:
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    void OnRemoved() override;
+
+private:
+    bool isNew() const;
+    void SetIsNew(bool value);
+
+    engine::Handle<PackAssetManager> packManager;
+    engine::Handle<ScreenController> screenController;
+    std::optional<engine::CallbackId> nameListener_;
+};

@@ -1,0 +1,109 @@
+#include "packs/home_screen.h"
+
+#include "audio/bgm.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "packs/pack_asset_manager.h"
+#include "popups/age_gate_popup.h"
+#include "shell/analytics_controller.h"
+#include "shell/back_key.h"
+#include "shell/screen_controller.h"
+
+bool HomeScreen::appStarting = true;
+
+void HomeScreen::Init(ScreenController* _screenController) {
+    BasicScreen::Init(_screenController);
+    if (BGM::instance) BGM::instance->SetState(BGM::State::Home);
+    AnimateParticleIn();
+}
+
+void HomeScreen::OnFrame() {
+    // The exit question only when nothing else is on top and no slide holds the input.
+    if (!BackKeyReleasedWithInputOn(runtime())) return;
+    if (!ScreenController::activePopups.empty()) return;
+    SpawnPopup("ExitPopup");
+}
+
+void HomeScreen::OnRemoved() {
+    AnalyticsController::LogEvent(
+        "home_screen", {{"interacted_with_objects", interactedWithObjects ? "true" : "false"},
+                        {"app_starting", appStarting ? "true" : "false"}});
+    appStarting = false;
+    BasicScreen::OnRemoved();
+}
+
+float HomeScreen::snowAlpha() const {
+    if (!snowMaterial) return 0;
+    return snowMaterial->GetColor(kSnowColor).value_or(engine::Color::White()).a;
+}
+
+void HomeScreen::SetSnowAlpha(float alpha) {
+    if (!snowMaterial) return;
+    engine::Color c = snowMaterial->GetColor(kSnowColor).value_or(engine::Color::White());
+    c.a = alpha;
+    snowMaterial->SetColor(kSnowColor, c);
+}
+
+void HomeScreen::StopFades() {
+    if (fadeInRoutine_ >= 0) StopRoutine(fadeInRoutine_);
+    if (fadeOutRoutine_ >= 0) StopRoutine(fadeOutRoutine_);
+    fadeInRoutine_ = fadeOutRoutine_ = -1;
+}
+
+void HomeScreen::AnimateParticleIn() {
+    if (!snowMaterial) return;
+    SetSnowAlpha(0);
+    if (PackAssetManager::IsDisabled(xmasPackName)) return;
+    StopFades();
+    fadeInRoutine_ = StartRoutine(FadeIn(kFadeInDuration));
+}
+
+void HomeScreen::AnimateParticleOut() {
+    if (!snowMaterial) return;
+    StopFades();
+    fadeOutRoutine_ = StartRoutine(FadeOut(kFadeOutDuration));
+}
+
+engine::Routine HomeScreen::FadeIn(float duration) {
+    co_await engine::WaitForEndOfFrame{};
+    co_await engine::WaitForEndOfFrame{};
+    const float start = clock().time();
+    float alpha = snowAlpha();
+    while (alpha < 1 && snowMaterial) {
+        alpha = engine::Clamp01((clock().time() - start) / duration);
+        SetSnowAlpha(alpha);
+        co_await engine::WaitForEndOfFrame{};
+    }
+    fadeInRoutine_ = -1;
+}
+
+engine::Routine HomeScreen::FadeOut(float duration) {
+    // Runs from full opacity whatever the alpha is now; from 0 it ends at once.
+    const float start = clock().time();
+    float alpha = snowAlpha();
+    while (alpha > 0 && snowMaterial) {
+        alpha = engine::Clamp01(1 - (clock().time() - start) / duration);
+        SetSnowAlpha(alpha);
+        co_await engine::WaitForEndOfFrame{};
+    }
+    fadeOutRoutine_ = -1;
+}
+
+void HomeScreen::MoreGamesButton() {
+    engine::Handle<HomeScreen> self(this);
+    // The gate runs one list and then empties both, so each press listens once.
+    AgeGatePopup::ageGatePositive.Add([self] {
+        AnalyticsController::LogEvent("more_games_button", {{"state", "solved_age_gate"}});
+        if (self) self->MoreGames();
+    });
+    AgeGatePopup::ageGateNegative.Add([] {
+        AnalyticsController::LogEvent("more_games_button", {{"state", "failed_age_gate"}});
+    });
+    ScreenController* controller = ScreenController::instance.get();
+    if (!controller || !controller->CreatePopup("AgeGatePopup")) {
+        // No gate will ever run them, so they must not wait for the next one.
+        engine::LogWarning("HomeScreen: no AgeGatePopup to open.");
+        AgeGatePopup::ClearListeners();
+    }
+}

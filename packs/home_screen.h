@@ -1,0 +1,44 @@
+#pragma once
+// The first full screen: one button per pack, the more-games button behind the parental gate,
+// snow when the Christmas pack is in the build, and the exit popup on the back key.
+#include <string>
+
+#include "engine/core/routine.h"
+#include "engine/render/material.h"
+#include "shell/basic_screen.h"
+
+class HomeScreen : public BasicScreen {
+public:
+    // The snow effect's material; its colour's alpha fades the snow (rgb never changes).
+    engine::MaterialPtr snowMaterial;
+    std::string xmasPackName = "natal";
+    // True until the first home screen of the process has been destroyed.
+    static bool appStarting;
+    bool interactedWithObjects = false;
+
+    // The material colour the fades write.
+    static constexpr const char* kSnowColor = "_Color";
+    static constexpr float kFadeInDuration = 1.0f;
+    static constexpr float kFadeOutDuration = 0.5f;
+
+    void Init(ScreenController* _screenController) override;
+    void InteractedWithObjects() { interactedWithObjects = true; }
+    void AnimateParticleIn();
+    void AnimateParticleOut();
+    void MoreGamesButton();
+
+    float snowAlpha() const;
+
+protected:
+    void OnFrame() override;
+    void OnRemoved() override;
+
+private:
+    engine::Routine FadeIn(float duration);
+    engine::Routine FadeOut(float duration);
+    void SetSnowAlpha(float alpha);
+    void StopFades();
+
+    int fadeInRoutine_ = -1;
+    int fadeOutRoutine_ = -1;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// The one place that turns a pack id and an asset name into a sprite, remembers the pack the
+// child chose last and knows which packs this build hides.
+#include <string>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/render/sprite.h"
+#include "shell/behaviour_extended.h"
+
+class PackAssetManager : public BehaviourExtended {
+public:
+    // The last one created.
+    static engine::Handle<PackAssetManager> instance;
+
+    // Returned whenever a lookup finds nothing.
+    engine::SpritePtr missingSprite;
+    // The pack the child chose last; screens read it when they build themselves.
+    std::string currentPack;
+
+    // The ids in the "disabled_packs" resource, read on the first call and kept for the
+    // process; empty when the resource is absent.
+    static const std::vector<std::string>& disabledPacks();
+    static bool IsDisabled(const std::string& packId);
+
+    engine::SpritePtr GetSprite(const std::string& asset) const;
+    engine::SpritePtr GetSprite(const std::string& asset, const std::string& bundleName) const;
+
+    // Forgets the read list so the next read sees the current resources (each test is a fresh
+    // process).
+    static void ResetForTests();
+
+protected:
+    void OnCreated() override { instance = this; }
+};
+
+// "packs/" + pack id + "/" + asset name.
+std::string PackAssetPath(const std::string& packId, const std::string& asset);

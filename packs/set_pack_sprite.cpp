@@ -1,0 +1,12 @@
+#include "packs/set_pack_sprite.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/ui_image.h"
+#include "packs/pack_asset_manager.h"
+
+void SetPackSprite::OnFirstFrame() {
+    packManager = PackAssetManager::instance;
+    engine::UIImage* image = object().GetBehaviour<engine::UIImage>();
+    if (!image || !packManager) return;
+    image->SetSprite(packManager->GetSprite(asset, packManager->currentPack));
+}

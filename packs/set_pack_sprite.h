@@ -1,0 +1,20 @@
+#pragma once
+// Shows a picture of the current pack in the image element on its object, once, on its
+// first frame.
+#include <string>
+
+#include "engine/core/handle.h"
+#include "shell/behaviour_extended.h"
+
+class PackAssetManager;
+
+class SetPackSprite : public BehaviourExtended {
+public:
+    std::string asset;
+
+protected:
+    void OnFirstFrame() override;
+
+private:
+    engine::Handle<PackAssetManager> packManager;
+};

@@ -1,0 +1,17 @@
+#include "packs/sprite_container.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/core/runtime.h"
+#include "engine/render/sprite_library.h"
+#include "engine/storage/resources.h"
+
+std::optional<SpriteContainer> LoadSpriteContainer(engine::Runtime& runtime,
+                                                   const std::string& path) {
+    const auto* resources = runtime.Service<engine::Resources>();
+    auto* library = runtime.Service<engine::SpriteLibrary>();
+    static constexpr std::array<std::string_view, 1> kExtensions{".png"};
+    if (!resources || !library || !resources->Exists(path, kExtensions)) return std::nullopt;
+    return SpriteContainer{library->Load(path)};
+}

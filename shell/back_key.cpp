@@ -1,0 +1,12 @@
+#include "shell/back_key.h"
+
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/input/input_dispatcher.h"
+
+bool BackKeyReleasedWithInputOn(engine::Runtime& runtime) {
+    const engine::Input* input = runtime.Service<engine::Input>();
+    if (!input || !input->GetKeyUp(engine::Key::Escape)) return false;
+    const engine::InputDispatcher* dispatcher = engine::InputDispatcher::Current(runtime);
+    return dispatcher && dispatcher->enabled();
+}

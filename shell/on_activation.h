@@ -1,0 +1,12 @@
+#pragma once
+// Fires its event each time its object is shown or the behaviour enabled, the first time too.
+#include "engine/core/event.h"
+#include "shell/behaviour_extended.h"
+
+class OnActivation : public BehaviourExtended {
+public:
+    engine::Event<> onActivation;
+
+protected:
+    void OnEnabled() override { onActivation.Invoke(); }
+};

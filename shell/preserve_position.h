@@ -1,0 +1,17 @@
+#pragma once
+// Pins a UI element in world space while its parents move: late in each frame, after the
+// frame's movements, it puts the element back where it was on its first frame.
+#include "engine/core/math.h"
+#include "shell/behaviour_extended.h"
+
+class PreservePosition : public BehaviourExtended {
+public:
+    engine::Vec3 lastPos;
+
+protected:
+    void OnFirstFrame() override;
+    void OnLateFrame() override;
+
+private:
+    bool tracking_ = false;
+};

@@ -1,0 +1,9 @@
+#include "shell/preserve_rotation.h"
+
+#include "engine/core/scene_object.h"
+
+void PreserveRotation::OnCreated() { lastRot = object().rotation(); }
+
+void PreserveRotation::OnLateFrame() {
+    if (object().rotation() != lastRot) object().SetRotation(lastRot);
+}
