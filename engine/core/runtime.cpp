@@ -152,7 +152,9 @@ bool Runtime::HasCall(const Behaviour& owner, const std::string& name) const {
 
 void Runtime::RunCalls() {
     const std::uint64_t addedBefore = callOrder_;
-    const double now = clock_.preciseTime();
+    // Delays come as floats and frame times add up with rounding: a call due within a hair of
+    // now is due, so 2.4 s of 1/60 s frames is exactly frame 144, not 145.
+    const double now = clock_.preciseTime() + kTimeTolerance;
     // One due call at a time, earliest first: a call may add or cancel others.
     while (true) {
         std::size_t best = calls_.size();
@@ -232,10 +234,10 @@ void Runtime::StepRoutines(bool endOfFrame) {
                 due = endOfFrame;
                 break;
             case WaitKind::Seconds:
-                due = !endOfFrame && now >= r.wakeAt;
+                due = !endOfFrame && now + kTimeTolerance >= r.wakeAt;
                 break;
             case WaitKind::RealSeconds:
-                due = !endOfFrame && real >= r.wakeAt;
+                due = !endOfFrame && real + kTimeTolerance >= r.wakeAt;
                 break;
             default:
                 due = !endOfFrame && frame > r.wakeAt;

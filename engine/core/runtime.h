@@ -31,6 +31,9 @@ enum class Platform { Android, IOS, Other };
 
 class Runtime {
   public:
+    // Timers due within this many seconds of now count as due (float delays, summed frames).
+    static constexpr double kTimeTolerance = 1e-5;
+
     explicit Runtime(std::uint64_t seed = 1);
     ~Runtime();
     Runtime(const Runtime&) = delete;

@@ -98,11 +98,9 @@ TEST_F(SplashTest, FinishRunsTheDelayAfterTheFifthFrameAndLogsInOrder) {
     const double fifth = runtime.clock().preciseTime();
     engine::LogCapture log;
     ASSERT_TRUE(StepUntilLogged(log, "Sending to flurry", 400));
-    // The first frame at or past 2.4 s: never early, at most the frame that crosses it (the
-    // float delay and the summed frame times may round either side of frame 144).
+    // Exactly 144 frames of 1/60 s after the fifth frame.
     const double elapsed = runtime.clock().preciseTime() - fifth;
-    EXPECT_GE(elapsed, 2.4 - 1e-4);
-    EXPECT_LT(elapsed, 2.4 + kFrame + 1e-4);
+    EXPECT_NEAR(elapsed, 2.4, 1e-4);
     EXPECT_FALSE(runtime.scenes().IsLoaded(1)) << "the load completes on a later frame";
 
     std::vector<std::string> texts;

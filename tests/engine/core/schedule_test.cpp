@@ -17,7 +17,7 @@ constexpr double kFrame = 1 / 60.0;
 std::int64_t FrameReaching(double start, float delay) {
     double t = 0;
     std::int64_t frame = 0;
-    while (t < start + static_cast<double>(delay)) {
+    while (t + Runtime::kTimeTolerance < start + static_cast<double>(delay)) {
         t += kFrame;
         ++frame;
     }
@@ -120,9 +120,9 @@ TEST_F(ScheduleTest, WaitForSecondsResumesOnTheFrameTimeFirstReachesTheDelay) {
     host.StartRoutine(WaitSeconds(rt, 0.5f, at, freed));
     EXPECT_EQ(at, std::vector<std::int64_t>{0});  // ran up to its first wait at once
     Frames(40);
-    // Thirty 1/60 s frames sum to just under 0.5 in double, so it is the 31st.
-    EXPECT_EQ(FrameReaching(0, 0.5f), 31);
-    EXPECT_EQ(at, (std::vector<std::int64_t>{0, 31}));
+    // Thirty 1/60 s frames sum to just under 0.5 in double; the tolerance makes it the 30th.
+    EXPECT_EQ(FrameReaching(0, 0.5f), 30);
+    EXPECT_EQ(at, (std::vector<std::int64_t>{0, 30}));
     EXPECT_TRUE(freed);  // a finished routine's frame is destroyed
 
     // Started mid-run, measured from the time it started.
