@@ -1,12 +1,9 @@
 #include "engine/input/raycaster.h"
 
-#include <algorithm>
-
 #include "engine/core/behaviour.h"
-#include "engine/core/runtime.h"
-#include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/pointer_events.h"
+#include "engine/ui/ui_frame.h"
 
 namespace engine {
 namespace {
@@ -36,14 +33,12 @@ Handle<SceneObject> FindTopmostTargetIn(const SceneObject& root, Vec2 screenPoin
 }
 
 Handle<SceneObject> FindTopmostTarget(Runtime& runtime, Vec2 screenPoint) {
-    std::vector<Scene*> scenes = runtime.scenes().loadedScenes();
-    Scene* persistent = &runtime.scenes().persistentScene();
-    if (std::find(scenes.begin(), scenes.end(), persistent) == scenes.end())
-        scenes.push_back(persistent);
-    const SceneObject* hit = nullptr;
-    for (const Scene* scene : scenes)
-        for (const auto& root : scene->roots()) Walk(*root, screenPoint, hit);
-    return Handle<SceneObject>(const_cast<SceneObject*>(hit));
+    Handle<SceneObject> hit;
+    ForEachRaycastTargetTopmostFirst(runtime, [&](RaycastTarget& target, Behaviour& b) {
+        if (target.HitTest(screenPoint)) hit = Handle<SceneObject>(&b.object());
+        return hit.gone();
+    });
+    return hit;
 }
 
 }  // namespace engine

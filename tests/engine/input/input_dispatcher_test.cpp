@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/behaviour.h"
+#include "engine/input/raycaster.h"
 #include "input_stage.h"
 
 namespace engine::testing {
@@ -64,7 +65,10 @@ TEST(InputDispatcher, TopmostElementTakesThePointer) {
     InputStage s;
     s.Element("under", kButton);
     SceneObject& parent = s.Element("over", RectF{150, 120, 200, 100});
-    s.Element("child", RectF{180, 130, 20, 20}, &parent);
+    SceneObject& child = s.Element("child", RectF{180, 130, 20, 20}, &parent);
+    EXPECT_TRUE(FindTopmostTargetIn(*s.root, {190, InputStage::kHeight - 140.0f}).Is(&child));
+    EXPECT_TRUE(FindTopmostTargetIn(*s.root, {160, InputStage::kHeight - 150.0f}).Is(&parent));
+    EXPECT_TRUE(FindTopmostTargetIn(*s.root, {10, 10}).gone());
     s.Play("at 1 tap 0 160 150\nat 10 tap 0 190 140", 20);
     EXPECT_TRUE(s.log.Of("under").empty());
     EXPECT_EQ(std::count(s.log.lines.begin(), s.log.lines.end(), "over:click"), 1);
@@ -81,6 +85,17 @@ TEST(InputDispatcher, EventsBubbleToTheNearestHandlerOfEachKind) {
     s.Play("at 1 tap 0 130 130", 6);
     EXPECT_EQ(s.log.lines,
               (Lines{"panel:enter", "panel:down", "panel:up", "card:click", "panel:exit"}));
+}
+
+TEST(InputDispatcher, DragTakenByAParentReleasesThePressedControl) {
+    InputStage s;
+    SceneObject& scroll = s.Element("scroll", RectF{0, 0, 1280, 720}, nullptr, false);
+    scroll.AddBehaviour<Dragger>(s.log);
+    SceneObject& button = s.Element("button", kButton, &scroll, false);
+    button.AddBehaviour<Presser>(s.log);
+    s.Play("at 1 down 0 150 150\nat 2 move 0 150 180\nat 3 move 0 150 190\nat 4 up 0 150 190", 7);
+    EXPECT_EQ(s.log.lines, (Lines{"button:down", "button:up", "scroll:begindrag", "scroll:drag",
+                                  "scroll:drag", "scroll:enddrag"}));
 }
 
 TEST(InputDispatcher, TwoFingersArePolledAndDispatchedIndependently) {

@@ -66,6 +66,43 @@ class Recorder : public Behaviour,
     EventLog& log_;
 };
 
+// A control that is pressed and clicked but leaves drags to a parent (a button in a scroll view).
+class Presser : public Behaviour,
+                public PointerDownHandler,
+                public PointerUpHandler,
+                public PointerClickHandler {
+  public:
+    explicit Presser(EventLog& log) : log_(log) {}
+    void OnPointerDown(PointerEventData&) override {
+        log_.lines.push_back(object().name() + ":down");
+    }
+    void OnPointerUp(PointerEventData&) override { log_.lines.push_back(object().name() + ":up"); }
+    void OnPointerClick(PointerEventData&) override {
+        log_.lines.push_back(object().name() + ":click");
+    }
+
+  private:
+    EventLog& log_;
+};
+
+class Dragger : public Behaviour,
+                public BeginDragHandler,
+                public DragHandler,
+                public EndDragHandler {
+  public:
+    explicit Dragger(EventLog& log) : log_(log) {}
+    void OnBeginDrag(PointerEventData&) override {
+        log_.lines.push_back(object().name() + ":begindrag");
+    }
+    void OnDrag(PointerEventData&) override { log_.lines.push_back(object().name() + ":drag"); }
+    void OnEndDrag(PointerEventData&) override {
+        log_.lines.push_back(object().name() + ":enddrag");
+    }
+
+  private:
+    EventLog& log_;
+};
+
 // Handles clicks only, so other kinds bubble past it.
 class ClickOnly : public Behaviour, public PointerClickHandler {
   public:
