@@ -161,8 +161,8 @@ void BehaviourExtended::PlaySound(const std::string& parameters) {
     CreateSound(parameters);
 }
 
-void BehaviourExtended::CreateSound(const std::string& parameters) {
-    CreateSoundFromCommand(parameters, specialSoundParams);
+Sound* BehaviourExtended::CreateSound(const std::string& parameters) {
+    return CreateSoundFromCommand(parameters, specialSoundParams);
 }
 
 void BehaviourExtended::StopSound(const std::string& parameters) {

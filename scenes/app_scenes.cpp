@@ -3,6 +3,8 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "scenes/main_scene.h"
+#include "scenes/splash_scene.h"
+#include "shell/analytics_controller.h"
 
 std::vector<engine::OptionSpec> AppOptionSpecs() {
     return {
@@ -10,10 +12,12 @@ std::vector<engine::OptionSpec> AppOptionSpecs() {
     };
 }
 
-bool StartApp(engine::Runtime& runtime, const engine::Options&) {
+bool StartApp(engine::Runtime& runtime, const engine::Options& options) {
+    AnalyticsController::logEvents = options.Has("log-events");
+    runtime.scenes().Register(kSplashSceneIndex, "Splash", BuildSplashScene);
     runtime.scenes().Register(kMainSceneIndex, "Main",
                               [](engine::Scene& scene) { BuildMainScene(scene); });
-    return runtime.scenes().LoadScene(kMainSceneIndex) != nullptr;
+    return runtime.scenes().LoadScene(kSplashSceneIndex) != nullptr;
 }
 
 int AfterAppFrame(engine::Runtime&) {

@@ -1,5 +1,8 @@
 #include "scenes/main_scene.h"
 
+#include "audio/app_clips.h"
+#include "audio/bgm.h"
+#include "audio/sound_manager.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/rect_transform.h"
@@ -15,6 +18,12 @@ void BuildMainScene(engine::Scene& scene) {
 
 void BuildMainScene(engine::Scene& scene, std::vector<engine::TemplateRef> screens,
                     std::vector<engine::TemplateRef> popups) {
+    // The sound manager registers the app's clips; the music player holds the two tracks.
+    engine::SceneObject& sound = scene.CreateRoot("SoundManager");
+    sound.AddBehaviour<SoundManager>(LoadDefaultClips());
+    engine::SceneObject& music = scene.CreateRoot("BGM");
+    music.AddBehaviour<BGM>(LoadClip("music_home"), LoadClip("music_pack"));
+
     engine::SceneObject& root = scene.CreateRoot("MainCanvas");
     ui::RectOf(root);
     root.AddBehaviour<engine::UIRoot>();

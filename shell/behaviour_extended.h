@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 
+class Sound;
 namespace engine {
 class RectTransform;
 }
@@ -36,7 +37,7 @@ class BehaviourExtended : public engine::Behaviour {
     void PlayClickSound();
     void PlayBackSound();
     void PlaySound(const std::string& parameters);
-    void CreateSound(const std::string& parameters);
+    Sound* CreateSound(const std::string& parameters);
     void StopSound(const std::string& parameters);
     void SetVolume(const std::string& parameters);
 
