@@ -1,0 +1,118 @@
+#pragma once
+// A runtime at exactly 60 fps with an in-memory preferences store, the app's dictionary in
+// English, a screen controller with its anchors and dimmer, and the four popup templates.
+// Analytics events are read back from the log.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/sound_manager.h"
+#include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/storage/preferences_store.h"
+#include "engine/storage/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "localization/language_manager.h"
+#include "popups/age_gate_popup.h"
+#include "scenes/popup_templates.h"
+#include "scenes/ui_build.h"
+#include "shell/analytics_controller.h"
+#include "shell/app_prefs.h"
+#include "shell/screen_controller.h"
+
+class PopupTest : public ::testing::Test {
+  protected:
+    PopupTest() {
+        runtime.SetService<engine::PreferencesStore>(store.get());
+        runtime.SetService<engine::Resources>(&resources);
+        runtime.SetService<engine::Device>(&device);
+        AppPrefs::ResetForTests();
+        AppPrefs::GetInt("rateTryCount");  // the first-start check runs before a case writes
+        SoundManager::ResetForTests();
+        LanguageManager::ResetForTests();
+        LanguageManager::Init();
+        AgeGatePopup::ClearListeners();
+        ScreenController::activePopups.clear();
+        AnalyticsController::logEvents = true;
+        runtime.scenes().Register(1, "main", [this](engine::Scene& scene) { Build(scene); });
+        scene = runtime.scenes().LoadScene(1);
+        Step();
+    }
+    ~PopupTest() override {
+        AnalyticsController::logEvents = false;
+        ScreenController::activePopups.clear();
+        AgeGatePopup::ClearListeners();
+        LanguageManager::ResetForTests();
+        SoundManager::ResetForTests();
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) runtime.RunFrame(1.0 / 60.0);
+    }
+    void StepSeconds(float s) { Step(static_cast<int>(s * 60 + 0.5f)); }
+
+    template <class P>
+    engine::Handle<P> Open(const char* name) {
+        return engine::Handle<BasicPopup>(controller->CreatePopup(name)).As<P>();
+    }
+    // Opens and lets the slide-in finish.
+    template <class P>
+    engine::Handle<P> OpenShown(const char* name) {
+        engine::Handle<P> p = Open<P>(name);
+        StepSeconds(0.7f);
+        return p;
+    }
+    // Presses the button at a path below the popup's object, through the template's wiring.
+    static void Press(BasicPopup& popup, const std::string& path) {
+        engine::SceneObject* o = popup.object().Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        auto* b = o->GetBehaviour<engine::Button>();
+        ASSERT_NE(b, nullptr) << path;
+        b->onClick.Invoke();
+    }
+    // The analytics lines written so far for one event name.
+    std::vector<std::string> Events(const std::string& name) const {
+        std::vector<std::string> out;
+        const std::string prefix = "analytics: " + name;
+        for (const auto& l : log.lines())
+            if (l.text == prefix || l.text.rfind(prefix + " ", 0) == 0) out.push_back(l.text);
+        return out;
+    }
+
+    // Declared first so it outlives the runtime, whose tear-down destroys popups that log.
+    engine::LogCapture log;
+    std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::OpenInMemory();
+    engine::Resources resources{PLAYPACKS_CONTENT_DIR};
+    engine::Device device{"English"};
+    engine::Runtime runtime{7};
+    engine::Scene* scene = nullptr;
+    engine::Handle<ScreenController> controller;
+
+  private:
+    void Build(engine::Scene& s) {
+        engine::SceneObject& root = s.CreateRoot("Root");
+        ui::RectOf(root).SetSizeDelta({2731, 2048});
+        auto& c = root.AddBehaviour<ScreenController>();
+        auto anchor = [&](const char* name, engine::Vec3 p) {
+            engine::SceneObject& o = root.CreateChild(name);
+            o.SetLocalPosition(p);
+            return &o;
+        };
+        c.centerScreenPosition = anchor("Center", {0, 0, 0});
+        c.upScreenPosition = anchor("Up", {0, 2048, 0});
+        auto& d = ui::Panel(root, "Dimmer", ui::Place::Fill(), {0, 0, 0, 0.6f});
+        d.object().SetActive(false);
+        c.popupDimmer = &d.object();
+        c.popupDimmerImage = &d;
+        c.popupTemplates = {AgeGatePopupTemplate(), InfoPopupTemplate(), RatePopupTemplate(),
+                            ExitPopupTemplate()};
+        controller = &c;
+    }
+};

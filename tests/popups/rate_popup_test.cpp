@@ -1,0 +1,141 @@
+#include "popups/rate_popup.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/toggle.h"
+#include "popup_fixture.h"
+
+namespace {
+
+using State = BasicPopup::PopupState;
+
+class RatePopupTest : public PopupTest {
+  protected:
+    // One start of the app, as far as the reminder is concerned; closes what it opened.
+    bool Start() {
+        const bool opened = RatePopup::TryOpen();
+        if (auto* top = ScreenController::activePopups.empty()
+                            ? nullptr
+                            : ScreenController::activePopups.back().get())
+            top->CloseAll();
+        StepSeconds(1);
+        return opened;
+    }
+    std::string RateEvent(const char* checkbox, const char* button) const {
+        return FormatAnalyticsEvent(
+            "popup_rate", {{"reminder_checkbox_state", checkbox}, {"button_state", button}});
+    }
+    engine::Handle<AgeGatePopup> TopGate() const {
+        return ScreenController::activePopups.empty()
+                   ? nullptr
+                   : ScreenController::activePopups.back().As<AgeGatePopup>();
+    }
+};
+
+TEST_F(RatePopupTest, OpensOnEveryFifthStart) {
+    for (int start = 1; start <= 10; ++start) {
+        SCOPED_TRACE(start);
+        const bool opened = Start();
+        EXPECT_EQ(opened, start % 5 == 0);
+        EXPECT_EQ(AppPrefs::GetInt("rateTryCount", -1), start % 5);
+    }
+    EXPECT_EQ(Events("popup_rate").size(), 2u);
+}
+
+TEST_F(RatePopupTest, ADisabledReminderNeitherCountsNorOpens) {
+    AppPrefs::SetInt("rateTryCount", 4);
+    AppPrefs::SetInt("disableRateReminder", 1);
+    for (int start = 0; start < 6; ++start) EXPECT_FALSE(Start());
+    EXPECT_EQ(AppPrefs::GetInt("rateTryCount", -1), 4);
+    EXPECT_TRUE(ScreenController::activePopups.empty());
+}
+
+enum class Action { JustClose, TickAndClose, RateThenCancelGate, RateThenSolveGate };
+
+struct ButtonCase {
+    Action action;
+    const char* checkbox;
+    const char* button;
+};
+
+TEST_F(RatePopupTest, ReportsTheFourButtonStates) {
+    const ButtonCase cases[] = {
+        {Action::JustClose, "deselected", "just_closed_the_popup"},
+        {Action::TickAndClose, "selected", "dont_show_again"},
+        {Action::RateThenCancelGate, "deselected", "failed_age_gate"},
+        {Action::RateThenSolveGate, "deselected", "went_to_store"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        store->SetInt("disableRateReminder", 0);
+        log.Clear();
+        auto rate = OpenShown<RatePopup>("RatePopup");
+        ASSERT_TRUE(rate);
+        EXPECT_FALSE(rate->toggle->isOn());
+        switch (c.action) {
+            case Action::JustClose:
+                Press(*rate, "Card/Close");
+                break;
+            case Action::TickAndClose:
+                rate->toggle->SetIsOn(true);
+                EXPECT_EQ(store->GetInt("disableRateReminder"), 1);
+                Press(*rate, "Card/Close");
+                break;
+            case Action::RateThenCancelGate: {
+                Press(*rate, "Card/RateNow");
+                StepSeconds(0.7f);
+                auto gate = TopGate();
+                ASSERT_TRUE(gate);
+                Press(*gate, "Card/Close");
+                StepSeconds(1);
+                // The reminder stays, shown again, until it is closed.
+                EXPECT_EQ(rate->currentState(), State::Active);
+                EXPECT_TRUE(AgeGatePopup::ageGatePositive.empty());
+                Press(*rate, "Card/Close");
+                break;
+            }
+            case Action::RateThenSolveGate: {
+                Press(*rate, "Card/RateNow");
+                StepSeconds(0.7f);
+                auto gate = TopGate();
+                ASSERT_TRUE(gate);
+                for (char d : gate->rightAnswer) Press(*gate, "Card/Key" + std::string(1, d));
+                StepSeconds(0.3f);
+                EXPECT_NE(rate->targetState, State::Closed);  // closes by itself 0.4 s later
+                StepSeconds(0.2f);
+                EXPECT_EQ(rate->targetState, State::Closed);
+                break;
+            }
+        }
+        StepSeconds(1);
+        EXPECT_FALSE(rate);
+        EXPECT_EQ(Events("popup_rate"), std::vector<std::string>{RateEvent(c.checkbox, c.button)});
+    }
+}
+
+TEST_F(RatePopupTest, ATickedReminderStaysAwayAndOpensTicked) {
+    AppPrefs::SetInt("rateTryCount", 4);
+    EXPECT_TRUE(RatePopup::TryOpen());
+    auto rate = ScreenController::activePopups.back().As<RatePopup>();
+    ASSERT_TRUE(rate);
+    rate->toggle->SetIsOn(true);
+    rate->Close(false);
+    StepSeconds(1);
+    for (int start = 0; start < 5; ++start) EXPECT_FALSE(Start());
+
+    // Opened by other means, it shows the saved choice; unticking it reminds again.
+    rate = OpenShown<RatePopup>("RatePopup");
+    EXPECT_TRUE(rate->toggle->isOn());
+    rate->toggle->SetIsOn(false);
+    EXPECT_EQ(AppPrefs::GetInt("disableRateReminder", -1), 0);
+}
+
+TEST_F(RatePopupTest, WithoutAGateTheRateButtonLeavesNoListenerBehind) {
+    std::erase_if(controller->popupTemplates,
+                  [](const engine::TemplateRef& t) { return t->name() == "AgeGatePopup"; });
+    auto rate = OpenShown<RatePopup>("RatePopup");
+    rate->BtnRateNow();
+    EXPECT_TRUE(AgeGatePopup::ageGatePositive.empty());
+}
+
+}  // namespace
