@@ -5,6 +5,7 @@
 #include "scenes/main_scene.h"
 #include "scenes/splash_scene.h"
 #include "shell/analytics_controller.h"
+#include "shell/app_prefs.h"
 
 std::vector<engine::OptionSpec> AppOptionSpecs() {
     return {
@@ -14,6 +15,7 @@ std::vector<engine::OptionSpec> AppOptionSpecs() {
 
 bool StartApp(engine::Runtime& runtime, const engine::Options& options) {
     AnalyticsController::logEvents = options.Has("log-events");
+    AppPrefs::CheckVersion();
     runtime.scenes().Register(kSplashSceneIndex, "Splash", BuildSplashScene);
     runtime.scenes().Register(kMainSceneIndex, "Main",
                               [](engine::Scene& scene) { BuildMainScene(scene); });

@@ -21,6 +21,11 @@ class AppPrefs {
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     static void Save();
+    // Runs the version check now if it has not run yet (the app does this at start-up, so the
+    // store is settled before anything reads it).
+    static void CheckVersion() {
+        if (!init) Init();
+    }
 
     static const char* kVersionKey;
     // The app's version text, from the build.

@@ -22,7 +22,8 @@ void Put32(Bytes& b, std::uint32_t v) {
     Put16(b, v >> 16);
 }
 void PutTag(Bytes& b, const char* tag) {
-    b.insert(b.end(), tag, tag + 4);
+    // One byte at a time: g++ 12 misreads a ranged insert here as an overflow.
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
 void PutChunk(Bytes& b, const char* tag, const Bytes& body) {

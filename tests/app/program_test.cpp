@@ -1,0 +1,82 @@
+// The program as a whole: options, headless runs and what they leave behind.
+#include <gtest/gtest.h>
+
+#include "engine/storage/png.h"
+#include "engine/storage/preferences_store.h"
+#include "run_helpers.h"
+
+namespace {
+
+TEST(Program, HeadlessRunLeavesAStoreThatTheNextRunReadsBack) {
+    TempDir data("pp-store");
+    auto first = RunPlaypacks("--frames 120 --data-dir " + data.str());
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_NE(first.output.find("Creating new AppPrefs."), std::string::npos) << first.output;
+    {
+        auto store = engine::PreferencesStore::Open(data.path() / "preferences.db");
+        EXPECT_FALSE(store->GetString("AppPrefsVersion").empty());
+        store->SetInt("rateTryCount", 3);
+    }
+    auto second = RunPlaypacks("--frames 120 --data-dir " + data.str());
+    ASSERT_EQ(second.status, 0) << second.output;
+    // The second run found the version the first one wrote, so it kept every key.
+    EXPECT_EQ(second.output.find("Creating new AppPrefs."), std::string::npos) << second.output;
+    auto store = engine::PreferencesStore::Open(data.path() / "preferences.db");
+    EXPECT_EQ(store->GetInt("rateTryCount"), 3);
+}
+
+TEST(Program, BadOptionsExitWithStatusTwoAndSayWhy) {
+    for (const char* args : {"--bogus", "--frames x", "--frames"}) {
+        auto r = RunPlaypacks(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.output.find("Try --help"), std::string::npos) << r.output;
+    }
+    auto help = RunPlaypacks("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("--data-dir DIR"), std::string::npos);
+}
+
+TEST(Program, ScreenshotIsWrittenAtExit) {
+    TempDir dir("pp-shot");
+    const std::string file = (dir.path() / "last.png").string();
+    auto r = RunPlaypacks("--frames 30 --width 320 --height 240 --data-dir " + dir.str() +
+                          " --screenshot " + file);
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto image = engine::LoadPngFile(file);
+    ASSERT_TRUE(image) << image.error();
+    EXPECT_EQ(image->width, 320);
+    EXPECT_EQ(image->height, 240);
+}
+
+TEST(Program, SplashLogsTheDeviceLanguageAndUnknownOnesStartInEnglish) {
+    TempDir data("pp-lang");
+    auto de = RunPlaypacks("--frames 200 --log-events --lang de --data-dir " + data.str());
+    ASSERT_EQ(de.status, 0) << de.output;
+    EXPECT_NE(de.output.find("analytics: splash_screen language=\"de\""), std::string::npos)
+        << de.output;
+    auto ja = RunPlaypacks("--frames 200 --log-events --lang ja --data-dir " + data.str());
+    EXPECT_NE(ja.output.find("analytics: splash_screen language=\"en\""), std::string::npos)
+        << ja.output;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Program, ABrokenOrMissingDictionaryIsLoggedAndTheAppRunsOn) {
+    TempDir data("pp-dict");
+    const std::string noKeys = std::string(PLAYPACKS_TEST_DATA_DIR) + "/localization/no_keys";
+    auto broken = RunPlaypacks("--frames 200 --content " + noKeys + " --data-dir " + data.str());
+    EXPECT_EQ(broken.status, 0) << broken.output;
+    EXPECT_NE(broken.output.find("LanguageManager: invalid CSV format. Couldn't find \"keys\" column."),
+              std::string::npos)
+        << broken.output;
+    auto missing =
+        RunPlaypacks("--frames 200 --content " + data.str() + " --data-dir " + data.str());
+    EXPECT_EQ(missing.status, 0) << missing.output;
+    EXPECT_NE(missing.output.find("LanguageManager: Couldn't find dictionary file at \"Resources/strings\"."),
+              std::string::npos)
+        << missing.output;
+}
+
+}  // namespace
