@@ -1,7 +1,7 @@
 #include "packs/game_mode_animations_controller.h"
 
 #include "engine/core/clock.h"
-#include "packs/trigger_animator.h"
+#include "engine/ui/effects/animator.h"
 
 void GameModeAnimationsController::OnFrame() { Step(clock().deltaTime()); }
 

@@ -6,14 +6,16 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 
-class TriggerAnimator;
+namespace engine {
+class Animator;
+}
 
 class GameModeAnimationsController : public engine::Behaviour {
 public:
     static constexpr const char* kTrigger = "Trigger";
 
-    std::vector<engine::Handle<TriggerAnimator>> gameModes;
-    std::vector<engine::Handle<TriggerAnimator>> shadows;
+    std::vector<engine::Handle<engine::Animator>> gameModes;
+    std::vector<engine::Handle<engine::Animator>> shadows;
     std::vector<float> durations;
     float interval = 0;
     // Time until the next trigger; the start value is the wait before the first one.

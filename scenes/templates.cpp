@@ -1,10 +1,19 @@
 #include "scenes/templates.h"
 
+#include "scenes/game_select_template.h"
+#include "scenes/home_template.h"
 #include "scenes/popup_templates.h"
 #include "scenes/spine_templates.h"
 
 std::vector<engine::TemplateRef> ScreenTemplates() {
-    return {SpineHomeTemplate("Home"), SpineSecondTemplate()};
+    return {HomeTemplate(),
+            GameSelectTemplate(),
+            ComingSoonTemplate("PuzzleOptions", "puzzle", "ui/selection/game_puzzle"),
+            ComingSoonTemplate("PaintOptions", "paint", "ui/selection/game_paint"),
+            ComingSoonTemplate("MemoryOptions", "memory", "ui/selection/game_memory"),
+            ComingSoonTemplate("DifferencesOptions", "differences", "ui/selection/game_errors"),
+            SpineHomeTemplate(),
+            SpineSecondTemplate()};
 }
 
 std::vector<engine::TemplateRef> PopupTemplates() {

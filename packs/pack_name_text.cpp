@@ -1,0 +1,21 @@
+#include "packs/pack_name_text.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/ui_text.h"
+#include "localization/language_manager.h"
+#include "packs/pack_asset_manager.h"
+
+void PackNameText::OnCreate() {
+    listener_ = LanguageManager::RegisterLangChangeEvent([this] { Refresh(); });
+}
+
+void PackNameText::OnDestroyed() {
+    if (listener_) LanguageManager::UnregisterLangChangeEvent(*listener_);
+    listener_.reset();
+}
+
+void PackNameText::Refresh() {
+    auto* text = object().GetBehaviour<engine::UIText>();
+    const PackAssetManager* packs = PackAssetManager::instance.get();
+    if (text && packs) text->SetText(LanguageManager::GetWord(packs->currentPack));
+}

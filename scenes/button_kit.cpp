@@ -1,0 +1,38 @@
+#include "scenes/button_kit.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/button.h"
+#include "shell/btn_return_event.h"
+#include "shell/button_feedbacks.h"
+
+namespace ui {
+
+engine::Button& PushButton(engine::SceneObject& parent, std::string name, const Place& place,
+                           const std::string& spritePath,
+                           engine::Handle<BehaviourExtended> soundOwner, ClickSound sound,
+                           std::function<void()> onClick) {
+    engine::Button& button = Button(parent, std::move(name), place, spritePath, nullptr);
+    button.object().AddBehaviour<ButtonFeedbacks>();
+    if (sound != ClickSound::None)
+        button.onClick.Add([soundOwner, sound] {
+            if (!soundOwner) return;
+            if (sound == ClickSound::Back)
+                soundOwner->PlayBackSound();
+            else
+                soundOwner->PlayClickSound();
+        });
+    if (onClick) button.onClick.Add(std::move(onClick));
+    return button;
+}
+
+engine::Button& BackButton(engine::SceneObject& screen, engine::Handle<BehaviourExtended> owner,
+                           std::function<void()> onClick) {
+    engine::Button& button =
+        PushButton(screen, "BackButton",
+                   Place::At({0, 1}, {kCornerInset, -kCornerInset}, {kCornerButton, kCornerButton}),
+                   "ui/common/btn_back", std::move(owner), ClickSound::Back, std::move(onClick));
+    button.object().AddBehaviour<BtnReturnEvent>();
+    return button;
+}
+
+}  // namespace ui

@@ -1,0 +1,155 @@
+#include "scenes/game_select_template.h"
+
+#include <string>
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/effects/animator.h"
+#include "engine/ui/grid_layout.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "localization/set_localized_text.h"
+#include "packs/game_mode_animations_controller.h"
+#include "packs/game_select.h"
+#include "packs/pack_name_text.h"
+#include "packs/set_pack_sprite.h"
+#include "scenes/button_kit.h"
+
+namespace {
+
+using Dir = ScreenController::Direction;
+using engine::Keyframe;
+
+struct GameEntry {
+    const char* key;
+    const char* icon;
+    const char* screen;
+};
+constexpr GameEntry kGames[] = {
+    {"puzzle", "ui/selection/game_puzzle", "PuzzleOptions"},
+    {"paint", "ui/selection/game_paint", "PaintOptions"},
+    {"memory", "ui/selection/game_memory", "MemoryOptions"},
+    {"differences", "ui/selection/game_errors", "DifferencesOptions"},
+};
+
+constexpr float kGameButton = 460;
+constexpr float kAttention = 0.9f;  // seconds; the clip below ends there
+
+engine::AnimationClip AttentionClip(bool withTurn) {
+    engine::AnimationClip clip;
+    clip.tracks.push_back(
+        {engine::AnimatedProperty::Scale,
+         engine::AnimationCurve({Keyframe{0, 1}, Keyframe{0.22f, 1.12f}, Keyframe{0.5f, 0.96f},
+                                 Keyframe{0.7f, 1.04f}, Keyframe{kAttention, 1}})});
+    if (withTurn)
+        clip.tracks.push_back(
+            {engine::AnimatedProperty::RotationZ,
+             engine::AnimationCurve({Keyframe{0, 0}, Keyframe{0.2f, -7}, Keyframe{0.45f, 7},
+                                     Keyframe{0.65f, -3}, Keyframe{kAttention, 0}})});
+    return clip;
+}
+
+engine::UIText& Word(engine::SceneObject& parent, const char* name, const ui::Place& place,
+                     const std::string& key, float size) {
+    engine::UIText& text = ui::Text(parent, name, place, key, size);
+    text.object().AddBehaviour<SetLocalizedText>();
+    return text;
+}
+
+void GameButton(engine::SceneObject& grid, const GameEntry& game, int preset, GameSelect& screen,
+                GameModeAnimationsController& attention) {
+    engine::SceneObject& cell = ui::Rect(grid, std::string("Game_") + game.key,
+                                         ui::Place::At({0, 1}, {}, {kGameButton, 600}));
+    const ui::Place buttonPlace =
+        ui::Place::At({0.5f, 1}, {0, -kGameButton / 2}, {kGameButton, kGameButton});
+    engine::UIImage& shadow =
+        ui::Image(cell, "Shadow", buttonPlace, game.icon, {0.1f, 0.1f, 0.25f, 0.22f});
+    shadow.object().SetLocalPosition(shadow.object().localPosition() + engine::Vec3(16, -22, 0));
+    shadow.SetRaycastTarget(false);
+    auto& shadowAnim = shadow.object().AddBehaviour<engine::Animator>();
+    shadowAnim.SetClip(GameModeAnimationsController::kTrigger, AttentionClip(false));
+
+    // The animation moves a holder, so the press feedback on the button never fights it.
+    engine::SceneObject& wiggle = ui::Rect(cell, "Attention", buttonPlace);
+    auto& anim = wiggle.AddBehaviour<engine::Animator>();
+    anim.SetClip(GameModeAnimationsController::kTrigger, AttentionClip(true));
+    engine::Handle<GameSelect> self(&screen);
+    ui::PushButton(wiggle, "Button", ui::Place::Fill(), game.icon,
+                   engine::Handle<BehaviourExtended>(&screen), ui::ClickSound::Click,
+                   [self, preset] {
+                       if (self) self->ChangeScreen(preset);
+                   });
+    Word(cell, "Label", ui::Place::At({0.5f, 0}, {0, 60}, {kGameButton + 60, 120}), game.key,
+         ui::look::kLabel);
+
+    attention.gameModes.emplace_back(&anim);
+    attention.shadows.emplace_back(&shadowAnim);
+    attention.durations.push_back(kAttention);
+}
+
+}  // namespace
+
+engine::TemplateRef GameSelectTemplate() {
+    return engine::MakeTemplate("GameSelect", [](engine::SceneObject& root) {
+        ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
+        ui::RectOf(root).SetSizeDelta({0, 0});
+        auto& screen = root.AddBehaviour<GameSelect>();
+        screen.screenChangePresets = {{"Home", Dir::right}};
+        for (const GameEntry& g : kGames)
+            screen.screenChangePresets.push_back({g.screen, Dir::left});
+        auto& attention = root.AddBehaviour<GameModeAnimationsController>();
+        attention.interval = 1.2f;
+
+        ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/selection/bg_selection");
+        engine::UIImage& icon =
+            ui::Image(root, "PackIcon", ui::Place::At({0.5f, 1}, {0, -210}, {300, 300}), "");
+        icon.SetPreserveAspect(true);
+        icon.SetRaycastTarget(false);
+        icon.object().AddBehaviour<SetPackSprite>().asset = "pack_icon";
+        engine::UIText& name =
+            ui::Text(root, "PackName", ui::Place::At({0.5f, 1}, {0, -450}, {1800, 170}), "",
+                     ui::look::kTitle);
+        name.object().AddBehaviour<PackNameText>();
+
+        engine::SceneObject& games = ui::Rect(
+            root, "Games", ui::Place::Fill(ui::look::kEdge, ui::look::kEdge, ui::look::kEdge, 560));
+        auto& grid = games.AddBehaviour<engine::GridLayout>();
+        grid.cellSize = {kGameButton, 600};
+        grid.spacing = {90, 60};
+        grid.childAlignment = engine::TextAnchor::MiddleCenter;
+        for (int i = 0; i < 4; ++i) GameButton(games, kGames[i], i + 1, screen, attention);
+
+        engine::Handle<GameSelect> self(&screen);
+        ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
+            if (self) self->ChangeScreen(0);
+        });
+    });
+}
+
+engine::TemplateRef ComingSoonTemplate(const char* screenName, const char* gameKey,
+                                       const char* iconPath) {
+    const std::string key = gameKey, iconSprite = iconPath;
+    return engine::MakeTemplate(screenName, [key, iconSprite](engine::SceneObject& root) {
+        ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
+        ui::RectOf(root).SetSizeDelta({0, 0});
+        auto& screen = root.AddBehaviour<BasicScreen>();
+        screen.screenChangePresets = {{"GameSelect", Dir::right}};
+        ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/selection/bg_selection");
+        Word(root, "Title", ui::Place::At({0.5f, 1}, {0, -220}, {1800, 200}), key,
+             ui::look::kTitle);
+        engine::UIImage& icon =
+            ui::Image(root, "GameIcon", ui::Place::Center({0, 20}, {620, 620}), iconSprite);
+        icon.SetPreserveAspect(true);
+        // A "wait a little" sign next to the game.
+        engine::UIImage& wait = ui::Image(root, "Soon", ui::Place::Center({330, -250}, {260, 260}),
+                                          "ui/common/loading");
+        wait.SetRaycastTarget(false);
+        Word(root, "Hint", ui::Place::At({0.5f, 0}, {0, 220}, {1800, 140}), "loading",
+             ui::look::kLabel);
+        engine::Handle<BasicScreen> self(&screen);
+        ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
+            if (self) self->ChangeScreen(0);
+        });
+    });
+}

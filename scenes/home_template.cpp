@@ -1,0 +1,183 @@
+#include "scenes/home_template.h"
+
+#include <memory>
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/effects/animator.h"
+#include "engine/ui/effects/particle_system.h"
+#include "engine/ui/grid_layout.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "packs/grid_content_fit.h"
+#include "packs/home_pack.h"
+#include "packs/home_screen.h"
+#include "packs/snow_visibility.h"
+#include "scenes/button_kit.h"
+
+namespace {
+
+using Dir = ScreenController::Direction;
+using engine::Vec2;
+
+constexpr const char* kPackIds[] = {"amigos",   "aniversario", "arcoiris",  "comidinhas",
+                                    "diadia",   "flores",      "ginastica", "natal",
+                                    "princesa", "verao",       "viagem"};
+
+constexpr Vec2 kCell{400, 540};
+constexpr float kIcon = 360;
+constexpr float kTitleBand = 340;
+
+// A bouncy wiggle for the decorations.
+engine::AnimationClip WiggleClip() {
+    using engine::Keyframe;
+    engine::AnimationClip clip;
+    clip.tracks.push_back(
+        {engine::AnimatedProperty::RotationZ,
+         engine::AnimationCurve({Keyframe{0, 0}, Keyframe{0.12f, -18}, Keyframe{0.3f, 14},
+                                 Keyframe{0.48f, -8}, Keyframe{0.64f, 4}, Keyframe{0.8f, 0}})});
+    clip.tracks.push_back({engine::AnimatedProperty::Scale,
+                           engine::AnimationCurve({Keyframe{0, 1}, Keyframe{0.15f, 1.2f},
+                                                   Keyframe{0.45f, 0.95f}, Keyframe{0.8f, 1}})});
+    return clip;
+}
+
+void PackButton(engine::SceneObject& grid, const char* packId) {
+    engine::SceneObject& cell =
+        ui::Rect(grid, std::string("Pack_") + packId, ui::Place::At({0, 1}, {}, kCell));
+    auto& pack = cell.AddBehaviour<HomePack>();
+    pack.packId = packId;
+    engine::Handle<HomePack> self(&pack);
+    // HomePack plays its own click sound.
+    engine::Button& icon =
+        ui::PushButton(cell, "Icon", ui::Place::At({0.5f, 1}, {0, -kIcon / 2 - 10}, {kIcon, kIcon}),
+                       "", nullptr, ui::ClickSound::None, [self] {
+                           if (self) self->Clicked();
+                       });
+    auto* iconImage = icon.object().GetBehaviour<engine::UIImage>();
+    iconImage->SetPreserveAspect(true);
+    pack.image = iconImage;
+    engine::UIImage& badge =
+        ui::Image(icon.object(), "NewBadge", ui::Place::At({1, 1}, {-30, -30}, {150, 150}),
+                  "ui/home/badge_new");
+    badge.SetRaycastTarget(false);
+    badge.object().SetLocalEulerAngles({0, 0, -12});
+    pack.isNewObject = &badge.object();
+    engine::UIText& name =
+        ui::Text(cell, "Name", ui::Place::At({0.5f, 0}, {0, 85}, {kCell.x + 20, 160}), "",
+                 ui::look::kSmall, ui::look::kInk, engine::TextAnchor::MiddleCenter);
+    pack.text = &name;
+}
+
+void PackGrid(engine::SceneObject& root) {
+    engine::SceneObject& view =
+        ui::Rect(root, "PackScroll",
+                 ui::Place::Fill(ui::look::kEdge, ui::look::kEdge, ui::look::kEdge, kTitleBand));
+    // The view itself must catch drags that start between the buttons.
+    ui::Panel(view, "DragArea", ui::Place::Fill(), engine::Color::Clear());
+    auto& scroll = view.AddBehaviour<engine::ScrollView>();
+    engine::SceneObject& content =
+        ui::Rect(view, "Packs", {{0, 1}, {1, 1}, {0, 0}, {0, 1400}, {0.5f, 1}});
+    auto& grid = content.AddBehaviour<engine::GridLayout>();
+    grid.cellSize = kCell;
+    grid.spacing = {40, 40};
+    grid.childAlignment = engine::TextAnchor::MiddleCenter;
+    auto& fit = content.AddBehaviour<GridContentFit>();
+    fit.viewport = &ui::RectOf(view);
+    scroll.content = &ui::RectOf(content);
+    for (const char* id : kPackIds) PackButton(content, id);
+}
+
+void Decoration(engine::SceneObject& root, engine::Handle<HomeScreen> screen, const char* name,
+                ui::Place place, const char* sprite, float angle) {
+    engine::Button& deco =
+        ui::PushButton(root, name, place, sprite, engine::Handle<BehaviourExtended>(screen),
+                       ui::ClickSound::Click, nullptr);
+    deco.object().SetLocalEulerAngles({0, 0, angle});
+    auto& animator = deco.object().AddBehaviour<engine::Animator>();
+    animator.SetClip("Trigger", WiggleClip());
+    engine::Handle<engine::Animator> anim(&animator);
+    deco.onClick.Add([screen, anim] {
+        if (screen) screen->InteractedWithObjects();
+        if (anim) anim->SetTrigger("Trigger");
+    });
+}
+
+void Snow(engine::SceneObject& root, HomeScreen& screen) {
+    auto material = std::make_shared<engine::Material>();
+    material->SetColor(HomeScreen::kSnowColor, engine::Color::White());
+    screen.snowMaterial = material;
+    engine::SceneObject& snow = ui::Rect(root, "Snow", ui::Place::At({0.5f, 1}, {0, 80}, {0, 0}));
+    auto& group = snow.AddBehaviour<engine::CanvasGroup>();
+    group.blocksRaycasts = false;
+    snow.AddBehaviour<SnowVisibility>().material = material;
+    auto& particles = snow.AddBehaviour<engine::ParticleSystem>();
+    particles.sprite = ui::Sprite("ui/particles/snowflake");
+    particles.material = material;
+    engine::ParticleSettings& s = particles.settings();
+    // Flakes start anywhere over the screen, so the sky is full from the first second.
+    s.shape = engine::EmitterShape::Box;
+    s.boxSize = {4200, 2200};
+    s.direction = {0, -1};
+    s.spreadDegrees = 30;
+    s.startSpeed = {70, 150};
+    s.startLifetime = {8, 14};
+    s.startSize = {28, 72};
+    s.angularVelocity = {-40, 40};
+    s.startColorA = {1, 1, 1, 0.95f};
+    s.startColorB = {0.9f, 0.95f, 1, 0.7f};
+    s.rateOverTime = 6;
+    s.maxParticles = 160;
+    s.bursts = {{0, 40}};
+}
+
+}  // namespace
+
+const char* const* PackIds(int* count) {
+    if (count) *count = static_cast<int>(std::size(kPackIds));
+    return kPackIds;
+}
+
+engine::TemplateRef HomeTemplate() {
+    return engine::MakeTemplate("Home", [](engine::SceneObject& root) {
+        ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
+        ui::RectOf(root).SetSizeDelta({0, 0});
+        auto& screen = root.AddBehaviour<HomeScreen>();
+        screen.screenChangePresets = {{"GameSelect", Dir::left}};
+        engine::Handle<HomeScreen> self(&screen);
+        engine::Handle<BehaviourExtended> owner(&screen);
+
+        ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/home/bg_home");
+        ui::Text(root, "Title", ui::Place::At({0.5f, 1}, {0, -kTitleBand / 2}, {1600, 200}),
+                 "playpacks", ui::look::kTitle, ui::look::kInk);
+
+        Decoration(root, self, "DecorationStar",
+                   ui::Place::At({0.5f, 1}, {-900, -kTitleBand / 2}, {200, 200}),
+                   "ui/particles/star", 10);
+        Decoration(root, self, "DecorationHeart",
+                   ui::Place::At({0.5f, 1}, {900, -kTitleBand / 2}, {200, 200}),
+                   "ui/particles/heart", -10);
+        PackGrid(root);
+
+        ui::PushButton(root, "MoreGamesButton",
+                       ui::Place::At({0, 1}, {ui::kCornerInset, -ui::kCornerInset},
+                                     {ui::kCornerButton, ui::kCornerButton}),
+                       "ui/common/btn_more_games", owner, ui::ClickSound::Click, [self] {
+                           if (self) self->MoreGamesButton();
+                       });
+        ui::PushButton(root, "SettingsButton",
+                       ui::Place::At({1, 1}, {-ui::kCornerInset, -ui::kCornerInset},
+                                     {ui::kCornerButton, ui::kCornerButton}),
+                       "ui/common/btn_settings", owner, ui::ClickSound::Click, [self] {
+                           if (self) self->SpawnPopup("SettingsPopup");
+                       });
+        Snow(root, screen);
+        // The snow makes way when the child heads into a pack.
+        screen.startingAnimationOut.Add([self] {
+            if (self) self->AnimateParticleOut();
+        });
+    });
+}
