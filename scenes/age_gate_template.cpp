@@ -13,7 +13,8 @@ namespace look = popup_look;
 constexpr float kKey = 250;  // keypad keys: large, for grown-up thumbs
 constexpr float kKeyGap = 40;
 
-// Two rows of five, 1 to 5 over 6 to 0 like the top row of a keyboard.
+// Two rows of five, 1 to 5 over 6 to 0 like the top row of a keyboard; without the key
+// sprites, coloured shapes with the digit.
 void Keypad(engine::SceneObject& card, engine::Handle<AgeGatePopup> gate) {
     constexpr engine::Color colours[5] = {
         look::kBlue, look::kGreen, look::kOrange, look::kRed, {0.62f, 0.42f, 0.92f, 1}};
@@ -21,19 +22,16 @@ void Keypad(engine::SceneObject& card, engine::Handle<AgeGatePopup> gate) {
         const int digit = (i + 1) % 10;
         const int row = i / 5, col = i % 5;
         const ui::Place place = ui::Place::Center(
-            {(col - 2) * (kKey + kKeyGap), -130 - row * (kKey + kKeyGap)}, {kKey, kKey});
-        look::LabelButton(
-            card, "Key" + std::to_string(digit), place, std::to_string(digit), colours[col],
-            [gate, digit] {
+            {(col - 2) * (kKey + kKeyGap), -175 - row * (kKey + kKeyGap)}, {kKey, kKey});
+        engine::Button& key = look::SpriteButton(
+            card, "Key" + std::to_string(digit), place, "ui/popups/key_" + std::to_string(digit),
+            std::to_string(digit), colours[col], [gate, digit] {
                 if (!gate) return;
                 gate->PlayClickSound();
                 gate->KeyPress(digit);
-            },
-            true)
-            .object()
-            .Find("Label")
-            ->GetBehaviour<engine::UIText>()
-            ->SetFontSize(ui::look::kTitle);
+            });
+        if (engine::SceneObject* label = key.object().Find("Label"))
+            label->GetBehaviour<engine::UIText>()->SetFontSize(ui::look::kTitle);
     }
 }
 
@@ -50,11 +48,11 @@ engine::TemplateRef AgeGatePopupTemplate() {
         look::Word(card, "Instructions", ui::Place::At({0.5f, 1}, {0, -270}, {1500, 90}),
                    "age_gate_instructions", ui::look::kSmall);
         gate.problemText =
-            &ui::Text(card, "Problem", ui::Place::At({0.5f, 1}, {0, -380}, {1600, 120}), "",
+            &ui::Text(card, "Problem", ui::Place::At({0.5f, 1}, {0, -400}, {1600, 120}), "",
                       ui::look::kLabel, look::kBlue);
 
         engine::SceneObject& box =
-            look::Shape(card, "AnswerBox", ui::Place::Center({0, 200}, {1000, 190}), look::kSoft,
+            look::Shape(card, "AnswerBox", ui::Place::Center({0, 165}, {1000, 190}), look::kSoft,
                         60)
                 .object();
         gate.inputText =

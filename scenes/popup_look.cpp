@@ -117,20 +117,42 @@ engine::Button& LabelButton(engine::SceneObject& parent, std::string name, const
     return button;
 }
 
+engine::Button& SpriteButton(engine::SceneObject& parent, std::string name, const ui::Place& place,
+                             const std::string& spritePath, const std::string& fallbackLabel,
+                             engine::Color fallbackColor, std::function<void()> onClick) {
+    if (!ui::Sprite(spritePath))
+        return LabelButton(parent, std::move(name), place, fallbackLabel, fallbackColor,
+                           std::move(onClick), true);
+    engine::Button& b = ui::Button(parent, std::move(name), place, spritePath, std::move(onClick));
+    b.object().GetBehaviour<engine::UIImage>()->SetPreserveAspect(true);
+    return b;
+}
+
 engine::Button& CloseButton(engine::SceneObject& card, std::function<void()> onClick) {
     const ui::Place place = ui::Place::At({1, 1}, {-50, -50}, {kClose, kClose});
-    engine::Button& b = LabelButton(card, "Close", place, "X", kRed, std::move(onClick), true);
-    if (engine::SpritePtr icon = ui::Sprite("ui/common/close")) {
-        b.object().Find("Label")->SetActive(false);
-        ui::Image(b.object(), "Icon", ui::Place::Fill(40, 40, 40, 40), "ui/common/close")
-            .SetRaycastTarget(false);
-    }
+    engine::Button& b = SpriteButton(card, "Close", place, "ui/common/btn_close", "\u00d7", kRed,
+                                     std::move(onClick));
+    if (engine::SceneObject* label = b.object().Find("Label"))
+        label->GetBehaviour<engine::UIText>()->SetFontSize(150);
     return b;
 }
 
 engine::Toggle& IconToggle(engine::SceneObject& parent, std::string name, const ui::Place& place,
-                           const std::string& iconPath, const std::string& key,
-                           engine::Color onColor) {
+                           const std::string& offSprite, const std::string& onSprite,
+                           const std::string& key, engine::Color onColor) {
+    if (ui::Sprite(offSprite) && ui::Sprite(onSprite)) {
+        engine::UIImage& off = ui::Image(parent, name, place, offSprite);
+        off.SetPreserveAspect(true);
+        auto& toggle = off.object().AddBehaviour<engine::Toggle>();
+        engine::UIImage& on = ui::Image(off.object(), "Checkmark", ui::Place::Fill(), onSprite);
+        on.SetPreserveAspect(true);
+        on.SetRaycastTarget(false);
+        toggle.checkmark = &on;
+        toggle.targetGraphic = &on;
+        Word(off.object(), "Label", ui::Place::At({0.5f, 0}, {0, -80}, {place.size.x + 200, 120}),
+             key, ui::look::kLabel);
+        return toggle;
+    }
     engine::UIImage& outline = Shape(parent, name, place, kGrey, 90);
     auto& toggle = outline.object().AddBehaviour<engine::Toggle>();
     const float k = kOutline;
@@ -139,9 +161,6 @@ engine::Toggle& IconToggle(engine::SceneObject& parent, std::string name, const 
     on.SetRaycastTarget(false);
     toggle.checkmark = &on;
     toggle.targetGraphic = &on;
-    if (ui::Sprite(iconPath))
-        ui::Image(outline.object(), "Icon", ui::Place::Fill(90, 160, 90, 60), iconPath)
-            .SetRaycastTarget(false);
     Word(outline.object(), "Label", ui::Place::At({0.5f, 0}, {0, 90}, {place.size.x - 40, 120}),
          key, ui::look::kLabel, ui::look::kWhite);
     return toggle;
@@ -151,6 +170,21 @@ engine::Toggle& CheckRow(engine::SceneObject& parent, std::string name, const ui
                          const std::string& key) {
     engine::UIImage& row = Rounded(parent, name, place, kSoft, 60);
     auto& toggle = row.object().AddBehaviour<engine::Toggle>();
+    if (ui::Sprite("ui/common/toggle_off") && ui::Sprite("ui/common/toggle_on")) {
+        const float h = place.size.y - 40, w = h * 2;
+        const ui::Place at = ui::Place::At({0, 0.5f}, {w / 2 + 30, 0}, {w, h});
+        engine::UIImage& off = ui::Image(row.object(), "Switch", at, "ui/common/toggle_off");
+        off.SetRaycastTarget(false);
+        engine::UIImage& on =
+            ui::Image(off.object(), "Checkmark", ui::Place::Fill(), "ui/common/toggle_on");
+        on.SetRaycastTarget(false);
+        toggle.checkmark = &on;
+        const float left = w + 80;
+        ui::Place label{{0, 0}, {1, 1}, {left / 2, 0}, {-left - 20, 0}};
+        Word(row.object(), "Label", label, key, ui::look::kLabel)
+            .SetAlignment(engine::TextAnchor::MiddleLeft);
+        return toggle;
+    }
     const float box = place.size.y - 30;
     engine::UIImage& frame =
         Shape(row.object(), "Box", ui::Place::At({0, 0.5f}, {box / 2 + 20, 0}, {box, box}),

@@ -60,13 +60,18 @@ engine::UIText& Word(engine::SceneObject& parent, std::string name, const ui::Pl
 engine::Button& LabelButton(engine::SceneObject& parent, std::string name, const ui::Place& place,
                             const std::string& label, engine::Color color,
                             std::function<void()> onClick, bool literal = false);
+// A button drawn by a sprite, or a labelled shape when the sprite is absent.
+engine::Button& SpriteButton(engine::SceneObject& parent, std::string name, const ui::Place& place,
+                             const std::string& spritePath, const std::string& fallbackLabel,
+                             engine::Color fallbackColor, std::function<void()> onClick);
 // The round close control at the card's top-right.
 engine::Button& CloseButton(engine::SceneObject& card, std::function<void()> onClick);
-// A big square toggle: grey while off, coloured while on, with an icon or a word.
+// A big toggle: its off and on sprites with a word below; without the sprites a square that is
+// grey while off and coloured while on.
 engine::Toggle& IconToggle(engine::SceneObject& parent, std::string name, const ui::Place& place,
-                           const std::string& iconPath, const std::string& key,
-                           engine::Color onColor);
-// A wide toggle row: a tick box and a word.
+                           const std::string& offSprite, const std::string& onSprite,
+                           const std::string& key, engine::Color onColor);
+// A wide toggle row: a switch (or a tick box) and a word.
 engine::Toggle& CheckRow(engine::SceneObject& parent, std::string name, const ui::Place& place,
                          const std::string& key);
 

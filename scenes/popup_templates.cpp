@@ -69,12 +69,12 @@ engine::TemplateRef InfoPopupTemplate() {
         engine::SceneObject& card = look::Card(root, {1600, kInfoHeight}).object();
         look::Word(card, "Title", ui::Place::At({0.5f, 1}, {0, -150}, {1200, 170}), "settings",
                    ui::look::kTitle);
-        const ui::Place music = ui::Place::At({0.5f, 1}, {-300, -530}, {480, 480});
-        const ui::Place sfx = ui::Place::At({0.5f, 1}, {300, -530}, {480, 480});
-        popup.musicToggle = &look::IconToggle(card, "MusicToggle", music, "ui/settings/music",
-                                              "music", look::kBlue);
-        popup.sfxToggle =
-            &look::IconToggle(card, "SfxToggle", sfx, "ui/settings/sound", "sounds", look::kOrange);
+        const ui::Place music = ui::Place::At({0.5f, 1}, {-300, -500}, {400, 400});
+        const ui::Place sfx = ui::Place::At({0.5f, 1}, {300, -500}, {400, 400});
+        popup.musicToggle = &look::IconToggle(card, "MusicToggle", music, "ui/common/btn_music_off",
+                                              "ui/common/btn_music_on", "music", look::kBlue);
+        popup.sfxToggle = &look::IconToggle(card, "SfxToggle", sfx, "ui/common/btn_sound_off",
+                                            "ui/common/btn_sound_on", "sounds", look::kOrange);
         // The toggles answer every touch with a click, whichever way they go.
         for (engine::Toggle* t : {popup.musicToggle.get(), popup.sfxToggle.get()})
             t->onValueChanged.Add([self](bool) {
@@ -116,8 +116,8 @@ engine::TemplateRef ExitPopupTemplate() {
     return engine::MakeTemplate("ExitPopup", [](engine::SceneObject& root) {
         auto& popup = root.AddBehaviour<ExitPopup>();
         engine::Handle<ExitPopup> self(&popup);
-        engine::SceneObject& card = look::Card(root, {1600, 1000}).object();
-        look::Word(card, "Question", ui::Place::At({0.5f, 1}, {0, -300}, {1300, 340}),
+        engine::SceneObject& card = look::Card(root, {1800, 1000}).object();
+        look::Word(card, "Question", ui::Place::At({0.5f, 1}, {0, -300}, {1600, 340}),
                    "exit_question", ui::look::kTitle);
         look::LabelButton(card, "Quit", ui::Place::At({0.5f, 0}, {-330, 230}, {560, 250}), "yes",
                           look::kOrange, [self] {
