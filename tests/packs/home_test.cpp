@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "localization/language_manager.h"
+#include "packs/home_pack.h"
+#include "packs/home_screen.h"
+#include "packs_fixture.h"
+#include "shell/analytics_controller.h"
+#include "shell/basic_popup.h"
+
+namespace {
+
+// A controller with an "ExitPopup" template, the input dispatcher and a home screen.
+class HomeTest : public PacksFixture {
+protected:
+    HomeTest() {
+        LanguageManager::ResetForTests();
+        scene->CreateRoot("EventSystem").AddBehaviour<engine::InputDispatcher>();
+        engine::SceneObject& holder = scene->CreateRoot("ScreenController");
+        holder.AddBehaviour<engine::RectTransform>();
+        controller = &holder.AddBehaviour<ScreenController>();
+        controller->popupTemplates = {engine::MakeTemplate("ExitPopup", [](engine::SceneObject& r) {
+            r.AddBehaviour<engine::RectTransform>();
+            r.AddBehaviour<BasicPopup>();
+        })};
+        MakeManager();
+    }
+    ~HomeTest() override { LanguageManager::ResetForTests(); }
+
+    HomeScreen& MakeHome(bool withSnow = false) {
+        engine::SceneObject& o = controller->object().CreateChild("Home");
+        o.AddBehaviour<engine::RectTransform>();
+        auto& home = o.AddBehaviour<HomeScreen>();
+        if (withSnow) {
+            home.snowMaterial = std::make_shared<engine::Material>();
+            home.snowMaterial->SetColor("_Color", {0.2f, 0.4f, 0.6f, 1});
+        }
+        home.Init(controller);
+        return home;
+    }
+    // A pack button built the way templates build it: every value set before creation.
+    HomePack* MakePack(engine::SceneObject& parent, const std::string& id) {
+        auto t = engine::MakeTemplate(id, [id](engine::SceneObject& r) {
+            r.AddBehaviour<engine::RectTransform>();
+            auto& pack = r.AddBehaviour<HomePack>();
+            pack.packId = id;
+            engine::SceneObject& icon = r.CreateChild("Icon");
+            icon.AddBehaviour<engine::RectTransform>();
+            pack.image = &icon.AddBehaviour<engine::UIImage>();
+            engine::SceneObject& name = r.CreateChild("Name");
+            name.AddBehaviour<engine::RectTransform>();
+            pack.text = &name.AddBehaviour<engine::UIText>();
+            pack.isNewObject = &r.CreateChild("Badge");
+        });
+        return t->Instantiate(&parent).GetBehaviour<HomePack>();
+    }
+    void StepWithBackKey() {
+        input.BeginFrame();
+        input.KeyDown(engine::Key::Escape);
+        input.KeyUp(engine::Key::Escape);
+        runtime.RunFrame(1.0 / 60.0);
+    }
+
+    ScreenController* controller = nullptr;
+};
+
+TEST_F(HomeTest, BackKeyOpensOneExitPopupOnlyWithNoPopupAndNoLock) {
+    MakeHome();
+    Step(2);
+    ASSERT_TRUE(ScreenController::activePopups.empty());
+    // A screen slide holds the input lock: the key does nothing.
+    engine::SceneObject& slide = scene->CreateRoot("Slide");
+    ScreenController::AddInputLock(engine::Handle<engine::Tracked>(&slide));
+    StepWithBackKey();
+    EXPECT_TRUE(ScreenController::activePopups.empty());
+    ScreenController::RemoveInputLock(engine::Handle<engine::Tracked>(&slide));
+    Step();
+    // Without the key nothing opens; with it exactly one exit popup, and a second key while it
+    // is open opens no other.
+    Step(3);
+    EXPECT_TRUE(ScreenController::activePopups.empty());
+    StepWithBackKey();
+    ASSERT_EQ(ScreenController::activePopups.size(), 1u);
+    EXPECT_EQ(ScreenController::activePopups[0]->object().name(), "ExitPopup");
+    Step(2);
+    StepWithBackKey();
+    EXPECT_EQ(ScreenController::activePopups.size(), 1u);
+}
+
+TEST_F(HomeTest, NewBadgeShowsUntilThePackIsOpenedAlsoAfterARestart) {
+    engine::SceneObject& grid = scene->CreateRoot("Grid");
+    HomePack* natal = MakePack(grid, "natal");
+    HomePack* verao = MakePack(grid, "verao");
+    Step();
+    EXPECT_TRUE(natal->isNewObject->activeSelf());
+    EXPECT_TRUE(verao->isNewObject->activeSelf());
+    natal->Clicked();
+    EXPECT_EQ(PackAssetManager::instance->currentPack, "natal");
+    EXPECT_EQ(AppPrefs::GetInt("isNew-natal", -1), 1);
+    EXPECT_FALSE(AppPrefs::HasKey("isNew-verao"));
+
+    // Reopening the store's file is what a restart sees.
+    prefs->Save();
+    OpenPrefs();
+    engine::SceneObject& later = scene->CreateRoot("LaterGrid");
+    HomePack* natalAgain = MakePack(later, "natal");
+    HomePack* veraoAgain = MakePack(later, "verao");
+    Step();
+    EXPECT_FALSE(natalAgain->isNewObject->activeSelf());
+    EXPECT_TRUE(veraoAgain->isNewObject->activeSelf());
+}
+
+TEST_F(HomeTest, DisabledPackHasNoButtonOthersShowTheirOwnIconAndName) {
+    WriteText("disabled_packs.txt", "natal");
+    WriteText("strings.csv", "keys,pt,es,en\nverao,Verao,Verano,Summer\n");
+    WritePicture("packs/verao/pack_icon");
+    PackAssetManager::instance->currentPack = "amigos";
+    engine::SceneObject& grid = scene->CreateRoot("Grid");
+    engine::Handle<HomePack> natal(MakePack(grid, "natal"));
+    HomePack* verao = MakePack(grid, "verao");
+    EXPECT_FALSE(natal->object().activeSelf());
+    Step();
+    EXPECT_TRUE(natal.gone());
+    EXPECT_EQ(grid.childCount(), 1u);
+    EXPECT_EQ(verao->image->sprite(), sprites.Load("packs/verao/pack_icon"));
+    EXPECT_EQ(verao->text->text(), LanguageManager::GetWord("verao"));
+    EXPECT_NE(verao->text->text(), "");
+    // The name follows a language change; the listener goes with the button.
+    LanguageManager::SetLanguage("pt");
+    EXPECT_EQ(verao->text->text(), "Verao");
+    const std::size_t listeners = LanguageManager::onLanguageChange.size();
+    engine::Destroy(verao->object());
+    Step();
+    EXPECT_EQ(LanguageManager::onLanguageChange.size(), listeners - 1);
+}
+
+TEST_F(HomeTest, SnowFadesInOverOneSecondTwoFramesAfterCreation) {
+    HomeScreen& home = MakeHome(true);
+    EXPECT_FLOAT_EQ(home.snowAlpha(), 0);
+    Step(2);
+    EXPECT_FLOAT_EQ(home.snowAlpha(), 0);
+    Step(30);
+    EXPECT_NEAR(home.snowAlpha(), 0.5f, 0.05f);
+    Step(32);
+    EXPECT_FLOAT_EQ(home.snowAlpha(), 1);
+    // Red, green and blue are never touched.
+    const engine::Color c = *home.snowMaterial->GetColor("_Color");
+    EXPECT_FLOAT_EQ(c.r, 0.2f);
+    EXPECT_FLOAT_EQ(c.b, 0.6f);
+}
+
+TEST_F(HomeTest, SnowStaysInvisibleWithoutTheChristmasPackAndFadeOutStartsFromFull) {
+    WriteText("disabled_packs.txt", "natal");
+    HomeScreen& home = MakeHome(true);
+    Step(90);
+    EXPECT_FLOAT_EQ(home.snowAlpha(), 0);
+    // From 0 the fade-out ends at once and changes nothing.
+    home.AnimateParticleOut();
+    Step(5);
+    EXPECT_FLOAT_EQ(home.snowAlpha(), 0);
+
+    home.snowMaterial->SetColor("_Color", {1, 1, 1, 0.3f});
+    home.AnimateParticleOut();
+    EXPECT_FLOAT_EQ(home.snowAlpha(), 1);
+    Step(15);
+    EXPECT_NEAR(home.snowAlpha(), 0.5f, 0.05f);
+    Step(20);
+    EXPECT_FLOAT_EQ(home.snowAlpha(), 0);
+}
+
+TEST_F(HomeTest, AnalyticsSayWhetherTheAppWasStartingAndWhetherDecorationsWereTouched) {
+    engine::LogCapture log;
+    AnalyticsController::logEvents = true;
+    HomeScreen::appStarting = true;
+    HomeScreen& first = MakeHome();
+    first.InteractedWithObjects();
+    engine::Destroy(first.object());
+    Step();
+    engine::Destroy(MakeHome().object());
+    Step();
+    AnalyticsController::logEvents = false;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info,
+                             "analytics: home_screen interacted_with_objects=\"true\" "
+                             "app_starting=\"true\""));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info,
+                             "analytics: home_screen interacted_with_objects=\"false\" "
+                             "app_starting=\"false\""));
+}
+
+}  // namespace
