@@ -58,8 +58,12 @@ TEST_F(InfoPopupTest, OpensOnTheSavedStatesAndClosingUntouchedWritesNothing) {
         EXPECT_EQ(Events("popup_info"), std::vector<std::string>{InfoEvent({})});
         EXPECT_EQ(store->HasKey("musicVolume"), c.saveMusic);
         EXPECT_EQ(store->HasKey("sfxVolume"), c.saveSfx);
-        if (c.saveMusic) EXPECT_FLOAT_EQ(store->GetFloat("musicVolume"), c.music);
-        if (c.saveSfx) EXPECT_EQ(store->GetInt("sfxVolume"), c.sfx);
+        if (c.saveMusic) {
+            EXPECT_FLOAT_EQ(store->GetFloat("musicVolume"), c.music);
+        }
+        if (c.saveSfx) {
+            EXPECT_EQ(store->GetInt("sfxVolume"), c.sfx);
+        }
     }
 }
 

@@ -11,6 +11,9 @@ using State = BasicPopup::PopupState;
 
 class RatePopupTest : public PopupTest {
   protected:
+    // The controller's first frame already counted one start; each test counts its own.
+    RatePopupTest() { AppPrefs::DeleteKey("rateTryCount"); }
+
     // One start of the app, as far as the reminder is concerned; closes what it opened.
     bool Start() {
         const bool opened = RatePopup::TryOpen();
