@@ -2,7 +2,9 @@
 
 namespace {
 
-bool IsTrimmedSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsTrimmedSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 std::string Trim(std::string s) {
     std::size_t b = 0, e = s.size();

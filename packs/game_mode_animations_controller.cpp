@@ -3,7 +3,9 @@
 #include "engine/core/clock.h"
 #include "engine/ui/effects/animator.h"
 
-void GameModeAnimationsController::OnFrame() { Step(clock().deltaTime()); }
+void GameModeAnimationsController::OnFrame() {
+    Step(clock().deltaTime());
+}
 
 void GameModeAnimationsController::Step(float deltaTime) {
     if (gameModes.empty()) return;

@@ -11,7 +11,7 @@ class Animator;
 }
 
 class GameModeAnimationsController : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* kTrigger = "Trigger";
 
     std::vector<engine::Handle<engine::Animator>> gameModes;
@@ -27,10 +27,10 @@ public:
     // One frame of the cycle with the frame's time step.
     void Step(float deltaTime);
 
-protected:
+  protected:
     void OnFrame() override;
 
-private:
+  private:
     float currentProgress_ = 0;
     int indexToplay_ = 0;
 };

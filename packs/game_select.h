@@ -3,9 +3,9 @@
 #include "shell/basic_screen.h"
 
 class GameSelect : public BasicScreen {
-public:
+  public:
     void Init(ScreenController* _screenController) override;
 
-protected:
+  protected:
     void OnRemoved() override;
 };

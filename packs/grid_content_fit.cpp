@@ -24,8 +24,9 @@ void GridContentFit::OnLateFrame() {
     const float step = grid->cellSize.x + grid->spacing.x;
     const int columns =
         step > 0 ? static_cast<int>(std::floor((rect->rect().width + grid->spacing.x) / step)) : 1;
-    const float height = std::max(
-        viewport->rect().height,
-        NeededHeight(count, columns, grid->cellSize.y, grid->spacing.y, padding));
-    if (std::fabs(rect->sizeDelta().y - height) > 0.5f) rect->SetSizeDelta({rect->sizeDelta().x, height});
+    const float height =
+        std::max(viewport->rect().height,
+                 NeededHeight(count, columns, grid->cellSize.y, grid->spacing.y, padding));
+    if (std::fabs(rect->sizeDelta().y - height) > 0.5f)
+        rect->SetSizeDelta({rect->sizeDelta().x, height});
 }

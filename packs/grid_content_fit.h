@@ -9,7 +9,7 @@ class RectTransform;
 }
 
 class GridContentFit : public engine::Behaviour {
-public:
+  public:
     engine::Handle<engine::RectTransform> viewport;
     float padding = 40;  // above the first row and below the last
 
@@ -17,6 +17,6 @@ public:
     static float NeededHeight(int count, int columns, float cellHeight, float spacing,
                               float padding);
 
-protected:
+  protected:
     void OnLateFrame() override;
 };

@@ -43,7 +43,9 @@ void HomePack::Clicked() {
     if (screenController) screenController->ChangeScreen(0);
 }
 
-bool HomePack::isNew() const { return AppPrefs::GetInt(IsNewKey(packId), 0) == 0; }
+bool HomePack::isNew() const {
+    return AppPrefs::GetInt(IsNewKey(packId), 0) == 0;
+}
 
 void HomePack::SetIsNew(bool value) {
     if (!value) AppPrefs::SetInt(IsNewKey(packId), 1);

@@ -18,7 +18,7 @@ class PackAssetManager;
 class ScreenController;
 
 class HomePack : public BehaviourExtended {
-public:
+  public:
     std::string packId;
     engine::Handle<engine::UIImage> image;
     engine::Handle<engine::UIText> text;
@@ -30,12 +30,12 @@ public:
     void Clicked();
     void UpdateName();
 
-protected:
+  protected:
     void OnCreated() override;
     void OnFirstFrame() override;
     void OnRemoved() override;
 
-private:
+  private:
     bool isNew() const;
     void SetIsNew(bool value);
 

@@ -8,7 +8,7 @@
 #include "shell/basic_screen.h"
 
 class HomeScreen : public BasicScreen {
-public:
+  public:
     // The snow effect's material; its colour's alpha fades the snow (rgb never changes).
     engine::MaterialPtr snowMaterial;
     std::string xmasPackName = "natal";
@@ -29,11 +29,11 @@ public:
 
     float snowAlpha() const;
 
-protected:
+  protected:
     void OnFrame() override;
     void OnRemoved() override;
 
-private:
+  private:
     engine::Routine FadeIn(float duration);
     engine::Routine FadeOut(float duration);
     void SetSnowAlpha(float alpha);

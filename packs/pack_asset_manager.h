@@ -9,7 +9,7 @@
 #include "shell/behaviour_extended.h"
 
 class PackAssetManager : public BehaviourExtended {
-public:
+  public:
     // The last one created.
     static engine::Handle<PackAssetManager> instance;
 
@@ -30,7 +30,7 @@ public:
     // process).
     static void ResetForTests();
 
-protected:
+  protected:
     void OnCreated() override { instance = this; }
 };
 

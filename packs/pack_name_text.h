@@ -6,11 +6,11 @@
 #include "engine/core/event.h"
 
 class PackNameText : public engine::Behaviour {
-protected:
+  protected:
     void OnCreate() override;
     void OnDestroyed() override;
 
-private:
+  private:
     void Refresh();
     std::optional<engine::CallbackId> listener_;
 };

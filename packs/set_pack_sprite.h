@@ -9,12 +9,12 @@
 class PackAssetManager;
 
 class SetPackSprite : public BehaviourExtended {
-public:
+  public:
     std::string asset;
 
-protected:
+  protected:
     void OnFirstFrame() override;
 
-private:
+  private:
     engine::Handle<PackAssetManager> packManager;
 };

@@ -5,13 +5,13 @@
 #include "engine/render/material.h"
 
 class SnowVisibility : public engine::Behaviour {
-public:
+  public:
     engine::MaterialPtr material;
 
-protected:
+  protected:
     void OnCreate() override { Apply(); }
     void OnLateFrame() override { Apply(); }
 
-private:
+  private:
     void Apply();
 };

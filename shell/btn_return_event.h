@@ -4,10 +4,10 @@
 #include "shell/behaviour_extended.h"
 
 class BtnReturnEvent : public BehaviourExtended {
-public:
+  public:
     // True when this object's button may answer the back key now.
     bool CheckParents() const;
 
-protected:
+  protected:
     void OnFrame() override;
 };

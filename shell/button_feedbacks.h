@@ -9,7 +9,7 @@ class ButtonFeedbacks : public BehaviourExtended,
                         public engine::PointerDownHandler,
                         public engine::PointerExitHandler,
                         public engine::PointerUpHandler {
-public:
+  public:
     NightTween::InstanceHandle tween;
 
     bool over() const { return _over; }
@@ -18,7 +18,7 @@ public:
     void OnPointerExit(engine::PointerEventData& e) override;
     void OnPointerUp(engine::PointerEventData& e) override;
 
-private:
+  private:
     // Ends the running tween where it is, then scales towards `scale` over `duration`.
     void ScaleTo(float scale, float duration);
 

@@ -17,8 +17,8 @@ void DelayedEvent::OnFrame() {
     // One due entry at a time: a listener may hide the object (which clears the list) or ask
     // for more firings while the walk runs.
     while (isActiveAndEnabled()) {
-        auto due = std::find_if(invokeList.begin(), invokeList.end(),
-                                [now](float t) { return now >= t; });
+        auto due =
+            std::find_if(invokeList.begin(), invokeList.end(), [now](float t) { return now >= t; });
         if (due == invokeList.end()) return;
         invokeList.erase(due);
         delayedEvent.Invoke();

@@ -7,7 +7,7 @@
 #include "shell/behaviour_extended.h"
 
 class DelayedEvent : public BehaviourExtended {
-public:
+  public:
     engine::Event<> delayedEvent;
     // Game times at which the event is due, in the order asked for.
     std::vector<float> invokeList;
@@ -15,7 +15,7 @@ public:
     void InvokeEvent(float delay);
     void ClearEvents() { invokeList.clear(); }
 
-protected:
+  protected:
     void OnFrame() override;
     void OnDisabled() override { ClearEvents(); }
 };

@@ -8,7 +8,7 @@
 #include "engine/core/runtime.h"
 
 class GameUtils {
-public:
+  public:
     // Fisher-Yates from the end: for i from length - 1 down to 1, swaps element i with a
     // uniformly chosen j in 0..i. Lengths 0 and 1 are left alone. Works on any array-like
     // range (std::vector, std::array, C arrays, spans).

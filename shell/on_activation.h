@@ -4,9 +4,9 @@
 #include "shell/behaviour_extended.h"
 
 class OnActivation : public BehaviourExtended {
-public:
+  public:
     engine::Event<> onActivation;
 
-protected:
+  protected:
     void OnEnabled() override { onActivation.Invoke(); }
 };

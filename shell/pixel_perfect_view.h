@@ -7,7 +7,7 @@ class Camera;
 }
 
 class PixelPerfectView : public engine::Behaviour {
-public:
+  public:
     float pixelsToUnits = 100;
     // The view to size; the runtime's main camera when unset.
     engine::Camera* camera = nullptr;
@@ -15,6 +15,6 @@ public:
     // Screen height in pixels / pixelsToUnits × 0.5; 0 for a non-positive scale.
     static float OrthographicSizeFor(int screenHeightPixels, float pixelsToUnits);
 
-protected:
+  protected:
     void OnCreate() override;
 };

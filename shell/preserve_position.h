@@ -5,13 +5,13 @@
 #include "shell/behaviour_extended.h"
 
 class PreservePosition : public BehaviourExtended {
-public:
+  public:
     engine::Vec3 lastPos;
 
-protected:
+  protected:
     void OnFirstFrame() override;
     void OnLateFrame() override;
 
-private:
+  private:
     bool tracking_ = false;
 };

@@ -2,7 +2,9 @@
 
 #include "engine/core/scene_object.h"
 
-void PreserveRotation::OnCreated() { lastRot = object().rotation(); }
+void PreserveRotation::OnCreated() {
+    lastRot = object().rotation();
+}
 
 void PreserveRotation::OnLateFrame() {
     if (object().rotation() != lastRot) object().SetRotation(lastRot);

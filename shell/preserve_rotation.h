@@ -4,10 +4,10 @@
 #include "shell/behaviour_extended.h"
 
 class PreserveRotation : public BehaviourExtended {
-public:
+  public:
     engine::Quat lastRot;
 
-protected:
+  protected:
     void OnCreated() override;
     void OnLateFrame() override;
 };

@@ -10,7 +10,7 @@ namespace {
 
 // Four buttons whose animators count their triggers through a one-key clip.
 class AttentionCycleTest : public PacksFixture {
-protected:
+  protected:
     AttentionCycleTest() {
         engine::SceneObject& root = scene->CreateRoot("GameSelect");
         controller = &root.AddBehaviour<GameModeAnimationsController>();
@@ -26,8 +26,8 @@ protected:
     engine::Animator& Animated(engine::SceneObject& root, const char* name) {
         auto& a = root.CreateChild(name).AddBehaviour<engine::Animator>();
         engine::AnimationClip clip;
-        clip.tracks.push_back({engine::AnimatedProperty::Scale,
-                               engine::AnimationCurve::Linear(0, 1, 10, 2)});
+        clip.tracks.push_back(
+            {engine::AnimatedProperty::Scale, engine::AnimationCurve::Linear(0, 1, 10, 2)});
         a.SetClip("Trigger", clip);
         return a;
     }
@@ -53,8 +53,8 @@ protected:
 
 TEST_F(AttentionCycleTest, TriggersFollowDurationsPlusIntervalAndWrap) {
     // 6, then + d0 + i, + d1 + i, + d2 + i, + d3 + i back to the first button.
-    const std::vector<std::pair<float, int>> expected = {
-        {6.0f, 0}, {6.75f, 1}, {8.0f, 2}, {9.75f, 3}, {12.0f, 0}, {12.75f, 1}};
+    const std::vector<std::pair<float, int>> expected = {{6.0f, 0},  {6.75f, 1}, {8.0f, 2},
+                                                         {9.75f, 3}, {12.0f, 0}, {12.75f, 1}};
     const auto fired = Run(13.0f);
     ASSERT_EQ(fired.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -15,7 +15,7 @@ namespace {
 
 // A controller with an "ExitPopup" template, the input dispatcher and a home screen.
 class HomeTest : public PacksFixture {
-protected:
+  protected:
     HomeTest() {
         LanguageManager::ResetForTests();
         scene->CreateRoot("EventSystem").AddBehaviour<engine::InputDispatcher>();

@@ -28,7 +28,8 @@ TEST(DisabledPacksParse, SeparatorsAndShortTexts) {
         {"abc", {"abc"}},
         {"a b", {"a", "b"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(ParseDisabledPacks(c.text), c.ids) << "[" << c.text << "]";
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseDisabledPacks(c.text), c.ids) << "[" << c.text << "]";
 }
 
 class PackAssetsTest : public PacksFixture {};

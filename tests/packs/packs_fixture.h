@@ -22,7 +22,7 @@
 #include "shell/screen_controller.h"
 
 class PacksFixture : public ::testing::Test {
-protected:
+  protected:
     PacksFixture()
         : dir(std::filesystem::temp_directory_path() /
               ("packs_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
@@ -70,8 +70,8 @@ protected:
     }
     PackAssetManager& MakeManager() {
         auto& m = scene->CreateRoot("PackAssetManager").AddBehaviour<PackAssetManager>();
-        m.missingSprite = std::make_shared<const engine::Sprite>(engine::Texture::Create(1, 1),
-                                                                 "missing");
+        m.missingSprite =
+            std::make_shared<const engine::Sprite>(engine::Texture::Create(1, 1), "missing");
         return m;
     }
     void Step(int frames = 1) {

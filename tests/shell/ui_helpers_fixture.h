@@ -13,7 +13,7 @@
 #include "shell/screen_controller.h"
 
 class UiHelpersTest : public ::testing::Test {
-protected:
+  protected:
     UiHelpersTest() {
         ScreenController::activePopups.clear();
         runtime.SetService<engine::Input>(&input);

@@ -21,7 +21,9 @@
 
 namespace {
 
-float ScaleOf(const engine::SceneObject& o) { return o.localScale().x; }
+float ScaleOf(const engine::SceneObject& o) {
+    return o.localScale().x;
+}
 
 TEST_F(UiHelpersTest, FeedbackShrinksWhileHeldAndOnlyOneTweenDrivesTheScale) {
     engine::SceneObject& b = Ui(scene->CreateRoot("Root"), "Button");
@@ -125,9 +127,8 @@ TEST_F(UiHelpersTest, DelayedEventFiresAtOnceOrWhenDueAndNeverAfterHiding) {
 }
 
 TEST_F(UiHelpersTest, OnActivationFiresEachTimeTheObjectIsShown) {
-    auto t = engine::MakeTemplate("Shown", [](engine::SceneObject& r) {
-        r.AddBehaviour<OnActivation>();
-    });
+    auto t = engine::MakeTemplate("Shown",
+                                  [](engine::SceneObject& r) { r.AddBehaviour<OnActivation>(); });
     int fired = 0;
     engine::SceneObject& parent = scene->CreateRoot("Parent");
     parent.SetActive(false);
