@@ -19,7 +19,7 @@ engine::SpritePtr PlainTile() {
         image.rgba[i + 3] = 255;
     }
     return std::make_shared<const engine::Sprite>(engine::Texture::FromImage(std::move(image)),
-                                                  "missing_picture");
+                                                  "missing_sprite");
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ void AddPackAssets(engine::SceneObject& root) {
     auto& manager = holder.AddBehaviour<PackAssetManager>();
     engine::Runtime* rt = engine::Runtime::Current();
     auto* library = rt ? rt->Service<engine::SpriteLibrary>() : nullptr;
-    engine::SpritePtr missing = library ? library->Load("ui/common/missing_picture") : nullptr;
+    engine::SpritePtr missing = library ? library->Load("ui/common/missing_sprite") : nullptr;
     manager.missingSprite = missing ? missing : PlainTile();
     manager.currentPack = "amigos";
 }

@@ -1,17 +1,68 @@
 #include "scenes/app_scenes.h"
 
+#include <cstdlib>
+
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "scenes/demos.h"
 #include "scenes/main_scene.h"
 #include "scenes/splash_scene.h"
 #include "shell/analytics_controller.h"
 #include "shell/app_prefs.h"
+#include "shell/demo_player.h"
 
 std::vector<engine::OptionSpec> AppOptionSpecs() {
     return {
         {"log-events", "", "also write every analytics event as a log line"},
+        {"demo", "GAME", "play a game from the home screen to its end, as a child would"},
+        {"pack", "ID", "with --demo: the pack to play (default natal)"},
+        {"picture", "N", "with --demo: the picture to play, from 1"},
+        {"layout", "N", "with --demo memory: the board layout, from 1"},
     };
 }
+
+namespace {
+
+bool ParseIndex(const std::string& text, int& out) {
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || v < 1 || v > 100) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+// Queues the named demo on a player that outlives the scenes; false for an unknown name.
+bool StartDemo(engine::Runtime& runtime, const engine::Options& options) {
+    const std::string name = options.Get("demo");
+    DemoOptions demo;
+    demo.pack = options.Get("pack", demo.pack);
+    if ((options.Has("picture") && !ParseIndex(options.Get("picture"), demo.picture)) ||
+        (options.Has("layout") && !ParseIndex(options.Get("layout"), demo.layout))) {
+        engine::LogError("--picture and --layout take a number from 1");
+        return false;
+    }
+    std::string known;
+    for (const DemoEntry& entry : Demos()) {
+        if (entry.name == name) {
+            auto& player =
+                runtime.scenes().persistentScene().CreateRoot("Demo").AddBehaviour<DemoPlayer>();
+            entry.script(player, demo);
+            return true;
+        }
+        known += " " + entry.name;
+    }
+    engine::LogError("Unknown demo \"" + name + "\"; known:" + (known.empty() ? " none" : known));
+    return false;
+}
+
+engine::Handle<DemoPlayer>& RunningDemo() {
+    static engine::Handle<DemoPlayer> demo;
+    return demo;
+}
+
+}  // namespace
 
 bool StartApp(engine::Runtime& runtime, const engine::Options& options) {
     AnalyticsController::logEvents = options.Has("log-events");
@@ -19,7 +70,13 @@ bool StartApp(engine::Runtime& runtime, const engine::Options& options) {
     runtime.scenes().Register(kSplashSceneIndex, "Splash", BuildSplashScene);
     runtime.scenes().Register(kMainSceneIndex, "Main",
                               [](engine::Scene& scene) { BuildMainScene(scene); });
-    return runtime.scenes().LoadScene(kSplashSceneIndex) != nullptr;
+    if (!runtime.scenes().LoadScene(kSplashSceneIndex)) return false;
+    if (options.Has("demo")) {
+        if (!StartDemo(runtime, options)) return false;
+        RunningDemo() =
+            runtime.scenes().persistentScene().FindRoot("Demo")->GetBehaviour<DemoPlayer>();
+    }
+    return true;
 }
 
 int AfterAppFrame(engine::Runtime&) {

@@ -172,7 +172,7 @@ engine::TemplateRef HomeTemplate() {
                        ui::Place::At({1, 1}, {-ui::kCornerInset, -ui::kCornerInset},
                                      {ui::kCornerButton, ui::kCornerButton}),
                        "ui/common/btn_settings", owner, ui::ClickSound::Click, [self] {
-                           if (self) self->SpawnPopup("SettingsPopup");
+                           if (self) self->SpawnPopup("InfoPopup");
                        });
         Snow(root, screen);
         // The snow makes way when the child heads into a pack.

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_root.h"
+#include "packs/pack_assets.h"
 #include "scenes/templates.h"
 #include "scenes/ui_build.h"
 #include "shell/screen_controller.h"
@@ -25,6 +26,7 @@ void BuildMainScene(engine::Scene& scene, std::vector<engine::TemplateRef> scree
     music.AddBehaviour<BGM>(LoadClip("music_home"), LoadClip("music_pack"));
 
     engine::SceneObject& root = scene.CreateRoot("MainCanvas");
+    AddPackAssets(root);
     ui::RectOf(root);
     root.AddBehaviour<engine::UIRoot>();
     ui::Panel(root, "Background", ui::Place::Fill(), ui::look::kPaper);

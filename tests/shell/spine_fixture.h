@@ -21,6 +21,7 @@ class SpineFixture {
   public:
     SpineFixture() {
         camera.SetScreenSize(1024, 768);
+        input.SetScreen(1024, 768, 160);
         runtime.SetService<engine::Camera>(&camera);
         runtime.SetService<engine::Input>(&input);
         ScreenController::activePopups.clear();
@@ -32,7 +33,10 @@ class SpineFixture {
         runtime.scenes().LoadScene(1);
     }
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) runtime.RunFrame(1.0 / 60.0);
+        for (int i = 0; i < frames; ++i) {
+            input.BeginFrame();
+            runtime.RunFrame(1.0 / 60.0);
+        }
     }
     BasicScreen* current() const { return controller->currentScreen(); }
     engine::InputDispatcher* dispatcher() { return engine::InputDispatcher::Current(runtime); }

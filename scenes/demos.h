@@ -1,0 +1,24 @@
+#pragma once
+// The demos the program can play with --demo NAME: each queues the taps a child would make,
+// from the home screen to the game's end screen.
+#include <functional>
+#include <string>
+#include <vector>
+
+class DemoPlayer;
+
+struct DemoOptions {
+    std::string pack = "natal";  // --pack ID
+    int picture = 1;             // --picture N, from 1
+    int layout = 1;              // --layout N, from 1
+};
+
+using DemoScript = std::function<void(DemoPlayer&, const DemoOptions&)>;
+
+struct DemoEntry {
+    std::string name;
+    DemoScript script;
+};
+
+// Every demo; the games add theirs here.
+std::vector<DemoEntry> Demos();

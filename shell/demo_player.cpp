@@ -1,0 +1,229 @@
+#include "shell/demo_player.h"
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "engine/input/input.h"
+#include "engine/input/input_dispatcher.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "shell/basic_screen.h"
+#include "shell/screen_controller.h"
+
+namespace {
+
+constexpr int kFinger = 0;
+constexpr int kTapFrames = 3;
+
+engine::SceneObject* FindByName(engine::SceneObject& o, const std::string& name) {
+    if (o.name() == name && o.activeInHierarchy()) return &o;
+    for (const auto& c : o.children())
+        if (auto* hit = FindByName(*c, name)) return hit;
+    return nullptr;
+}
+
+}  // namespace
+
+void DemoPlayer::OnCreate() {
+    // Input goes in before the dispatcher reads it, at the start of each frame.
+    feedId_ = runtime().onBeforeFrame.Add([this] { FeedInput(); });
+}
+
+void DemoPlayer::OnDestroyed() {
+    runtime().onBeforeFrame.Remove(feedId_);
+}
+
+void DemoPlayer::OnFrame() {}
+
+DemoPlayer& DemoPlayer::Push(Step step) {
+    (inserting_ ? inserted_ : queue_).push_back(std::move(step));
+    return *this;
+}
+
+void DemoPlayer::Fail(const std::string& why) {
+    if (status_ != 0) return;
+    engine::LogError("demo: " + why);
+    status_ = 1;
+    runtime().Quit();
+}
+
+bool DemoPlayer::InputReady() const {
+    auto* dispatcher = engine::InputDispatcher::Current(runtime());
+    return dispatcher && dispatcher->enabled();
+}
+
+void DemoPlayer::FeedInput() {
+    if (finished_ || status_ != 0 || queue_.empty()) return;
+    Step& step = queue_.front();
+    const float now = clock().time();
+    if (step.started < 0) {
+        step.started = now;
+        engine::LogInfo("demo: " + step.what);
+    }
+    inserting_ = true;
+    const bool done = step.run(*this);
+    inserting_ = false;
+    if (done) {
+        queue_.pop_front();
+        // Steps added by the one that just ran come next.
+        while (!inserted_.empty()) {
+            queue_.push_front(std::move(inserted_.back()));
+            inserted_.pop_back();
+        }
+    } else if (now - step.started > step.timeout) {
+        Fail("timed out: " + step.what);
+    }
+}
+
+void DemoPlayer::PointerAt(int phase, engine::Vec3 world) {
+    auto* input = runtime().Service<engine::Input>();
+    auto* camera = runtime().Service<engine::Camera>();
+    if (!input || !camera) return;
+    const engine::Vec2 p = camera->WorldToScreenPoint(world);
+    if (phase == 0) input->PointerDown(kFinger, p);
+    if (phase == 1) input->PointerMove(kFinger, p);
+    if (phase == 2) input->PointerUp(kFinger, p);
+}
+
+DemoPlayer& DemoPlayer::WaitUntil(std::string what, Predicate ready, float timeoutSeconds) {
+    return Push({std::move(what), [ready](DemoPlayer&) { return ready(); }, timeoutSeconds});
+}
+
+DemoPlayer& DemoPlayer::WaitSeconds(float seconds) {
+    auto until = std::make_shared<float>(-1);
+    return Push({"wait " + std::to_string(seconds) + " s",
+                 [until, seconds](DemoPlayer& d) {
+                     if (*until < 0) *until = d.clock().time() + seconds;
+                     return d.clock().time() >= *until;
+                 },
+                 seconds + 5});
+}
+
+DemoPlayer& DemoPlayer::WaitForInput(float timeoutSeconds) {
+    return Push({"wait for input", [](DemoPlayer& d) { return d.InputReady(); }, timeoutSeconds});
+}
+
+DemoPlayer& DemoPlayer::Tap(std::string what, ObjectFinder target, float timeoutSeconds) {
+    return TapAt(
+        std::move(what), [target] { return CenterOf(target()); }, timeoutSeconds);
+}
+
+DemoPlayer& DemoPlayer::TapAt(std::string what, PointFinder where, float timeoutSeconds) {
+    auto frame = std::make_shared<int>(-1);
+    auto at = std::make_shared<engine::Vec3>();
+    return Push({"tap " + what,
+                 [frame, at, where](DemoPlayer& d) {
+                     if (*frame < 0) {
+                         auto p = where();
+                         if (!p || !d.InputReady()) return false;
+                         *at = *p;
+                         d.PointerAt(0, *at);
+                         *frame = 0;
+                         return false;
+                     }
+                     if (++*frame < kTapFrames) return false;
+                     d.PointerAt(2, *at);
+                     return true;
+                 },
+                 timeoutSeconds});
+}
+
+DemoPlayer& DemoPlayer::Drag(std::string what, ObjectFinder from, PointFinder to, int frames,
+                             float timeoutSeconds) {
+    struct State {
+        int frame = -1;
+        engine::Vec3 start, end;
+    };
+    auto s = std::make_shared<State>();
+    return Push({"drag " + what,
+                 [s, from, to, frames](DemoPlayer& d) {
+                     if (s->frame < 0) {
+                         auto a = CenterOf(from());
+                         auto b = to();
+                         if (!a || !b || !d.InputReady()) return false;
+                         s->start = *a;
+                         s->end = *b;
+                         d.PointerAt(0, s->start);
+                         s->frame = 0;
+                         return false;
+                     }
+                     ++s->frame;
+                     const float t = std::min(1.0f, float(s->frame) / float(frames));
+                     if (s->frame <= frames) {
+                         d.PointerAt(1, engine::Lerp(s->start, s->end, t));
+                         return false;
+                     }
+                     d.PointerAt(2, s->end);
+                     return true;
+                 },
+                 timeoutSeconds});
+}
+
+DemoPlayer& DemoPlayer::Press(engine::Key key) {
+    auto frame = std::make_shared<int>(0);
+    return Push({std::string("press ") + std::string(engine::KeyName(key)),
+                 [frame, key](DemoPlayer& d) {
+                     auto* input = d.runtime().Service<engine::Input>();
+                     if (!input) return true;
+                     if ((*frame)++ == 0) {
+                         input->KeyDown(key);
+                         return false;
+                     }
+                     input->KeyUp(key);
+                     return true;
+                 },
+                 5});
+}
+
+DemoPlayer& DemoPlayer::Then(std::string what, std::function<void(DemoPlayer&)> fn) {
+    return Push({std::move(what),
+                 [fn](DemoPlayer& d) {
+                     fn(d);
+                     return true;
+                 },
+                 5});
+}
+
+DemoPlayer& DemoPlayer::Finish() {
+    return Push({"finish",
+                 [](DemoPlayer& d) {
+                     engine::LogInfo("demo: finished");
+                     d.finished_ = true;
+                     d.runtime().Quit();
+                     return true;
+                 },
+                 5});
+}
+
+engine::SceneObject* DemoPlayer::FindInScreen(const std::string& path) {
+    ScreenController* c = ScreenController::instance.get();
+    BasicScreen* screen = c ? c->currentScreen() : nullptr;
+    if (!screen) return nullptr;
+    engine::SceneObject* o = screen->object().Find(path);
+    return o && o->activeInHierarchy() ? o : nullptr;
+}
+
+engine::SceneObject* DemoPlayer::FindAnywhere(const std::string& name) {
+    engine::Runtime* rt = engine::Runtime::Current();
+    if (!rt) return nullptr;
+    for (engine::Scene* scene : rt->scenes().loadedScenes())
+        for (const auto& root : scene->roots())
+            if (auto* hit = FindByName(*root, name)) return hit;
+    return nullptr;
+}
+
+std::string DemoPlayer::CurrentScreenName() {
+    ScreenController* c = ScreenController::instance.get();
+    BasicScreen* screen = c ? c->currentScreen() : nullptr;
+    return screen ? screen->object().name() : "";
+}
+
+std::optional<engine::Vec3> DemoPlayer::CenterOf(const engine::SceneObject* object) {
+    if (!object) return std::nullopt;
+    if (auto* rect = object->GetBehaviour<engine::RectTransform>()) {
+        engine::Vec3 c[4];
+        rect->GetWorldCorners(c);
+        return (c[0] + c[2]) * 0.5f;
+    }
+    return object->position();
+}

@@ -1,0 +1,57 @@
+#include "shell/demo_player.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "spine_fixture.h"
+
+namespace {
+
+class DemoPlayerTest : public ::testing::Test, public SpineFixture {
+  protected:
+    DemoPlayer& Player() {
+        return runtime.scenes().persistentScene().CreateRoot("Demo").AddBehaviour<DemoPlayer>();
+    }
+    int RunUntilDone(DemoPlayer& d, int maxFrames = 2000) {
+        int frames = 0;
+        while (!runtime.quitRequested() && frames++ < maxFrames) Step();
+        return d.status();
+    }
+};
+
+TEST_F(DemoPlayerTest, TapsThroughTheRealInputPathAndWaitsForScreens) {
+    auto& d = Player();
+    int popups = 0;
+    d.WaitUntil("home", [] { return DemoPlayer::CurrentScreenName() == "Home"; })
+        .Tap("next", [] { return DemoPlayer::FindInScreen("NextScreen"); })
+        .WaitUntil("second screen",
+                   [] { return DemoPlayer::CurrentScreenName() == "SecondScreen"; })
+        .WaitForInput()
+        .Tap("back", [] { return DemoPlayer::FindInScreen("Back"); })
+        .WaitUntil("home again", [] { return DemoPlayer::CurrentScreenName() == "Home"; })
+        .Tap("popup", [] { return DemoPlayer::FindInScreen("OpenPopup"); })
+        .WaitForInput()
+        .Then("count",
+              [&](DemoPlayer& p) {
+                  popups = static_cast<int>(ScreenController::activePopups.size());
+                  p.WaitSeconds(0.5f);  // inserted: runs before Finish
+              })
+        .Finish();
+    EXPECT_EQ(RunUntilDone(d), 0);
+    EXPECT_TRUE(d.finished());
+    EXPECT_EQ(popups, 1);
+}
+
+TEST_F(DemoPlayerTest, AWaitThatRunsOutFailsTheRun) {
+    engine::LogCapture log;
+    auto& d = Player();
+    d.WaitUntil(
+         "something that never happens", [] { return false; }, 1.0f)
+        .Finish();
+    EXPECT_EQ(RunUntilDone(d), 1);
+    EXPECT_FALSE(d.finished());
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "demo: timed out: something that never happens"));
+}
+
+}  // namespace
