@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 class SdlInputTest : public ::testing::Test {
-protected:
+  protected:
     SdlInputTest() { input.SetScreen(800, 600, 160); }
     void Feed(const SDL_Event& e) { bridge.Feed(e, input, 800, 600, 1.0f); }
     static SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
