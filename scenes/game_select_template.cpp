@@ -141,12 +141,12 @@ engine::TemplateRef ComingSoonTemplate(const char* screenName, const char* gameK
         engine::UIImage& icon =
             ui::Image(root, "GameIcon", ui::Place::Center({0, 20}, {620, 620}), iconSprite);
         icon.SetPreserveAspect(true);
-        // A "wait a little" sign next to the game.
+        // A "wait a little" sign next to the game, and words that say so.
         engine::UIImage& wait = ui::Image(root, "Soon", ui::Place::Center({330, -250}, {260, 260}),
                                           "ui/common/loading");
         wait.SetRaycastTarget(false);
-        Word(root, "Hint", ui::Place::At({0.5f, 0}, {0, 220}, {1800, 140}), "loading",
-             ui::look::kLabel);
+        Word(root, "Hint", ui::Place::At({0.5f, 0}, {0, 260}, {1800, 200}), "coming_soon",
+             ui::look::kTitle);
         engine::Handle<BasicScreen> self(&screen);
         ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
             if (self) self->ChangeScreen(0);
