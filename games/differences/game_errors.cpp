@@ -1,0 +1,103 @@
+#include "games/differences/game_errors.h"
+
+#include <string>
+
+#include "audio/bgm.h"
+#include "audio/sound_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/ui_image.h"
+#include "games/differences/game_errors_button.h"
+#include "games/differences/reference_map.h"
+#include "packs/pack_asset_manager.h"
+#include "shell/analytics_controller.h"
+
+int GameErrors::selectedImage = 1;
+
+namespace {
+
+constexpr float kFoundAllDelay = 0.5f;
+
+std::string CurrentPack() {
+    const PackAssetManager* packs = PackAssetManager::instance.get();
+    return packs ? packs->currentPack : "";
+}
+
+engine::SpritePtr PackSprite(const std::string& asset) {
+    const PackAssetManager* packs = PackAssetManager::instance.get();
+    if (!packs) {
+        engine::LogWarning("GameErrors: no pack asset manager for \"" + asset + "\".");
+        return nullptr;
+    }
+    return packs->GetSprite(asset);
+}
+
+}  // namespace
+
+void GameErrors::Init(ScreenController* _screenController) {
+    BasicScreen::Init(_screenController);
+    selectedImage = TempDataAsInt() + 1;
+    const std::string n = std::to_string(selectedImage);
+    if (versionA) versionA->SetSprite(PackSprite("game_errors_" + n + "_a"));
+    if (versionB) versionB->SetSprite(PackSprite("game_errors_" + n + "_b"));
+    const engine::SpritePtr map = PackSprite("game_errors_" + n + "_d");
+    reference = map ? map->texture() : nullptr;
+    if (!reference) engine::LogWarning("GameErrors: no reference map for picture " + n + ".");
+    for (auto& marker : progressMarkers)
+        if (marker) marker->SetColor(engine::Color::White());
+    progressFound.assign(progressMarkers.size(), false);
+    AnalyticsController::LogEvent("game_errors", {});
+    if (BGM::instance) BGM::instance->SetState(BGM::State::Pack);
+}
+
+int GameErrors::CheckReference(engine::Vec2 relativePosition) const {
+    return differences::CheckReference(reference.get(), relativePosition);
+}
+
+engine::Vec2 GameErrors::FindCenterOfColor(int colorIndex) const {
+    return differences::FindCenterOfColor(reference.get(), colorIndex);
+}
+
+void GameErrors::Click(GameErrorsButton& sender, engine::Vec3, engine::Vec2 relativePosition) {
+    const int code = CheckReference(relativePosition);
+    const std::optional<int> slot = differences::SlotOfCode(code);
+    if (!slot) return Miss(sender, relativePosition);
+    if (*slot >= static_cast<int>(progressFound.size())) {
+        // A map painted with more differences than there are markers: the board goes on and
+        // treats the tap as a miss.
+        engine::LogWarning("GameErrors: code " + std::to_string(code) + " has no marker.");
+        return Miss(sender, relativePosition);
+    }
+    if (progressFound[*slot]) return Miss(sender, relativePosition);
+
+    progressFound[*slot] = true;
+    // Markers fill in the order the differences are found, whatever their slots.
+    if (auto& marker = progressMarkers[found]) marker->SetColor(progressRightColor);
+    ++found;
+    SoundManager::PlaySound("game_errors_accept", true, 1, -1);
+    for (auto& picture : gameErrorBtns)
+        if (picture) picture->ShowClickFeedback(FindCenterOfColor(code), clickRightTemplate, false);
+    if (foundAll()) CallAfter("FoundAll", kFoundAllDelay, [this] { FoundAll(); });
+}
+
+void GameErrors::Miss(GameErrorsButton& sender, engine::Vec2 relativePosition) {
+    SoundManager::PlaySound("game_errors_reject", true, 1, -1);
+    sender.ShowClickFeedback(relativePosition, clickWrongTemplate, true);
+}
+
+void GameErrors::FoundAll() {
+    // The transition whoosh plays under the same id and so stays quiet.
+    SoundManager::PlaySound("ui_victory", true, 1, object().id());
+    ChangeScreen(1);
+}
+
+void GameErrors::OnRemoved() {
+    if (init()) {
+        const std::string pack = CurrentPack();
+        AnalyticsController::LogEvent(
+            "game_errors", {{"current_pack", pack},
+                            {"current_asset", pack + " " + std::to_string(selectedImage)},
+                            {"errors_found", std::to_string(found)}});
+    }
+    BasicScreen::OnRemoved();
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The spot-the-differences board: pictures A and B of one pack picture, a hidden colour-coded
+// map that tells which difference a tap hit, and one progress marker per difference.
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/core/template.h"
+#include "engine/render/texture.h"
+#include "shell/basic_screen.h"
+
+namespace engine {
+class UIImage;
+}
+class GameErrorsButton;
+
+class GameErrors : public BasicScreen {
+  public:
+    engine::TemplateRef clickRightTemplate;
+    engine::TemplateRef clickWrongTemplate;
+    engine::Handle<engine::UIImage> versionA;
+    engine::Handle<engine::UIImage> versionB;
+    engine::TexturePtr reference;
+    engine::Color progressRightColor{0.30f, 0.78f, 0.38f, 1};
+    std::vector<engine::Handle<engine::UIImage>> progressMarkers;
+    std::vector<bool> progressFound;
+    int found = 0;
+    // The picture played last, from 1; kept after the board is gone for the end screen.
+    static int selectedImage;
+    std::vector<engine::Handle<GameErrorsButton>> gameErrorBtns;
+
+    bool foundAll() const { return found == static_cast<int>(progressMarkers.size()); }
+
+    void Init(ScreenController* _screenController) override;
+    // A tap on one of the pictures, in fractions of it; worldPosition is not used.
+    void Click(GameErrorsButton& sender, engine::Vec3 worldPosition, engine::Vec2 relativePosition);
+    void FoundAll();
+
+  protected:
+    void OnRemoved() override;
+
+  private:
+    int CheckReference(engine::Vec2 relativePosition) const;
+    engine::Vec2 FindCenterOfColor(int colorIndex) const;
+    void Miss(GameErrorsButton& sender, engine::Vec2 relativePosition);
+};

@@ -1,0 +1,37 @@
+#pragma once
+// One picture of the differences board: registers with the board above it, turns a tap into
+// fractions of the picture and places the marks the board asks for.
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/core/routine.h"
+#include "engine/core/template.h"
+#include "engine/ui/pointer_events.h"
+#include "shell/behaviour_extended.h"
+
+namespace engine {
+class SceneObject;
+class UIImage;
+}  // namespace engine
+class GameErrors;
+
+class GameErrorsButton : public BehaviourExtended, public engine::PointerClickHandler {
+  public:
+    enum class Version : int { A = 0, B = 1 };
+
+    engine::Handle<GameErrors> gameErrors;
+    engine::Handle<engine::UIImage> image;
+    Version version = Version::A;
+
+    void OnPointerClick(engine::PointerEventData& e) override;
+    // A copy of the template on the picture at these fractions; with fade it fades out over
+    // 2 s and goes, without it stays opaque. Returns the copy (null without a template).
+    engine::SceneObject* ShowClickFeedback(engine::Vec2 relativePosition,
+                                           const engine::TemplateRef& feedbackTemplate, bool fade);
+    engine::Routine HandleFade(engine::Handle<engine::SceneObject> target, float duration);
+
+    // Seconds a miss mark takes to fade out.
+    static constexpr float kFadeSeconds = 2;
+
+  protected:
+    void OnCreated() override;
+};

@@ -1,0 +1,18 @@
+#include "games/differences/game_errors_options.h"
+
+#include "audio/bgm.h"
+#include "packs/pack_asset_manager.h"
+#include "shell/analytics_controller.h"
+
+void GameErrorsOptions::Init(ScreenController* _screenController) {
+    BasicScreen::Init(_screenController);
+    if (BGM::instance) BGM::instance->SetState(BGM::State::Home);
+}
+
+void GameErrorsOptions::OnRemoved() {
+    // Logged even when Init never ran.
+    const PackAssetManager* packs = PackAssetManager::instance.get();
+    AnalyticsController::LogEvent("game_errors_options",
+                                  {{"current_pack", packs ? packs->currentPack : ""}});
+    BasicScreen::OnRemoved();
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Where the child picks the differences picture; the picture buttons of its template hand the
+// choice on through tempData.
+#include "shell/basic_screen.h"
+
+class GameErrorsOptions : public BasicScreen {
+  public:
+    void Init(ScreenController* _screenController) override;
+
+  protected:
+    void OnRemoved() override;
+};

@@ -1,0 +1,113 @@
+#include <string>
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "games/differences/game_errors.h"
+#include "games/differences/game_errors_button.h"
+#include "games/differences/magnifyer_controller.h"
+#include "games/differences/picture_pair_fit.h"
+#include "games/differences/pop_in.h"
+#include "scenes/button_kit.h"
+#include "scenes/differences_templates.h"
+#include "scenes/popup_look.h"
+
+namespace {
+
+using Dir = ScreenController::Direction;
+
+constexpr int kMarkers = 7;
+constexpr float kMarker = 130, kMarkerGap = 36;
+constexpr engine::Color kFoundColor{0.30f, 0.80f, 0.36f, 1};
+
+engine::TemplateRef MarkTemplate(const char* name, const char* sprite, float size) {
+    const std::string path = sprite;
+    return engine::MakeTemplate(name, [path, size](engine::SceneObject& root) {
+        ui::RectOf(root).SetSizeDelta({size, size});
+        auto& image = root.AddBehaviour<engine::UIImage>();
+        image.SetSprite(ui::Sprite(path));
+        // Taps go through to the picture, so a found difference can be tapped again.
+        image.SetRaycastTarget(false);
+        root.AddBehaviour<PopIn>();
+    });
+}
+
+engine::UIImage& Picture(engine::SceneObject& area, const char* name,
+                         GameErrorsButton::Version version) {
+    engine::SceneObject& frame =
+        ui::Rect(area, std::string("Frame") + name, ui::Place::Center({}, {1000, 750}));
+    popup_look::Shape(frame, "Border", ui::Place::Fill(-26, -26, -26, -26), ui::look::kWhite, 40)
+        .SetRaycastTarget(false);
+    engine::UIImage& image = ui::Image(frame, std::string("Picture") + name, ui::Place::Fill(), "");
+    auto& button = image.object().AddBehaviour<GameErrorsButton>();
+    button.image = &image;
+    button.version = version;
+    return image;
+}
+
+void Magnifier(engine::SceneObject& area) {
+    engine::SceneObject& glass = ui::Rect(area, "Magnifier", ui::Place::Center({}, {300, 300}));
+    auto& group = glass.AddBehaviour<engine::CanvasGroup>();
+    group.alpha = 0;
+    group.blocksRaycasts = false;
+    ui::Image(glass, "Glass", ui::Place::Fill(), "ui/differences/magnifier")
+        .SetRaycastTarget(false);
+    auto& hint = glass.AddBehaviour<MagnifyerController>();
+    // Inside both pictures on every screen shape from 4:3 to 16:9, alternating sides.
+    hint._stops = {{-900, 250}, {420, -200}, {-380, -250}, {950, 230}, {-620, 40}, {700, 60}};
+}
+
+void Markers(engine::SceneObject& root, GameErrors& board) {
+    const float width = kMarkers * kMarker + (kMarkers - 1) * kMarkerGap;
+    popup_look::Shape(root, "MarkerBand",
+                      ui::Place::At({0.5f, 0}, {0, 150}, {width + 90, kMarker + 60}),
+                      ui::look::kWhite, 95)
+        .SetRaycastTarget(false);
+    for (int i = 0; i < kMarkers; ++i) {
+        const float x = -width / 2 + kMarker / 2 + i * (kMarker + kMarkerGap);
+        engine::UIImage& marker = ui::Image(root, "Marker_" + std::to_string(i + 1),
+                                            ui::Place::At({0.5f, 0}, {x, 150}, {kMarker, kMarker}),
+                                            "ui/differences/marker");
+        marker.SetRaycastTarget(false);
+        board.progressMarkers.emplace_back(&marker);
+    }
+}
+
+}  // namespace
+
+engine::TemplateRef DifferencesBoardTemplate() {
+    return engine::MakeTemplate("Differences", [](engine::SceneObject& root) {
+        ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
+        ui::RectOf(root).SetSizeDelta({0, 0});
+        auto& board = root.AddBehaviour<GameErrors>();
+        board.screenChangePresets = {{"DifferencesOptions", Dir::right},
+                                     {"DifferencesEnd", Dir::left}};
+        board.progressRightColor = kFoundColor;
+        board.clickRightTemplate = MarkTemplate("FoundMark", "ui/differences/mark_found", 210);
+        board.clickWrongTemplate = MarkTemplate("MissMark", "ui/differences/mark_miss", 140);
+
+        ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4),
+                  "ui/differences/bg_differences");
+        popup_look::Word(root, "Title", ui::Place::At({0.5f, 1}, {0, -170}, {1800, 180}),
+                         "differences", ui::look::kTitle);
+
+        engine::SceneObject& area =
+            ui::Rect(root, "Pictures", ui::Place::Fill(ui::look::kEdge, 270, ui::look::kEdge, 280));
+        engine::UIImage& a = Picture(area, "A", GameErrorsButton::Version::A);
+        engine::UIImage& b = Picture(area, "B", GameErrorsButton::Version::B);
+        board.versionA = &a;
+        board.versionB = &b;
+        auto& fit = area.AddBehaviour<PicturePairFit>();
+        fit.left = &ui::RectOf(*a.object().parent());
+        fit.right = &ui::RectOf(*b.object().parent());
+        fit.aspectSource = &a;
+        Magnifier(area);
+        Markers(root, board);
+
+        engine::Handle<GameErrors> self(&board);
+        ui::BackButton(root, engine::Handle<BehaviourExtended>(&board), [self] {
+            if (self) self->ChangeScreen(0);
+        });
+    });
+}

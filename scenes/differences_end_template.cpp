@@ -1,0 +1,76 @@
+#include "engine/core/scene_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/effects/particle_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "games/differences/game_errors_end.h"
+#include "scenes/button_kit.h"
+#include "scenes/differences_templates.h"
+#include "scenes/popup_look.h"
+
+namespace {
+
+using Dir = ScreenController::Direction;
+
+constexpr engine::Vec2 kPicture{1640, 1230};
+constexpr float kHeartCycle = 1.5f;  // one burst per cycle; the sound follows it
+
+void Hearts(engine::SceneObject& root, GameErrorsEnd& screen) {
+    engine::SceneObject& hearts = ui::Rect(root, "Hearts", ui::Place::Center({0, 40}, {0, 0}));
+    hearts.AddBehaviour<engine::CanvasGroup>().blocksRaycasts = false;
+    auto& particles = hearts.AddBehaviour<engine::ParticleSystem>();
+    particles.sprite = ui::Sprite("ui/particles/heart");
+    engine::ParticleSettings& s = particles.settings();
+    s.duration = kHeartCycle;
+    s.looping = true;
+    s.rateOverTime = 0;
+    s.bursts = {{0, 26}};
+    s.shape = engine::EmitterShape::Circle;
+    s.radius = 120;
+    s.startSpeed = {500, 1100};
+    s.startLifetime = {1.1f, 1.5f};
+    s.startSize = {80, 150};
+    s.startRotation = {-25, 25};
+    s.angularVelocity = {-60, 60};
+    s.startColorA = {1, 0.35f, 0.5f, 1};
+    s.startColorB = {1, 0.6f, 0.75f, 1};
+    s.gravity = {0, -900};
+    s.colorOverLifetimeEnd = {1, 1, 1, 0};
+    s.maxParticles = 120;
+    screen.heartParticle = &particles;
+    screen.heartParticleDelay = 0.3f;
+}
+
+}  // namespace
+
+engine::TemplateRef DifferencesEndTemplate() {
+    return engine::MakeTemplate("DifferencesEnd", [](engine::SceneObject& root) {
+        ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
+        ui::RectOf(root).SetSizeDelta({0, 0});
+        auto& screen = root.AddBehaviour<GameErrorsEnd>();
+        screen.screenChangePresets = {{"DifferencesOptions", Dir::right},
+                                      {"Differences", Dir::left}};
+
+        ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/end/bg_end");
+        popup_look::Word(root, "Title", ui::Place::At({0.5f, 1}, {0, -170}, {1800, 180}),
+                         "well_done", ui::look::kTitle);
+        engine::SceneObject& frame = ui::Rect(root, "Frame", ui::Place::Center({0, 10}, kPicture));
+        popup_look::Shape(frame, "Border", ui::Place::Fill(-28, -28, -28, -28), ui::look::kWhite,
+                          44)
+            .SetRaycastTarget(false);
+        engine::UIImage& picture = ui::Image(frame, "Picture", ui::Place::Fill(), "");
+        picture.SetRaycastTarget(false);
+        screen.correctImage = &picture;
+        Hearts(root, screen);
+
+        engine::Handle<GameErrorsEnd> self(&screen);
+        ui::PushButton(root, "PlayAgainButton", ui::Place::At({0.5f, 0}, {0, 60 + 130}, {260, 260}),
+                       "ui/common/btn_replay", engine::Handle<BehaviourExtended>(&screen),
+                       ui::ClickSound::Click, [self] {
+                           if (self) self->ChangeScreen(1);
+                       });
+        ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
+            if (self) self->ChangeScreen(0);
+        });
+    });
+}

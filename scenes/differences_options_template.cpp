@@ -1,0 +1,92 @@
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "engine/storage/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/grid_layout.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "games/differences/game_errors_options.h"
+#include "packs/pack_asset_manager.h"
+#include "packs/set_pack_sprite.h"
+#include "scenes/button_kit.h"
+#include "scenes/differences_templates.h"
+#include "scenes/popup_look.h"
+
+namespace {
+
+using Dir = ScreenController::Direction;
+
+constexpr int kMostPictures = 8;
+constexpr int kShippedPictures = 4;  // every pack ships four
+constexpr engine::Vec2 kThumb{960, 720};
+
+void PictureButton(engine::SceneObject& grid, int index, GameErrorsOptions& screen) {
+    const std::string n = std::to_string(index + 1);
+    engine::SceneObject& cell =
+        ui::Rect(grid, "Picture_" + n, ui::Place::At({0, 1}, {}, {kThumb.x + 60, kThumb.y + 60}));
+    // The outline and shadow stay put; the thumbnail on them shrinks while held.
+    popup_look::Shape(cell, "Frame", ui::Place::Fill(), ui::look::kWhite, 48)
+        .SetRaycastTarget(false);
+    engine::Handle<GameErrorsOptions> self(&screen);
+    engine::Button& button = ui::PushButton(cell, "Button", ui::Place::Fill(30, 30, 30, 30), "",
+                                            engine::Handle<BehaviourExtended>(&screen),
+                                            ui::ClickSound::Click, [self, index] {
+                                                if (!self) return;
+                                                self->SetTempData(std::to_string(index));
+                                                self->ChangeScreen(1);
+                                            });
+    button.object().AddBehaviour<SetPackSprite>().asset = "game_errors_" + n + "_a";
+    // A magnifier badge says which game the pictures are for.
+    ui::Image(button.object(), "Badge", ui::Place::At({1, 0}, {-70, 70}, {170, 170}),
+              "ui/differences/magnifier")
+        .SetRaycastTarget(false);
+}
+
+}  // namespace
+
+int DifferencesPictureCount(const std::string& packId) {
+    engine::Runtime* rt = engine::Runtime::Current();
+    const auto* resources = rt ? rt->Service<engine::Resources>() : nullptr;
+    if (!resources) return kShippedPictures;
+    static constexpr std::array<std::string_view, 1> kPng{".png"};
+    int count = 0;
+    while (count < kMostPictures &&
+           resources->Exists(
+               PackAssetPath(packId, "game_errors_" + std::to_string(count + 1) + "_a"), kPng))
+        ++count;
+    return count;
+}
+
+engine::TemplateRef DifferencesOptionsTemplate() {
+    return engine::MakeTemplate("DifferencesOptions", [](engine::SceneObject& root) {
+        ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
+        ui::RectOf(root).SetSizeDelta({0, 0});
+        auto& screen = root.AddBehaviour<GameErrorsOptions>();
+        screen.screenChangePresets = {{"GameSelect", Dir::right}, {"Differences", Dir::left}};
+
+        ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4),
+                  "ui/differences/bg_differences");
+        popup_look::Word(root, "Title", ui::Place::At({0.5f, 1}, {0, -170}, {1800, 180}),
+                         "choose_picture", ui::look::kTitle);
+
+        engine::SceneObject& pictures =
+            ui::Rect(root, "Pictures",
+                     ui::Place::Fill(ui::look::kEdge, ui::look::kEdge, ui::look::kEdge, 290));
+        auto& grid = pictures.AddBehaviour<engine::GridLayout>();
+        grid.cellSize = {kThumb.x + 60, kThumb.y + 60};
+        grid.spacing = {90, 60};
+        grid.childAlignment = engine::TextAnchor::MiddleCenter;
+        const PackAssetManager* packs = PackAssetManager::instance.get();
+        const int count = DifferencesPictureCount(packs ? packs->currentPack : "");
+        for (int i = 0; i < count; ++i) PictureButton(pictures, i, screen);
+
+        engine::Handle<GameErrorsOptions> self(&screen);
+        ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
+            if (self) self->ChangeScreen(0);
+        });
+    });
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The three screens of the spot-the-differences game: picture choice, board and reward.
+#include <string>
+
+#include "engine/core/template.h"
+
+// "DifferencesOptions": one button per differences picture of the current pack.
+engine::TemplateRef DifferencesOptionsTemplate();
+// "Differences": pictures A and B side by side, the markers and the magnifier hint.
+engine::TemplateRef DifferencesBoardTemplate();
+// "DifferencesEnd": picture A of the solved picture with bursting hearts.
+engine::TemplateRef DifferencesEndTemplate();
+
+// How many differences pictures (picture A present) the pack has, counted from 1.
+int DifferencesPictureCount(const std::string& packId);
