@@ -1,5 +1,6 @@
 #include "scenes/templates.h"
 
+#include "scenes/differences_templates.h"
 #include "scenes/game_select_template.h"
 #include "scenes/home_template.h"
 #include "scenes/popup_templates.h"
@@ -11,7 +12,9 @@ std::vector<engine::TemplateRef> ScreenTemplates() {
             ComingSoonTemplate("PuzzleOptions", "puzzle", "ui/selection/game_puzzle"),
             ComingSoonTemplate("PaintOptions", "paint", "ui/selection/game_paint"),
             ComingSoonTemplate("MemoryOptions", "memory", "ui/selection/game_memory"),
-            ComingSoonTemplate("DifferencesOptions", "differences", "ui/selection/game_errors"),
+            DifferencesOptionsTemplate(),
+            DifferencesBoardTemplate(),
+            DifferencesEndTemplate(),
             SpineHomeTemplate(),
             SpineSecondTemplate()};
 }
