@@ -5,28 +5,10 @@
 #include <cstdlib>
 #include <new>
 
+#include "alloc_counter.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
-
-namespace {
-
-// Counts every allocation in the process so the benchmark can report those made per frame.
-std::atomic<long long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -50,13 +32,13 @@ void BM_RunFrame10kBehaviours(benchmark::State& state) {
     // Warm up: first frames run and every list reaches its steady size.
     for (int i = 0; i < 3; ++i) rt.RunFrame(1 / 60.0);
 
-    const long long before = g_allocations.load();
+    const long long before = bench::allocations.load();
     long long frames = 0;
     for (auto _ : state) {
         rt.RunFrame(1 / 60.0);
         ++frames;
     }
-    const long long allocations = g_allocations.load() - before;
+    const long long allocations = bench::allocations.load() - before;
     state.SetItemsProcessed(state.iterations() * count);
     state.counters["behaviours"] = static_cast<double>(rt.liveBehaviourCount());
     state.counters["allocs_per_frame"] =

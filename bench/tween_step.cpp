@@ -7,26 +7,11 @@
 #include <new>
 #include <vector>
 
+#include "alloc_counter.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "tween/night_tween.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-void* operator new(std::size_t n) {
-    ++gAllocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -46,11 +31,11 @@ void BM_TweenStep(benchmark::State& state) {
         NightTween::Create(&o, 1.0f, c);
     }
     for (int i = 0; i < 3; ++i) runtime.RunFrame(1.0 / 60.0);  // past the delay step
-    long allocations = 0;
+    long long allocations = 0;
     for (auto _ : state) {
-        const long before = gAllocations.load();
+        const long long before = bench::allocations.load();
         runtime.RunFrame(1.0 / 60.0);
-        allocations += gAllocations.load() - before;
+        allocations += bench::allocations.load() - before;
     }
     state.SetItemsProcessed(state.iterations() * kTweens);
     state.counters["allocs_per_frame"] =
