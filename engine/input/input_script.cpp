@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 
 namespace engine {
 namespace {
+
+// Leaves room for the release frames a tap or key adds.
+constexpr std::int64_t kMaxFrame =
+    std::numeric_limits<std::int64_t>::max() - std::max(kTapFrames, kKeyFrames);
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> out;
@@ -32,7 +38,9 @@ bool ParseNumber(std::string_view s, T& out) {
 bool ParseCoord(std::string_view s, ScriptCoord& out) {
     out.percent = !s.empty() && s.back() == '%';
     if (out.percent) s.remove_suffix(1);
-    return ParseNumber(s, out.value) && out.value >= 0 && (!out.percent || out.value <= 100);
+    // "inf" reads as a number too, but is no place on any screen.
+    return ParseNumber(s, out.value) && std::isfinite(out.value) && out.value >= 0 &&
+           (!out.percent || out.value <= 100);
 }
 
 bool ParsePointerId(std::string_view s, int& out) {
@@ -82,7 +90,7 @@ struct LineParser {
         if (w.empty()) return true;
         std::int64_t frame = 0;
         if (w.size() < 3 || w[0] != "at") return Fail("expected 'at FRAME ACTION ...'");
-        if (!ParseNumber(w[1], frame) || frame < 0)
+        if (!ParseNumber(w[1], frame) || frame < 0 || frame > kMaxFrame)
             return Fail("bad frame '" + std::string(w[1]) + "' (a whole number, 0 and up)");
         const std::string_view verb = w[2];
         const std::vector<std::string_view> args(w.begin() + 3, w.end());
