@@ -1,0 +1,191 @@
+#include "games/puzzle/game_puzzle.h"
+
+#include "audio/bgm.h"
+#include "audio/sound_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/effects/particle_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "games/puzzle/game_puzzle_piece.h"
+#include "games/puzzle/puzzle_mesh_override.h"
+#include "games/puzzle/puzzle_rules.h"
+#include "games/puzzle/puzzle_shader.h"
+#include "packs/pack_asset_manager.h"
+#include "shell/analytics_controller.h"
+
+namespace {
+
+std::string CurrentPack() {
+    return PackAssetManager::instance ? PackAssetManager::instance->currentPack : std::string();
+}
+
+void Show(PuzzleMeshOverride& side, const engine::SpritePtr& sprite) {
+    if (engine::UIImage* image = side.image()) image->SetSprite(sprite);
+    side.SetVerticesDirty();
+}
+
+}  // namespace
+
+void GamePuzzle::OnCreated() {
+    BasicScreen::OnCreated();
+    if (puzzleMaterial) puzzle::RegisterPieceShader(runtime());
+    FixMatchReferences();
+    RandomizeVariants();
+}
+
+PuzzleMeshOverride* GamePuzzle::Edge(int piece, int side) const {
+    if (piece < 0 || piece >= static_cast<int>(pieces.size()) || !pieces[piece]) return nullptr;
+    return pieces[piece]->pieces[side].get();
+}
+
+void GamePuzzle::MakeMatchReference(PuzzleMeshOverride& a, PuzzleMeshOverride& b) {
+    a.match = &b;
+    b.match = &a;
+}
+
+void GamePuzzle::FixMatchReferences() {
+    for (const puzzle::EdgePair& pair : puzzle::EdgePairs()) {
+        PuzzleMeshOverride* a = Edge(pair.a.piece, pair.a.side);
+        PuzzleMeshOverride* b = Edge(pair.b.piece, pair.b.side);
+        if (!a || !b) {
+            engine::LogError("GamePuzzle: the board needs twelve pieces with four sides each.");
+            return;
+        }
+        MakeMatchReference(*a, *b);
+    }
+}
+
+void GamePuzzle::RandomizeVariants() {
+    engine::Random& random = runtime().random();
+    for (const auto& piece : pieces) {
+        if (!piece) continue;
+        for (const auto& handle : piece->pieces) {
+            PuzzleMeshOverride* side = handle.get();
+            if (!side) continue;
+            PuzzleMeshOverride* match = side->match.get();
+            if (!match) {
+                side->positive = true;
+                Show(*side, pieceBorder);
+                continue;
+            }
+            const int count = static_cast<int>(pieceVariants.size());
+            const engine::SpritePtr v = count > 0 ? pieceVariants[random.Range(0, count)] : nullptr;
+            side->positive = random.Value() < 0.5f;
+            match->positive = !side->positive;
+            Show(*side, v);
+            Show(*match, v);
+        }
+    }
+}
+
+void GamePuzzle::Init(ScreenController* _screenController) {
+    BasicScreen::Init(_screenController);
+    if (endParticle) endParticle->Stop();
+    selectedImage_ = TempDataAsInt() + 1;
+    ShowPicture();
+    FixMatchReferences();
+    RandomizeVariants();
+    Scatter();
+    AnalyticsController::LogEvent("game_puzzle", {});
+    if (BGM::instance) BGM::instance->SetState(BGM::State::Pack);
+    CallAfter("PlayStartingSound", 0.6f, [this] { PlayStartingSound(); });
+}
+
+void GamePuzzle::ShowPicture() {
+    const std::string asset = "game_puzzle_" + std::to_string(selectedImage_);
+    if (puzzleMaterial) previousTexture = puzzleMaterial->GetTexture(puzzle::kPictureProperty);
+    engine::SpritePtr sprite;
+    if (PackAssetManager::instance) sprite = PackAssetManager::instance->GetSprite(asset);
+    if (!sprite || !sprite->texture()) {
+        engine::LogWarning("GamePuzzle: no picture " + asset + " and no fallback to show.");
+    } else if (puzzleMaterial) {
+        const engine::RectF r = sprite->rect();
+        puzzleMaterial->SetVector(
+            puzzle::kPictureRectProperty,
+            puzzle::TextureRectFraction(r.x, r.y, r.width, r.height, sprite->texture()->width(),
+                                        sprite->texture()->height()));
+        puzzleMaterial->SetTexture(puzzle::kPictureProperty, sprite->texture());
+    }
+    if (bg) bg->SetSprite(sprite);
+}
+
+void GamePuzzle::Scatter() {
+    if (!startingArea) {
+        engine::LogError("GamePuzzle: no starting area; the pieces stay on the board.");
+        return;
+    }
+    engine::Vec3 corners[4];
+    startingArea->GetWorldCorners(corners);
+    std::vector<GamePuzzlePiece*> left;
+    for (const auto& p : pieces)
+        if (p) left.push_back(p.get());
+    const int n = static_cast<int>(left.size());
+    for (int h = 0; h < n; ++h) {
+        const int i = runtime().random().Range(0, static_cast<int>(left.size()));
+        GamePuzzlePiece* piece = left[i];
+        left.erase(left.begin() + i);
+        piece->Init(this, puzzle::ScatterPosition(corners, h, n), 0.6f);
+    }
+}
+
+void GamePuzzle::CheckEndConditions() {
+    SoundManager::PlaySound("game_puzzle_accept", true, 1, -1);
+    for (const auto& p : pieces)
+        if (p && !p->placed) return;
+    if (btnBack) btnBack->interactable = false;
+    if (endParticle) endParticle->Play();
+    CallAfter("PlayEndingSound", 0.15f, [this] { PlayEndingSound(); });
+    if (!boardContainer) {
+        End();
+        return;
+    }
+    engine::Handle<GamePuzzle> self(this);
+    NT::Config slide = NT::NewConfig();
+    slide
+        .Property(NT::Property::anchoredPosition,
+                  engine::Vec2{0, boardContainer->anchoredPosition().y})
+        .Ease(NT::EaseType::SineEaseInOut)
+        .UpdateMode(NT::UpdateType::LateFrame)
+        .OnFinish([self] {
+            if (self) self->End();
+        });
+    NightTween::Create(&boardContainer->object(), 1.5f, slide);
+}
+
+void GamePuzzle::End() {
+    engine::Handle<GamePuzzle> self(this);
+    const engine::Vec2 here = elementRect() ? elementRect()->anchoredPosition() : engine::Vec2{};
+    NT::Config wait = NT::NewConfig();
+    wait.Property(NT::Property::anchoredPosition, here).OnFinish([self] {
+        if (!self) return;
+        SoundManager::PlaySound("ui_victory", true, 1, self->object().id());
+        self->ChangeScreen(1);
+    });
+    NightTween::Create(&object(), 0.5f, wait);
+}
+
+void GamePuzzle::PlayStartingSound() {
+    SoundManager::PlaySound("game_puzzle_start", true, 1, -1);
+}
+
+void GamePuzzle::PlayEndingSound() {
+    SoundManager::PlaySound("game_puzzle_end", true, 1, -1);
+}
+
+void GamePuzzle::OnRemoved() {
+    if (init()) {
+        const std::string pack = CurrentPack();
+        AnalyticsController::LogEvent(
+            "game_puzzle", {{"current_pack", pack},
+                            {"current_asset", pack + " " + std::to_string(selectedImage_)},
+                            {"pieces_placed", std::to_string(piecesPlaced)}});
+    }
+    BasicScreen::OnRemoved();
+    // Only a screen that replaced the picture puts the old one back.
+    if (puzzleMaterial && init())
+        puzzleMaterial->SetTexture(puzzle::kPictureProperty, previousTexture);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The puzzle screen: cuts the chosen picture of the pack into twelve pieces (four by three),
+// pairs the edges of neighbours, picks their tab shapes, scatters the pieces to the sides and,
+// when the last one is in, slides the board to the middle and leaves for the end screen.
+#include <string>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "shell/basic_screen.h"
+
+namespace engine {
+class Button;
+class ParticleSystem;
+class RectTransform;
+class UIImage;
+}  // namespace engine
+
+class GamePuzzlePiece;
+class PuzzleMeshOverride;
+
+class GamePuzzle : public BasicScreen {
+  public:
+    engine::MaterialPtr puzzleMaterial;
+    engine::Handle<engine::RectTransform> boardContainer;
+    engine::Handle<engine::RectTransform> startingArea;
+    engine::Handle<engine::Button> btnBack;
+    engine::Handle<engine::UIImage> bg;
+    std::vector<engine::Handle<GamePuzzlePiece>> pieces;
+    float border = 1;  // not read by the running game
+    float acceptRange = 100;
+    engine::SpritePtr pieceBorder;
+    engine::SpritePtr pieceComplete;
+    std::vector<engine::SpritePtr> pieceVariants{nullptr};
+    engine::Handle<engine::ParticleSystem> matchParticle;
+    engine::Handle<engine::ParticleSystem> endParticle;
+    int piecesPlaced = 0;
+
+    void Init(ScreenController* _screenController) override;
+    void CheckEndConditions();
+    void End();
+    void FixMatchReferences();
+    void RandomizeVariants();
+
+    int selectedImage() const { return selectedImage_; }
+
+  protected:
+    void OnCreated() override;
+    void OnRemoved() override;
+
+  private:
+    static void MakeMatchReference(PuzzleMeshOverride& a, PuzzleMeshOverride& b);
+    PuzzleMeshOverride* Edge(int piece, int side) const;
+    void ShowPicture();
+    void Scatter();
+    void PlayStartingSound();
+    void PlayEndingSound();
+
+    engine::TexturePtr previousTexture;
+    int selectedImage_ = 0;
+};
