@@ -1,0 +1,235 @@
+#include "games/paint/game_paint.h"
+
+#include <algorithm>
+
+#include "audio/bgm.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "engine/storage/preferences_store.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "games/paint/game_paint_canvas.h"
+#include "games/paint/paint_brush_controller.h"
+#include "games/paint/paint_pixels.h"
+#include "games/paint/paint_save.h"
+#include "games/paint/texture_painter.h"
+#include "packs/pack_asset_manager.h"
+#include "shell/analytics_controller.h"
+#include "shell/app_prefs.h"
+
+std::int32_t GamePaint::selectedImage = 0;
+
+namespace {
+
+// The PNG decoder hands pixels over in this order.
+constexpr paint::PixelOrder kDecoderOrder = paint::PixelOrder::RGBA;
+constexpr float kMinSaveSeconds = 1;
+
+const char* Flag(bool b) {
+    return b ? "true" : "false";
+}
+
+}  // namespace
+
+std::vector<engine::Color> GamePaint::DefaultColors() {
+    return {{0.94f, 0.20f, 0.22f, 1}, {1.00f, 0.56f, 0.10f, 1}, {1.00f, 0.86f, 0.12f, 1},
+            {0.36f, 0.78f, 0.24f, 1}, {0.16f, 0.70f, 0.96f, 1}, {0.22f, 0.32f, 0.86f, 1},
+            {0.62f, 0.32f, 0.84f, 1}, {1.00f, 0.47f, 0.72f, 1}, {0.56f, 0.36f, 0.20f, 1}};
+}
+
+void GamePaint::OnCreated() {
+    BasicScreen::OnCreated();
+    for (const engine::SpritePtr& s : stamps) {
+        if (!s) continue;
+        if (!stampDict.emplace(s->name(), s).second)
+            engine::LogError("GamePaint: two stamps are named \"" + s->name() + "\".");
+    }
+}
+
+void GamePaint::Init(ScreenController* _screenController) {
+    BasicScreen::Init(_screenController);
+    selectedImage = TempDataAsInt() + 1;
+    PackAssetManager* packs = PackAssetManager::instance.get();
+    packName = packs ? packs->currentPack : "";
+    assetName = "game_paint_" + std::to_string(selectedImage);
+
+    drawingCanvas = drawingArea ? drawingArea->object().GetBehaviour<GamePaintCanvas>() : nullptr;
+    if (drawingCanvas) {
+        drawingCanvas->gamePaint = this;
+        drawingCanvas->paintComponent = paintComponent;
+        drawingCanvas->paperLimits = paperLimits;
+    } else {
+        engine::LogError("GamePaint: the drawing area has no canvas.");
+    }
+    pbc = object().GetBehaviourInChildren<PaintBrushController>();
+    if (pbc) pbc->Init(*this, colorList, stamps);
+
+    if (loadingIndicator) loadingIndicator->SetActive(true);
+    ScreenController::AddInputLock(engine::Handle<engine::Tracked>(this));
+    engine::Handle<GamePaint> self(this);
+    finishedAnimationIn.Add([self] {
+        if (self) self->LoadInitialImage();
+    });
+    AnalyticsController::LogEvent("game_paint", {});
+    if (BGM::instance) BGM::instance->SetState(BGM::State::Pack);
+}
+
+void GamePaint::LoadInitialImage() {
+    if (loadingIndicator) loadingIndicator->SetActive(false);
+    const paint::SaveKeys keys = paint::SaveKeysFor(packName, selectedImage);
+    if (drawingCanvas && AppPrefs::HasKey(keys.stamps))
+        drawingCanvas->LoadStamps(AppPrefs::GetString(keys.stamps));
+
+    if (paintComponent) {
+        PackAssetManager* packs = PackAssetManager::instance.get();
+        engine::SpritePtr sprite = packs ? packs->GetSprite(assetName) : nullptr;
+        engine::TexturePtr picture = sprite ? sprite->texture() : nullptr;
+        paintComponent->SetPicture(picture, picture);
+
+        // From now on the surface outlives the screen's tree; the destruction hook removes it.
+        engine::SceneObject& surface = paintComponent->object();
+        surface.SetParent(nullptr, true);
+        surface.SetLocalScale({1, 1, 1});
+
+        std::vector<std::uint8_t> pixels;
+        bool havePixels = false;
+        if (AppPrefs::HasKey(keys.painting)) {
+            std::string why;
+            auto image = paint::DecodeStoredPicture(AppPrefs::GetString(keys.painting), &why);
+            if (image && engine::HasValidSize(*image)) {
+                // The decoding texture lives only for this block.
+                auto decoded = engine::Texture::FromImage(std::move(*image));
+                decoded->SetFilterMode(paintComponent->filterMode());
+                pixels = decoded->GetRawTextureData();
+                paint::ToRgbaOrder(pixels, kDecoderOrder);
+                havePixels = true;
+                resumed = true;
+            } else {
+                engine::LogWarning("GamePaint: the saved painting " + keys.painting + " is " +
+                                   (why.empty() ? "empty" : why) +
+                                   "; the picture starts unpainted and the save is kept.");
+            }
+        }
+        paintComponent->StartPainting(havePixels ? &pixels : nullptr);
+    }
+    if (drawingCanvas) {
+        drawingCanvas->setup = true;
+        drawingCanvas->CheckBounds();
+    }
+    if (paintComponent) paintComponent->FollowReferenceArea();
+    StartRoutine(RemoveInputLock(clock().frameCount()));
+}
+
+engine::Routine GamePaint::RemoveInputLock(std::int64_t startingFrame) {
+    while (clock().frameCount() == startingFrame) co_await engine::WaitForEndOfFrame{};
+    ScreenController::RemoveInputLock(engine::Handle<engine::Tracked>(this));
+}
+
+void GamePaint::Save() {
+    savedAtLeastOnce = true;
+    ScreenController::AddInputLock(engine::Handle<engine::Tracked>(this));
+    StartRoutine(Saving());
+}
+
+bool GamePaint::WriteSave() {
+    if (!paintComponent || !paintComponent->drawingTexture() || !drawingCanvas || !drawingArea) {
+        engine::LogError("GamePaint: nothing to save.");
+        return false;
+    }
+    const paint::SaveKeys keys = paint::SaveKeysFor(packName, selectedImage);
+    const std::string painting =
+        paint::EncodeStoredPicture(paintComponent->drawingTexture()->ToImage());
+    const std::string stampText = drawingCanvas->SaveStamps();
+
+    engine::RectTransform& area = *drawingArea;
+    const engine::Vec2 position = area.anchoredPosition();
+    const engine::Vec3 scale = area.object().localScale();
+    area.SetAnchoredPosition({0, 0});
+    area.object().SetLocalScale({1, 1, 1});
+    paintComponent->FollowReferenceArea();
+    engine::TexturePtr snapshot = paintComponent->RenderSnapshot(256, 256);
+    const std::string thumb = snapshot ? paint::EncodeStoredPicture(snapshot->ToImage()) : "";
+    snapshot.reset();
+    area.SetAnchoredPosition(position);
+    area.object().SetLocalScale(scale);
+    paintComponent->FollowReferenceArea();
+
+    // All three or none: a half save would pair a painting with another painting's stamps.
+    if (painting.empty() || thumb.empty()) {
+        engine::LogError("GamePaint: the painting could not be encoded; the last save is kept.");
+        return false;
+    }
+    AppPrefs::SetString(keys.painting, painting);
+    AppPrefs::SetString(keys.stamps, stampText);
+    AppPrefs::SetString(keys.thumb, thumb);
+    return true;
+}
+
+engine::Routine GamePaint::Saving() {
+    if (savingIndicator) savingIndicator->SetActive(true);
+    const float t0 = clock().time();
+    co_await engine::WaitForEndOfFrame{};
+    co_await engine::WaitForEndOfFrame{};
+    auto* store = runtime().Service<engine::PreferencesStore>();
+    const std::uint64_t commitsBefore = store ? store->commit_count() : 0;
+    bool stored = WriteSave();
+    co_await engine::WaitForEndOfFrame{};
+    // The store commits every frame's writes at its end; a failed commit keeps them pending.
+    if (stored && store && store->persistent() && store->commit_count() == commitsBefore &&
+        store->dirty()) {
+        engine::LogError("GamePaint: the painting could not be written to storage; the screen "
+                         "stays open with the painting as it is.");
+        stored = false;
+    }
+    const float elapsed = clock().time() - t0;
+    if (elapsed < kMinSaveSeconds) co_await engine::WaitForSeconds{kMinSaveSeconds - elapsed};
+    if (savingIndicator) savingIndicator->SetActive(false);
+    ScreenController::RemoveInputLock(engine::Handle<engine::Tracked>(this));
+    if (stored) ChangeScreen(0);
+}
+
+void GamePaint::Clear() {
+    clearedAtLeastOnce = true;
+    if (paintComponent) paintComponent->ClearToPicture();
+    if (drawingCanvas) drawingCanvas->RemoveAllStamps();
+}
+
+engine::SpritePtr GamePaint::GrabStampSprite(const std::string& spriteName) const {
+    auto it = stampDict.find(spriteName);
+    if (it != stampDict.end()) return it->second;
+    engine::LogError("GamePaint: there is no stamp named \"" + spriteName + "\".");
+    return nullptr;
+}
+
+void GamePaint::ChangeMode(bool brush) {
+    ++changeModeCount;
+    usingBrush = brush;
+    if (pbc) brush ? pbc->CreateBrushes() : pbc->CreateStamps();
+    if (rightScrollView) {
+        rightScrollView->SetVelocity({0, 0});
+        rightScrollView->SetNormalizedPosition(1);
+    }
+}
+
+void GamePaint::MoveRightScrollView(float amount) {
+    if (!rightScrollView) return;
+    float p = rightScrollView->normalizedPosition();
+    p = amount < 0 ? std::max(p, 0.0001f) : std::min(p, 0.9999f);
+    rightScrollView->SetNormalizedPosition(p);
+    rightScrollView->SetVelocity({0, amount});
+}
+
+void GamePaint::OnRemoved() {
+    if (init()) {
+        AnalyticsController::LogEvent(
+            "game_paint", {{"current_pack", packName},
+                           {"current_asset", packName + " " + std::to_string(selectedImage)},
+                           {"starting_with_save", Flag(resumed)},
+                           {"saved_at_least_once", Flag(savedAtLeastOnce)},
+                           {"cleared_at_least_once", Flag(clearedAtLeastOnce)},
+                           {"change_mode_count", std::to_string(changeModeCount)}});
+    }
+    BasicScreen::OnRemoved();
+    if (paintComponent) engine::Destroy(paintComponent->object());
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The paint screen: loads the chosen colouring picture and its saved painting, saves (painting,
+// stamps and thumbnail in one frame, so they land in one store transaction), clears, switches
+// between brush and stamp mode and reports its analytics event.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/core/routine.h"
+#include "engine/render/sprite.h"
+#include "shell/basic_screen.h"
+
+namespace engine {
+class RectTransform;
+class SceneObject;
+class ScrollView;
+}  // namespace engine
+class GamePaintCanvas;
+class PaintBrushController;
+class TexturePainter;
+
+class GamePaint : public BasicScreen {
+  public:
+    engine::Handle<TexturePainter> paintComponent;
+    static std::int32_t selectedImage;
+    std::string packName;
+    std::string assetName;
+    engine::Handle<engine::RectTransform> paperLimits;
+    engine::Handle<engine::RectTransform> drawingArea;
+    engine::Handle<GamePaintCanvas> drawingCanvas;
+    float minZoom = 1;
+    float maxZoom = 5;
+    std::vector<engine::Color> colorList = DefaultColors();
+    engine::Handle<PaintBrushController> pbc;
+    bool usingBrush = true;
+    engine::SpritePtr selectedStamp;
+    std::vector<engine::SpritePtr> stamps;
+    std::map<std::string, engine::SpritePtr> stampDict;
+    engine::Handle<engine::SceneObject> loadingIndicator;
+    engine::Handle<engine::SceneObject> savingIndicator;
+    engine::Handle<engine::ScrollView> rightScrollView;
+    bool resumed = false;
+    bool savedAtLeastOnce = false;
+    bool clearedAtLeastOnce = false;
+    std::int32_t changeModeCount = 0;
+
+    // Nine bright colours a child tells apart at a glance.
+    static std::vector<engine::Color> DefaultColors();
+
+    void Init(ScreenController* _screenController) override;
+    void Save();
+    void Clear();
+    engine::SpritePtr GrabStampSprite(const std::string& spriteName) const;
+    void ChangeMode(bool brush);
+    void SetStamp(engine::SpritePtr stampSprite) { selectedStamp = std::move(stampSprite); }
+    void MoveRightScrollView(float amount);
+
+  protected:
+    void OnCreated() override;
+    void OnRemoved() override;
+
+  private:
+    void LoadInitialImage();
+    engine::Routine RemoveInputLock(std::int64_t startingFrame);
+    engine::Routine Saving();
+    // Writes the three entries in this frame; false (and nothing written) when an encoding fails.
+    bool WriteSave();
+};

@@ -1,0 +1,255 @@
+#include "games/paint/game_paint_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/storage/json.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_utility.h"
+#include "engine/ui/sprite_renderer.h"
+#include "games/paint/game_paint.h"
+#include "games/paint/texture_painter.h"
+#include "shell/screen_controller.h"
+
+namespace {
+
+// Layout units per screen pixel: the UI is 2048 units high.
+constexpr float kUnitsPerHeight = 0.00048828125f;
+
+float Length(engine::Vec2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+
+}  // namespace
+
+// --- Stamp ----------------------------------------------------------------------------------
+
+GamePaintCanvas::Stamp::Stamp(std::string spriteName, engine::Vec3 anchoredPosition,
+                              std::int32_t order_)
+    : name(std::move(spriteName)), pos{anchoredPosition.x, anchoredPosition.y}, order(order_) {}
+
+void GamePaintCanvas::Stamp::CreateWorldObject(engine::RectTransform& container,
+                                               GamePaint& gamePaint) {
+    // Children of the stamp area are drawn and snapshot with the painting.
+    engine::SceneObject& o = container.object().CreateChild(name + " " + std::to_string(order));
+    auto& sprite = o.AddBehaviour<engine::SpriteRenderer>();
+    sprite.SetSprite(gamePaint.GrabStampSprite(name));
+    engine::RectTransform* rect = o.GetBehaviour<engine::RectTransform>();
+    if (!rect) rect = &o.AddBehaviour<engine::RectTransform>();
+    if (const auto& s = sprite.sprite()) rect->SetSizeDelta(s->size());
+    o.SetLocalScale({1, 1, 1});
+    sceneObject = &o;
+    element = rect;
+    UpdatePosition();
+}
+
+void GamePaintCanvas::Stamp::UpdatePosition() {
+    if (!element) return;
+    element->SetAnchoredPosition(pos);
+    engine::SceneObject& o = element->object();
+    const engine::Vec3 p = o.localPosition();
+    // Later stamps lie nearer the viewer.
+    o.SetLocalPosition({p.x, p.y, -2.0f * float(order)});
+}
+
+void GamePaintCanvas::Stamp::Destroy() {
+    if (sceneObject) engine::Destroy(*sceneObject);
+}
+
+// --- JSON -----------------------------------------------------------------------------------
+
+std::string StampArrayToJson(const GamePaintCanvas::StampArray& array) {
+    engine::OrderedJson list = engine::OrderedJson::array();
+    for (const auto& s : array.stamps) {
+        engine::OrderedJson pos;
+        pos["x"] = s.pos.x;
+        pos["y"] = s.pos.y;
+        engine::OrderedJson entry;
+        entry["name"] = s.name;
+        entry["pos"] = std::move(pos);
+        entry["order"] = s.order;
+        list.push_back(std::move(entry));
+    }
+    engine::OrderedJson root;
+    root["stamps"] = std::move(list);
+    return engine::DumpJson(root);
+}
+
+std::optional<GamePaintCanvas::StampArray> StampArrayFromJson(std::string_view text) {
+    const std::optional<engine::Json> json = engine::ParseJson(text);
+    if (!json) return std::nullopt;
+    const engine::Json* list = engine::GetArray(*json, "stamps");
+    if (!list) return std::nullopt;
+    GamePaintCanvas::StampArray out;
+    for (const engine::Json& entry : *list) {
+        if (!entry.is_object()) continue;
+        GamePaintCanvas::Stamp s;
+        s.name = engine::GetString(entry, "name");
+        if (const engine::Json* pos = engine::GetObject(entry, "pos"))
+            s.pos = {engine::GetFloat(*pos, "x"), engine::GetFloat(*pos, "y")};
+        s.order = engine::GetInt(entry, "order");
+        out.stamps.push_back(std::move(s));
+    }
+    return out;
+}
+
+// --- Gestures -------------------------------------------------------------------------------
+
+void GamePaintCanvas::OnPointerDown(engine::PointerEventData&) {
+    if (pressed >= 1) eventLock = true;
+    ++pressed;
+}
+
+void GamePaintCanvas::OnBeginDrag(engine::PointerEventData&) {
+    eventLock = true;
+}
+
+void GamePaintCanvas::OnDrag(engine::PointerEventData& e) {
+    engine::RectTransform* area = elementRect();
+    if (!area || pressed <= 0) return;
+    const auto* input = runtime().Service<engine::Input>();
+    const auto* camera = runtime().Service<engine::Camera>();
+    const int height = input && input->screenHeight() > 0 ? input->screenHeight()
+                       : camera                           ? camera->screenHeight()
+                                                          : 0;
+    if (height <= 0) return;
+    const float scale = float(height) * kUnitsPerHeight * float(pressed);
+    area->SetAnchoredPosition(area->anchoredPosition() + e.delta * (1.0f / scale));
+}
+
+void GamePaintCanvas::OnPointerUp(engine::PointerEventData& e) {
+    pressed = std::max(pressed - 1, 0);
+    if (pressed != 0) return;
+    if (eventLock) {
+        eventLock = false;
+        return;
+    }
+    if (!gamePaint) return;
+    if (gamePaint->usingBrush) {
+        if (paintComponent) paintComponent->FillAtScreenPoint(e.position);
+    } else {
+        CreateStamp(e.position);
+    }
+}
+
+// --- Stamps ---------------------------------------------------------------------------------
+
+void GamePaintCanvas::CreateStamp(engine::Vec2 screenPosition) {
+    const auto order = static_cast<std::int32_t>(stamps.size());
+    if (order >= maxStamps || !stampArea || !gamePaint) return;
+    const auto* camera = runtime().Service<engine::Camera>();
+    engine::Vec2 local;
+    if (!camera || !engine::ScreenPointToLocalPoint(*stampArea, screenPosition, *camera, local))
+        return;
+    const std::string name = gamePaint->selectedStamp ? gamePaint->selectedStamp->name() : "";
+    Stamp stamp(name, {local.x, local.y, 0}, order);
+    stamp.CreateWorldObject(*stampArea, *gamePaint);
+    stamps.push_back(std::move(stamp));
+}
+
+void GamePaintCanvas::RemoveAllStamps() {
+    for (Stamp& s : stamps) s.Destroy();
+    stamps.clear();
+}
+
+std::string GamePaintCanvas::SaveStamps() const {
+    return StampArrayToJson(StampArray{stamps});
+}
+
+void GamePaintCanvas::LoadStamps(const std::string& data) {
+    std::optional<StampArray> parsed = StampArrayFromJson(data);
+    if (!parsed) {
+        engine::LogWarning("GamePaintCanvas: the stored stamps do not parse; none are shown.");
+        return;
+    }
+    const std::size_t first = stamps.size();
+    for (Stamp& s : parsed->stamps) stamps.push_back(std::move(s));
+    if (!stampArea || !gamePaint) return;
+    for (std::size_t i = first; i < stamps.size(); ++i)
+        stamps[i].CreateWorldObject(*stampArea, *gamePaint);
+}
+
+// --- Zoom and bounds ------------------------------------------------------------------------
+
+float GamePaintCanvas::MinZoom() const {
+    return gamePaint ? gamePaint->minZoom : 1.0f;
+}
+
+float GamePaintCanvas::MaxZoom() const {
+    return gamePaint ? std::max(gamePaint->maxZoom, MinZoom()) : 1.0f;
+}
+
+void GamePaintCanvas::CheckPinch() {
+    engine::SceneObject& area = object();
+    if (setup) {
+        setup = false;
+        area.SetLocalScale({MinZoom(), MinZoom(), 1});
+    }
+    ScreenController* controller = ScreenController::instance.get();
+    if (controller && !controller->inputEnabled()) return;
+    const auto* input = runtime().Service<engine::Input>();
+    const auto* camera = runtime().Service<engine::Camera>();
+    if (!input || !camera || input->touchCount() != 2) {
+        starting = true;
+        return;
+    }
+    const engine::Touch t0 = input->GetTouch(0), t1 = input->GetTouch(1);
+    const engine::Vec2 p0 = t0.position, p1 = t1.position;
+    if (starting) {
+        startingA = p0;
+        startingB = p1;
+        startingScale = area.localScale().x;
+        starting = false;
+    }
+    const float old = area.localScale().x;
+    const engine::Vec3 world = area.position();
+    const engine::Vec2 s = camera->WorldToScreenPoint(world);
+    const float m0 = Length(t0.deltaPosition), m1 = Length(t1.deltaPosition);
+    const float w = std::clamp(m1 / std::max({m0, m1, 0.1f}), 0.0f, 1.0f);
+    const engine::Vec2 pivot = p0 + (p1 - p0) * w;
+    // Two touches that started on one pixel give no ratio; the scale then stays put.
+    const float startDistance = Length(startingA - startingB);
+    const float ratio = startDistance > 0 ? Length(p0 - p1) / startDistance : 1.0f;
+    float scale = std::clamp(ratio * startingScale, MinZoom(), MaxZoom());
+    if (!std::isfinite(scale)) scale = old;
+    const engine::Vec2 moved = s + (s - pivot) * ((scale - old) / scale);
+    const engine::Vec3 target = camera->ScreenToWorldPoint(moved);
+    area.SetPosition({target.x, target.y, world.z});
+    area.SetLocalScale({scale, scale, 1});
+}
+
+void GamePaintCanvas::CheckBounds() {
+    engine::SceneObject& area = object();
+    if (setup) {
+        setup = false;
+        area.SetLocalScale({MinZoom(), MinZoom(), 1});
+    }
+    const float s = std::clamp(area.localScale().x, MinZoom(), MaxZoom());
+    area.SetLocalScale({s, s, 1});
+    engine::RectTransform* own = elementRect();
+    if (!paperLimits || !own) return;
+    engine::Vec3 l[4], c[4];
+    paperLimits->GetWorldCorners(l);
+    own->GetWorldCorners(c);
+    engine::Vec3 move{};
+    if (c[0].x > l[0].x) move.x += l[0].x - c[0].x;
+    if (c[0].y > l[0].y) move.y += l[0].y - c[0].y;
+    if (c[2].x < l[2].x) move.x += l[2].x - c[2].x;
+    if (c[2].y < l[2].y) move.y += l[2].y - c[2].y;
+    if (move.x != 0 || move.y != 0) area.SetPosition(area.position() + move);
+}
+
+void GamePaintCanvas::Setup() {
+    setup = true;
+    CheckBounds();
+}
+
+void GamePaintCanvas::ChangeScale(float mult) {
+    const float s = std::clamp(object().localScale().x * mult, MinZoom(), MaxZoom());
+    object().SetLocalScale({s, s, 1});
+}

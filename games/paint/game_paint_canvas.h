@@ -1,0 +1,90 @@
+#pragma once
+// The paint screen's drawing area: a single tap paints (brush mode) or places a stamp (stamp
+// mode), a drag pans, two fingers pinch-zoom; late in every frame the area is pushed back over
+// the paper. It also owns the placed stamps and their stored JSON form.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/ui/pointer_events.h"
+#include "shell/behaviour_extended.h"
+
+namespace engine {
+class RectTransform;
+class SceneObject;
+}  // namespace engine
+class GamePaint;
+class TexturePainter;
+
+class GamePaintCanvas : public BehaviourExtended,
+                        public engine::PointerDownHandler,
+                        public engine::PointerUpHandler,
+                        public engine::BeginDragHandler,
+                        public engine::DragHandler,
+                        public engine::EndDragHandler {
+  public:
+    struct Stamp {
+        engine::Handle<engine::SceneObject> sceneObject;
+        engine::Handle<engine::RectTransform> element;
+        std::string name;
+        engine::Vec2 pos;
+        std::int32_t order = 0;
+
+        Stamp() = default;
+        Stamp(std::string spriteName, engine::Vec3 anchoredPosition, std::int32_t order);
+        void CreateWorldObject(engine::RectTransform& container, GamePaint& gamePaint);
+        void UpdatePosition();
+        void Destroy();
+    };
+    struct StampArray {
+        std::vector<Stamp> stamps;
+    };
+
+    engine::Handle<GamePaint> gamePaint;
+    engine::Handle<TexturePainter> paintComponent;
+    engine::Handle<engine::RectTransform> paperLimits;
+    engine::Handle<engine::RectTransform> stampArea;
+    std::vector<Stamp> stamps;
+    std::int32_t maxStamps = 150;
+    std::int32_t pressed = 0;
+    bool eventLock = false;
+    bool setup = false;
+    bool starting = true;
+    float startingScale = 1;
+    engine::Vec2 startingA{}, startingB{};
+
+    GamePaintCanvas() { stamps.reserve(150); }
+
+    void OnPointerDown(engine::PointerEventData& e) override;
+    void OnPointerUp(engine::PointerEventData& e) override;
+    void OnBeginDrag(engine::PointerEventData& e) override;
+    void OnDrag(engine::PointerEventData& e) override;
+    void OnEndDrag(engine::PointerEventData&) override {}
+
+    void CheckPinch();
+    void CheckBounds();
+    void Setup();
+    void ChangeScale(float mult);
+    void CreateStamp(engine::Vec2 screenPosition);
+    void RemoveAllStamps();
+    std::string SaveStamps() const;
+    void LoadStamps(const std::string& data);
+
+  protected:
+    void OnFrame() override { CheckPinch(); }
+    void OnLateFrame() override { CheckBounds(); }
+
+  private:
+    float MinZoom() const;
+    float MaxZoom() const;
+};
+
+// The stored stamp text: {"stamps":[{"name":..,"pos":{"x":..,"y":..},"order":..},...]}.
+std::string StampArrayToJson(const GamePaintCanvas::StampArray& array);
+// None when the text is not JSON or has no "stamps" array; entries that are not objects are
+// skipped.
+std::optional<GamePaintCanvas::StampArray> StampArrayFromJson(std::string_view text);

@@ -1,0 +1,59 @@
+#include "games/paint/game_paint_options.h"
+
+#include "audio/bgm.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/ui_image.h"
+#include "games/paint/paint_save.h"
+#include "packs/pack_asset_manager.h"
+#include "shell/analytics_controller.h"
+#include "shell/app_prefs.h"
+
+void GamePaintOptions::Init(ScreenController* _screenController) {
+    BasicScreen::Init(_screenController);
+    PackAssetManager* packs = PackAssetManager::instance.get();
+    const std::string pack = packs ? packs->currentPack : "";
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const int n = int(i) + 1;
+        engine::UIImage* image = images[i].get();
+        if (!image) continue;
+        const std::string key = paint::SaveKeysFor(pack, n).thumb;
+        engine::SpritePtr sprite;
+        if (AppPrefs::HasKey(key)) {
+            std::string why;
+            auto thumb = paint::DecodeStoredPicture(AppPrefs::GetString(key), &why);
+            if (thumb && engine::HasValidSize(*thumb)) {
+                auto texture = engine::Texture::FromImage(std::move(*thumb));
+                textures.push_back(texture);
+                auto made = std::make_shared<const engine::Sprite>(
+                    texture,
+                    engine::RectF{0, 0, float(texture->width()), float(texture->height())},
+                    engine::Vec2{0.5f, 0.5f}, 100.0f, key);
+                sprites.push_back(made);
+                sprite = made;
+            } else {
+                // The stored entry stays as it is until the child saves this picture again.
+                engine::LogWarning("GamePaintOptions: the thumbnail " + key + " is " +
+                                   (why.empty() ? "empty" : why) + "; the pack picture is shown.");
+            }
+        }
+        if (!sprite && packs) sprite = packs->GetSprite("game_paint_" + std::to_string(n));
+        image->SetSprite(sprite);
+    }
+    if (BGM::instance) BGM::instance->SetState(BGM::State::Home);
+}
+
+void GamePaintOptions::OnRemoved() {
+    PackAssetManager* packs = PackAssetManager::instance.get();
+    AnalyticsController::LogEvent(
+        "game_paint_options", {{"interacted_with_objects", interactedWithObjects ? "true" : "false"},
+                               {"current_pack", packs ? packs->currentPack : ""}});
+    BasicScreen::OnRemoved();
+    auto* renderer = runtime().Service<engine::Renderer>();
+    while (!textures.empty()) {
+        if (renderer && textures.front()) renderer->ReleaseTexture(textures.front()->id());
+        textures.erase(textures.begin());
+    }
+    while (!sprites.empty()) sprites.erase(sprites.begin());
+}

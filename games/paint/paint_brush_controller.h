@@ -1,0 +1,88 @@
+#pragma once
+// The palette on the right of the paint screen: one button per colour (brush mode) or per stamp
+// (stamp mode) in a scrolling list. The chosen button's moving part tweens to its marker's look;
+// the choice goes to the painting component (a colour) or to the paint screen (a stamp).
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/core/template.h"
+#include "engine/render/sprite.h"
+#include "shell/behaviour_extended.h"
+#include "tween/night_tween.h"
+
+namespace engine {
+class Button;
+class RectTransform;
+class SceneObject;
+class UIImage;
+}  // namespace engine
+class GamePaint;
+
+class PaintBrushController : public BehaviourExtended {
+  public:
+    // The parts both kinds of button share.
+    struct Entry {
+        std::int32_t index = 0;
+        engine::Handle<engine::SceneObject> root;
+        engine::Handle<engine::RectTransform> element;
+        engine::Handle<engine::UIImage> graph;
+        engine::Handle<engine::Button> button;
+        engine::Handle<engine::RectTransform> graphNode;
+        engine::Handle<engine::RectTransform> selectedMarker;
+        engine::Vec2 startingPos{};
+        engine::Handle<PaintBrushController> pbc;
+        NightTween::InstanceHandle animationinstance;
+
+        void AnimateSelected(bool state);
+
+      protected:
+        // Parents the copy to the list and takes its button; false when it has none.
+        bool Place(PaintBrushController& owner, engine::SceneObject& copy,
+                   engine::RectTransform& listReference, std::int32_t i);
+        bool TakeParts(engine::SceneObject& copy, const char* graphPath, const char* nodePath);
+    };
+    struct Brush : Entry {
+        engine::Color color;
+        bool Create(PaintBrushController& owner, engine::SceneObject& copy, engine::Color c,
+                    engine::RectTransform& listReference, std::int32_t i);
+        void SetColor();
+    };
+    struct Stamp : Entry {
+        engine::SpritePtr sprite;
+        bool Create(PaintBrushController& owner, engine::SceneObject& copy, engine::SpritePtr s,
+                    engine::RectTransform& listReference, std::int32_t i);
+        void SetStamp();
+    };
+
+    engine::Handle<GamePaint> gamePaint;
+    engine::Handle<engine::RectTransform> listRoot;
+    engine::TemplateRef brushTemplate;
+    engine::TemplateRef stampTemplate;
+    bool operatingWithBrushes = false;
+    std::vector<engine::SpritePtr> stampList;
+    // Buttons are held by pointer so the click listeners keep their target when the list grows.
+    std::vector<std::unique_ptr<Stamp>> stamps;
+    Stamp* selectedStamp = nullptr;
+    std::int32_t lastSelectedStamp = 0;
+    std::vector<engine::Color> colorList;
+    std::vector<std::unique_ptr<Brush>> brushes;
+    Brush* selectedBrush = nullptr;
+    std::int32_t lastSelectedColor = 0;
+
+    void Init(GamePaint& _gamePaint, std::vector<engine::Color> _colorList,
+              std::vector<engine::SpritePtr> _stampList);
+    void CreateBrushes();
+    void CreateStamps();
+    void DestroyBrushes();
+    void DestroyStamps();
+    void SetCurrentColor(Brush& brush);
+    void SetCurrentStamp(Stamp& stamp);
+
+  private:
+    // Selected buttons of a destroyed list stay remembered (as the design keeps them) but are
+    // never touched again; these hold them alive until the next choice replaces them.
+    std::vector<std::unique_ptr<Brush>> retiredBrushes_;
+    std::vector<std::unique_ptr<Stamp>> retiredStamps_;
+};

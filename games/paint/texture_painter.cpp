@@ -1,0 +1,207 @@
+#include "games/paint/texture_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/rect_transform.h"
+
+namespace {
+
+engine::Image PixelsOf(const engine::TexturePtr& texture) {
+    if (!texture) return {};
+    return texture->ToImage();
+}
+
+// A drawable and how far it lies, for back-to-front order within the painting layer.
+struct LayerEntry {
+    engine::Drawable* drawable;
+    float z;
+};
+
+void CollectLayer(const engine::SceneObject& o, std::vector<LayerEntry>& out) {
+    if (!o.activeInHierarchy()) return;
+    for (const auto& b : o.behaviours())
+        if (auto* d = dynamic_cast<engine::Drawable*>(b.get()); d && b->isActiveAndEnabled())
+            out.push_back({d, o.position().z});
+    for (const auto& c : o.children()) CollectLayer(*c, out);
+}
+
+}  // namespace
+
+void TexturePainter::SetPicture(const engine::TexturePtr& picture, const engine::TexturePtr& mask) {
+    picture_ = PixelsOf(picture);
+    const engine::Image maskImage = mask == picture ? picture_ : PixelsOf(mask);
+    if (!engine::HasValidSize(picture_)) {
+        engine::LogWarning("TexturePainter: no picture to paint; a blank 1 x 1 sheet is used.");
+        picture_ = engine::MakeImage(1, 1);
+        picture_.rgba = {255, 255, 255, 255};
+    }
+    if (maskImage.width == picture_.width && maskImage.height == picture_.height &&
+        engine::HasValidSize(maskImage)) {
+        mask_ = paint::BuildMask(maskImage);
+    } else {
+        engine::LogWarning("TexturePainter: the mask does not match the picture; the picture's "
+                           "own alpha is used.");
+        mask_ = paint::BuildMask(picture_);
+    }
+    shown_ = picture ? picture : engine::Texture::FromImage(picture_);
+    filter_ = shown_->filterMode();
+    unpainted_ = paint::UnpaintedPixels(picture_);
+    lineArt_ = engine::Texture::FromImage(paint::LineArt(picture_, lineInk));
+    lineArt_->SetFilterMode(filter_);
+    drawing_.reset();
+}
+
+void TexturePainter::StartPainting(const std::vector<std::uint8_t>* savedPixels) {
+    if (unpainted_.empty()) {
+        engine::LogWarning("TexturePainter: StartPainting before SetPicture; nothing to show.");
+        return;
+    }
+    drawing_ = engine::Texture::Create(picture_.width, picture_.height);
+    drawing_->SetFilterMode(filter_);
+    drawing_->SetName("painting");
+    drawing_->LoadRawTextureData(unpainted_);
+    if (savedPixels && !drawing_->LoadRawTextureData(*savedPixels))
+        engine::LogWarning("TexturePainter: the saved painting is not the picture's size; the "
+                           "picture starts unpainted.");
+    drawing_->MarkAllDirty();
+}
+
+void TexturePainter::FollowReferenceArea() {
+    engine::RectTransform* area = referenceArea.get();
+    if (!area) return;
+    area->Sync();
+    engine::SceneObject& ref = area->object();
+    object().SetPosition(ref.position());
+    object().SetRotation(ref.rotation());
+    object().SetLocalScale(ref.localScale());
+    surfaceRect_ = area->rect();
+}
+
+std::optional<engine::Vec2> TexturePainter::PixelAtScreenPoint(engine::Vec2 screenPoint) const {
+    const auto* camera = runtime().Service<engine::Camera>();
+    if (!camera || !drawing_ || surfaceRect_.width <= 0 || surfaceRect_.height <= 0)
+        return std::nullopt;
+    const engine::Vec3 world = camera->ScreenToWorldPoint(screenPoint);
+    const engine::Vec3 local = object().worldToLocal().TransformPoint(world);
+    const float u = (local.x - surfaceRect_.x) / surfaceRect_.width;
+    const float v = (local.y - surfaceRect_.y) / surfaceRect_.height;
+    if (!(u >= 0 && u < 1 && v >= 0 && v < 1)) return std::nullopt;
+    return engine::Vec2{std::floor(u * drawing_->width()), std::floor(v * drawing_->height())};
+}
+
+bool TexturePainter::FillAtScreenPoint(engine::Vec2 screenPoint) {
+    const auto pixel = PixelAtScreenPoint(screenPoint);
+    if (!pixel) return false;
+    const std::span<std::uint8_t> bytes(drawing_->mutableData(), drawing_->byteSize());
+    const paint::RowRange rows =
+        filler_.Fill(bytes, mask_, drawing_->width(), drawing_->height(), int(pixel->x),
+                     int(pixel->y), {fillColor_.r, fillColor_.g, fillColor_.b, fillColor_.a});
+    if (rows.empty()) return false;
+    drawing_->MarkRowsDirty(rows.first, rows.last);
+    ++fillCount_;
+    return true;
+}
+
+void TexturePainter::ClearToPicture() {
+    if (!drawing_) return;
+    drawing_->LoadRawTextureData(unpainted_);
+    drawing_->MarkAllDirty();
+}
+
+void TexturePainter::CollectSurface(engine::DrawList& list, float alpha) const {
+    if (!drawing_) return;
+    const engine::RectF r = surfaceRect_;
+    const engine::Vec3 corners[4] = {
+        {r.x, r.y, 0}, {r.x, r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.y, 0}};
+    engine::UIMesh quad;
+    engine::AppendQuad(quad, corners, {255, 255, 255, 255}, {0, 0, 1, 1});
+    const engine::Mat4 toWorld = object().localToWorld();
+    list.AddTransformed(nullptr, drawing_, quad, toWorld, alpha);
+    if (lineArt_) list.AddTransformed(nullptr, lineArt_, quad, toWorld, alpha);
+}
+
+engine::TexturePtr TexturePainter::RenderSnapshot(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    const engine::Vec3 savedPosition = object().position();
+    const engine::Vec3 savedScale = object().localScale();
+    object().SetLocalScale({1, 1, 1});
+
+    engine::Image image;
+    auto* renderer = runtime().Service<engine::Renderer>();
+    const auto* mainCamera = runtime().Service<engine::Camera>();
+    if (renderer && mainCamera && drawing_) {
+        // A copy of the main camera, framing the surface's rectangle.
+        engine::Camera camera = *mainCamera;
+        camera.SetScreenSize(width, height);
+        const engine::Vec3 centre =
+            object().localToWorld().TransformPoint({surfaceRect_.center().x, surfaceRect_.center().y, 0});
+        camera.position = {centre.x, centre.y, mainCamera->position.z};
+        const float fitHeight = std::max(surfaceRect_.height,
+                                         surfaceRect_.width * float(height) / float(width));
+        camera.orthographicSize = std::max(fitHeight, 1.0f) / 2;
+
+        engine::DrawList list;
+        list.viewProjection = camera.viewProjection();
+        list.clearColor = paperColor;
+        CollectSurface(list, 1);
+        std::vector<LayerEntry> layer;
+        for (const auto& root : paintingLayer)
+            if (root) CollectLayer(*root, layer);
+        std::stable_sort(layer.begin(), layer.end(),
+                         [](const LayerEntry& a, const LayerEntry& b) { return a.z > b.z; });
+        for (const LayerEntry& e : layer) e.drawable->CollectDraw(list, 1);
+
+        engine::RenderTexture target(width, height);
+        renderer->DrawToTarget(list, target);
+        image = renderer->ReadPixels(target);
+        renderer->ReleaseTexture(target.id());
+    }
+    if (!engine::HasValidSize(image) || image.width != width || image.height != height) {
+        engine::LogWarning("TexturePainter: no renderer snapshot; the thumbnail is drawn from "
+                           "the pixels without stamps.");
+        image = CpuSnapshot(width, height);
+    }
+    object().SetPosition(savedPosition);
+    object().SetLocalScale(savedScale);
+    auto texture = engine::Texture::FromImage(std::move(image));
+    texture->SetFilterMode(filter_);
+    return texture;
+}
+
+engine::Image TexturePainter::CpuSnapshot(int width, int height) const {
+    engine::Image out = engine::MakeImage(width, height);
+    const engine::Color32 paper = engine::ToColor32(paperColor);
+    const engine::Image painting = drawing_ ? drawing_->ToImage() : engine::Image{};
+    const engine::Image lines = lineArt_ ? lineArt_->ToImage() : engine::Image{};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            float c[3] = {paper.r / 255.f, paper.g / 255.f, paper.b / 255.f};
+            auto over = [&](const engine::Image& img) {
+                if (!engine::HasValidSize(img)) return;
+                const engine::Rgba p =
+                    engine::GetPixel(img, x * img.width / width, y * img.height / height);
+                const float a = p[3] / 255.f;
+                for (int k = 0; k < 3; ++k) c[k] = c[k] * (1 - a) + p[k] / 255.f * a;
+            };
+            over(painting);
+            over(lines);
+            engine::SetPixel(out, x, y,
+                             {std::uint8_t(c[0] * 255 + 0.5f), std::uint8_t(c[1] * 255 + 0.5f),
+                              std::uint8_t(c[2] * 255 + 0.5f), 255});
+        }
+    return out;
+}
+
+void TexturePainterView::CollectDraw(engine::DrawList& list, float alpha) {
+    if (!painter) return;
+    // The late hooks may have moved the reference area after the surface followed it.
+    painter->FollowReferenceArea();
+    painter->CollectSurface(list, alpha);
+}

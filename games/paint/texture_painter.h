@@ -1,0 +1,83 @@
+#pragma once
+// The texture-painting component: keeps the RGBA pixels of one colouring picture, shows them
+// with the picture's line art on top, flood-fills them at screen points and renders snapshots.
+//
+// The component's object is the painting surface: it copies the pose of its reference area late
+// in every frame. Drawing happens through a TexturePainterView placed in the UI where the
+// painting belongs (under the stamps), so the surface object itself may live anywhere.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/handle.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/storage/image.h"
+#include "games/paint/paint_pixels.h"
+
+namespace engine {
+class RectTransform;
+class SceneObject;
+}  // namespace engine
+
+class TexturePainter : public engine::Behaviour {
+  public:
+    // The rectangle the surface follows and covers (the drawing area).
+    engine::Handle<engine::RectTransform> referenceArea;
+    // Objects drawn with the painting in snapshots (the stamp area and its stamps).
+    std::vector<engine::Handle<engine::SceneObject>> paintingLayer;
+    // What lies under the painting in snapshots.
+    engine::Color paperColor{1, 1, 1, 1};
+    engine::Rgba lineInk{46, 41, 61, 255};
+
+    // The picture is shown; the mask's alpha decides which pixels can be filled.
+    void SetPicture(const engine::TexturePtr& picture, const engine::TexturePtr& mask);
+    // Builds the drawing texture as the unpainted picture, then takes the saved pixels when
+    // their length is exactly width × height × 4.
+    void StartPainting(const std::vector<std::uint8_t>* savedPixels);
+    void SetFillColor(engine::Color32 color) { fillColor_ = color; }
+    engine::Color32 fillColor() const { return fillColor_; }
+    void FollowReferenceArea();
+    // Fills from the pixel under the screen point; false when the point is off the surface
+    // or the fill coloured nothing.
+    bool FillAtScreenPoint(engine::Vec2 screenPoint);
+    void ClearToPicture();
+    // What a copy of the main camera sees of the painting layer, the surface centred at scale 1.
+    engine::TexturePtr RenderSnapshot(int width, int height);
+
+    const engine::TexturePtr& drawingTexture() const { return drawing_; }
+    engine::FilterMode filterMode() const { return filter_; }
+    // The pixel under a screen point, when the point is over the surface.
+    std::optional<engine::Vec2> PixelAtScreenPoint(engine::Vec2 screenPoint) const;
+    // Appends the painting and the line art, as the surface stands now.
+    void CollectSurface(engine::DrawList& list, float alpha) const;
+    // How many fills changed pixels (for checks of the rows uploaded).
+    int fillCount() const { return fillCount_; }
+
+  protected:
+    void OnLateFrame() override { FollowReferenceArea(); }
+
+  private:
+    engine::Image CpuSnapshot(int width, int height) const;
+
+    engine::Image picture_;
+    std::vector<std::uint8_t> mask_;
+    std::vector<std::uint8_t> unpainted_;
+    engine::TexturePtr shown_;     // the picture as given
+    engine::TexturePtr drawing_;   // the fills go here
+    engine::TexturePtr lineArt_;   // drawn above the fills
+    engine::RectF surfaceRect_{};  // the reference area's rectangle, in surface units
+    engine::Color32 fillColor_{255, 255, 255, 255};
+    engine::FilterMode filter_ = engine::FilterMode::Bilinear;
+    paint::SpanFiller filler_;
+    int fillCount_ = 0;
+};
+
+// Draws a painter's surface at its place in the UI's drawing order.
+class TexturePainterView : public engine::Behaviour, public engine::Drawable {
+  public:
+    engine::Handle<TexturePainter> painter;
+    void CollectDraw(engine::DrawList& list, float alpha) override;
+};
