@@ -1,0 +1,105 @@
+#include "games/memory/game_memory.h"
+
+#include "audio/bgm.h"
+#include "audio/sound_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/rect_transform.h"
+#include "games/memory/game_memory_part.h"
+#include "games/memory/memory_rules.h"
+#include "packs/pack_asset_manager.h"
+#include "shell/analytics_controller.h"
+
+void GameMemory::Init(ScreenController* _screenController) {
+    BasicScreen::Init(_screenController);
+    currentSetup = TempDataAsInt();
+    if (!HasSetup() && !setups.empty()) {
+        // Only the options screen sets the index; anything else gets the first layout.
+        engine::LogWarning("GameMemory: no layout " + std::to_string(currentSetup) +
+                           ", using layout 0.");
+        currentSetup = 0;
+    }
+    Rebuild();
+    AnalyticsController::LogEvent("game_memory", {});
+    if (BGM::instance) BGM::instance->SetState(BGM::State::Pack);
+}
+
+void GameMemory::Rebuild() {
+    while (!parts_.empty()) {
+        if (parts_.front()) parts_.front()->Deactivate();
+        parts_.erase(parts_.begin());
+    }
+    firstTurned.Reset();
+    secondTurned.Reset();
+    if (!HasSetup()) {
+        engine::LogError("GameMemory: no layout to deal.");
+        pairsRemaining = 0;
+        return;
+    }
+    int cards = memory::DealtCardCount(setups[static_cast<std::size_t>(currentSetup)]);
+    if (cards / 2 > totalPieces) {
+        engine::LogWarning("GameMemory: layout " + setupLabel() + " needs more pictures than " +
+                           std::to_string(totalPieces) + "; dealing fewer cards.");
+        cards = 2 * totalPieces;
+    }
+    const int uniques = cards / 2;
+    pairsRemaining = uniques;
+    const std::vector<int> pool = GeneratePool(uniques);
+    engine::RectTransform* container =
+        static_cast<std::size_t>(currentSetup) < gridContainers.size()
+            ? gridContainers[static_cast<std::size_t>(currentSetup)].get()
+            : nullptr;
+    if (!container || !partReference) {
+        engine::LogError("GameMemory: layout " + setupLabel() + " has no container or card.");
+        return;
+    }
+    for (int i = 0; i < static_cast<int>(pool.size()); ++i) {
+        engine::SceneObject& card = partReference->Instantiate(&container->object());
+        card.SetLocalScale({1, 1, 1});
+        card.SetLocalPosition({0, 0, 0});
+        auto* part = card.GetBehaviour<GameMemoryPart>();
+        if (!part) continue;
+        parts_.emplace_back(part);
+        part->Set(this, pool[static_cast<std::size_t>(i)]);
+        if (part->showing) {
+            part->showing = false;
+            part->turning = true;
+        }
+    }
+}
+
+std::vector<int> GameMemory::GeneratePool(int uniques) {
+    return memory::DealPool(totalPieces, uniques, runtime().random());
+}
+
+void GameMemory::CardMatch() {
+    pairsRemaining -= 1;
+    if (pairsRemaining <= 0) PlayWinAnimation();
+}
+
+void GameMemory::PlayWinAnimation() {
+    CallAfter("CallEndScreen", winAnimationDuration, [this] { CallEndScreen(); });
+}
+
+void GameMemory::CallEndScreen() {
+    SoundManager::PlaySound("ui_victory", true, 1, object().id());
+    ChangeScreen(1);
+}
+
+std::string GameMemory::setupLabel() const {
+    return HasSetup() ? memory::SetupLabel(setups[static_cast<std::size_t>(currentSetup)]) : "";
+}
+
+void GameMemory::OnRemoved() {
+    if (init()) {
+        const PackAssetManager* packs = PackAssetManager::instance.get();
+        const std::string label = setupLabel();
+        AnalyticsController::LogEvent(
+            "game_memory", {{"current_pack", packs ? packs->currentPack : ""},
+                            {"board_setup", label},
+                            {"board_completion_" + label, std::to_string(rightPairCount)},
+                            {"board_misses_count_" + label, std::to_string(wrongPairCount)}});
+    }
+    BasicScreen::OnRemoved();
+}

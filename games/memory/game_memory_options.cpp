@@ -1,0 +1,19 @@
+#include "games/memory/game_memory_options.h"
+
+#include "audio/bgm.h"
+#include "packs/pack_asset_manager.h"
+#include "shell/analytics_controller.h"
+
+void GameMemoryOptions::Init(ScreenController* _screenController) {
+    BasicScreen::Init(_screenController);
+    if (BGM::instance) BGM::instance->SetState(BGM::State::Home);
+}
+
+void GameMemoryOptions::OnRemoved() {
+    const PackAssetManager* packs = PackAssetManager::instance.get();
+    AnalyticsController::LogEvent(
+        "game_memory_options",
+        {{"interacted_with_objects", interactedWithObjects_ ? "true" : "false"},
+         {"current_pack", packs ? packs->currentPack : ""}});
+    BasicScreen::OnRemoved();
+}

@@ -1,0 +1,173 @@
+#include "games/memory/game_memory_part.h"
+
+#include <cmath>
+
+#include "audio/sound_manager.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/effects/particle_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "games/memory/game_memory.h"
+#include "games/memory/memory_rules.h"
+#include "packs/pack_asset_manager.h"
+#include "tween/night_tween.h"
+
+namespace {
+
+void PlayCardSound(const char* name) {
+    SoundManager::PlaySound(name, true, 1, -1);
+}
+
+void PlayAt(engine::ParticleSystem* effect, const engine::SceneObject& card) {
+    if (!effect) return;
+    effect->object().SetPosition(card.position());
+    effect->Play();
+}
+
+}  // namespace
+
+void GameMemoryPart::Set(GameMemory* gameMemory, int partIndex) {
+    part = partIndex;
+    game_ = gameMemory;
+    const PackAssetManager* packs = PackAssetManager::instance.get();
+    if (backImage && packs) backImage->SetSprite(packs->GetSprite("game_memory_back"));
+    sprite_ = packs ? packs->GetSprite("game_memory_" + std::to_string(part + 1)) : nullptr;
+    if (sprite_) {
+        if (partImage) partImage->SetSprite(sprite_);
+    } else {
+        engine::LogWarning("Missing part: " + std::to_string(part));
+    }
+    if (frontGO) frontGO->SetActive(false);
+}
+
+bool GameMemoryPart::canTurn() const {
+    const GameMemory* g = game_.get();
+    const bool twoTurned = g && g->firstTurned && g->secondTurned;
+    return !showing && !finished_ && !twoTurned;
+}
+
+void GameMemoryPart::Turn() {
+    GameMemory* g = game_.get();
+    if (turning || !canTurn() || !g) return;
+    turning = true;
+    showing = !showing;
+    PlayCardSound("game_memory_flip");
+    if (!g->firstTurned) {
+        g->firstTurned = this;
+        return;
+    }
+    g->secondTurned = this;
+    GameMemoryPart* first = g->firstTurned.get();
+    if (first->part == part) {
+        first->finished_ = true;
+        finished_ = true;
+        g->rightPairCount += 1;
+        g->CardMatch();
+    } else {
+        g->wrongPairCount += 1;
+    }
+}
+
+void GameMemoryPart::Show() {
+    if (showing) return;
+    showing = true;
+    turning = true;
+}
+
+void GameMemoryPart::Hide() {
+    if (!showing) return;
+    showing = false;
+    turning = true;
+}
+
+void GameMemoryPart::Deactivate() {
+    Hide();
+    CancelCall("OnEndTurnDelay");
+    // Out of the grid's layout at once; gone at the end of the frame.
+    object().SetActive(false);
+    engine::Destroy(object());
+}
+
+float GameMemoryPart::turnAngle() const {
+    if (!rotationAnchor) return 0;
+    const float y = std::fmod(rotationAnchor->object().localEulerAngles().y, 360.0f);
+    return y < 0 ? y + 360 : y;
+}
+
+void GameMemoryPart::OnFrame() {
+    const float dt = clock().deltaTime();
+    if (!scaling && turning) StepTurn(dt);
+    if (scaling && scaleProgression_ > 0) StepPop(dt);
+}
+
+void GameMemoryPart::StepTurn(float dt) {
+    const float angle = turnAngle();
+    float b = angle + dt * angularVelocity;
+    const bool wasShowing = showing;
+    const float target = showing ? 180.0f : 360.0f;
+    if (b >= target) {
+        turning = false;
+        OnEndTurn();
+        b = wasShowing ? 180.0f : 0.0f;
+    }
+    if (!rotationAnchor) return;
+    engine::SceneObject& anchor = rotationAnchor->object();
+    if (angle != b) anchor.SetLocalEulerAngles({0, b, 0});
+    const float s = memory::TurnSwell(b, scaleMult_);
+    if (anchor.localScale() != engine::Vec3(s, s, s)) anchor.SetLocalScale({s, s, s});
+    ShowSides(b);
+}
+
+void GameMemoryPart::ShowSides(float angle) {
+    const bool front = memory::FrontVisible(angle), back = memory::BackVisible(angle);
+    if (frontGO && frontGO->activeSelf() != front) frontGO->SetActive(front);
+    if (backGO && backGO->activeSelf() != back) backGO->SetActive(back);
+}
+
+void GameMemoryPart::StepPop(float dt) {
+    scaleProgression_ = engine::Clamp01(scaleProgression_ - dt * scaleVelocity);
+    const float v = scaleCurve.Evaluate(scaleProgression_);
+    if (object().localScale() != engine::Vec3(v, v, v)) object().SetLocalScale({v, v, v});
+}
+
+void GameMemoryPart::OnEndTurn() {
+    GameMemory* g = game_.get();
+    if (!g || !showing || !g->secondTurned.Is(this)) return;
+    GameMemoryPart* first = g->firstTurned.get();
+    if (!first) return;
+    if (first->part != part) {
+        CallAfter("OnEndTurnDelay", kMismatchLook, [this] { OnEndTurnDelay(); });
+        return;
+    }
+    for (GameMemoryPart* card : {first, this}) {
+        card->scaling = true;
+        card->scaleProgression_ = 1;
+    }
+    PlayAt(g->matchParticle1.get(), first->object());
+    PlayAt(g->matchParticle2.get(), object());
+    NT::Config shrink = NT::NewConfig();
+    shrink.Delay(0.15f)
+        .Ease(NT::EaseType::CircEaseInOut)
+        .Property(NT::Property::localScale, engine::Vec3(0.8f, 0.8f, 0.8f));
+    NightTween::Create(&first->object(), 0.5f, shrink);
+    NightTween::Create(&object(), 0.5f, shrink);
+    g->firstTurned.Reset();
+    g->secondTurned.Reset();
+    PlayCardSound("game_memory_accept");
+}
+
+void GameMemoryPart::OnEndTurnDelay() {
+    GameMemory* g = game_.get();
+    if (!g) return;
+    if (GameMemoryPart* first = g->firstTurned.get()) first->Hide();
+    Hide();
+    g->firstTurned.Reset();
+    g->secondTurned.Reset();
+}
+
+void GameMemoryPart::OnRemoved() {
+    CancelCall("OnEndTurnDelay");
+    BehaviourExtended::OnRemoved();
+}
