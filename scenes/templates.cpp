@@ -3,6 +3,7 @@
 #include "scenes/differences_templates.h"
 #include "scenes/game_select_template.h"
 #include "scenes/home_template.h"
+#include "scenes/memory_templates.h"
 #include "scenes/popup_templates.h"
 #include "scenes/spine_templates.h"
 
@@ -11,7 +12,9 @@ std::vector<engine::TemplateRef> ScreenTemplates() {
             GameSelectTemplate(),
             ComingSoonTemplate("PuzzleOptions", "puzzle", "ui/selection/game_puzzle"),
             ComingSoonTemplate("PaintOptions", "paint", "ui/selection/game_paint"),
-            ComingSoonTemplate("MemoryOptions", "memory", "ui/selection/game_memory"),
+            MemoryOptionsTemplate(),
+            MemoryTemplate(),
+            MemoryEndTemplate(),
             DifferencesOptionsTemplate(),
             DifferencesBoardTemplate(),
             DifferencesEndTemplate(),
