@@ -1,0 +1,154 @@
+#pragma once
+// A runtime at exactly 60 fps showing the differences screens on a 4:3 screen, with the app's
+// content, the natal pack as current pack, an in-memory preferences store and the dictionary.
+// No sound clips are registered, so every play of a sound leaves its missing-sound warning in
+// the log: the tests count plays by those lines. Analytics events are read back from the log.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "audio/sound_manager.h"
+#include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/texture.h"
+#include "engine/storage/preferences_store.h"
+#include "engine/storage/resources.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_root.h"
+#include "games/differences/game_errors.h"
+#include "games/differences/game_errors_button.h"
+#include "localization/language_manager.h"
+#include "packs/pack_asset_manager.h"
+#include "scenes/differences_templates.h"
+#include "scenes/ui_build.h"
+#include "shell/analytics_controller.h"
+#include "shell/app_prefs.h"
+#include "shell/basic_screen.h"
+#include "shell/screen_controller.h"
+
+class DifferencesTest : public ::testing::Test {
+  protected:
+    DifferencesTest() {
+        camera.SetScreenSize(1024, 768);
+        runtime.SetService<engine::Camera>(&camera);
+        runtime.SetService<engine::PreferencesStore>(store.get());
+        runtime.SetService<engine::Resources>(&resources);
+        runtime.SetService<engine::SpriteLibrary>(&sprites);
+        runtime.SetService<engine::Device>(&device);
+        AppPrefs::ResetForTests();
+        SoundManager::ResetForTests();
+        PackAssetManager::ResetForTests();
+        LanguageManager::ResetForTests();
+        LanguageManager::Init();
+        ScreenController::activePopups.clear();
+        AnalyticsController::logEvents = true;
+        BehaviourExtended::tempData = "";
+        runtime.scenes().Register(1, "main", [this](engine::Scene& s) { Build(s); });
+        runtime.scenes().LoadScene(1);
+        Step();
+    }
+    ~DifferencesTest() override {
+        AnalyticsController::logEvents = false;
+        ScreenController::activePopups.clear();
+        LanguageManager::ResetForTests();
+        SoundManager::ResetForTests();
+        PackAssetManager::ResetForTests();
+        BehaviourExtended::tempData = "";
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) runtime.RunFrame(1.0 / 60.0);
+    }
+    void StepSeconds(float s) { Step(static_cast<int>(s * 60 + 0.5f)); }
+
+    // Leaves the stand-in home through a preset (0 options, 1 board, 2 end) with the picture
+    // index in tempData, and lets the slide end.
+    template <class S>
+    S* Open(int preset, const std::string& tempData = "0") {
+        BehaviourExtended::tempData = tempData;
+        controller->currentScreen()->ChangeScreen(preset);
+        StepSeconds(0.7f);
+        return dynamic_cast<S*>(controller->currentScreen());
+    }
+    GameErrors* OpenBoard(const std::string& tempData = "0") {
+        GameErrors* board = Open<GameErrors>(1, tempData);
+        EXPECT_NE(board, nullptr);
+        return board;
+    }
+    GameErrorsButton* PictureOf(GameErrors& board, const char* path) {
+        engine::SceneObject* o = board.object().Find(path);
+        return o ? o->GetBehaviour<GameErrorsButton>() : nullptr;
+    }
+    int Plays(const std::string& sound) const {
+        const std::string line = "Missing sound \"" + sound + "\".";
+        int n = 0;
+        for (const auto& l : log.lines()) n += l.text == line;
+        return n;
+    }
+    std::vector<std::string> Events(const std::string& name) const {
+        std::vector<std::string> out;
+        const std::string prefix = "analytics: " + name;
+        for (const auto& l : log.lines())
+            if (l.text == prefix || l.text.rfind(prefix + " ", 0) == 0) out.push_back(l.text);
+        return out;
+    }
+
+    // Declared first so it outlives the runtime, whose tear-down destroys screens that log.
+    engine::LogCapture log;
+    engine::Camera camera;
+    std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::OpenInMemory();
+    engine::Resources resources{PLAYPACKS_CONTENT_DIR};
+    engine::SpriteLibrary sprites{resources};
+    engine::Device device{"English"};
+    engine::Runtime runtime{3};
+    engine::Handle<ScreenController> controller;
+    engine::Handle<PackAssetManager> packs;
+
+  private:
+    void Build(engine::Scene& s) {
+        auto& manager = s.CreateRoot("PackAssetManager").AddBehaviour<PackAssetManager>();
+        manager.missingSprite = ui::Sprite("ui/common/missing_sprite");
+        manager.currentPack = "natal";
+        packs = &manager;
+        engine::SceneObject& root = s.CreateRoot("Canvas");
+        ui::RectOf(root);
+        root.AddBehaviour<engine::UIRoot>();
+        auto& c = root.AddBehaviour<ScreenController>();
+        auto anchor = [&](const char* name, engine::Vec3 p) {
+            engine::SceneObject& o = root.CreateChild(name);
+            o.SetLocalPosition(p);
+            return &o;
+        };
+        c.centerScreenPosition = anchor("Center", {0, 0, 0});
+        c.leftScreenPosition = anchor("Left", {-2731, 0, 0});
+        c.rightScreenPosition = anchor("Right", {2731, 0, 0});
+        c.screenTemplates = {HomeStandIn(), DifferencesOptionsTemplate(),
+                             DifferencesBoardTemplate(), DifferencesEndTemplate()};
+        controller = &c;
+    }
+    static engine::TemplateRef HomeStandIn() {
+        return engine::MakeTemplate("Home", [](engine::SceneObject& root) {
+            ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
+            ui::RectOf(root).SetSizeDelta({0, 0});
+            using Dir = ScreenController::Direction;
+            root.AddBehaviour<BasicScreen>().screenChangePresets = {
+                {"DifferencesOptions", Dir::left},
+                {"Differences", Dir::left},
+                {"DifferencesEnd", Dir::left}};
+        });
+    }
+};
+
+// A map of the given size, black, for cases to paint.
+inline engine::TexturePtr BlankMap(int w, int h) {
+    auto t = engine::Texture::Create(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) t->SetPixel(x, y, {0, 0, 0, 255});
+    return t;
+}
