@@ -25,10 +25,8 @@ void Keypad(engine::SceneObject& card, engine::Handle<AgeGatePopup> gate) {
             {(col - 2) * (kKey + kKeyGap), -175 - row * (kKey + kKeyGap)}, {kKey, kKey});
         engine::Button& key = look::SpriteButton(
             card, "Key" + std::to_string(digit), place, "ui/popups/key_" + std::to_string(digit),
-            std::to_string(digit), colours[col], [gate, digit] {
-                if (!gate) return;
-                gate->PlayClickSound();
-                gate->KeyPress(digit);
+            std::to_string(digit), colours[col], {gate}, [gate, digit] {
+                if (gate) gate->KeyPress(digit);
             });
         if (engine::SceneObject* label = key.object().Find("Label"))
             label->GetBehaviour<engine::UIText>()->SetFontSize(ui::look::kTitle);
@@ -59,10 +57,8 @@ engine::TemplateRef AgeGatePopupTemplate() {
             &ui::Text(box, "Input", ui::Place::Fill(20, 10, 20, 10), "", 120, gate.defaultColor);
 
         Keypad(card, self);
-        look::CloseButton(card, [self] {
-            if (!self) return;
-            self->PlayBackSound();
-            self->Cancel();
+        look::CloseButton(card, engine::Handle<BehaviourExtended>(self), [self] {
+            if (self) self->Cancel();
         });
     });
 }

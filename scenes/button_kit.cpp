@@ -7,20 +7,31 @@
 
 namespace ui {
 
+void GiveFeel(engine::Button& button, engine::Handle<BehaviourExtended> soundOwner,
+              ClickSound sound) {
+    if (!button.object().GetBehaviour<ButtonFeedbacks>())
+        button.object().AddBehaviour<ButtonFeedbacks>();
+    if (sound == ClickSound::None) return;
+    button.onClick.Add([soundOwner, sound] {
+        if (!soundOwner) return;
+        if (sound == ClickSound::Back)
+            soundOwner->PlayBackSound();
+        else
+            soundOwner->PlayClickSound();
+    });
+}
+
+void TakeBackKey(engine::Button& button) {
+    if (!button.object().GetBehaviour<BtnReturnEvent>())
+        button.object().AddBehaviour<BtnReturnEvent>();
+}
+
 engine::Button& PushButton(engine::SceneObject& parent, std::string name, const Place& place,
                            const std::string& spritePath,
                            engine::Handle<BehaviourExtended> soundOwner, ClickSound sound,
                            std::function<void()> onClick) {
     engine::Button& button = Button(parent, std::move(name), place, spritePath, nullptr);
-    button.object().AddBehaviour<ButtonFeedbacks>();
-    if (sound != ClickSound::None)
-        button.onClick.Add([soundOwner, sound] {
-            if (!soundOwner) return;
-            if (sound == ClickSound::Back)
-                soundOwner->PlayBackSound();
-            else
-                soundOwner->PlayClickSound();
-        });
+    GiveFeel(button, std::move(soundOwner), sound);
     if (onClick) button.onClick.Add(std::move(onClick));
     return button;
 }
@@ -31,7 +42,7 @@ engine::Button& BackButton(engine::SceneObject& screen, engine::Handle<Behaviour
         PushButton(screen, "BackButton",
                    Place::At({0, 1}, {kCornerInset, -kCornerInset}, {kCornerButton, kCornerButton}),
                    "ui/common/btn_back", std::move(owner), ClickSound::Back, std::move(onClick));
-    button.object().AddBehaviour<BtnReturnEvent>();
+    TakeBackKey(button);
     return button;
 }
 

@@ -17,6 +17,13 @@ namespace ui {
 
 enum class ClickSound { None, Click, Back };
 
+// Gives an existing button the app's feel: it shrinks while held and plays its sound before
+// the button's own listeners.
+void GiveFeel(engine::Button& button, engine::Handle<BehaviourExtended> soundOwner,
+              ClickSound sound);
+// Lets the device's back key press the button whenever it belongs to what is on top.
+void TakeBackKey(engine::Button& button);
+
 engine::Button& PushButton(engine::SceneObject& parent, std::string name, const Place& place,
                            const std::string& spritePath,
                            engine::Handle<BehaviourExtended> soundOwner, ClickSound sound,

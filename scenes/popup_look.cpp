@@ -10,6 +10,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "localization/set_localized_text.h"
+#include "shell/button_feedbacks.h"
 
 void RoundedCorners::ModifyMesh(engine::UIMesh& mesh) {
     if (mesh.size() < 3) return;
@@ -102,11 +103,12 @@ engine::UIText& Word(engine::SceneObject& parent, std::string name, const ui::Pl
 }
 
 engine::Button& LabelButton(engine::SceneObject& parent, std::string name, const ui::Place& place,
-                            const std::string& label, engine::Color color,
+                            const std::string& label, engine::Color color, const Sound& sound,
                             std::function<void()> onClick, bool literal) {
     engine::UIImage& outline = Shape(parent, name, place, color, std::min(place.size.y / 2, 80.0f));
     auto& button = outline.object().AddBehaviour<engine::Button>();
     button.targetGraphic = outline.object().child(0)->GetBehaviour<engine::UIImage>();
+    ui::GiveFeel(button, sound.owner, sound.kind);
     if (onClick) button.onClick.Add(std::move(onClick));
     const ui::Place fill = ui::Place::Fill(20, 10, 20, 10);
     const float size = std::min(ui::look::kLabel, place.size.y * 0.5f);
@@ -119,21 +121,25 @@ engine::Button& LabelButton(engine::SceneObject& parent, std::string name, const
 
 engine::Button& SpriteButton(engine::SceneObject& parent, std::string name, const ui::Place& place,
                              const std::string& spritePath, const std::string& fallbackLabel,
-                             engine::Color fallbackColor, std::function<void()> onClick) {
+                             engine::Color fallbackColor, const Sound& sound,
+                             std::function<void()> onClick) {
     if (!ui::Sprite(spritePath))
-        return LabelButton(parent, std::move(name), place, fallbackLabel, fallbackColor,
+        return LabelButton(parent, std::move(name), place, fallbackLabel, fallbackColor, sound,
                            std::move(onClick), true);
-    engine::Button& b = ui::Button(parent, std::move(name), place, spritePath, std::move(onClick));
+    engine::Button& b = ui::PushButton(parent, std::move(name), place, spritePath, sound.owner,
+                                       sound.kind, std::move(onClick));
     b.object().GetBehaviour<engine::UIImage>()->SetPreserveAspect(true);
     return b;
 }
 
-engine::Button& CloseButton(engine::SceneObject& card, std::function<void()> onClick) {
+engine::Button& CloseButton(engine::SceneObject& card, engine::Handle<BehaviourExtended> owner,
+                            std::function<void()> onClick) {
     const ui::Place place = ui::Place::At({1, 1}, {-50, -50}, {kClose, kClose});
     engine::Button& b = SpriteButton(card, "Close", place, "ui/common/btn_close", "\u00d7", kRed,
-                                     std::move(onClick));
+                                     {std::move(owner), ui::ClickSound::Back}, std::move(onClick));
     if (engine::SceneObject* label = b.object().Find("Label"))
         label->GetBehaviour<engine::UIText>()->SetFontSize(150);
+    ui::TakeBackKey(b);
     return b;
 }
 
@@ -144,6 +150,7 @@ engine::Toggle& IconToggle(engine::SceneObject& parent, std::string name, const 
         engine::UIImage& off = ui::Image(parent, name, place, offSprite);
         off.SetPreserveAspect(true);
         auto& toggle = off.object().AddBehaviour<engine::Toggle>();
+        off.object().AddBehaviour<ButtonFeedbacks>();
         engine::UIImage& on = ui::Image(off.object(), "Checkmark", ui::Place::Fill(), onSprite);
         on.SetPreserveAspect(true);
         on.SetRaycastTarget(false);
@@ -155,6 +162,7 @@ engine::Toggle& IconToggle(engine::SceneObject& parent, std::string name, const 
     }
     engine::UIImage& outline = Shape(parent, name, place, kGrey, 90);
     auto& toggle = outline.object().AddBehaviour<engine::Toggle>();
+    outline.object().AddBehaviour<ButtonFeedbacks>();
     const float k = kOutline;
     engine::UIImage& on =
         Rounded(outline.object(), "Checkmark", ui::Place::Fill(k, k, k, k), onColor, 90 - k);
@@ -170,6 +178,7 @@ engine::Toggle& CheckRow(engine::SceneObject& parent, std::string name, const ui
                          const std::string& key) {
     engine::UIImage& row = Rounded(parent, name, place, kSoft, 60);
     auto& toggle = row.object().AddBehaviour<engine::Toggle>();
+    row.object().AddBehaviour<ButtonFeedbacks>();
     if (ui::Sprite("ui/common/toggle_off") && ui::Sprite("ui/common/toggle_on")) {
         const float h = place.size.y - 40, w = h * 2;
         const ui::Place at = ui::Place::At({0, 0.5f}, {w / 2 + 30, 0}, {w, h});

@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/render/mesh.h"
 #include "engine/ui/mesh_modifier.h"
+#include "scenes/button_kit.h"
 #include "scenes/ui_build.h"
 
 namespace engine {
@@ -56,18 +57,28 @@ engine::UIImage& Card(engine::SceneObject& root, engine::Vec2 size);
 // A text element whose text is a dictionary key, following the language.
 engine::UIText& Word(engine::SceneObject& parent, std::string name, const ui::Place& place,
                      const std::string& key, float size, engine::Color color = ui::look::kInk);
-// A big rounded button with a white label (a dictionary key unless literal is set).
+// Who plays a button's sound, and which one.
+struct Sound {
+    engine::Handle<BehaviourExtended> owner;
+    ui::ClickSound kind = ui::ClickSound::Click;
+};
+
+// A big rounded button with a white label (a dictionary key unless literal is set). Like every
+// popup button it shrinks while held and plays its sound before onClick.
 engine::Button& LabelButton(engine::SceneObject& parent, std::string name, const ui::Place& place,
-                            const std::string& label, engine::Color color,
+                            const std::string& label, engine::Color color, const Sound& sound,
                             std::function<void()> onClick, bool literal = false);
 // A button drawn by a sprite, or a labelled shape when the sprite is absent.
 engine::Button& SpriteButton(engine::SceneObject& parent, std::string name, const ui::Place& place,
                              const std::string& spritePath, const std::string& fallbackLabel,
-                             engine::Color fallbackColor, std::function<void()> onClick);
-// The round close control at the card's top-right.
-engine::Button& CloseButton(engine::SceneObject& card, std::function<void()> onClick);
+                             engine::Color fallbackColor, const Sound& sound,
+                             std::function<void()> onClick);
+// The round close control at the card's top-right: the back sound, and the back key presses it
+// while its popup is the shown one.
+engine::Button& CloseButton(engine::SceneObject& card, engine::Handle<BehaviourExtended> owner,
+                            std::function<void()> onClick);
 // A big toggle: its off and on sprites with a word below; without the sprites a square that is
-// grey while off and coloured while on.
+// grey while off and coloured while on. Toggles shrink while held, like the buttons.
 engine::Toggle& IconToggle(engine::SceneObject& parent, std::string name, const ui::Place& place,
                            const std::string& offSprite, const std::string& onSprite,
                            const std::string& key, engine::Color onColor);

@@ -17,13 +17,22 @@ namespace {
 
 namespace look = popup_look;
 
-// Every popup closes the same way, with the back sound.
+// Every popup closes the same way, with the back sound and the back key.
 template <class P>
 void AddClose(engine::SceneObject& card, engine::Handle<P> self) {
-    look::CloseButton(card, [self] {
-        if (!self) return;
-        self->PlayBackSound();
-        self->Close(false);
+    look::CloseButton(card, engine::Handle<BehaviourExtended>(self), [self] {
+        if (self) self->Close(false);
+    });
+}
+
+// Toggles answer every touch with a click, whichever way they go. The click waits for the next
+// frame so that it follows the toggle's own listeners: switching the sounds back on is heard.
+void ClickOnChange(engine::Toggle& toggle, engine::Handle<BehaviourExtended> owner) {
+    toggle.onValueChanged.Add([owner](bool) {
+        if (owner)
+            owner->CallAfter("ToggleClick", 0, [owner] {
+                if (owner) owner->PlayClickSound();
+            });
     });
 }
 
@@ -46,11 +55,9 @@ void LanguageButtons(engine::SceneObject& card, InfoPopup& popup) {
             ui::Place::At({0.5f, 1}, {(col - 2) * (w + gap), -220 - row * (h + gap)}, {w, h});
         const std::string code = codes[i];
         look::LabelButton(
-            group, "Lang_" + code, place, code, look::kBlue,
+            group, "Lang_" + code, place, code, look::kBlue, {self},
             [self, code] {
-                if (!self) return;
-                self->PlayClickSound();
-                self->DEBUG_CHANGE_LANG(code);
+                if (self) self->DEBUG_CHANGE_LANG(code);
             },
             true);
     }
@@ -75,11 +82,8 @@ engine::TemplateRef InfoPopupTemplate() {
                                               "ui/common/btn_music_on", "music", look::kBlue);
         popup.sfxToggle = &look::IconToggle(card, "SfxToggle", sfx, "ui/common/btn_sound_off",
                                             "ui/common/btn_sound_on", "sounds", look::kOrange);
-        // The toggles answer every touch with a click, whichever way they go.
-        for (engine::Toggle* t : {popup.musicToggle.get(), popup.sfxToggle.get()})
-            t->onValueChanged.Add([self](bool) {
-                if (self) self->PlayClickSound();
-            });
+        ClickOnChange(*popup.musicToggle, self);
+        ClickOnChange(*popup.sfxToggle, self);
 #ifndef NDEBUG
         LanguageButtons(card, popup);
 #endif
@@ -97,17 +101,13 @@ engine::TemplateRef RatePopupTemplate() {
         look::Word(card, "Text", ui::Place::At({0.5f, 1}, {0, -400}, {1500, 260}), "rate_text",
                    ui::look::kSmall);
         look::LabelButton(card, "RateNow", ui::Place::Center({0, -80}, {900, 250}), "rate_now",
-                          look::kGreen, [self] {
-                              if (!self) return;
-                              self->PlayClickSound();
-                              self->BtnRateNow();
+                          look::kGreen, {self}, [self] {
+                              if (self) self->BtnRateNow();
                           });
         popup.toggle =
             &look::CheckRow(card, "DontRemind", ui::Place::At({0.5f, 0}, {0, 200}, {1400, 220}),
                             "rate_dont_remind");
-        popup.toggle->onValueChanged.Add([self](bool) {
-            if (self) self->PlayClickSound();
-        });
+        ClickOnChange(*popup.toggle, self);
         AddClose(card, self);
     });
 }
@@ -120,16 +120,12 @@ engine::TemplateRef ExitPopupTemplate() {
         look::Word(card, "Question", ui::Place::At({0.5f, 1}, {0, -300}, {1600, 340}),
                    "exit_question", ui::look::kTitle);
         look::LabelButton(card, "Quit", ui::Place::At({0.5f, 0}, {-330, 230}, {560, 250}), "yes",
-                          look::kOrange, [self] {
-                              if (!self) return;
-                              self->PlayClickSound();
-                              self->QQQ();
+                          look::kOrange, {self}, [self] {
+                              if (self) self->QQQ();
                           });
         look::LabelButton(card, "Stay", ui::Place::At({0.5f, 0}, {330, 230}, {560, 250}), "no",
-                          look::kGreen, [self] {
-                              if (!self) return;
-                              self->PlayBackSound();
-                              self->Close(false);
+                          look::kGreen, {self, ui::ClickSound::Back}, [self] {
+                              if (self) self->Close(false);
                           });
         AddClose(card, self);
     });
