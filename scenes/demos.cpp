@@ -1,8 +1,10 @@
 #include "scenes/demos.h"
 
 #include "scenes/differences_demo.h"
+#include "scenes/puzzle_demo.h"
+#include "scenes/memory_demo.h"
 #include "shell/demo_player.h"
 
 std::vector<DemoEntry> Demos() {
-    return {DifferencesDemo()};
+    return {DifferencesDemo(), PuzzleDemo(), MemoryDemo()};
 }
