@@ -1,0 +1,68 @@
+#include <string>
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/effects/particle_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "games/puzzle/game_puzzle_end.h"
+#include "packs/set_pack_sprite.h"
+#include "scenes/button_kit.h"
+#include "scenes/puzzle_look.h"
+#include "scenes/puzzle_templates.h"
+
+namespace {
+
+using Dir = ScreenController::Direction;
+using engine::Vec2;
+
+constexpr Vec2 kPicture{1280, 960};
+constexpr Vec2 kPicturePos{0, 110};
+constexpr float kHeartCycle = 1.6f;  // seconds between bursts, and between heart sounds
+constexpr float kFirstHeart = 0.5f;
+
+}  // namespace
+
+engine::TemplateRef PuzzleEndTemplate() {
+    return engine::MakeTemplate("PuzzleEnd", [](engine::SceneObject& root) {
+        ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
+        ui::RectOf(root).SetSizeDelta({0, 0});
+        auto& screen = root.AddBehaviour<GamePuzzleEnd>();
+        screen.screenChangePresets = {{"PuzzleOptions", Dir::right}, {"Puzzle", Dir::left}};
+        screen.heartParticleDelay = kFirstHeart;
+        ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/end/bg_end")
+            .SetRaycastTarget(false);
+
+        // The picture just solved: the one the options screen handed on.
+        engine::UIImage& picture =
+            ui::Image(root, "Picture", ui::Place::Center(kPicturePos, kPicture), "");
+        picture.SetRaycastTarget(false);
+        picture.object().AddBehaviour<SetPackSprite>().asset =
+            "game_puzzle_" + std::to_string(BehaviourExtended::TempDataAsInt() + 1);
+        ui::puzzle::PictureFrame(root, kPicturePos, kPicture);
+
+        ui::puzzle::BurstLook hearts;
+        hearts.sprite = "ui/particles/heart";
+        hearts.count = 26;
+        hearts.duration = kHeartCycle;
+        hearts.burstAt = kFirstHeart;
+        hearts.looping = true;
+        hearts.speed = {600, 1200};
+        hearts.size = {70, 150};
+        hearts.lifetime = {1, 1.5f};
+        hearts.radius = 120;
+        hearts.gravity = -900;
+        hearts.colourA = {1, 0.35f, 0.5f, 1};
+        hearts.colourB = {1, 0.6f, 0.75f, 1};
+        screen.heartParticle = &ui::puzzle::Burst(root, "Hearts", kPicturePos, hearts);
+
+        engine::Handle<GamePuzzleEnd> self(&screen);
+        ui::PushButton(root, "ReplayButton", ui::Place::At({0.5f, 0}, {0, 250}, {300, 300}),
+                       "ui/common/btn_replay", engine::Handle<BehaviourExtended>(&screen),
+                       ui::ClickSound::Click, [self] {
+                           if (self) self->ChangeScreen(1);
+                       });
+        ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
+            if (self) self->ChangeScreen(0);
+        });
+    });
+}

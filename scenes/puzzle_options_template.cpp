@@ -1,0 +1,90 @@
+#include <string>
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/effects/animator.h"
+#include "engine/ui/grid_layout.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "games/puzzle/game_puzzle_options.h"
+#include "localization/set_localized_text.h"
+#include "packs/set_pack_sprite.h"
+#include "scenes/button_kit.h"
+#include "scenes/puzzle_look.h"
+#include "scenes/puzzle_templates.h"
+
+namespace {
+
+using Dir = ScreenController::Direction;
+using engine::Vec2;
+
+// Every pack has four puzzle pictures (game_puzzle_1 to game_puzzle_4).
+constexpr int kPictures = 4;
+constexpr Vec2 kThumb{760, 570};  // the pictures' 4:3
+
+void PictureButton(engine::SceneObject& grid, GamePuzzleOptions& screen, int index) {
+    engine::Handle<GamePuzzleOptions> self(&screen);
+    engine::SceneObject& cell =
+        ui::Rect(grid, "Choice_" + std::to_string(index + 1), ui::Place::At({0, 1}, {}, kThumb));
+    engine::Button& button = ui::PushButton(cell, "Picture", ui::Place::Fill(), "",
+                                            engine::Handle<BehaviourExtended>(&screen),
+                                            ui::ClickSound::Click, [self, index] {
+                                                if (!self) return;
+                                                self->SetTempData(std::to_string(index));
+                                                self->ChangeScreen(1);
+                                            });
+    button.object().AddBehaviour<SetPackSprite>().asset =
+        "game_puzzle_" + std::to_string(index + 1);
+    ui::puzzle::PictureFrame(button.object(), {}, kThumb);
+}
+
+void Decoration(engine::SceneObject& root, GamePuzzleOptions& screen, const char* name, Vec2 anchor,
+                Vec2 pos, const char* sprite, float angle) {
+    engine::Handle<GamePuzzleOptions> self(&screen);
+    engine::Button& deco =
+        ui::PushButton(root, name, ui::Place::At(anchor, pos, {300, 300}), sprite,
+                       engine::Handle<BehaviourExtended>(&screen), ui::ClickSound::Click, nullptr);
+    deco.object().SetLocalEulerAngles({0, 0, angle});
+    auto& animator = deco.object().AddBehaviour<engine::Animator>();
+    animator.SetClip("Trigger", ui::puzzle::WiggleClip());
+    engine::Handle<engine::Animator> anim(&animator);
+    deco.onClick.Add([self, anim] {
+        if (self) self->InteractedWithObjects();
+        if (anim) anim->SetTrigger("Trigger");
+    });
+}
+
+}  // namespace
+
+engine::TemplateRef PuzzleOptionsTemplate() {
+    return engine::MakeTemplate("PuzzleOptions", [](engine::SceneObject& root) {
+        ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
+        ui::RectOf(root).SetSizeDelta({0, 0});
+        auto& screen = root.AddBehaviour<GamePuzzleOptions>();
+        screen.screenChangePresets = {{"GameSelect", Dir::right}, {"Puzzle", Dir::left}};
+        ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/puzzle/bg_puzzle")
+            .SetRaycastTarget(false);
+        engine::UIText& title =
+            ui::Text(root, "Title", ui::Place::At({0.5f, 1}, {0, -190}, {1600, 200}), "puzzle",
+                     ui::look::kTitle);
+        title.object().AddBehaviour<SetLocalizedText>();
+
+        engine::SceneObject& pictures =
+            ui::Rect(root, "Pictures",
+                     ui::Place::Fill(ui::look::kEdge, ui::look::kEdge, ui::look::kEdge, 330));
+        auto& grid = pictures.AddBehaviour<engine::GridLayout>();
+        grid.cellSize = kThumb;
+        grid.spacing = {110, 80};
+        grid.childAlignment = engine::TextAnchor::MiddleCenter;
+        for (int i = 0; i < kPictures; ++i) PictureButton(pictures, screen, i);
+
+        Decoration(root, screen, "DecorationPiece", {0, 0.5f}, {260, -320},
+                   "ui/selection/game_puzzle", -12);
+        Decoration(root, screen, "DecorationStar", {1, 0.5f}, {-260, 280}, "ui/particles/star", 10);
+        engine::Handle<GamePuzzleOptions> self(&screen);
+        ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
+            if (self) self->ChangeScreen(0);
+        });
+    });
+}

@@ -1,0 +1,128 @@
+#include <memory>
+#include <string>
+
+#include "engine/core/scene_object.h"
+#include "engine/render/material.h"
+#include "engine/ui/button.h"
+#include "engine/ui/effects/particle_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "games/puzzle/game_puzzle.h"
+#include "games/puzzle/game_puzzle_piece.h"
+#include "games/puzzle/puzzle_mesh_override.h"
+#include "games/puzzle/puzzle_rules.h"
+#include "games/puzzle/puzzle_shader.h"
+#include "scenes/button_kit.h"
+#include "scenes/puzzle_look.h"
+#include "scenes/puzzle_templates.h"
+
+namespace {
+
+using Dir = ScreenController::Direction;
+using engine::Vec2;
+
+constexpr float kCell = 400;  // square cells, layout units
+constexpr Vec2 kBoard{kCell * puzzle::kColumns, kCell* puzzle::kRows};
+constexpr Vec2 kBoardPos{0, -40};
+// The waiting pieces' centres: clear of the edges and of the back button.
+constexpr float kWaitSide = 290, kWaitTop = 440, kWaitBottom = 250;
+
+// Where each side element sits: one cell in size, centred on the middle of its side.
+constexpr Vec2 kSideOffset[puzzle::kSides] = {
+    {-kCell / 2, 0}, {0, kCell / 2}, {kCell / 2, 0}, {0, -kCell / 2}};
+constexpr const char* kVariants[] = {"ui/puzzle/tab_round", "ui/puzzle/tab_wide",
+                                     "ui/puzzle/tab_small", "ui/puzzle/tab_dovetail"};
+
+void Piece(engine::SceneObject& board, GamePuzzle& screen, int k) {
+    const int column = k % puzzle::kColumns, row = k / puzzle::kColumns;
+    const Vec2 place{(column - (puzzle::kColumns - 1) / 2.0f) * kCell,
+                     (row - (puzzle::kRows - 1) / 2.0f) * kCell};
+    // The piece's own cell catches the finger; the sides only draw.
+    engine::UIImage& hit =
+        ui::Panel(board, "Piece_" + std::to_string(k), ui::Place::Center(place, {kCell, kCell}),
+                  engine::Color::Clear());
+    engine::SceneObject& o = hit.object();
+    auto& piece = o.AddBehaviour<GamePuzzlePiece>();
+    piece.uvRect = {float(column) / puzzle::kColumns, float(row) / puzzle::kRows,
+                    1.0f / puzzle::kColumns, 1.0f / puzzle::kRows};
+    for (int side = 0; side < puzzle::kSides; ++side) {
+        engine::UIImage& image = ui::Image(o, "Side_" + std::to_string(side),
+                                           ui::Place::Center(kSideOffset[side], {kCell, kCell}),
+                                           "ui/puzzle/piece_border");
+        image.SetRaycastTarget(false);
+        image.SetMaterial(screen.puzzleMaterial);
+        auto& shape = image.object().AddBehaviour<PuzzleMeshOverride>();
+        shape.uvRect = piece.uvRect;
+        shape.piece = side;
+        piece.pieces[side] = &shape;
+    }
+    screen.pieces.emplace_back(&piece);
+}
+
+void Board(engine::SceneObject& root, GamePuzzle& screen) {
+    engine::SceneObject& board = ui::Rect(root, "Board", ui::Place::Center(kBoardPos, kBoard));
+    screen.boardContainer = &ui::RectOf(board);
+    ui::Panel(board, "Paper", ui::Place::Fill(), ui::look::kPaper).SetRaycastTarget(false);
+    engine::UIImage& bg = ui::Image(board, "Picture", ui::Place::Fill(), "", {1, 1, 1, 0.35f});
+    bg.SetRaycastTarget(false);
+    screen.bg = &bg;
+    ui::puzzle::PictureFrame(board, {}, kBoard);
+    for (int k = 0; k < puzzle::kPieces; ++k) Piece(board, screen, k);
+}
+
+void Effects(engine::SceneObject& root, GamePuzzle& screen) {
+    ui::puzzle::BurstLook match;
+    match.sprite = "ui/particles/sparkle";
+    match.count = 18;
+    match.duration = 0.6f;
+    match.speed = {250, 600};
+    match.size = {30, 70};
+    match.lifetime = {0.4f, 0.7f};
+    match.radius = kCell / 3;
+    match.colourA = {1, 0.95f, 0.5f, 1};
+    match.colourB = {1, 1, 1, 1};
+    screen.matchParticle = &ui::puzzle::Burst(root, "MatchParticle", {}, match);
+
+    ui::puzzle::BurstLook end;
+    end.sprite = "ui/particles/star";
+    end.count = 60;
+    end.duration = 2;
+    end.speed = {500, 1300};
+    end.size = {60, 130};
+    end.lifetime = {1.2f, 2};
+    end.radius = 200;
+    end.gravity = -700;
+    end.colourA = {1, 0.85f, 0.25f, 1};
+    end.colourB = {1, 0.45f, 0.6f, 1};
+    screen.endParticle = &ui::puzzle::Burst(root, "EndParticle", kBoardPos, end);
+}
+
+}  // namespace
+
+engine::TemplateRef PuzzleTemplate() {
+    return engine::MakeTemplate("Puzzle", [](engine::SceneObject& root) {
+        ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
+        ui::RectOf(root).SetSizeDelta({0, 0});
+        auto& screen = root.AddBehaviour<GamePuzzle>();
+        screen.screenChangePresets = {{"PuzzleOptions", Dir::right}, {"PuzzleEnd", Dir::left}};
+        screen.puzzleMaterial = std::make_shared<engine::Material>(puzzle::kPieceShader);
+        screen.pieceBorder = ui::Sprite("ui/puzzle/piece_border");
+        screen.pieceComplete = ui::Sprite("ui/puzzle/piece_complete");
+        screen.pieceVariants.clear();
+        for (const char* v : kVariants) screen.pieceVariants.push_back(ui::Sprite(v));
+
+        ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/puzzle/bg_puzzle")
+            .SetRaycastTarget(false);
+        engine::SceneObject& area = ui::Rect(
+            root, "StartingArea", ui::Place::Fill(kWaitSide, kWaitBottom, kWaitSide, kWaitTop));
+        screen.startingArea = &ui::RectOf(area);
+        Board(root, screen);
+        Effects(root, screen);
+        engine::Handle<GamePuzzle> self(&screen);
+        engine::Button& back =
+            ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
+                if (self) self->ChangeScreen(0);
+            });
+        screen.btnBack = &back;
+    });
+}
