@@ -4,14 +4,19 @@
 #include "scenes/game_select_template.h"
 #include "scenes/home_template.h"
 #include "scenes/memory_templates.h"
+#include "scenes/paint_templates.h"
 #include "scenes/popup_templates.h"
+#include "scenes/puzzle_templates.h"
 #include "scenes/spine_templates.h"
 
 std::vector<engine::TemplateRef> ScreenTemplates() {
     return {HomeTemplate(),
             GameSelectTemplate(),
-            ComingSoonTemplate("PuzzleOptions", "puzzle", "ui/selection/game_puzzle"),
-            ComingSoonTemplate("PaintOptions", "paint", "ui/selection/game_paint"),
+            PuzzleOptionsTemplate(),
+            PuzzleTemplate(),
+            PuzzleEndTemplate(),
+            PaintOptionsTemplate(),
+            GamePaintTemplate(),
             MemoryOptionsTemplate(),
             MemoryTemplate(),
             MemoryEndTemplate(),
