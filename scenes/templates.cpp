@@ -4,7 +4,6 @@
 #include "scenes/game_select_template.h"
 #include "scenes/home_template.h"
 #include "scenes/memory_templates.h"
-#include "scenes/paint_templates.h"
 #include "scenes/popup_templates.h"
 #include "scenes/puzzle_templates.h"
 #include "scenes/spine_templates.h"
@@ -15,8 +14,7 @@ std::vector<engine::TemplateRef> ScreenTemplates() {
             PuzzleOptionsTemplate(),
             PuzzleTemplate(),
             PuzzleEndTemplate(),
-            PaintOptionsTemplate(),
-            GamePaintTemplate(),
+            ComingSoonTemplate("PaintOptions", "paint", "ui/selection/game_paint"),
             MemoryOptionsTemplate(),
             MemoryTemplate(),
             MemoryEndTemplate(),
