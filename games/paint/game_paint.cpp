@@ -178,8 +178,9 @@ engine::Routine GamePaint::Saving() {
     // The store commits every frame's writes at its end; a failed commit keeps them pending.
     if (stored && store && store->persistent() && store->commit_count() == commitsBefore &&
         store->dirty()) {
-        engine::LogError("GamePaint: the painting could not be written to storage; the screen "
-                         "stays open with the painting as it is.");
+        engine::LogError(
+            "GamePaint: the painting could not be written to storage; the screen "
+            "stays open with the painting as it is.");
         stored = false;
     }
     const float elapsed = clock().time() - t0;

@@ -37,7 +37,7 @@ void GamePaintCanvas::Stamp::CreateWorldObject(engine::RectTransform& container,
                                                GamePaint& gamePaint) {
     // Children of the stamp area are drawn and snapshot with the painting.
     engine::SceneObject& o = container.object().CreateChild(name + " " + std::to_string(order));
-    auto& sprite = o.AddBehaviour<engine::SpriteRenderer>();
+    auto& sprite = o.AddBehaviour<StampRenderer>();
     sprite.SetSprite(gamePaint.GrabStampSprite(name));
     engine::RectTransform* rect = o.GetBehaviour<engine::RectTransform>();
     if (!rect) rect = &o.AddBehaviour<engine::RectTransform>();

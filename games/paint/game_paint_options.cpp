@@ -27,8 +27,7 @@ void GamePaintOptions::Init(ScreenController* _screenController) {
                 auto texture = engine::Texture::FromImage(std::move(*thumb));
                 textures.push_back(texture);
                 auto made = std::make_shared<const engine::Sprite>(
-                    texture,
-                    engine::RectF{0, 0, float(texture->width()), float(texture->height())},
+                    texture, engine::RectF{0, 0, float(texture->width()), float(texture->height())},
                     engine::Vec2{0.5f, 0.5f}, 100.0f, key);
                 sprites.push_back(made);
                 sprite = made;
@@ -47,8 +46,9 @@ void GamePaintOptions::Init(ScreenController* _screenController) {
 void GamePaintOptions::OnRemoved() {
     PackAssetManager* packs = PackAssetManager::instance.get();
     AnalyticsController::LogEvent(
-        "game_paint_options", {{"interacted_with_objects", interactedWithObjects ? "true" : "false"},
-                               {"current_pack", packs ? packs->currentPack : ""}});
+        "game_paint_options",
+        {{"interacted_with_objects", interactedWithObjects ? "true" : "false"},
+         {"current_pack", packs ? packs->currentPack : ""}});
     BasicScreen::OnRemoved();
     auto* renderer = runtime().Service<engine::Renderer>();
     while (!textures.empty()) {

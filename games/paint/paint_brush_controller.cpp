@@ -56,7 +56,8 @@ void PaintBrushController::Entry::AnimateSelected(bool state) {
     if (animationinstance) animationinstance->End(false, false);
     animationinstance = {};
     if (!root || !graphNode) return;
-    const engine::Vec2 to = state && selectedMarker ? selectedMarker->anchoredPosition() : startingPos;
+    const engine::Vec2 to =
+        state && selectedMarker ? selectedMarker->anchoredPosition() : startingPos;
     const engine::Vec3 scale =
         state && selectedMarker ? selectedMarker->object().localScale() : engine::Vec3{1, 1, 1};
     NT::Config config = NT::NewConfig();

@@ -39,9 +39,12 @@ engine::Image LineArt(const engine::Image& picture, engine::Rgba ink) {
         const int a = picture.rgba[i + 3];
         // Transparent pixels (outside the drawing) carry no line.
         int cover = 0;
-        if (a >= 255) cover = 0;
-        else if (a >= kOutlineAlpha) cover = (255 - a) * 255 / (255 - kOutlineAlpha);
-        else cover = a * 255 / kOutlineAlpha;
+        if (a >= 255)
+            cover = 0;
+        else if (a >= kOutlineAlpha)
+            cover = (255 - a) * 255 / (255 - kOutlineAlpha);
+        else
+            cover = a * 255 / kOutlineAlpha;
         out.rgba[i] = ink[0];
         out.rgba[i + 1] = ink[1];
         out.rgba[i + 2] = ink[2];

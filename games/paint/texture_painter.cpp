@@ -45,8 +45,9 @@ void TexturePainter::SetPicture(const engine::TexturePtr& picture, const engine:
         engine::HasValidSize(maskImage)) {
         mask_ = paint::BuildMask(maskImage);
     } else {
-        engine::LogWarning("TexturePainter: the mask does not match the picture; the picture's "
-                           "own alpha is used.");
+        engine::LogWarning(
+            "TexturePainter: the mask does not match the picture; the picture's "
+            "own alpha is used.");
         mask_ = paint::BuildMask(picture_);
     }
     shown_ = picture ? picture : engine::Texture::FromImage(picture_);
@@ -67,8 +68,9 @@ void TexturePainter::StartPainting(const std::vector<std::uint8_t>* savedPixels)
     drawing_->SetName("painting");
     drawing_->LoadRawTextureData(unpainted_);
     if (savedPixels && !drawing_->LoadRawTextureData(*savedPixels))
-        engine::LogWarning("TexturePainter: the saved painting is not the picture's size; the "
-                           "picture starts unpainted.");
+        engine::LogWarning(
+            "TexturePainter: the saved painting is not the picture's size; the "
+            "picture starts unpainted.");
     drawing_->MarkAllDirty();
 }
 
@@ -114,7 +116,8 @@ void TexturePainter::ClearToPicture() {
     drawing_->MarkAllDirty();
 }
 
-void TexturePainter::CollectSurface(engine::DrawList& list, float alpha) const {
+void TexturePainter::CollectSurface(engine::DrawList& list, float alpha,
+                                    const std::optional<engine::ClipRect>& clip) const {
     if (!drawing_) return;
     const engine::RectF r = surfaceRect_;
     const engine::Vec3 corners[4] = {
@@ -122,8 +125,8 @@ void TexturePainter::CollectSurface(engine::DrawList& list, float alpha) const {
     engine::UIMesh quad;
     engine::AppendQuad(quad, corners, {255, 255, 255, 255}, {0, 0, 1, 1});
     const engine::Mat4 toWorld = object().localToWorld();
-    list.AddTransformed(nullptr, drawing_, quad, toWorld, alpha);
-    if (lineArt_) list.AddTransformed(nullptr, lineArt_, quad, toWorld, alpha);
+    list.AddTransformed(nullptr, drawing_, quad, toWorld, alpha, clip);
+    if (lineArt_) list.AddTransformed(nullptr, lineArt_, quad, toWorld, alpha, clip);
 }
 
 engine::TexturePtr TexturePainter::RenderSnapshot(int width, int height) {
@@ -140,11 +143,11 @@ engine::TexturePtr TexturePainter::RenderSnapshot(int width, int height) {
         // A copy of the main camera, framing the surface's rectangle.
         engine::Camera camera = *mainCamera;
         camera.SetScreenSize(width, height);
-        const engine::Vec3 centre =
-            object().localToWorld().TransformPoint({surfaceRect_.center().x, surfaceRect_.center().y, 0});
+        const engine::Vec3 centre = object().localToWorld().TransformPoint(
+            {surfaceRect_.center().x, surfaceRect_.center().y, 0});
         camera.position = {centre.x, centre.y, mainCamera->position.z};
-        const float fitHeight = std::max(surfaceRect_.height,
-                                         surfaceRect_.width * float(height) / float(width));
+        const float fitHeight =
+            std::max(surfaceRect_.height, surfaceRect_.width * float(height) / float(width));
         camera.orthographicSize = std::max(fitHeight, 1.0f) / 2;
 
         engine::DrawList list;
@@ -156,7 +159,11 @@ engine::TexturePtr TexturePainter::RenderSnapshot(int width, int height) {
             if (root) CollectLayer(*root, layer);
         std::stable_sort(layer.begin(), layer.end(),
                          [](const LayerEntry& a, const LayerEntry& b) { return a.z > b.z; });
-        for (const LayerEntry& e : layer) e.drawable->CollectDraw(list, 1);
+        for (const LayerEntry& e : layer) {
+            // The snapshot frames the whole paper; the screen's mask does not apply.
+            if (auto* c = dynamic_cast<engine::Clippable*>(e.drawable)) c->SetClip(std::nullopt);
+            e.drawable->CollectDraw(list, 1);
+        }
 
         engine::RenderTexture target(width, height);
         renderer->DrawToTarget(list, target);
@@ -164,8 +171,9 @@ engine::TexturePtr TexturePainter::RenderSnapshot(int width, int height) {
         renderer->ReleaseTexture(target.id());
     }
     if (!engine::HasValidSize(image) || image.width != width || image.height != height) {
-        engine::LogWarning("TexturePainter: no renderer snapshot; the thumbnail is drawn from "
-                           "the pixels without stamps.");
+        engine::LogWarning(
+            "TexturePainter: no renderer snapshot; the thumbnail is drawn from "
+            "the pixels without stamps.");
         image = CpuSnapshot(width, height);
     }
     object().SetPosition(savedPosition);
@@ -203,5 +211,11 @@ void TexturePainterView::CollectDraw(engine::DrawList& list, float alpha) {
     if (!painter) return;
     // The late hooks may have moved the reference area after the surface followed it.
     painter->FollowReferenceArea();
-    painter->CollectSurface(list, alpha);
+    painter->CollectSurface(list, alpha, clip_);
+}
+
+void StampRenderer::CollectDraw(engine::DrawList& list, float alpha) {
+    const engine::UIMesh& m = mesh();
+    if (m.empty() || !sprite()) return;
+    list.AddTransformed(material, sprite()->texture(), m, object().localToWorld(), alpha, clip_);
 }

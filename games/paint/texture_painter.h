@@ -15,6 +15,8 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/storage/image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/sprite_renderer.h"
 #include "games/paint/paint_pixels.h"
 
 namespace engine {
@@ -52,7 +54,8 @@ class TexturePainter : public engine::Behaviour {
     // The pixel under a screen point, when the point is over the surface.
     std::optional<engine::Vec2> PixelAtScreenPoint(engine::Vec2 screenPoint) const;
     // Appends the painting and the line art, as the surface stands now.
-    void CollectSurface(engine::DrawList& list, float alpha) const;
+    void CollectSurface(engine::DrawList& list, float alpha,
+                        const std::optional<engine::ClipRect>& clip = std::nullopt) const;
     // How many fills changed pixels (for checks of the rows uploaded).
     int fillCount() const { return fillCount_; }
 
@@ -75,9 +78,25 @@ class TexturePainter : public engine::Behaviour {
     int fillCount_ = 0;
 };
 
-// Draws a painter's surface at its place in the UI's drawing order.
-class TexturePainterView : public engine::Behaviour, public engine::Drawable {
+// Draws a painter's surface at its place in the UI's drawing order, inside the paper's mask.
+class TexturePainterView : public engine::Behaviour,
+                           public engine::Drawable,
+                           public engine::Clippable {
   public:
     engine::Handle<TexturePainter> painter;
     void CollectDraw(engine::DrawList& list, float alpha) override;
+    void SetClip(const std::optional<engine::ClipRect>& clip) override { clip_ = clip; }
+
+  private:
+    std::optional<engine::ClipRect> clip_;
+};
+
+// A stamp's sprite renderer that keeps inside the paper's mask when the paper is zoomed.
+class StampRenderer : public engine::SpriteRenderer, public engine::Clippable {
+  public:
+    void CollectDraw(engine::DrawList& list, float alpha) override;
+    void SetClip(const std::optional<engine::ClipRect>& clip) override { clip_ = clip; }
+
+  private:
+    std::optional<engine::ClipRect> clip_;
 };

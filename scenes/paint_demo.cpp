@@ -1,0 +1,246 @@
+#include "scenes/paint_demo.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "games/paint/game_paint.h"
+#include "games/paint/game_paint_canvas.h"
+#include "games/paint/texture_painter.h"
+#include "shell/demo_player.h"
+#include "shell/screen_controller.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float kLook = 0.4f;  // seconds between taps, as a child picks the next spot
+const char* const kList = "Tools/PaletteFrame/Palette/List";
+
+struct Memory {
+    std::vector<std::pair<Vec2, engine::Color32>> fills;  // pixel and colour expected there
+    std::size_t stamps = 0;
+};
+
+bool OnScreen(const std::string& name) {
+    return DemoPlayer::CurrentScreenName() == name;
+}
+
+GamePaint* Screen() {
+    ScreenController* c = ScreenController::instance.get();
+    return c ? dynamic_cast<GamePaint*>(c->currentScreen()) : nullptr;
+}
+
+bool Corners(const SceneObject* o, Vec3 out[4]) {
+    const auto* rect = o ? o->GetBehaviour<engine::RectTransform>() : nullptr;
+    if (!rect) return false;
+    rect->GetWorldCorners(out);
+    return true;
+}
+
+// Scrolls the home grid until the pack's button is inside the view, then taps it.
+void TapPack(DemoPlayer& d, const std::string& pack, int triesLeft) {
+    d.Then("find pack " + pack, [pack, triesLeft](DemoPlayer& p) {
+        SceneObject* icon = DemoPlayer::FindAnywhere("Pack_" + pack);
+        icon = icon ? icon->Find("Icon") : nullptr;
+        Vec3 view[4], box[4];
+        if (!icon || !Corners(DemoPlayer::FindInScreen("PackScroll"), view) ||
+            !Corners(icon, box)) {
+            p.Fail("no button for pack " + pack);
+            return;
+        }
+        const float top = view[1].y, bottom = view[0].y;
+        if ((box[1].y <= top && box[0].y >= bottom) || triesLeft <= 0) {
+            p.Tap("pack " + pack,
+                  [icon = engine::Handle<SceneObject>(icon)] { return icon.get(); });
+            return;
+        }
+        const float shift = std::clamp((top + bottom) / 2 - (box[0].y + box[1].y) / 2,
+                                       -(top - bottom) * 0.4f, (top - bottom) * 0.4f);
+        p.Drag(
+            "scroll to " + pack, [] { return DemoPlayer::FindInScreen("PackScroll"); },
+            [view0 = view[0], view2 = view[2], shift]() -> std::optional<Vec3> {
+                return (view0 + view2) * 0.5f + Vec3{0, shift, 0};
+            },
+            30);
+        p.WaitSeconds(1.5f);
+        TapPack(p, pack, triesLeft - 1);
+    });
+}
+
+// The world point over the middle of drawing-texture pixel (x, y).
+std::optional<Vec3> PixelToWorld(Vec2 pixel) {
+    GamePaint* s = Screen();
+    if (!s || !s->paintComponent || !s->paintComponent->drawingTexture() || !s->drawingArea)
+        return std::nullopt;
+    const auto& tex = *s->paintComponent->drawingTexture();
+    Vec3 c[4];
+    s->drawingArea->GetWorldCorners(c);
+    const float u = (pixel.x + 0.5f) / float(tex.width()),
+                v = (pixel.y + 0.5f) / float(tex.height());
+    return c[0] + (c[3] - c[0]) * u + (c[1] - c[0]) * v;
+}
+
+// A fillable pixel near the fraction f of the picture, searched outwards on a coarse grid.
+std::optional<Vec2> FillablePixelNear(Vec2 f) {
+    GamePaint* s = Screen();
+    if (!s || !s->paintComponent || !s->paintComponent->drawingTexture()) return std::nullopt;
+    const auto& tex = *s->paintComponent->drawingTexture();
+    const int cx = int(f.x * float(tex.width())), cy = int(f.y * float(tex.height()));
+    for (int r = 0; r < 200; r += 8)
+        for (int dy = -r; dy <= r; dy += 8)
+            for (int dx = -r; dx <= r; dx += 8) {
+                const int x = cx + dx, y = cy + dy;
+                if (x < 0 || y < 0 || x >= tex.width() || y >= tex.height()) continue;
+                const engine::Color32 p = tex.GetPixel(x, y);
+                if (p.a == 255 && p.r == 255 && p.g == 255 && p.b == 255)
+                    return Vec2{float(x), float(y)};
+            }
+    return std::nullopt;
+}
+
+void TapListEntry(DemoPlayer& d, int index) {
+    d.Tap("palette entry " + std::to_string(index + 1), [index]() -> SceneObject* {
+        SceneObject* list = DemoPlayer::FindInScreen(kList);
+        return list ? list->child(std::size_t(index)) : nullptr;
+    });
+    d.WaitSeconds(0.6f);
+}
+
+void Fill(DemoPlayer& d, const std::shared_ptr<Memory>& memory, int colour, Vec2 at) {
+    TapListEntry(d, colour);
+    d.Then("fill near " + std::to_string(at.x) + ", " + std::to_string(at.y),
+           [memory, at](DemoPlayer& p) {
+               const auto pixel = FillablePixelNear(at);
+               if (!pixel) return;  // already painted there: nothing to add
+               p.TapAt("the paper", [pixel] { return PixelToWorld(*pixel); });
+               p.WaitSeconds(kLook);
+               p.Then("check the fill", [memory, pixel](DemoPlayer& q) {
+                   GamePaint* s = Screen();
+                   const auto& tex = *s->paintComponent->drawingTexture();
+                   const engine::Color32 got = tex.GetPixel(int(pixel->x), int(pixel->y));
+                   if (got != s->paintComponent->fillColor()) q.Fail("the tap did not fill");
+                   memory->fills.push_back({*pixel, got});
+               });
+           });
+}
+
+// Two fingers over the paper moving apart (factor > 1) or together.
+void Pinch(DemoPlayer& d, float factor) {
+    struct State {
+        int frame = -1;
+        Vec2 centre;
+    };
+    auto s = std::make_shared<State>();
+    d.WaitUntil("pinch x" + std::to_string(factor), [s, factor] {
+        engine::Runtime* rt = engine::Runtime::Current();
+        auto* input = rt ? rt->Service<engine::Input>() : nullptr;
+        auto* camera = rt ? rt->Service<engine::Camera>() : nullptr;
+        GamePaint* screen = Screen();
+        if (!input || !camera || !screen || !screen->paperLimits) return false;
+        constexpr int kFrames = 40;
+        const float start = 150;
+        if (s->frame < 0) {
+            Vec3 c[4];
+            screen->paperLimits->GetWorldCorners(c);
+            s->centre = camera->WorldToScreenPoint((c[0] + c[2]) * 0.5f);
+        }
+        const float t = std::min(1.0f, float(std::max(s->frame, 0)) / float(kFrames));
+        const float half = start * (1 + (factor - 1) * t) / 2;
+        const Vec2 a = s->centre - Vec2{half, 0}, b = s->centre + Vec2{half, 0};
+        if (s->frame < 0) {
+            input->PointerDown(0, a);
+            input->PointerDown(1, b);
+        } else if (s->frame <= kFrames) {
+            input->PointerMove(0, a);
+            input->PointerMove(1, b);
+        } else {
+            input->PointerUp(0, a);
+            input->PointerUp(1, b);
+            return true;
+        }
+        ++s->frame;
+        return false;
+    });
+    d.WaitSeconds(0.5f);
+}
+
+void Paint(DemoPlayer& d, const std::shared_ptr<Memory>& memory) {
+    const Vec2 spots[] = {{0.5f, 0.9f}, {0.2f, 0.6f}, {0.65f, 0.35f}, {0.85f, 0.2f}};
+    for (int i = 0; i < 4; ++i) Fill(d, memory, i * 2, spots[i]);
+    d.Tap("stamp mode", [] { return DemoPlayer::FindInScreen("Tools/StampButton"); });
+    d.WaitSeconds(0.8f);
+    const Vec2 places[] = {{0.3f, 0.3f}, {0.7f, 0.75f}, {0.15f, 0.85f}};
+    for (int i = 0; i < 3; ++i) {
+        TapListEntry(d, i * 3);
+        const Vec2 at = places[i];
+        d.TapAt("place stamp " + std::to_string(i + 1), [at]() -> std::optional<Vec3> {
+            GamePaint* s = Screen();
+            if (!s || !s->paintComponent || !s->paintComponent->drawingTexture())
+                return std::nullopt;
+            const auto& tex = *s->paintComponent->drawingTexture();
+            return PixelToWorld({at.x * float(tex.width()), at.y * float(tex.height())});
+        });
+        d.WaitSeconds(kLook);
+    }
+    Pinch(d, 2.5f);
+    Pinch(d, 0.3f);
+    d.Then("remember the painting", [memory](DemoPlayer& p) {
+        GamePaint* s = Screen();
+        if (!s || !s->drawingCanvas) return p.Fail("no paint screen");
+        memory->stamps = s->drawingCanvas->stamps.size();
+    });
+}
+
+void Check(DemoPlayer& d, const std::shared_ptr<Memory>& memory) {
+    d.Then("check the painting came back", [memory](DemoPlayer& p) {
+        GamePaint* s = Screen();
+        if (!s || !s->paintComponent || !s->paintComponent->drawingTexture() || !s->drawingCanvas)
+            return p.Fail("no paint screen to check");
+        const auto& tex = *s->paintComponent->drawingTexture();
+        for (const auto& [pixel, colour] : memory->fills)
+            if (tex.GetPixel(int(pixel.x), int(pixel.y)) != colour)
+                return p.Fail("a saved colour did not come back");
+        if (s->drawingCanvas->stamps.size() != memory->stamps)
+            return p.Fail("the saved stamps did not come back");
+        if (!s->resumed) p.Fail("the painting did not resume from its save");
+    });
+}
+
+void Script(DemoPlayer& d, const DemoOptions& o) {
+    const std::string picture = std::to_string(o.picture);
+    auto memory = std::make_shared<Memory>();
+    auto toPicture = [picture](DemoPlayer& p) {
+        p.WaitUntil("paint options", [] { return OnScreen("PaintOptions"); }).WaitForInput();
+        p.Tap("picture " + picture, [picture] {
+            return DemoPlayer::FindInScreen("Pictures/Picture_" + picture + "/Button");
+        });
+        p.WaitUntil("paint screen", [] { return OnScreen("GamePaint"); }).WaitForInput();
+    };
+    d.WaitUntil("home", [] { return OnScreen("Home"); }).WaitForInput();
+    TapPack(d, o.pack, 6);
+    d.WaitUntil("game selection", [] { return OnScreen("GameSelect"); }).WaitForInput();
+    d.Tap("paint game",
+          [] { return DemoPlayer::FindInScreen("Games/Game_paint/Attention/Button"); });
+    d.Then("open the picture", toPicture);
+    d.Then("paint", [memory](DemoPlayer& p) { Paint(p, memory); });
+    d.Tap("save", [] { return DemoPlayer::FindInScreen("Tools/SaveButton"); });
+    d.Then("open the picture again", toPicture);
+    d.Then("check", [memory](DemoPlayer& p) { Check(p, memory); });
+    d.WaitSeconds(1).Finish();
+}
+
+}  // namespace
+
+DemoEntry PaintDemo() {
+    return {"paint", Script};
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The painting demo: from home to the chosen picture, fills in several colours, three stamps, a
+// pinch in and out, a save, and back to the same picture to check that everything came back.
+#include "scenes/demos.h"
+
+DemoEntry PaintDemo();

@@ -1,0 +1,198 @@
+#include <string>
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/grid_layout.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "games/paint/game_paint.h"
+#include "games/paint/game_paint_canvas.h"
+#include "games/paint/paint_brush_controller.h"
+#include "games/paint/texture_painter.h"
+#include "localization/set_localized_text.h"
+#include "packs/grid_content_fit.h"
+#include "scenes/button_kit.h"
+#include "scenes/paint_templates.h"
+
+namespace {
+
+using Dir = ScreenController::Direction;
+using engine::Vec2;
+
+constexpr float kPaper = 1800;     // the square sheet, left of the tools
+constexpr float kPaperLeft = 330;  // clear of the back button's column
+constexpr float kOutline = 14;     // the dark frame around the paper
+constexpr float kColumn = 470;     // the tools column on the right
+constexpr Vec2 kPaletteCell{400, 200};
+const engine::Color kShadow{0.1f, 0.08f, 0.25f, 0.22f};
+
+const char* const kStampNames[] = {
+    "stamp_apple",     "stamp_balloon",   "stamp_butterfly", "stamp_car",     "stamp_cat",
+    "stamp_crown",     "stamp_cupcake",   "stamp_duck",      "stamp_fish",    "stamp_flower_head",
+    "stamp_heart",     "stamp_ice_cream", "stamp_kite",      "stamp_ladybug", "stamp_rainbow",
+    "stamp_snowflake", "stamp_star",      "stamp_sun"};
+
+// A colour button: the tinted drop ("graph") slides left and grows when chosen.
+engine::TemplateRef BrushButtonTemplate() {
+    return engine::MakeTemplate("PaintBrushButton", [](engine::SceneObject& root) {
+        auto& rect = ui::RectOf(root);
+        rect.SetSizeDelta(kPaletteCell);
+        auto& hit = root.AddBehaviour<engine::UIImage>();
+        hit.SetColor(engine::Color::Clear());
+        root.AddBehaviour<engine::Button>();
+        ui::Image(root, "graph", ui::Place::Center({30, 0}, {170, 170}), "ui/paint/swatch")
+            .SetRaycastTarget(false);
+        engine::SceneObject& marker =
+            ui::Rect(root, "selected", ui::Place::Center({-50, 0}, {170, 170}));
+        marker.SetLocalScale({1.2f, 1.2f, 1});
+    });
+}
+
+// A stamp button: a card ("bg") carrying the stamp ("bg/graph").
+engine::TemplateRef StampButtonTemplate() {
+    return engine::MakeTemplate("PaintStampButton", [](engine::SceneObject& root) {
+        auto& rect = ui::RectOf(root);
+        rect.SetSizeDelta(kPaletteCell);
+        auto& hit = root.AddBehaviour<engine::UIImage>();
+        hit.SetColor(engine::Color::Clear());
+        root.AddBehaviour<engine::Button>();
+        engine::UIImage& card =
+            ui::Panel(root, "bg", ui::Place::Center({30, 0}, {180, 180}), ui::look::kInk);
+        card.SetRaycastTarget(false);
+        ui::Panel(card.object(), "paper", ui::Place::Fill(10, 10, 10, 10), ui::look::kWhite)
+            .SetRaycastTarget(false);
+        engine::UIImage& graph =
+            ui::Image(card.object(), "graph", ui::Place::Fill(18, 18, 18, 18), "");
+        graph.SetPreserveAspect(true);
+        graph.SetRaycastTarget(false);
+        engine::SceneObject& marker =
+            ui::Rect(root, "selected", ui::Place::Center({-50, 0}, {180, 180}));
+        marker.SetLocalScale({1.2f, 1.2f, 1});
+    });
+}
+
+// The sheet: shadow, dark frame, white paper that masks what the zoom pushes past its edge,
+// and inside it the drawing area with the painting and the stamps.
+void Paper(engine::SceneObject& root, GamePaint& screen) {
+    const ui::Place at{{0, 0.5f}, {0, 0.5f}, {kPaperLeft + kPaper / 2, 0}, {kPaper, kPaper}};
+    ui::Place shadow = at;
+    shadow.pos = shadow.pos + Vec2{18, -24};
+    shadow.size = shadow.size + Vec2{2 * kOutline, 2 * kOutline};
+    ui::Panel(root, "PaperShadow", shadow, kShadow).SetRaycastTarget(false);
+    ui::Place frame = at;
+    frame.size = frame.size + Vec2{2 * kOutline, 2 * kOutline};
+    ui::Panel(root, "PaperFrame", frame, ui::look::kInk);
+    engine::UIImage& paper = ui::Panel(root, "Paper", at, ui::look::kWhite);
+    paper.object().AddBehaviour<engine::RectMask>();
+    screen.paperLimits = &ui::RectOf(paper.object());
+
+    engine::SceneObject& area =
+        ui::Rect(paper.object(), "DrawingArea", ui::Place::Center({}, {kPaper, kPaper}));
+    ui::Panel(area, "Touch", ui::Place::Fill(), engine::Color::Clear());
+    auto& canvas = area.AddBehaviour<GamePaintCanvas>();
+    screen.drawingArea = &ui::RectOf(area);
+    auto& view = ui::Rect(area, "Painting", ui::Place::Fill()).AddBehaviour<TexturePainterView>();
+    engine::SceneObject& stampArea = ui::Rect(area, "Stamps", ui::Place::Fill());
+    canvas.stampArea = &ui::RectOf(stampArea);
+
+    engine::SceneObject& surface = root.CreateChild("PaintSurface");
+    auto& painter = surface.AddBehaviour<TexturePainter>();
+    painter.referenceArea = &ui::RectOf(area);
+    painter.paintingLayer.emplace_back(&stampArea);
+    painter.paperColor = ui::look::kWhite;
+    view.painter = &painter;
+    screen.paintComponent = &painter;
+}
+
+engine::Button& Tool(engine::SceneObject& parent, const char* name, Vec2 pos, const char* sprite,
+                     GamePaint& screen, std::function<void(GamePaint&)> act) {
+    engine::Handle<GamePaint> self(&screen);
+    return ui::PushButton(
+        parent, name, ui::Place::At({0.5f, 1}, pos, {ui::look::kButton, ui::look::kButton}), sprite,
+        engine::Handle<BehaviourExtended>(&screen), ui::ClickSound::Click, [self, act] {
+            if (self) act(*self);
+        });
+}
+
+// The right-hand column: save and clear on top, the two modes, then the scrolling palette.
+void Tools(engine::SceneObject& root, GamePaint& screen) {
+    engine::SceneObject& column = ui::Rect(
+        root, "Tools",
+        {{1, 0}, {1, 1}, {-ui::look::kEdge - kColumn / 2, 0}, {kColumn, -2 * ui::look::kEdge}});
+    Tool(column, "ClearButton", {-115, -100}, "ui/paint/btn_clear", screen,
+         [](GamePaint& s) { s.Clear(); });
+    Tool(column, "SaveButton", {115, -100}, "ui/paint/btn_save", screen,
+         [](GamePaint& s) { s.Save(); });
+    Tool(column, "BrushButton", {-115, -330}, "ui/paint/btn_brush", screen,
+         [](GamePaint& s) { s.ChangeMode(true); });
+    Tool(column, "StampButton", {115, -330}, "ui/paint/btn_stamp", screen,
+         [](GamePaint& s) { s.ChangeMode(false); });
+
+    engine::UIImage& frame =
+        ui::Panel(column, "PaletteFrame", ui::Place::Fill(0, 0, 0, 460), ui::look::kInk);
+    frame.SetRaycastTarget(false);
+    engine::UIImage& view =
+        ui::Panel(frame.object(), "Palette", ui::Place::Fill(12, 12, 12, 12), ui::look::kPaper);
+    auto& scroll = view.object().AddBehaviour<engine::ScrollView>();
+    engine::SceneObject& content =
+        ui::Rect(view.object(), "List", {{0, 1}, {1, 1}, {0, 0}, {0, 1900}, {0.5f, 1}});
+    auto& grid = content.AddBehaviour<engine::GridLayout>();
+    grid.cellSize = kPaletteCell;
+    grid.spacing = {0, 16};
+    grid.constraint = engine::GridLayout::Constraint::FixedColumnCount;
+    grid.constraintCount = 1;
+    grid.childAlignment = engine::TextAnchor::UpperCenter;
+    auto& fit = content.AddBehaviour<GridContentFit>();
+    fit.viewport = &ui::RectOf(view.object());
+    fit.padding = 24;
+    scroll.content = &ui::RectOf(content);
+    screen.rightScrollView = &scroll;
+
+    auto& palette = view.object().AddBehaviour<PaintBrushController>();
+    palette.listRoot = &ui::RectOf(content);
+    palette.brushTemplate = BrushButtonTemplate();
+    palette.stampTemplate = StampButtonTemplate();
+}
+
+// A card over the paper that says what is happening ("loading", "saving").
+engine::SceneObject& Indicator(engine::SceneObject& root, const char* name, const char* word) {
+    const ui::Place at{{0, 0.5f}, {0, 0.5f}, {kPaperLeft + kPaper / 2, 0}, {900, 620}};
+    engine::UIImage& card = ui::Panel(root, name, at, ui::look::kInk);
+    ui::Panel(card.object(), "Paper", ui::Place::Fill(14, 14, 14, 14), ui::look::kPaper)
+        .SetRaycastTarget(false);
+    ui::Image(card.object(), "Icon", ui::Place::Center({0, 90}, {260, 260}), "ui/common/loading")
+        .SetRaycastTarget(false);
+    engine::UIText& text = ui::Text(
+        card.object(), "Label", ui::Place::Center({0, -170}, {820, 150}), word, ui::look::kLabel);
+    text.object().AddBehaviour<SetLocalizedText>();
+    card.object().SetActive(false);
+    return card.object();
+}
+
+}  // namespace
+
+engine::TemplateRef GamePaintTemplate() {
+    return engine::MakeTemplate("GamePaint", [](engine::SceneObject& root) {
+        ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
+        ui::RectOf(root).SetSizeDelta({0, 0});
+        auto& screen = root.AddBehaviour<GamePaint>();
+        screen.screenChangePresets = {{"PaintOptions", Dir::right}};
+        for (const char* name : kStampNames)
+            if (auto sprite = ui::Sprite(std::string("ui/paint/stamps/") + name))
+                screen.stamps.push_back(sprite);
+
+        ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/paint/bg_paint");
+        Paper(root, screen);
+        Tools(root, screen);
+        screen.loadingIndicator = &Indicator(root, "LoadingIndicator", "loading");
+        screen.savingIndicator = &Indicator(root, "SavingIndicator", "saving");
+
+        engine::Handle<GamePaint> self(&screen);
+        ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
+            if (self) self->ChangeScreen(0);
+        });
+    });
+}

@@ -1,0 +1,75 @@
+#include <string>
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/grid_layout.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "games/paint/game_paint_options.h"
+#include "localization/set_localized_text.h"
+#include "scenes/button_kit.h"
+#include "scenes/paint_templates.h"
+
+namespace {
+
+using Dir = ScreenController::Direction;
+constexpr float kPicture = 720;
+
+void PictureButton(engine::SceneObject& grid, GamePaintOptions& screen, int index) {
+    engine::SceneObject& cell = ui::Rect(grid, "Picture_" + std::to_string(index + 1),
+                                         ui::Place::At({0, 1}, {}, {kPicture, kPicture}));
+    ui::Panel(cell, "Shadow", ui::Place::Fill(-4, -26, -26, -4), {0.1f, 0.08f, 0.25f, 0.22f})
+        .SetRaycastTarget(false);
+    engine::Handle<GamePaintOptions> self(&screen);
+    const std::string choice = std::to_string(index);
+    engine::Button& button = ui::PushButton(cell, "Button", ui::Place::Fill(), "",
+                                            engine::Handle<BehaviourExtended>(&screen),
+                                            ui::ClickSound::Click, [self, choice] {
+                                                if (!self) return;
+                                                self->InteractedWithObjects();
+                                                self->SetTempData(choice);
+                                                self->ChangeScreen(1);
+                                            });
+    // A thick dark frame around white paper, as everywhere in the app.
+    button.object().GetBehaviour<engine::UIImage>()->SetColor(ui::look::kInk);
+    ui::Panel(button.object(), "Paper", ui::Place::Fill(14, 14, 14, 14), ui::look::kWhite)
+        .SetRaycastTarget(false);
+    engine::UIImage& picture =
+        ui::Image(button.object(), "Picture", ui::Place::Fill(30, 30, 30, 30), "");
+    picture.SetPreserveAspect(true);
+    picture.SetRaycastTarget(false);
+    screen.images.emplace_back(&picture);
+}
+
+}  // namespace
+
+engine::TemplateRef PaintOptionsTemplate() {
+    return engine::MakeTemplate("PaintOptions", [](engine::SceneObject& root) {
+        ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
+        ui::RectOf(root).SetSizeDelta({0, 0});
+        auto& screen = root.AddBehaviour<GamePaintOptions>();
+        screen.screenChangePresets = {{"GameSelect", Dir::right}, {"GamePaint", Dir::left}};
+        ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/paint/bg_paint");
+        engine::UIText& title =
+            ui::Text(root, "Title", ui::Place::At({0.5f, 1}, {0, -170}, {1800, 200}),
+                     "choose_picture", ui::look::kTitle);
+        title.object().AddBehaviour<SetLocalizedText>();
+
+        engine::SceneObject& pictures =
+            ui::Rect(root, "Pictures",
+                     ui::Place::Fill(ui::look::kEdge, ui::look::kEdge, ui::look::kEdge, 300));
+        auto& grid = pictures.AddBehaviour<engine::GridLayout>();
+        grid.cellSize = {kPicture, kPicture};
+        grid.spacing = {90, 70};
+        grid.constraint = engine::GridLayout::Constraint::FixedColumnCount;
+        grid.constraintCount = 2;
+        grid.childAlignment = engine::TextAnchor::MiddleCenter;
+        for (int i = 0; i < kPaintPictures; ++i) PictureButton(pictures, screen, i);
+
+        engine::Handle<GamePaintOptions> self(&screen);
+        ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
+            if (self) self->ChangeScreen(0);
+        });
+    });
+}
