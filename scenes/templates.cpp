@@ -4,6 +4,7 @@
 #include "scenes/game_select_template.h"
 #include "scenes/home_template.h"
 #include "scenes/memory_templates.h"
+#include "scenes/paint_templates.h"
 #include "scenes/popup_templates.h"
 #include "scenes/puzzle_templates.h"
 #include "scenes/spine_templates.h"
@@ -14,7 +15,8 @@ std::vector<engine::TemplateRef> ScreenTemplates() {
             PuzzleOptionsTemplate(),
             PuzzleTemplate(),
             PuzzleEndTemplate(),
-            ComingSoonTemplate("PaintOptions", "paint", "ui/selection/game_paint"),
+            PaintOptionsTemplate(),
+            GamePaintTemplate(),
             MemoryOptionsTemplate(),
             MemoryTemplate(),
             MemoryEndTemplate(),
