@@ -28,8 +28,13 @@ def puzzle(pack_id, pack, n, W=1024, H=768):
     surf, ctx = new_surface(W, H)
     p = Painter(ctx, "colour", lw=5)
     seed = pack_seed(pack_id, n)
-    smalls = scenes.scatter_small(pack, seed, W, H, 6, r=40)
-    scenes.draw_scene(p, pack, seed, W, H, extra=smalls)
+    if "scenes" in pack:
+        scene = pack["scenes"][n - 1]
+        smalls = scenes.scene_smalls(scene, seed, W, H, scene.get("smalls", 5), r=38)
+        scenes.draw_scene_entry(p, scene, seed, W, H, extra=smalls)
+    else:
+        smalls = scenes.scatter_small(pack, seed, W, H, 6, r=40)
+        scenes.draw_scene(p, pack, seed, W, H, extra=smalls)
     return _rgb(surf)
 
 
@@ -51,7 +56,14 @@ def differences(pack_id, pack, n, W=1024, H=768):
     seed = pack_seed(pack_id, 50 + n)
     rng = random.Random(seed)
     r = DIFF_RADIUS
-    decoys = scenes.scatter_small(pack, seed + 1, W, H, 5, r=42)
+    scene = pack["scenes"][n % 4] if "scenes" in pack else None
+    if scene:
+        decoys = scenes.scene_smalls(scene, seed + 1, W, H, 4, r=40)
+        hz = scene.get("horizon", 0.6) * H
+        pick = lambda y, exclude=None: scenes.small_for(scene, y, hz, rng, exclude)
+    else:
+        decoys = scenes.scatter_small(pack, seed + 1, W, H, 5, r=42)
+        pick = lambda y, exclude=None: rng.choice([o for o in pack["small"] if o != exclude])
     spots = []
     tries = 0
     while len(spots) < DIFF_SLOTS:
@@ -65,7 +77,7 @@ def differences(pack_id, pack, n, W=1024, H=768):
     rng.shuffle(kinds)
     a_items, b_items = [], []
     for (x, y), kind in zip(spots, kinds):
-        m = rng.choice(pack["small"])
+        m = pick(y)
         s = r * 1.3
         if kind == "remove":
             a_items.append((m, x, y, s, None))
@@ -76,16 +88,19 @@ def differences(pack_id, pack, n, W=1024, H=768):
             rng.shuffle(cols)
             col = next((c for c in cols if _recolour_shows(m, c)), None)
             a_items.append((m, x, y, s, None))
-            b_items.append((m, x, y, s, col) if col else (rng.choice([o for o in pack["small"] if o != m]), x, y, s, None))
+            b_items.append((m, x, y, s, col) if col else (pick(y, m), x, y, s, None))
         else:
-            other = rng.choice([o for o in pack["small"] if o != m])
+            other = pick(y, m)
             a_items.append((m, x, y, s, None))
             b_items.append((other, x, y, s, None))
     out = []
     for items in (a_items, b_items):
         surf, ctx = new_surface(W, H)
         p = Painter(ctx, "colour", lw=5)
-        scenes.draw_scene(p, pack, seed, W, H, extra=decoys + items)
+        if scene:
+            scenes.draw_scene_entry(p, scene, seed, W, H, extra=decoys + items)
+        else:
+            scenes.draw_scene(p, pack, seed, W, H, extra=decoys + items)
         out.append(_rgb(surf))
     # the map: red = 100 + 20 x slot over each disc, green = the code at its centre pixel
     ref = np.zeros((H, W, 3), np.uint8)

@@ -114,3 +114,12 @@ IDS = sorted(PACKS)
 
 def theme_hex(pack_id):
     return PACKS[pack_id]["theme"]
+
+
+def _add_scenes():
+    from .pack_scenes import SCENES
+    for pid, scenes in SCENES.items():
+        PACKS[pid]["scenes"] = scenes
+
+
+_add_scenes()

@@ -245,7 +245,19 @@ class Painter:
             self.stroke(pts, width, col, curve)
 
     def face(self, x, y, r, smile=True, cheeks=True):
-        """Friendly eyes and smile; in line mode only the smile remains."""
+        """Friendly eyes and smile; in line mode the eyes are ink dots and the smile a line, so a face
+        in a colouring picture still smiles (neither closes a region of its own)."""
+        if self.line:
+            if r * self.k >= 40:
+                ctx = self.ctx
+                for sx in (-1, 1):
+                    ctx.new_path()
+                    ctx.arc(x + sx * r * 0.42, y - r * 0.1, max(r * 0.13, 7 / self.k), 0, 2 * math.pi)
+                    ctx.set_source_rgb(*INK)
+                    ctx.fill()
+                if smile:
+                    self.arcline(x, y + r * 0.05, r * 0.3, 0.45, math.pi - 0.45, 0.6)
+            return
         self.dot(x - r * 0.42, y - r * 0.1, r * 0.13)
         self.dot(x + r * 0.42, y - r * 0.1, r * 0.13)
         self.dot(x - r * 0.38, y - r * 0.16, r * 0.045, WHITE)

@@ -283,3 +283,102 @@ def scatter_small(pack, seed, W, H, n, avoid=(), r=60):
         if all(math.hypot(x - ax, y - ay) > ar + r + 12 for ax, ay, ar in list(avoid) + [(o[1], o[2], r) for o in out]):
             out.append((rng.choice(pack["small"]), x, y, r * 1.35, None))
     return out
+
+
+# -- scenes from a pack's table of four settings ------------------------------------------------------
+# A scene entry (packs.py, "scenes"):
+#   set:    the setting, a list of (piece, options) from settings.py
+#   props:  placed motifs (name, x, y, size[, options]); x is a fraction of the width, y of the height
+#           (the motif's centre), size a fraction of the height
+#   sky:    motifs that float in the top band, one per free column (at most one sun or moon in all)
+#   front:  a row of little motifs along the bottom
+#   horizon: fraction of the height above which the sky smalls go and below which the ground smalls go
+#   small_sky, small_ground: the little motifs scattered over the scene and used for the differences
+CELESTIAL = ("sun", "moon")
+
+
+def _clamp(x, y, s, W, H):
+    h = s * 0.5 + 6
+    return min(max(x, h), W - h), min(max(y, h), H - h)
+
+
+def scene_items(scene, seed, W, H):
+    """The placements (name, x, y, size, options) of a scene entry, back to front, all inside the picture."""
+    rng = random.Random(seed)
+    out = []
+    for pr in scene.get("props", []):
+        if pr[0].startswith("@"):  # a setting piece drawn over the props behind it (a table in front of kids)
+            out.append((pr[0], 0, 0, 0, pr[1]))
+            continue
+        name, x, y, s = pr[:4]
+        opts = dict(pr[4]) if len(pr) > 4 else {}
+        s *= H
+        x, y = _clamp(x * W, y * H, s, W, H)
+        out.append((name, x, y, s, opts))
+    taken = [(x, y, s * 0.42) for _, x, y, s, _ in out if s]
+    sky = scene.get("sky", [])
+    assert sum(n in CELESTIAL for n in sky) + sum(o[0] in CELESTIAL for o in out) <= 1, "one sun or moon per scene"
+    y0, y1 = scene.get("sky_y", (0.13, 0.3))
+    ncol = max(4, len(sky))
+    cols = list(range(ncol))
+    rng.shuffle(cols)
+    for name in sky:
+        best = None
+        for c in cols:
+            for _ in range(6):
+                s = H * rng.uniform(*scene.get("sky_s", (0.15, 0.2)))
+                x, y = _clamp((c + 0.5) * W / ncol + rng.uniform(-40, 40), H * rng.uniform(y0, y1), s, W, H)
+                gap = min([math.hypot(x - tx, y - ty) - tr - s * 0.45 for tx, ty, tr in taken] + [999])
+                if best is None or gap > best[0]:
+                    best = (gap, c, x, y, s)
+            if best[0] > 10:
+                break
+        _, c, x, y, s = best
+        cols.remove(c)
+        cols.append(c)
+        out.append((name, x, y, s, dict(flip=rng.random() < 0.3)))
+        taken.append((x, y, s * 0.42))
+    front = scene.get("front", [])
+    fy = scene.get("front_y", 0.9)
+    for i, name in enumerate(front):
+        s = H * rng.uniform(*scene.get("front_s", (0.14, 0.17)))
+        x, y = _clamp((i + 0.5) * W / len(front) + rng.uniform(-30, 30), H * fy + rng.uniform(-10, 6), s, W, H)
+        out.append((name, x, y, s, dict(flip=rng.random() < 0.4)))
+    return out
+
+
+def scene_smalls(scene, seed, W, H, n, r, avoid=()):
+    """n little motifs over a scene: sky ones above the horizon, ground ones below, none on the big props."""
+    rng = random.Random(seed * 13 + 5)
+    hz = scene.get("horizon", 0.6) * H
+    big = [(x, y, s * 0.38) for _, x, y, s, _ in scene_items(scene, seed, W, H) if s > H * 0.12]
+    out = []
+    tries = 0
+    while len(out) < n and tries < 5000:
+        tries += 1
+        x, y = rng.uniform(r + 8, W - r - 8), rng.uniform(r + 8, H - r - 8)
+        others = list(avoid) + big + [(o[1], o[2], r) for o in out]
+        if all(math.hypot(x - ax, y - ay) > ar + r + 12 for ax, ay, ar in others):
+            out.append((small_for(scene, y, hz, rng), x, y, r * 1.35, None))
+    return out
+
+
+def small_for(scene, y, hz, rng, exclude=None):
+    pool = scene["small_sky"] if y < hz else scene["small_ground"]
+    everything = scene["small_sky"] + scene["small_ground"]
+    pool = ([n for n in pool if n != exclude and n not in CELESTIAL]
+            or [n for n in everything if n != exclude and n not in CELESTIAL])
+    return rng.choice(pool)
+
+
+def draw_scene_entry(p, scene, seed, W, H, extra=()):
+    from . import settings
+    rng = random.Random(seed * 7 + 1)
+    settings.draw_setting(p, W, H, rng, scene["set"])
+    for name, x, y, s, opts in scene_items(scene, seed, W, H):
+        if name.startswith("@"):
+            settings.PIECES[name[1:]](p, W, H, rng, **opts)
+        else:
+            p.motif(motifs.get(name), x, y, s, **opts)
+    for name, x, y, s, col in extra:
+        p.motif(motifs.get(name), x, y, s, col=col)

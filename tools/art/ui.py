@@ -203,34 +203,108 @@ def motif_sprite(name, size, col=None, lw=None, shadow=True):
     return surface_to_rgba(surf)
 
 
-def background(top, bottom, deco, W=1024, H=768, seed=0):
+def _deco_shape(ctx, deco, x, y, r, a):
+    ctx.new_path()
+    if deco == "stars":
+        star_path(ctx, x, y, r, 5, 0.5, a)
+    elif deco == "hearts":
+        heart_path(ctx, x, y, r)
+    elif deco == "clouds":
+        for dx, dy, k in ((-0.7, 0.15, 0.55), (0, -0.1, 0.75), (0.7, 0.15, 0.55)):
+            ctx.new_sub_path()
+            ctx.arc(x + dx * r, y + dy * r, k * r, 0, 2 * math.pi)
+    elif deco == "pieces":
+        s = r * 0.8
+        ctx.save()
+        ctx.translate(x, y)
+        ctx.rotate(a)
+        ctx.move_to(-s, -s)
+        ctx.line_to(-s * 0.3, -s)
+        ctx.arc(0, -s, s * 0.32, math.pi, 2 * math.pi)
+        ctx.line_to(s, -s)
+        ctx.line_to(s, -s * 0.3)
+        ctx.arc(s, 0, s * 0.32, -math.pi / 2, math.pi / 2)
+        ctx.line_to(s, s)
+        ctx.line_to(-s, s)
+        ctx.close_path()
+        ctx.restore()
+    elif deco == "cards":
+        ctx.save()
+        ctx.translate(x, y)
+        ctx.rotate(a * 0.5 - 0.25)
+        rrect_path(ctx, -r * 0.7, -r, r * 1.4, r * 2, r * 0.25)
+        ctx.restore()
+    elif deco == "splats":
+        n = 9
+        for i in range(n + 1):
+            t = i * 2 * math.pi / n
+            rr = r * (1.0 if i % 2 == 0 else 0.72)
+            (ctx.line_to if i else ctx.move_to)(x + rr * math.cos(t + a), y + rr * math.sin(t + a))
+        ctx.close_path()
+    elif deco == "rings":
+        ctx.arc(x, y, r, 0, 2 * math.pi)
+        ctx.arc_negative(x, y, r * 0.62, 2 * math.pi, 0)
+    else:
+        ctx.arc(x, y, r, 0, 2 * math.pi)
+
+
+def background(top, bottom, deco, W=1024, H=768, seed=0, accents=()):
+    """A soft screen background: a gentle vertical blend, large pale themed shapes towards the edges
+    (the middle stays calm for the UI), a few small bright accents and a soft wave along the bottom."""
     import random
     rng = random.Random(seed)
     surf, ctx = new_surface(W, H)
-    for i in range(6):
-        ctx.rectangle(0, H * i / 6, W, H / 6 + 1)
-        ctx.set_source_rgb(*mix(top, bottom, i / 5))
+    n = 12
+    for i in range(n):
+        ctx.rectangle(0, H * i / n, W, H / n + 1)
+        ctx.set_source_rgb(*mix(top, bottom, i / (n - 1)))
         ctx.fill()
-    for _ in range(26):
-        x, y, r = rng.uniform(0, W), rng.uniform(0, H), rng.uniform(14, 40)
-        ctx.set_source_rgba(1, 1, 1, 0.22)
+    # a large soft glow in the middle
+    for k, al in ((0.62, 0.12), (0.46, 0.12), (0.3, 0.12)):
         ctx.new_path()
-        if deco == "stars":
-            star_path(ctx, x, y, r, 5, 0.5, rng.uniform(0, 1))
-        elif deco == "hearts":
-            heart_path(ctx, x, y, r)
-        else:
-            ctx.arc(x, y, r, 0, 2 * math.pi)
+        ctx.save()
+        ctx.translate(W / 2, H * 0.45)
+        ctx.scale(W * k, H * k)
+        ctx.arc(0, 0, 1, 0, 2 * math.pi)
+        ctx.restore()
+        ctx.set_source_rgba(1, 1, 1, al)
         ctx.fill()
-    ctx.new_path()
-    ctx.move_to(0, H)
-    for i in range(33):
-        x = W * i / 32
-        ctx.line_to(x, H * 0.86 - 24 * math.sin(i / 32 * 2 * math.pi * 1.5 + seed))
-    ctx.line_to(W, H)
-    ctx.close_path()
-    ctx.set_source_rgba(1, 1, 1, 0.35)
-    ctx.fill()
+    shapes = []
+    tries = 0
+    while len(shapes) < 22 and tries < 3000:
+        tries += 1
+        x, y, r = rng.uniform(0, W), rng.uniform(0, H * 0.9), rng.uniform(22, 58)
+        # keep the middle of the screen quiet
+        if abs(x - W / 2) < W * 0.3 and abs(y - H * 0.45) < H * 0.3:
+            continue
+        if any(math.hypot(x - sx, y - sy) < r + sr + 18 for sx, sy, sr in shapes):
+            continue
+        shapes.append((x, y, r))
+    for i, (x, y, r) in enumerate(shapes):
+        _deco_shape(ctx, deco, x, y, r, rng.uniform(0, 1.2))
+        if accents and i % 4 == 0:
+            ctx.set_source_rgba(*accents[(i // 4) % len(accents)], 0.38)
+        else:
+            ctx.set_source_rgba(1, 1, 1, 0.42)
+        ctx.set_fill_rule(1)
+        ctx.fill()
+        ctx.set_fill_rule(0)
+    for i in range(30):
+        x, y = rng.uniform(0, W), rng.uniform(0, H * 0.85)
+        ctx.new_path()
+        ctx.arc(x, y, rng.uniform(3, 7), 0, 2 * math.pi)
+        ctx.set_source_rgba(1, 1, 1, 0.55)
+        ctx.fill()
+    for k, (y0, amp, al) in enumerate(((0.84, 22, 0.3), (0.9, 16, 0.45))):
+        ctx.new_path()
+        ctx.move_to(0, H)
+        for i in range(65):
+            x = W * i / 64
+            ctx.line_to(x, H * y0 - amp * math.sin(i / 64 * 2 * math.pi * (1.2 + k * 0.7) + seed + k))
+        ctx.line_to(W, H)
+        ctx.close_path()
+        ctx.set_source_rgba(1, 1, 1, al)
+        ctx.fill()
     return surface_to_rgba(surf)[..., :3]
 
 
@@ -340,9 +414,50 @@ def particle(kind, size):
         ctx.arc(size / 2, size / 2, size * 0.12, 0, 2 * math.pi)
         ctx.fill()
         return surface_to_rgba(surf)
+    if kind == "snowflake":
+        return snowflake_particle(size)
     p = Painter(ctx, "colour", lw=max(2.5, size * 0.05))
-    name = {"heart": "heart", "snowflake": "snowflake", "star": "star"}[kind]
+    name = {"heart": "heart", "star": "star"}[kind]
     p.motif(motifs.get(name), size / 2, size / 2, size * 0.9, shadow=False)
+    return surface_to_rgba(surf)
+
+
+def snowflake_particle(size):
+    """A flake that stays readable at 96 px: six thick arms with two branches each, an outline and a centre."""
+    surf, ctx = new_surface(size, size)
+    c = size / 2
+    R = size * 0.44
+
+    def arms():
+        for i in range(6):
+            a = i * math.pi / 3 - math.pi / 2
+            ca, sa = math.cos(a), math.sin(a)
+            pt = lambda u, v: (c + u * ca - v * sa, c + u * sa + v * ca)
+            ctx.move_to(*pt(0, 0))
+            ctx.line_to(*pt(R, 0))
+            for u, l in ((0.45, 0.28), (0.72, 0.2)):
+                ctx.move_to(*pt(R * u, 0))
+                ctx.line_to(*pt(R * (u + l * 0.75), R * l))
+                ctx.move_to(*pt(R * u, 0))
+                ctx.line_to(*pt(R * (u + l * 0.75), -R * l))
+    ctx.set_line_cap(1)
+    ctx.set_line_join(1)
+    for w, col in ((size * 0.15, INK), (size * 0.075, WHITE)):
+        ctx.new_path()
+        arms()
+        ctx.set_line_width(w)
+        ctx.set_source_rgb(*col)
+        ctx.stroke()
+    ctx.new_path()
+    star_path(ctx, c, c, size * 0.15, 6, 0.62, math.pi / 6)
+    ctx.set_source_rgb(*lighter(SKY, 0.25))
+    ctx.fill_preserve()
+    ctx.set_source_rgb(*INK)
+    ctx.set_line_width(size * 0.035)
+    ctx.stroke()
+    ctx.arc(c - size * 0.03, c - size * 0.03, size * 0.025, 0, 2 * math.pi)
+    ctx.set_source_rgb(1, 1, 1)
+    ctx.fill()
     return surface_to_rgba(surf)
 
 
@@ -350,14 +465,14 @@ STAMPS = ["heart", "star", "sun", "flower_head", "butterfly", "fish", "car", "ba
           "ice_cream", "cat", "ladybug", "apple", "snowflake", "duck", "kite"]
 
 BGS = {
-    "home/bg_home": (hexrgb("#7fd3ff"), hexrgb("#d9f4ff"), "circles"),
-    "selection/bg_selection": (hexrgb("#ffd36b"), hexrgb("#fff1c4"), "stars"),
-    "puzzle/bg_puzzle": (hexrgb("#9ad86b"), hexrgb("#e2f7c9"), "circles"),
-    "paint/bg_paint": (hexrgb("#ffb3d1"), hexrgb("#ffe6f0"), "hearts"),
-    "memory/bg_memory": (hexrgb("#b69cff"), hexrgb("#ece4ff"), "stars"),
-    "differences/bg_differences": (hexrgb("#6fe0d2"), hexrgb("#d9fbf6"), "circles"),
-    "end/bg_end": (hexrgb("#ff9f6b"), hexrgb("#ffe5d4"), "hearts"),
-    "popups/bg_popup": (hexrgb("#a6c8ff"), hexrgb("#e6efff"), "circles"),
+    "home/bg_home": (hexrgb("#7fd3ff"), hexrgb("#e3f7ff"), "clouds", (YELLOW, PINK)),
+    "selection/bg_selection": (hexrgb("#ffd36b"), hexrgb("#fff4cf"), "stars", (ORANGE, PINK)),
+    "puzzle/bg_puzzle": (hexrgb("#9ad86b"), hexrgb("#e8f9d2"), "pieces", (YELLOW, SKY)),
+    "paint/bg_paint": (hexrgb("#ffb3d1"), hexrgb("#ffeaf3"), "splats", (YELLOW, SKY, PURPLE)),
+    "memory/bg_memory": (hexrgb("#b69cff"), hexrgb("#efe8ff"), "cards", (PINK, YELLOW)),
+    "differences/bg_differences": (hexrgb("#6fe0d2"), hexrgb("#dcfbf6"), "rings", (YELLOW, PINK)),
+    "end/bg_end": (hexrgb("#ff9f6b"), hexrgb("#ffe8d9"), "hearts", (RED, YELLOW)),
+    "popups/bg_popup": (hexrgb("#a6c8ff"), hexrgb("#e9f1ff"), "circles", (PINK,)),
 }
 
 
@@ -377,7 +492,7 @@ def _jobs():
         pass
     jobs += [("selection/game_puzzle", lambda: _game_icon(GREEN, "puzzle")), ("selection/game_paint", lambda: _game_icon(PINK, "paint")),
              ("selection/game_memory", lambda: _game_icon(PURPLE, "memory")), ("selection/game_errors", lambda: _game_icon(TEAL, "errors"))]
-    jobs += [(k, lambda v=v, i=i: background(*v, seed=i)) for i, (k, v) in enumerate(BGS.items())]
+    jobs += [(k, lambda v=v, i=i: background(*v[:3], seed=i, accents=v[3])) for i, (k, v) in enumerate(BGS.items())]
     for name, img in []:
         pass
     jobs += [(f"puzzle/{n}", lambda n=n: tabs.sprites()[n]) for n in list(tabs.KNOBS) + ["piece_border", "piece_complete"]]

@@ -57,20 +57,26 @@ def candy_cane(p, col=None):
 
     def path(ctx):
         ctx.move_to(0.1, 0.44)
-        ctx.line_to(0.1, -0.2)
-        ctx.arc(-0.08, -0.2, 0.18, 0, math.pi)
-        ctx.line_to(-0.26, -0.1)
-    p.tube(path, 0.17, WHITE)
-    if not p.line:
+        ctx.line_to(0.1, -0.18)
+        ctx.arc(-0.08, -0.18, 0.18, 0, math.pi)
+        ctx.line_to(-0.26, -0.04)
+    p.tube(path, 0.2, WHITE)
+    if p.line:
+        # stripes as lines across the stick and the hook: closed bands a finger can fill
+        for y in (0.26, 0.06):
+            p.stroke([(0.0, y + 0.05), (0.2, y - 0.05)], 0.8)
+        p.stroke([(-0.08, -0.28), (-0.08, -0.46)], 0.8)
+    else:
         ctx = p.ctx
         ctx.new_path()
         path(ctx)
-        ctx.set_line_width(0.17)
+        ctx.set_line_width(0.2)
         ctx.set_line_cap(0)
-        ctx.set_dash([0.07, 0.07])
+        ctx.set_dash([0.08, 0.08])
         ctx.set_source_rgb(*c)
         ctx.stroke()
         ctx.set_dash([])
+        p.shine(0.04, 0.1, 0.02, 0.12, 0)
 
 
 @motif("bell")
@@ -155,3 +161,44 @@ def present_stack(p, col=None):
     p.motif(gift, -0.15, 0.18, 0.62, shadow=False, col=col or GREEN, ribbon=RED)
     p.motif(gift, 0.22, 0.24, 0.5, shadow=False, col=PURPLE, ribbon=YELLOW)
     p.motif(gift, 0.02, -0.22, 0.44, shadow=False, col=RED, ribbon=GOLD)
+
+
+@motif("sleigh")
+def sleigh(p, col=None):
+    c = col or RED
+    p.tube(lambda ctx: (ctx.move_to(-0.46, 0.26), ctx.line_to(0.3, 0.26), ctx.curve_to(0.46, 0.26, 0.48, 0.1, 0.38, 0.06)),
+           0.05, GOLD)
+    for x in (-0.28, 0.16):
+        p.rrect(x, 0.1, 0.05, 0.16, 0.02, GOLD, shade=False)
+    p.motif(present_stack, -0.08, -0.2, 0.5, shadow=False)
+    p.shape(lambda ctx: (ctx.move_to(-0.44, -0.16), ctx.line_to(-0.3, -0.16), ctx.curve_to(-0.26, 0.0, 0.1, 0.0, 0.2, -0.04),
+                         ctx.curve_to(0.3, -0.1, 0.36, -0.2, 0.44, -0.18), ctx.curve_to(0.44, 0.02, 0.36, 0.12, 0.2, 0.12),
+                         ctx.line_to(-0.34, 0.12), ctx.curve_to(-0.42, 0.12, -0.44, 0.0, -0.44, -0.16), ctx.close_path()), c)
+    p.detail_stroke([(-0.34, 0.04), (0.2, 0.04)], 0.8, GOLD)
+    p.shine(-0.3, -0.06, 0.05, 0.03, 0.0)
+
+
+@motif("cookie")
+def cookie(p, col=None):
+    """A star biscuit with icing and sprinkles."""
+    p.star(0, 0.02, 0.48, TAN, n=5, inner=0.58)
+    p.star(0, 0.02, 0.3, col or PINK, n=5, inner=0.62, shade=False)
+    for x, y, cc in [(-0.08, -0.04, YELLOW), (0.08, 0.06, BLUE), (0.0, 0.12, WHITE), (0.1, -0.06, GREEN)]:
+        p.dot(x, y, 0.03, cc)
+
+
+@motif("reindeer")
+def reindeer(p, col=None):
+    c = col or BROWN
+    for x in (-0.28, -0.16, 0.14, 0.26):
+        p.rrect(x - 0.04, 0.12, 0.08, 0.34, 0.04, c)
+    p.ellipse(0, 0.08, 0.36, 0.16, c)
+    p.stroke([(0.3, -0.2), (0.34, -0.42), (0.26, -0.5)], 1.8, TAN)
+    p.stroke([(0.34, -0.34), (0.44, -0.42)], 1.8, TAN)
+    p.stroke([(0.16, -0.2), (0.1, -0.42), (0.02, -0.46)], 1.8, TAN)
+    p.stroke([(0.11, -0.34), (0.0, -0.36)], 1.8, TAN)
+    p.rrect(0.14, -0.16, 0.14, 0.26, 0.06, c)
+    p.ellipse(0.3, -0.16, 0.16, 0.12, c)
+    p.circle(0.46, -0.14, 0.05, RED, shade=False)
+    p.dot(0.3, -0.2, 0.025)
+    p.ellipse(-0.38, 0.02, 0.05, 0.04, lighter(c, 0.5), shade=False)
