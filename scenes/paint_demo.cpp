@@ -239,8 +239,23 @@ void Script(DemoPlayer& d, const DemoOptions& o) {
     d.WaitSeconds(1).Finish();
 }
 
+// Only as far as the options screen, to look at its thumbnails.
+void OptionsScript(DemoPlayer& d, const DemoOptions& o) {
+    d.WaitUntil("home", [] { return OnScreen("Home"); }).WaitForInput();
+    TapPack(d, o.pack, 6);
+    d.WaitUntil("game selection", [] { return OnScreen("GameSelect"); }).WaitForInput();
+    d.Tap("paint game",
+          [] { return DemoPlayer::FindInScreen("Games/Game_paint/Attention/Button"); });
+    d.WaitUntil("paint options", [] { return OnScreen("PaintOptions"); }).WaitForInput();
+    d.WaitSeconds(1).Finish();
+}
+
 }  // namespace
 
 DemoEntry PaintDemo() {
     return {"paint", Script};
+}
+
+DemoEntry PaintOptionsDemo() {
+    return {"paint_options", OptionsScript};
 }

@@ -4,3 +4,5 @@
 #include "scenes/demos.h"
 
 DemoEntry PaintDemo();
+// From home to the paint options screen, which stays shown at the end.
+DemoEntry PaintOptionsDemo();
