@@ -7,5 +7,5 @@
 #include "shell/demo_player.h"
 
 std::vector<DemoEntry> Demos() {
-    return {DifferencesDemo(), PuzzleDemo(), MemoryDemo(), PaintDemo()};
+    return {DifferencesDemo(), PuzzleDemo(), MemoryDemo(), PaintDemo(), PaintOptionsDemo()};
 }
