@@ -1,0 +1,227 @@
+// The puzzle screen built from its template: picture, edge pairs and tabs, scatter, snapping,
+// dragging, outlines, the end of the game and its analytics.
+#include <set>
+#include <string>
+#include <utility>
+
+#include "engine/ui/button.h"
+#include "engine/ui/effects/particle_system.h"
+#include "engine/ui/ui_image.h"
+#include "games/puzzle/puzzle_rules.h"
+#include "games/puzzle/puzzle_shader.h"
+#include "puzzle_fixture.h"
+
+namespace {
+
+PuzzleMeshOverride& SideOf(GamePuzzle& board, int piece, int side) {
+    return *board.pieces[piece]->pieces[side];
+}
+const engine::Sprite* SpriteOf(PuzzleMeshOverride& side) {
+    return side.image()->sprite().get();
+}
+
+TEST_F(PuzzleTest, TempDataChoosesThePictureOfTheCurrentPack) {
+    const struct {
+        const char* tempData;
+        int picture;
+    } cases[] = {{"0", 1}, {"2", 3}, {" +1 ", 2}, {"", 1}, {"two", 1}, {"99999999999", 1}};
+    for (const auto& c : cases) {
+        GamePuzzle* board = Open<GamePuzzle>(1, c.tempData);
+        ASSERT_NE(board, nullptr) << c.tempData;
+        EXPECT_EQ(board->selectedImage(), c.picture) << c.tempData;
+        const engine::SpritePtr shown = board->bg->sprite();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown, ui::Sprite("packs/natal/game_puzzle_" + std::to_string(c.picture)));
+        EXPECT_EQ(board->puzzleMaterial->GetTexture(puzzle::kPictureProperty), shown->texture());
+        const auto rect = board->puzzleMaterial->GetVector(puzzle::kPictureRectProperty);
+        ASSERT_TRUE(rect);
+        EXPECT_EQ(*rect, (engine::Vec4{0, 0, 1, 1}));
+        // Back to the options, whose preset 1 opens the next board.
+        board->ChangeScreen(0);
+        StepSeconds(0.7f);
+    }
+    EXPECT_TRUE(renderer.HasShader(puzzle::kPieceShader));
+}
+
+TEST_F(PuzzleTest, NeighboursShareOneTabSpriteAsTabAndSocketAndOuterEdgesAreStraight) {
+    GamePuzzle* board = OpenPuzzle();
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->pieces.size(), 12u);
+    std::set<const engine::Sprite*> variants;
+    for (const auto& v : board->pieceVariants) variants.insert(v.get());
+    std::set<std::pair<int, int>> inner;
+    for (const auto& pair : puzzle::EdgePairs()) {
+        PuzzleMeshOverride& a = SideOf(*board, pair.a.piece, pair.a.side);
+        PuzzleMeshOverride& b = SideOf(*board, pair.b.piece, pair.b.side);
+        EXPECT_EQ(a.match.get(), &b);
+        EXPECT_EQ(b.match.get(), &a);
+        EXPECT_EQ(SpriteOf(a), SpriteOf(b));
+        EXPECT_TRUE(variants.count(SpriteOf(a))) << "a tab shape";
+        EXPECT_NE(a.positive, b.positive);
+        inner.insert({pair.a.piece, pair.a.side});
+        inner.insert({pair.b.piece, pair.b.side});
+    }
+    for (int k = 0; k < 12; ++k)
+        for (int s = 0; s < 4; ++s) {
+            PuzzleMeshOverride& side = SideOf(*board, k, s);
+            EXPECT_EQ(side.piece, s);
+            EXPECT_EQ(side.gamePuzzlePiece.get(), board->pieces[k].get());
+            if (inner.count({k, s})) continue;
+            EXPECT_FALSE(side.match) << k << "/" << s;
+            EXPECT_EQ(SpriteOf(side), board->pieceBorder.get()) << k << "/" << s;
+            EXPECT_TRUE(side.positive) << k << "/" << s;
+        }
+}
+
+TEST_F(PuzzleTest, PiecesWaitAlternatelyDownTheLeftAndRightEdgesAtSixtyPercent) {
+    GamePuzzle* board = OpenPuzzle();
+    ASSERT_NE(board, nullptr);
+    engine::Vec3 corners[4];
+    board->startingArea->GetWorldCorners(corners);
+    std::set<std::pair<int, int>> expected, actual;
+    for (int h = 0; h < 12; ++h) {
+        const engine::Vec3 p = puzzle::ScatterPosition(corners, h, 12);
+        expected.insert({int(std::lround(p.x)), int(std::lround(p.y))});
+    }
+    for (const auto& piece : board->pieces) {
+        const engine::Vec3 p = piece->object().position();
+        actual.insert({int(std::lround(p.x)), int(std::lround(p.y))});
+        EXPECT_FLOAT_EQ(piece->object().localScale().x, 0.6f);
+        const engine::Vec2 at = piece->elementRect()->anchoredPosition();
+        EXPECT_NEAR(at.x, piece->startingPosition.x, 0.01f);
+        EXPECT_NEAR(at.y, piece->startingPosition.y, 0.01f);
+    }
+    EXPECT_EQ(actual, expected);
+}
+
+TEST_F(PuzzleTest, AReleaseSnapsAtExactlyTheAcceptRangeAndReturnsJustBeyond) {
+    GamePuzzle* board = OpenPuzzle();
+    ASSERT_NE(board, nullptr);
+    GamePuzzlePiece& near = *board->pieces[0];
+    GamePuzzlePiece& far = *board->pieces[1];
+    Release(near, {60, 80});  // 100 units away
+    EXPECT_TRUE(near.placed);
+    EXPECT_EQ(board->piecesPlaced, 1) << "counted at the release, before the glide";
+    Release(far, {0, 100.01f});
+    EXPECT_FALSE(far.placed);
+    EXPECT_EQ(board->piecesPlaced, 1);
+    StepSeconds(1);
+    EXPECT_EQ(near.elementRect()->anchoredPosition(), near.rightPosition);
+    EXPECT_FLOAT_EQ(near.object().localScale().x, 1);
+    EXPECT_EQ(far.elementRect()->anchoredPosition(), far.startingPosition);
+    EXPECT_FLOAT_EQ(far.object().localScale().x, 0.6f);
+    EXPECT_EQ(Plays("game_puzzle_accept"), 1);
+
+    // A placed piece stays put, though a press still lifts it to the top.
+    engine::PointerEventData e;
+    e.delta = {50, 50};
+    near.OnPointerDown(e);
+    near.OnDrag(e);
+    near.OnPointerUp(e);
+    EXPECT_EQ(near.elementRect()->anchoredPosition(), near.rightPosition);
+    EXPECT_EQ(near.object().siblingIndex(), int(near.object().parent()->childCount()) - 1);
+    EXPECT_EQ(board->piecesPlaced, 1);
+}
+
+TEST_F(PuzzleTest, DragMovesThePieceByTheFingerScaledToTheLayoutHeight) {
+    GamePuzzle* board = OpenPuzzle();
+    ASSERT_NE(board, nullptr);
+    GamePuzzlePiece& piece = *board->pieces[5];
+    const struct {
+        int width, height;
+        float moved;
+    } cases[] = {{1366, 1024, 20}, {2731, 2048, 10}};
+    for (const auto& c : cases) {
+        SetScreen(c.width, c.height);
+        const engine::Vec2 before = piece.elementRect()->anchoredPosition();
+        engine::PointerEventData e;
+        e.delta = {10, -10};
+        piece.OnDrag(e);
+        const engine::Vec2 after = piece.elementRect()->anchoredPosition();
+        EXPECT_FLOAT_EQ(after.x - before.x, c.moved) << c.height;
+        EXPECT_FLOAT_EQ(after.y - before.y, -c.moved) << c.height;
+    }
+}
+
+TEST_F(PuzzleTest, APairLosesItsOutlineWhenBothPiecesAreInWhicheverLandsLast) {
+    for (const auto& order : {std::pair{0, 1}, std::pair{1, 0}}) {
+        GamePuzzle* board = OpenPuzzle();
+        ASSERT_NE(board, nullptr);
+        PuzzleMeshOverride& right = SideOf(*board, 0, 2);
+        PuzzleMeshOverride& left = SideOf(*board, 1, 0);
+        const engine::Sprite* tab = SpriteOf(right);
+        Place(*board->pieces[order.first]);
+        // The first one's outer sides are finished, its side towards the neighbour is not.
+        PuzzleMeshOverride& outer = SideOf(*board, order.first, 3);
+        EXPECT_EQ(outer.border, 0);
+        EXPECT_EQ(SpriteOf(outer), board->pieceBorder.get());
+        EXPECT_FLOAT_EQ(right.border, 0.3f);
+        EXPECT_EQ(SpriteOf(right), tab);
+        Place(*board->pieces[order.second]);
+        for (PuzzleMeshOverride* s : {&right, &left}) {
+            EXPECT_EQ(s->border, 0) << order.first;
+            EXPECT_EQ(SpriteOf(*s), board->pieceComplete.get()) << order.first;
+            EXPECT_TRUE(s->object().activeSelf());
+            EXPECT_EQ(s->image()->mesh()[0].color.g, 0) << "the mesh was rebuilt";
+        }
+        // The side towards piece 5 waits for it.
+        EXPECT_FLOAT_EQ(SideOf(*board, 1, 1).border, 0.3f);
+        // Back to the options, whose preset 1 opens the next board.
+        board->ChangeScreen(0);
+        StepSeconds(0.7f);
+    }
+}
+
+TEST_F(PuzzleTest, LeavingAfterFivePiecesLogsThePiecesPlaced) {
+    GamePuzzle* board = OpenPuzzle("2");
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(Events("game_puzzle"), std::vector<std::string>{"analytics: game_puzzle"});
+    for (int k : {0, 3, 4, 8, 11}) Place(*board->pieces[k]);
+    board->btnBack->onClick.Invoke();
+    StepSeconds(0.7f);
+    const std::vector<std::string> expected = {
+        "analytics: game_puzzle",
+        "analytics: game_puzzle current_pack=\"natal\" current_asset=\"natal 3\" "
+        "pieces_placed=\"5\""};
+    EXPECT_EQ(Events("game_puzzle"), expected);
+    EXPECT_EQ(ScreenName(), "PuzzleOptions");
+}
+
+TEST_F(PuzzleTest, TheLastPieceEndsTheGameSlidesTheBoardAndChangesToTheEndScreen) {
+    GamePuzzle* board = OpenPuzzle();
+    ASSERT_NE(board, nullptr);
+    board->boardContainer->SetAnchoredPosition({300, -40});
+    for (int k = 0; k < 11; ++k) Place(*board->pieces[k]);
+    EXPECT_TRUE(board->btnBack->interactable);
+    Release(*board->pieces[11], {});
+    Step(12);  // the 0.2 s glide
+    EXPECT_EQ(Plays("game_puzzle_accept"), 12);
+    EXPECT_FALSE(board->btnBack->interactable);
+    EXPECT_TRUE(board->endParticle->isPlaying());
+    EXPECT_EQ(Plays("game_puzzle_end"), 0);
+    Step(9);
+    EXPECT_EQ(Plays("game_puzzle_end"), 1) << "0.15 s after the last accept";
+    StepSeconds(1.45f);
+    EXPECT_FLOAT_EQ(board->boardContainer->anchoredPosition().x, 0);
+    EXPECT_FLOAT_EQ(board->boardContainer->anchoredPosition().y, -40);
+    EXPECT_EQ(Plays("ui_victory"), 0);
+    StepSeconds(0.55f);
+    EXPECT_EQ(Plays("ui_victory"), 1);
+    EXPECT_EQ(ScreenName(), "PuzzleEnd");
+}
+
+TEST_F(PuzzleTest, TheMaterialGetsItsEarlierPictureBackWhenTheScreenGoes) {
+    engine::SceneObject& copy = PuzzleTemplate()->Instantiate(&controller->object());
+    auto* board = copy.GetBehaviour<GamePuzzle>();
+    ASSERT_NE(board, nullptr);
+    const engine::TexturePtr earlier = engine::Texture::Create(2, 2);
+    board->puzzleMaterial->SetTexture(puzzle::kPictureProperty, earlier);
+    const engine::MaterialPtr material = board->puzzleMaterial;
+    board->Init(controller.get());
+    EXPECT_NE(material->GetTexture(puzzle::kPictureProperty), earlier);
+    engine::Destroy(copy);
+    Step();
+    EXPECT_EQ(material->GetTexture(puzzle::kPictureProperty), earlier);
+}
+
+}  // namespace

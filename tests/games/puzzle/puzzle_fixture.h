@@ -1,0 +1,175 @@
+#pragma once
+// A runtime at exactly 60 fps showing the puzzle's screens on a 4:3 screen with the app's
+// content, the natal pack and a renderer without a GPU. No sound clips are registered, so each
+// play of a sound leaves its missing-sound warning in the log: the tests count plays by those.
+// Analytics events are read back from the log too.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/sound_manager.h"
+#include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/null_renderer.h"
+#include "engine/render/sprite_library.h"
+#include "engine/storage/preferences_store.h"
+#include "engine/storage/resources.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_root.h"
+#include "games/puzzle/game_puzzle.h"
+#include "games/puzzle/game_puzzle_piece.h"
+#include "games/puzzle/puzzle_mesh_override.h"
+#include "localization/language_manager.h"
+#include "packs/pack_asset_manager.h"
+#include "scenes/puzzle_templates.h"
+#include "scenes/ui_build.h"
+#include "shell/analytics_controller.h"
+#include "shell/app_prefs.h"
+#include "shell/basic_screen.h"
+#include "shell/screen_controller.h"
+
+class PuzzleTest : public ::testing::Test {
+  protected:
+    PuzzleTest() {
+        SetScreen(1024, 768);
+        runtime.SetService<engine::Camera>(&camera);
+        runtime.SetService<engine::Input>(&input);
+        runtime.SetService<engine::Renderer>(&renderer);
+        runtime.SetService<engine::PreferencesStore>(store.get());
+        runtime.SetService<engine::Resources>(&resources);
+        runtime.SetService<engine::SpriteLibrary>(&sprites);
+        runtime.SetService<engine::Device>(&device);
+        AppPrefs::ResetForTests();
+        SoundManager::ResetForTests();
+        PackAssetManager::ResetForTests();
+        LanguageManager::ResetForTests();
+        LanguageManager::Init();
+        ScreenController::activePopups.clear();
+        AnalyticsController::logEvents = true;
+        BehaviourExtended::tempData = "";
+        runtime.scenes().Register(1, "main", [this](engine::Scene& s) { Build(s); });
+        runtime.scenes().LoadScene(1);
+        Step();
+    }
+    ~PuzzleTest() override {
+        AnalyticsController::logEvents = false;
+        ScreenController::activePopups.clear();
+        LanguageManager::ResetForTests();
+        SoundManager::ResetForTests();
+        PackAssetManager::ResetForTests();
+        BehaviourExtended::tempData = "";
+    }
+
+    void SetScreen(int w, int h) {
+        camera.SetScreenSize(w, h);
+        input.SetScreen(w, h, 160);
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            input.BeginFrame();
+            runtime.RunFrame(1.0 / 60.0);
+        }
+    }
+    void StepSeconds(float s) { Step(static_cast<int>(s * 60 + 0.5f)); }
+
+    // Leaves the stand-in home by preset (0 options, 1 puzzle, 2 end) with tempData set, and
+    // lets the slide end.
+    template <class S>
+    S* Open(int preset, const std::string& tempData = "0") {
+        BehaviourExtended::tempData = tempData;
+        controller->currentScreen()->ChangeScreen(preset);
+        StepSeconds(0.7f);
+        return dynamic_cast<S*>(controller->currentScreen());
+    }
+    // The puzzle with every piece at its waiting place.
+    GamePuzzle* OpenPuzzle(const std::string& tempData = "0") {
+        GamePuzzle* p = Open<GamePuzzle>(1, tempData);
+        StepSeconds(1.2f);
+        return p;
+    }
+    // Drops a piece at an offset from its place, as a release there would.
+    static void Release(GamePuzzlePiece& piece, engine::Vec2 offset) {
+        engine::PointerEventData e;
+        piece.OnPointerDown(e);
+        piece.elementRect()->SetAnchoredPosition(piece.rightPosition + offset);
+        piece.OnPointerUp(e);
+    }
+    // Places a piece and lets its glide end.
+    void Place(GamePuzzlePiece& piece) {
+        Release(piece, {});
+        StepSeconds(0.25f);
+    }
+    std::string ScreenName() const {
+        BasicScreen* s = controller->currentScreen();
+        return s ? s->object().name() : "";
+    }
+    int Plays(const std::string& sound) const {
+        const std::string line = "Missing sound \"" + sound + "\".";
+        int n = 0;
+        for (const auto& l : log.lines()) n += l.text == line;
+        return n;
+    }
+    std::vector<std::string> Events(const std::string& name) const {
+        std::vector<std::string> out;
+        const std::string prefix = "analytics: " + name;
+        for (const auto& l : log.lines())
+            if (l.text == prefix || l.text.rfind(prefix + " ", 0) == 0) out.push_back(l.text);
+        return out;
+    }
+
+    // Declared first so it outlives the runtime, whose tear-down destroys screens that log.
+    engine::LogCapture log;
+    engine::Camera camera;
+    engine::Input input;
+    engine::NullRenderer renderer;
+    std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::OpenInMemory();
+    engine::Resources resources{PLAYPACKS_CONTENT_DIR};
+    engine::SpriteLibrary sprites{resources};
+    engine::Device device{"English"};
+    engine::Runtime runtime{5};
+    engine::Handle<ScreenController> controller;
+
+  private:
+    void Build(engine::Scene& s) {
+        auto& manager = s.CreateRoot("PackAssetManager").AddBehaviour<PackAssetManager>();
+        manager.missingSprite = ui::Sprite("ui/common/missing_sprite");
+        manager.currentPack = "natal";
+        engine::SceneObject& root = s.CreateRoot("Canvas");
+        ui::RectOf(root);
+        root.AddBehaviour<engine::UIRoot>();
+        auto& c = root.AddBehaviour<ScreenController>();
+        auto anchor = [&](const char* name, engine::Vec3 p) {
+            engine::SceneObject& o = root.CreateChild(name);
+            o.SetLocalPosition(p);
+            return &o;
+        };
+        c.centerScreenPosition = anchor("Center", {0, 0, 0});
+        c.leftScreenPosition = anchor("Left", {-2731, 0, 0});
+        c.rightScreenPosition = anchor("Right", {2731, 0, 0});
+        c.screenTemplates = {HomeStandIn(), PuzzleOptionsTemplate(), PuzzleTemplate(),
+                             PuzzleEndTemplate(), GameSelectStandIn()};
+        controller = &c;
+    }
+    static engine::TemplateRef HomeStandIn() {
+        return engine::MakeTemplate("Home", [](engine::SceneObject& root) {
+            ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
+            ui::RectOf(root).SetSizeDelta({0, 0});
+            using Dir = ScreenController::Direction;
+            root.AddBehaviour<BasicScreen>().screenChangePresets = {
+                {"PuzzleOptions", Dir::left}, {"Puzzle", Dir::left}, {"PuzzleEnd", Dir::left}};
+        });
+    }
+    static engine::TemplateRef GameSelectStandIn() {
+        return engine::MakeTemplate("GameSelect", [](engine::SceneObject& root) {
+            ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
+            root.AddBehaviour<BasicScreen>();
+        });
+    }
+};

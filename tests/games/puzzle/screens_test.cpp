@@ -1,0 +1,116 @@
+// The options screen hands the chosen picture on; the end screen keeps its heart rhythm.
+#include <string>
+#include <vector>
+
+#include "engine/ui/button.h"
+#include "engine/ui/effects/particle_system.h"
+#include "engine/ui/ui_image.h"
+#include "games/puzzle/game_puzzle_end.h"
+#include "games/puzzle/game_puzzle_options.h"
+#include "puzzle_fixture.h"
+
+namespace {
+
+engine::Button* ButtonAt(BasicScreen& screen, const std::string& path) {
+    engine::SceneObject* o = screen.object().Find(path);
+    return o ? o->GetBehaviour<engine::Button>() : nullptr;
+}
+
+TEST_F(PuzzleTest, EachPictureButtonOpensThePuzzleOnItsPicture) {
+    for (int n = 1; n <= 4; ++n) {
+        auto* options = Open<GamePuzzleOptions>(0);
+        ASSERT_NE(options, nullptr);
+        engine::Button* button =
+            ButtonAt(*options, "Pictures/Choice_" + std::to_string(n) + "/Picture");
+        ASSERT_NE(button, nullptr) << n;
+        button->onClick.Invoke();
+        EXPECT_EQ(BehaviourExtended::tempData, std::to_string(n - 1));
+        StepSeconds(0.7f);
+        auto* board = dynamic_cast<GamePuzzle*>(controller->currentScreen());
+        ASSERT_NE(board, nullptr) << n;
+        EXPECT_EQ(board->selectedImage(), n);
+        // Back to a stand-in home for the next round.
+        board->screenChangePresets = {{"Home", ScreenController::Direction::right}};
+        board->ChangeScreen(0);
+        StepSeconds(0.7f);
+    }
+}
+
+TEST_F(PuzzleTest, OptionsReportWhetherADecorationWasTouched) {
+    const struct {
+        bool touch;
+        const char* expected;
+    } cases[] = {{false, "false"}, {true, "true"}};
+    for (const auto& c : cases) {
+        auto* options = Open<GamePuzzleOptions>(0);
+        ASSERT_NE(options, nullptr);
+        if (c.touch) ButtonAt(*options, "DecorationStar")->onClick.Invoke();
+        options->screenChangePresets = {{"Home", ScreenController::Direction::right}};
+        options->ChangeScreen(0);
+        StepSeconds(0.7f);
+        const std::vector<std::string> events = Events("game_puzzle_options");
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.back(),
+                  std::string("analytics: game_puzzle_options interacted_with_objects=\"") +
+                      c.expected + "\" current_pack=\"natal\"");
+    }
+}
+
+TEST_F(PuzzleTest, EndScreenShowsTheSolvedPictureAndHasItsWaysOut) {
+    auto* end = Open<GamePuzzleEnd>(2, "3");
+    ASSERT_NE(end, nullptr);
+    Step();
+    auto* picture = end->object().Find("Picture")->GetBehaviour<engine::UIImage>();
+    EXPECT_EQ(picture->sprite(), ui::Sprite("packs/natal/game_puzzle_4"));
+    ASSERT_NE(ButtonAt(*end, "ReplayButton"), nullptr);
+    ButtonAt(*end, "ReplayButton")->onClick.Invoke();
+    StepSeconds(0.7f);
+    EXPECT_EQ(ScreenName(), "Puzzle");
+}
+
+// A bare end screen with a heart effect of the given main duration (none for 0).
+GamePuzzleEnd& MakeEnd(ScreenController& controller, float delay, float effect) {
+    engine::SceneObject& o = controller.object().CreateChild("End");
+    ui::RectOf(o);
+    if (effect > 0) {
+        auto& hearts = o.CreateChild("Hearts").AddBehaviour<engine::ParticleSystem>();
+        hearts.settings().duration = effect;
+        hearts.settings().playOnAwake = false;
+        auto& end = o.AddBehaviour<GamePuzzleEnd>();
+        end.heartParticle = &hearts;
+        end.heartParticleDelay = delay;
+        return end;
+    }
+    auto& end = o.AddBehaviour<GamePuzzleEnd>();
+    end.heartParticleDelay = delay;
+    return end;
+}
+
+TEST_F(PuzzleTest, HeartSoundRepeatsOncePerHeartCycleAfterTheDelay) {
+    const struct {
+        float effect;
+        std::vector<float> at;
+    } cases[] = {{2, {1, 3, 5}}, {0, {}}};
+    for (const auto& c : cases) {
+        const int before = Plays("ui_heart_explosion");
+        GamePuzzleEnd& end = MakeEnd(*controller, 1, c.effect);
+        const float created = runtime.clock().time();
+        end.Init(controller.get());
+        std::vector<float> plays;
+        int seen = before;
+        while (runtime.clock().time() - created < 5.5f) {
+            Step();
+            if (Plays("ui_heart_explosion") > seen) {
+                seen = Plays("ui_heart_explosion");
+                plays.push_back(runtime.clock().time() - created);
+            }
+        }
+        ASSERT_EQ(plays.size(), c.at.size()) << c.effect;
+        for (std::size_t i = 0; i < plays.size(); ++i)
+            EXPECT_NEAR(plays[i], c.at[i], 1.5f / 60) << i;
+        engine::Destroy(end.object());
+        Step();
+    }
+}
+
+}  // namespace
