@@ -92,6 +92,7 @@ void GameMemoryPart::Deactivate() {
 
 float GameMemoryPart::turnAngle() const {
     if (!rotationAnchor) return 0;
+    if (rotationAnchor->object().localRotation() == writtenRotation_) return writtenAngle_;
     const float y = std::fmod(rotationAnchor->object().localEulerAngles().y, 360.0f);
     return y < 0 ? y + 360 : y;
 }
@@ -114,7 +115,11 @@ void GameMemoryPart::StepTurn(float dt) {
     }
     if (!rotationAnchor) return;
     engine::SceneObject& anchor = rotationAnchor->object();
-    if (angle != b) anchor.SetLocalEulerAngles({0, b, 0});
+    if (angle != b) {
+        anchor.SetLocalEulerAngles({0, b, 0});
+        writtenAngle_ = b;
+        writtenRotation_ = anchor.localRotation();
+    }
     const float s = memory::TurnSwell(b, scaleMult_);
     if (anchor.localScale() != engine::Vec3(s, s, s)) anchor.SetLocalScale({s, s, s});
     ShowSides(b);

@@ -3,6 +3,7 @@
 // decides at the second card of an attempt whether the two match, and plays the match effects
 // or turns both cards back after a short look.
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/effects/animation_curve.h"
 #include "shell/behaviour_extended.h"
@@ -59,6 +60,10 @@ class GameMemoryPart : public BehaviourExtended {
     void ShowSides(float angle);
 
     engine::SpritePtr sprite_;
+    // The angle last written, kept exact: read back through the rotation it drifts, and a
+    // turn would take a frame longer than its 180 / angularVelocity seconds.
+    float writtenAngle_ = 0;
+    engine::Quat writtenRotation_{};
     engine::Handle<GameMemory> game_;
     float scaleMult_ = 0.15f;
     float scaleProgression_ = 1;

@@ -1,0 +1,141 @@
+#pragma once
+// A runtime at exactly 60 fps with the shipped content, the pack asset manager on "verao", a
+// screen controller holding the memory screens, and the log captured. No clips are registered,
+// so every sound played writes one "Missing sound" warning naming it: the log counts the plays.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/sound_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/texture.h"
+#include "engine/storage/resources.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "games/memory/game_memory.h"
+#include "games/memory/game_memory_part.h"
+#include "packs/pack_asset_manager.h"
+#include "scenes/memory_templates.h"
+#include "scenes/ui_build.h"
+#include "shell/analytics_controller.h"
+#include "shell/basic_screen.h"
+#include "shell/behaviour_extended.h"
+#include "shell/screen_controller.h"
+
+class MemoryFixture : public ::testing::Test {
+  public:
+    MemoryFixture() {
+        runtime.SetService<engine::Resources>(&resources);
+        runtime.SetService<engine::SpriteLibrary>(&sprites);
+        SoundManager::ResetForTests();
+        PackAssetManager::ResetForTests();
+        ScreenController::activePopups.clear();
+        AnalyticsController::logEvents = true;
+        BehaviourExtended::tempData.clear();
+        runtime.scenes().Register(1, "main", [this](engine::Scene& s) { Build(s); });
+        runtime.scenes().LoadScene(1);
+        Step();
+        log.Clear();
+    }
+    ~MemoryFixture() override {
+        AnalyticsController::logEvents = false;
+        ScreenController::activePopups.clear();
+        SoundManager::ResetForTests();
+        PackAssetManager::ResetForTests();
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) runtime.RunFrame(1.0 / 60.0);
+    }
+    BasicScreen* Open(const std::string& name) {
+        BasicScreen* s = controller->CreateScreen(name, {0, 0, 0});
+        controller->SetCurrentScreen(s);
+        return s;
+    }
+    // The board dealt for the layout that the options screen would hand over.
+    GameMemory& Board(const std::string& choice = "0") {
+        BehaviourExtended::tempData = choice;
+        auto* board = dynamic_cast<GameMemory*>(Open("Memory"));
+        EXPECT_NE(board, nullptr);
+        return *board;
+    }
+    std::vector<GameMemoryPart*> Cards(const GameMemory& board) const {
+        std::vector<GameMemoryPart*> out;
+        for (const auto& c : board.parts())
+            if (c) out.push_back(c.get());
+        return out;
+    }
+    // Two cards of the same picture, and one that differs from the first.
+    struct Trio {
+        GameMemoryPart *a = nullptr, *twin = nullptr, *other = nullptr;
+    };
+    Trio Pick(const GameMemory& board) const {
+        Trio t;
+        auto cards = Cards(board);
+        t.a = cards.at(0);
+        for (auto* c : cards) {
+            if (c == t.a) continue;
+            if (c->part == t.a->part)
+                t.twin = c;
+            else if (!t.other)
+                t.other = c;
+        }
+        return t;
+    }
+    // Plays every sound so far named `name`.
+    int Plays(const std::string& name) const {
+        const std::string text = "Missing sound \"" + name + "\".";
+        return static_cast<int>(
+            std::count_if(log.lines().begin(), log.lines().end(), [&](const engine::LogLine& l) {
+                return l.level == engine::LogLevel::Warning && l.text == text;
+            }));
+    }
+    std::vector<std::string> Events(const std::string& name) const {
+        std::vector<std::string> out;
+        const std::string prefix = "analytics: " + name;
+        for (const auto& l : log.lines())
+            if (l.text == prefix || l.text.rfind(prefix + " ", 0) == 0) out.push_back(l.text);
+        return out;
+    }
+
+    // Declared first so it outlives the runtime, whose tear-down destroys screens that log.
+    engine::LogCapture log;
+    engine::Resources resources{PLAYPACKS_CONTENT_DIR};
+    engine::SpriteLibrary sprites{resources};
+    engine::Runtime runtime{3};
+    engine::Handle<ScreenController> controller;
+    engine::Handle<PackAssetManager> packs;
+
+  private:
+    void Build(engine::Scene& s) {
+        auto& manager = s.CreateRoot("PackAssetManager").AddBehaviour<PackAssetManager>();
+        manager.missingSprite =
+            std::make_shared<const engine::Sprite>(engine::Texture::Create(1, 1), "missing");
+        manager.currentPack = "verao";
+        packs = &manager;
+        engine::SceneObject& root = s.CreateRoot("Root");
+        ui::RectOf(root).SetSizeDelta({2731, 2048});
+        auto& c = root.AddBehaviour<ScreenController>();
+        auto anchor = [&](const char* name, engine::Vec3 p) {
+            engine::SceneObject& o = root.CreateChild(name);
+            o.SetLocalPosition(p);
+            return &o;
+        };
+        c.centerScreenPosition = anchor("Center", {0, 0, 0});
+        c.leftScreenPosition = anchor("Left", {-2731, 0, 0});
+        c.rightScreenPosition = anchor("Right", {2731, 0, 0});
+        c.screenTemplates = {MemoryOptionsTemplate(), MemoryTemplate(), MemoryEndTemplate(),
+                             engine::MakeTemplate("GameSelect", [](engine::SceneObject& r) {
+                                 ui::RectOf(r);
+                                 r.AddBehaviour<BasicScreen>();
+                             })};
+        controller = &c;
+    }
+};
