@@ -9,6 +9,7 @@
 #include "games/puzzle/game_puzzle.h"
 #include "games/puzzle/game_puzzle_piece.h"
 #include "games/puzzle/puzzle_rules.h"
+#include "shell/basic_popup.h"
 #include "shell/demo_player.h"
 #include "shell/screen_controller.h"
 
@@ -17,8 +18,8 @@ namespace {
 using engine::SceneObject;
 using engine::Vec3;
 
-constexpr int kDragFrames = 36;  // a little over half a second per piece
-constexpr float kThink = 0.35f;  // seconds between pieces
+constexpr int kDragFrames = 24;  // 0.4 s per piece
+constexpr float kThink = 0.2f;   // seconds between pieces
 constexpr int kRetries = 2;      // a release that misses is tried again
 
 bool OnScreen(const char* name) {
@@ -84,6 +85,16 @@ void TapPack(DemoPlayer& d, const std::string& pack, int scrollsLeft) {
     });
 }
 
+// A popup over home (the rate reminder opens on some starts) is closed with the back key.
+void ClosePopups(DemoPlayer& d, int triesLeft) {
+    d.Then("close popups", [triesLeft](DemoPlayer& p) {
+        if (ScreenController::activePopups.empty() || triesLeft == 0) return;
+        p.Press(engine::Key::Escape);
+        p.WaitSeconds(1);
+        ClosePopups(p, triesLeft - 1);
+    });
+}
+
 void DragPiece(DemoPlayer& d, int k, int retriesLeft) {
     const std::string what = "piece " + std::to_string(k + 1);
     d.Drag(
@@ -110,6 +121,8 @@ void DragPiece(DemoPlayer& d, int k, int retriesLeft) {
 void Script(DemoPlayer& d, const DemoOptions& o) {
     const std::string picture = std::to_string(o.picture);
     d.WaitUntil("home", [] { return OnScreen("Home"); }).WaitForInput();
+    d.WaitSeconds(0.5f);
+    ClosePopups(d, 3);
     TapPack(d, o.pack, 8);
     d.WaitUntil("game selection", [] { return OnScreen("GameSelect"); }).WaitForInput();
     d.Tap("puzzle game",
@@ -124,7 +137,7 @@ void Script(DemoPlayer& d, const DemoOptions& o) {
     // Bottom row first, left to right, as a child builds from the ground up.
     for (int k = 0; k < puzzle::kPieces; ++k) DragPiece(d, k, kRetries);
     d.WaitUntil("end screen", [] { return OnScreen("PuzzleEnd"); }).WaitForInput();
-    d.WaitSeconds(2).Finish();
+    d.WaitSeconds(1).Finish();
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+// The puzzle demo plays the real program from home to the end screen, as a finger would.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "run_helpers.h"
+
+namespace {
+
+TEST(PuzzleDemo, PlaysEveryPieceToTheEndScreenAndExitsCleanly) {
+    const struct {
+        const char* args;
+        const char* asset;
+    } cases[] = {{"--pack natal --picture 3", "natal 3"}, {"--pack verao --picture 1", "verao 1"}};
+    for (const auto& c : cases) {
+        const RunResult r =
+            RunPlaypacks(std::string("--demo puzzle --frames 20000 --log-events ") + c.args);
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find("demo: finished"), std::string::npos) << c.args;
+        const std::string event = std::string("analytics: game_puzzle current_pack=\"") +
+                                  std::string(c.asset).substr(0, std::string(c.asset).find(' ')) +
+                                  "\" current_asset=\"" + c.asset + "\" pieces_placed=\"12\"";
+        EXPECT_NE(r.output.find(event), std::string::npos) << r.output;
+    }
+}
+
+}  // namespace
