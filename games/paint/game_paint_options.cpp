@@ -3,7 +3,6 @@
 #include "audio/bgm.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "engine/render/renderer.h"
 #include "engine/ui/ui_image.h"
 #include "games/paint/paint_save.h"
 #include "packs/pack_asset_manager.h"
@@ -50,10 +49,7 @@ void GamePaintOptions::OnRemoved() {
         {{"interacted_with_objects", interactedWithObjects ? "true" : "false"},
          {"current_pack", packs ? packs->currentPack : ""}});
     BasicScreen::OnRemoved();
-    auto* renderer = runtime().Service<engine::Renderer>();
-    while (!textures.empty()) {
-        if (renderer && textures.front()) renderer->ReleaseTexture(textures.front()->id());
-        textures.erase(textures.begin());
-    }
+    // The renderer drops a texture's GPU copy once the texture is gone.
+    while (!textures.empty()) textures.erase(textures.begin());
     while (!sprites.empty()) sprites.erase(sprites.begin());
 }

@@ -1,0 +1,257 @@
+// The paint screen through its real template: gestures, stamps, pinch and bounds, the palette,
+// loading broken saves, saving, and the options screen's thumbnails.
+#include <cmath>
+
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_image.h"
+#include "games/paint/game_paint_options.h"
+#include "games/paint/paint_brush_controller.h"
+#include "games/paint/paint_save.h"
+#include "paint_fixture.h"
+
+namespace {
+
+constexpr int kSkyX = 512, kSkyY = 921;    // amigos picture 1: the sky
+constexpr int kBodyX = 300, kBodyY = 300;  // and the big friend's body
+constexpr int kLineX = 8, kLineY = 512;    // the frame's outline
+
+const engine::Color32 kWhite{255, 255, 255, 255};
+
+}  // namespace
+
+TEST_F(PaintFixture, TapFillsDragAndTwoFingersDoNotTheTapAfterDoes) {
+    GamePaint& g = OpenPaint();
+    const engine::Color32 first = g.paintComponent->fillColor();
+    EXPECT_EQ(first, engine::ToColor32(g.colorList[0]));
+
+    // Down, drag past the threshold, up: no fill.
+    const engine::Vec2 sky = ScreenOfPixel(g, kSkyX, kSkyY);
+    input.BeginFrame();
+    input.PointerDown(0, sky);
+    runtime.RunFrame(1.0 / 60);
+    for (int i = 1; i <= 5; ++i) {
+        input.BeginFrame();
+        input.PointerMove(0, sky + engine::Vec2{12.0f * i, 0});
+        runtime.RunFrame(1.0 / 60);
+    }
+    input.BeginFrame();
+    input.PointerUp(0, sky + engine::Vec2{60, 0});
+    runtime.RunFrame(1.0 / 60);
+    EXPECT_EQ(Pixel(g, kSkyX, kSkyY), kWhite);
+
+    // Two fingers down and up: no fill.
+    const engine::Vec2 body = ScreenOfPixel(g, kBodyX, kBodyY);
+    input.BeginFrame();
+    input.PointerDown(0, sky);
+    input.PointerDown(1, body);
+    runtime.RunFrame(1.0 / 60);
+    input.BeginFrame();
+    input.PointerUp(0, sky);
+    input.PointerUp(1, body);
+    runtime.RunFrame(1.0 / 60);
+    Step(2);
+    EXPECT_EQ(Pixel(g, kSkyX, kSkyY), kWhite);
+    EXPECT_EQ(Pixel(g, kBodyX, kBodyY), kWhite);
+
+    // The tap after them fills the sky only; a tap on the outline changes nothing.
+    Tap(sky);
+    EXPECT_EQ(Pixel(g, kSkyX, kSkyY), first);
+    EXPECT_EQ(Pixel(g, kBodyX, kBodyY), kWhite);
+    const int fills = g.paintComponent->fillCount();
+    Tap(ScreenOfPixel(g, kLineX, kLineY));
+    EXPECT_EQ(g.paintComponent->fillCount(), fills);
+}
+
+TEST_F(PaintFixture, StampModePlacesUpToTheLimitAndStartsOverAfterRemoval) {
+    GamePaint& g = OpenPaint();
+    g.ChangeMode(false);
+    Step();
+    GamePaintCanvas& canvas = *g.drawingCanvas;
+    const engine::Vec2 at = ScreenOfPixel(g, kSkyX, kSkyY);
+    Tap(at);
+    ASSERT_EQ(canvas.stamps.size(), 1u);
+    EXPECT_EQ(canvas.stamps[0].name, g.selectedStamp->name());
+    EXPECT_EQ(canvas.stamps[0].sceneObject->name(), g.selectedStamp->name() + " 0");
+    EXPECT_EQ(Pixel(g, kSkyX, kSkyY), kWhite);  // stamp mode does not paint
+
+    for (int i = 1; i < 155; ++i) canvas.CreateStamp(at);
+    EXPECT_EQ(canvas.stamps.size(), 150u);
+    EXPECT_FLOAT_EQ(canvas.stamps[149].sceneObject->localPosition().z, -2.0f * 149);
+
+    canvas.RemoveAllStamps();
+    Step();
+    EXPECT_TRUE(canvas.stamps.empty());
+    EXPECT_EQ(canvas.stampArea->object().childCount(), 0u);
+    Tap(at);
+    ASSERT_EQ(canvas.stamps.size(), 1u);
+    EXPECT_EQ(canvas.stamps[0].order, 0);
+}
+
+TEST_F(PaintFixture, PinchScalesByFingerDistanceWithinZoomAndBoundsCoverThePaper) {
+    GamePaint& g = OpenPaint();
+    engine::SceneObject& area = g.drawingArea->object();
+    EXPECT_FLOAT_EQ(area.localScale().x, g.minZoom);
+    const engine::Vec2 c = ScreenOfPixel(g, 512, 512);
+    auto pinch = [&](float startHalf, float endHalf) {
+        input.BeginFrame();
+        input.PointerDown(0, c - engine::Vec2{startHalf, 0});
+        input.PointerDown(1, c + engine::Vec2{startHalf, 0});
+        runtime.RunFrame(1.0 / 60);
+        for (int i = 1; i <= 10; ++i) {
+            const float h = startHalf + (endHalf - startHalf) * i / 10;
+            input.BeginFrame();
+            input.PointerMove(0, c - engine::Vec2{h, 0});
+            input.PointerMove(1, c + engine::Vec2{h, 0});
+            runtime.RunFrame(1.0 / 60);
+        }
+        input.BeginFrame();
+        input.PointerUp(0, c - engine::Vec2{endHalf, 0});
+        input.PointerUp(1, c + engine::Vec2{endHalf, 0});
+        runtime.RunFrame(1.0 / 60);
+        Step(2);  // fingers off the glass between pinches
+    };
+    auto covers = [&] {
+        engine::Vec3 l[4], a[4];
+        g.paperLimits->GetWorldCorners(l);
+        g.drawingArea->GetWorldCorners(a);
+        return a[0].x <= l[0].x + 0.01f && a[0].y <= l[0].y + 0.01f && a[2].x >= l[2].x - 0.01f &&
+               a[2].y >= l[2].y - 0.01f;
+    };
+    pinch(50, 100);  // distance doubled
+    EXPECT_NEAR(area.localScale().x, 2.0f, 0.01f);
+    EXPECT_FLOAT_EQ(area.localScale().z, 1);
+    EXPECT_TRUE(covers());
+    pinch(20, 200);  // ten times: held at maxZoom
+    EXPECT_FLOAT_EQ(area.localScale().x, g.maxZoom);
+    EXPECT_TRUE(covers());
+    pinch(200, 10);
+    EXPECT_FLOAT_EQ(area.localScale().x, g.minZoom);
+    EXPECT_TRUE(covers());
+    pinch(0, 100);  // both fingers on one pixel at first: still a finite scale in range
+    EXPECT_TRUE(std::isfinite(area.localScale().x));
+    EXPECT_GE(area.localScale().x, g.minZoom);
+    EXPECT_LE(area.localScale().x, g.maxZoom);
+
+    // At minZoom a one-finger drag is undone in the same frame.
+    const engine::Vec3 before = area.position();
+    g.drawingCanvas->OnPointerDown(*std::make_unique<engine::PointerEventData>());
+    engine::PointerEventData drag;
+    drag.delta = {40, 30};
+    g.drawingCanvas->OnDrag(drag);
+    Step();
+    EXPECT_NEAR(area.position().x, before.x, 0.01f);
+    EXPECT_NEAR(area.position().y, before.y, 0.01f);
+}
+
+TEST_F(PaintFixture, PaletteChoosesOnceSendsBytesAndRemembersAcrossModes) {
+    GamePaint& g = OpenPaint();
+    PaintBrushController& pbc = *g.pbc;
+    ASSERT_EQ(pbc.brushes.size(), 9u);
+    EXPECT_EQ(pbc.selectedBrush, pbc.brushes[0].get());
+    Step(40);  // the chosen look is reached in 0.5 s
+    EXPECT_EQ(pbc.brushes[0]->graphNode->anchoredPosition(),
+              pbc.brushes[0]->selectedMarker->anchoredPosition());
+
+    pbc.colorList[3] = {1, 0.5f, 0, 1};
+    pbc.brushes[3]->color = {1, 0.5f, 0, 1};
+    pbc.brushes[3]->SetColor();
+    EXPECT_EQ(g.paintComponent->fillColor(), (engine::Color32{255, 128, 0, 255}));
+    const auto tween = pbc.brushes[3]->animationinstance;
+    pbc.brushes[3]->SetColor();  // the chosen one again: nothing restarts
+    EXPECT_EQ(pbc.brushes[3]->animationinstance, tween);
+
+    g.ChangeMode(false);
+    EXPECT_FALSE(g.usingBrush);
+    EXPECT_EQ(pbc.stamps.size(), g.stamps.size());
+    EXPECT_EQ(g.selectedStamp, g.stamps[0]);
+    pbc.stamps[2]->SetStamp();
+    EXPECT_EQ(g.selectedStamp, g.stamps[2]);
+    g.paintComponent->SetFillColor({1, 2, 3, 4});
+    g.ChangeMode(true);
+    g.ChangeMode(true);  // counts and scrolls even when nothing changes
+    EXPECT_EQ(g.changeModeCount, 3);
+    EXPECT_EQ(pbc.lastSelectedColor, 3);
+    EXPECT_EQ(g.paintComponent->fillColor(), (engine::Color32{255, 128, 0, 255}));
+    EXPECT_FLOAT_EQ(g.rightScrollView->normalizedPosition(), 1);
+    g.ChangeMode(false);
+    EXPECT_EQ(g.selectedStamp, g.stamps[2]);
+}
+
+TEST_F(PaintFixture, BrokenStoredStampsAndPaintingStillLoadAndGiveInputBack) {
+    const paint::SaveKeys k = paint::SaveKeysFor("amigos", 1);
+    AppPrefs::SetString(k.stamps,
+                        R"({"stamps":[{"name":"no_such_stamp","pos":{"x":1,"y":2},"order":4},)"
+                        R"({"name":"stamp_star","pos":{"x":0,"y":0},"order":5}]})");
+    AppPrefs::SetString(k.painting, "%%% not base64");
+    GamePaint& g = OpenPaint();
+    EXPECT_TRUE(InputOpen());
+    EXPECT_FALSE(g.resumed);
+    EXPECT_EQ(Pixel(g, kSkyX, kSkyY), kWhite);
+    ASSERT_EQ(g.drawingCanvas->stamps.size(), 2u);  // the unknown one is kept for the next save
+    EXPECT_FLOAT_EQ(g.drawingCanvas->stamps[1].sceneObject->localPosition().z, -10);
+    EXPECT_EQ(AppPrefs::GetString(k.painting), "%%% not base64");  // never overwritten
+
+    g.drawingCanvas->LoadStamps("{ not json");
+    EXPECT_EQ(g.drawingCanvas->stamps.size(), 2u);
+}
+
+TEST_F(PaintFixture, SaveWritesThreeKeysInOneFrameAndResumes) {
+    GamePaint& g = OpenPaint(1);
+    Tap(ScreenOfPixel(g, kSkyX, kSkyY));
+    g.ChangeMode(false);
+    Tap(ScreenOfPixel(g, kBodyX, kBodyY));
+    const paint::SaveKeys k = paint::SaveKeysFor("amigos", 2);
+    g.Save();  // as if pressed in the frame about to run
+    Step(1);
+    EXPECT_FALSE(InputOpen());
+    EXPECT_FALSE(AppPrefs::HasKey(k.painting));
+    const std::uint64_t commits = prefs->commit_count();
+    Step(1);  // the second end of frame writes all three; they land in one commit
+    EXPECT_TRUE(AppPrefs::HasKey(k.painting) && AppPrefs::HasKey(k.stamps) &&
+                AppPrefs::HasKey(k.thumb));
+    EXPECT_EQ(prefs->commit_count(), commits + 1);
+    EXPECT_TRUE(g.savingIndicator->activeSelf());
+    Step(70);
+    EXPECT_EQ(Current()->object().name(), "PaintOptions");
+    auto thumb = paint::DecodeStoredPicture(AppPrefs::GetString(k.thumb));
+    ASSERT_TRUE(thumb);
+    EXPECT_EQ(thumb->width, 256);
+    EXPECT_EQ(thumb->height, 256);
+
+    OpenPrefs();  // what the next start finds
+    Step(60);
+    BehaviourExtended::tempData = "1";
+    Current()->ChangeScreen(1);
+    Step(60);
+    auto* again = dynamic_cast<GamePaint*>(Current());
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->resumed);
+    EXPECT_EQ(Pixel(*again, kSkyX, kSkyY), engine::ToColor32(again->colorList[0]));
+    EXPECT_EQ(again->drawingCanvas->stamps.size(), 1u);
+}
+
+TEST_F(PaintFixture, OptionsShowThumbnailsPackPicturesAndSkipUnsetOrBrokenEntries) {
+    const paint::SaveKeys second = paint::SaveKeysFor("amigos", 2);
+    engine::Image thumb = engine::MakeImage(256, 256);
+    AppPrefs::SetString(second.thumb, paint::EncodeStoredPicture(thumb));
+    AppPrefs::SetString(paint::SaveKeysFor("amigos", 3).thumb, "broken");
+    Current()->ChangeScreen(0);
+    Step(60);
+    auto* options = dynamic_cast<GamePaintOptions*>(Current());
+    ASSERT_NE(options, nullptr);
+    ASSERT_EQ(options->images.size(), 4u);
+    EXPECT_EQ(options->textures.size(), 1u);
+    EXPECT_EQ(options->images[1]->sprite(), options->sprites[0]);
+    EXPECT_EQ(options->images[1]->sprite()->size(), (engine::Vec2{256, 256}));
+    EXPECT_EQ(options->images[0]->sprite()->name(), "game_paint_1");
+    EXPECT_EQ(options->images[2]->sprite()->name(), "game_paint_3");  // the broken one
+    EXPECT_EQ(AppPrefs::GetString(paint::SaveKeysFor("amigos", 3).thumb), "broken");
+
+    // With entry 0 unset, entry 1 still shows picture 2's thumbnail.
+    options->images[0] = {};
+    options->sprites.clear();
+    options->textures.clear();
+    options->Init(ScreenController::instance.get());
+    EXPECT_EQ(options->images[1]->sprite()->size(), (engine::Vec2{256, 256}));
+    EXPECT_EQ(options->textures.size(), 1u);
+}
