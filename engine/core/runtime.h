@@ -67,7 +67,13 @@ class Runtime {
 
     Platform platform() const { return platform_; }
     void SetPlatform(Platform p) { platform_ = p; }
-    void Quit() { quitRequested_ = true; }
+    // A quit request; a quit filter that returns false holds it back (a monkey run counts the
+    // app's quits and plays on). An empty filter lets every request through.
+    void Quit() {
+        if (quitFilter_ && !quitFilter_()) return;
+        quitRequested_ = true;
+    }
+    void SetQuitFilter(std::function<bool()> filter) { quitFilter_ = std::move(filter); }
     bool quitRequested() const { return quitRequested_; }
 
     // Number of behaviours in the update lists (for tests and benchmarks).
@@ -130,6 +136,7 @@ class Runtime {
     int lastObjectId_ = 0;
     Platform platform_ = Platform::Other;
     bool quitRequested_ = false;
+    std::function<bool()> quitFilter_;
     int iterating_ = 0;
     // Live runtimes, oldest to newest; the newest is Current().
     Runtime* older_ = nullptr;
