@@ -3,6 +3,7 @@
 
     python3 tools/art/build.py            # everything
     python3 tools/art/build.py natal ui   # only some packs and/or the UI
+    python3 tools/art/build.py --paint    # only the colouring pictures (of all or of the packs named)
 """
 import json
 import os
@@ -60,7 +61,9 @@ def tasks_for(pack_id):
 
 
 def main(argv):
-    wanted = argv or packs.IDS + ["ui"]
+    paint_only = "--paint" in argv
+    argv = [a for a in argv if a != "--paint"]
+    wanted = argv or packs.IDS + ([] if paint_only else ["ui"])
     tasks = []
     for w in wanted:
         if w == "ui":
@@ -68,7 +71,7 @@ def main(argv):
             tasks += [("ui", "natal", i) for i in range(len(ui.JOBS))]
         else:
             os.makedirs(os.path.join(PACKS_DIR, w), exist_ok=True)
-            tasks += tasks_for(w)
+            tasks += [t for t in tasks_for(w) if t[0] == "paint" or not paint_only]
     themes = {pid: packs.theme_hex(pid) for pid in packs.IDS}
     with open(os.path.join(PACKS_DIR, "themes.json"), "w") as f:
         json.dump(themes, f, indent=2, sort_keys=True)

@@ -31,6 +31,27 @@ def _checker(ctx, x, y, w, h):
     ctx.restore()
 
 
+def _as_shown(path):
+    """A colouring picture as the paint screen shows it: white paper, outlines (mask off) in ink."""
+    import numpy as np
+    from art.paint import INK
+    from art.png import load_rgba
+    rgba = load_rgba(path)
+    on = rgba[..., 3] > 102
+    ink = [int(round(c * 255)) for c in INK]
+    h, w = on.shape
+    buf = np.zeros((h, w, 4), np.uint8)  # cairo's ARGB32 in memory: B, G, R, A
+    for i, c in enumerate((ink[2], ink[1], ink[0])):
+        buf[..., i] = np.where(on, 255, c)
+    buf[..., 3] = 255
+    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+    stride = surf.get_stride()
+    data = np.ndarray((h, stride // 4, 4), np.uint8, surf.get_data())
+    data[:, :w] = buf
+    surf.mark_dirty()
+    return surf
+
+
 def sheet(title, entries, out, colour):
     rows = (len(entries) + COLS - 1) // COLS
     W, H = COLS * CELL_W + 20, rows * CELL_H + 80
@@ -49,7 +70,7 @@ def sheet(title, entries, out, colour):
         ctx.set_source_rgb(1, 1, 1)
         ctx.rectangle(cx + 4, cy + 4, CELL_W - 8, CELL_H - 8)
         ctx.fill()
-        img = cairo.ImageSurface.create_from_png(path)
+        img = _as_shown(path) if label.startswith("game_paint_") else cairo.ImageSurface.create_from_png(path)
         iw, ih = img.get_width(), img.get_height()
         k = min((CELL_W - 16) / iw, THUMB_H / ih)
         x0, y0 = cx + (CELL_W - iw * k) / 2, cy + 8 + (THUMB_H - ih * k) / 2

@@ -4,7 +4,8 @@ import random
 
 import numpy as np
 
-from . import motifs, scenes
+from . import motifs, pages, scenes
+from .paint_pages import PAGES
 from .paint import Painter, new_surface, hexrgb, lighter, darker, mix, rrect_path, star_path, heart_path, INK, WHITE
 from .paint import RED, BLUE, GREEN, PURPLE, YELLOW, ORANGE, PINK, TEAL
 from .png import surface_to_rgba
@@ -14,6 +15,8 @@ DIFF_SLOTS = 7
 DIFF_RADIUS = 62          # px on a 1024 x 768 picture: a 124 px disc per difference
 LINE_ALPHA = 100          # outline alpha of colouring pictures: at or below 0.4, so the mask is off
 MASK_ON_MIN = 110         # fillable pixels stay well above 0.4 alpha
+PAINT_LW = 18             # outline width of colouring pages, px
+PAINT_REGIONS = (15, 35)  # fillable regions per colouring page
 
 
 def _rgb(surf):
@@ -187,63 +190,37 @@ def pack_icon(pack_id, pack, S=512):
     return surface_to_rgba(surf)
 
 
-def _paint_layout(pack, names, S, rng):
-    """Hero large on one side, companions on the other, a sky motif on top; then little extras
-    that are only used when the picture needs more regions."""
-    left = rng.random() < 0.5
-    f = (lambda x: x) if left else (lambda x: 1 - x)
-    out = [(names[0], f(0.36), 0.56, 0.56), (names[1], f(0.8), 0.72, 0.3), (names[2], f(0.8), 0.4, 0.26),
-           (names[3], f(0.16), 0.14, 0.22)]
-    extras = [n for n in pack["small"] if n not in names]
-    rng.shuffle(extras)
-    out += [("cloud", f(0.54), 0.1, 0.2), ("cloud", f(0.86), 0.12, 0.17)]
-    for (x, y, s), name in zip([(0.1, 0.91, 0.15), (0.62, 0.92, 0.14), (0.9, 0.92, 0.13), (0.4, 0.93, 0.12)], extras):
-        out.append((name, f(x), y, s))
-    return [(nm, x * S, y * S, s * S) for nm, x, y, s in out]
-
-
-def _line_picture(layout, S):
+def _line_picture(page, S, n_extra):
+    """Outline drawing of a page and its fill mask; slivers too small for a finger join the outline."""
     surf, ctx = new_surface(S, S)
     ctx.set_source_rgb(1, 1, 1)
     ctx.paint()
-    p = Painter(ctx, "line", lw=16)
-    # a horizon splits the page into sky and ground; a frame closes every region at the edges
-    ctx.new_path()
-    ctx.move_to(-20, S * 0.82)
-    ctx.curve_to(S * 0.3, S * 0.76, S * 0.7, S * 0.88, S + 20, S * 0.8)
-    ctx.set_line_width(16)
-    ctx.set_source_rgb(0, 0, 0)
-    ctx.stroke()
-    ctx.move_to(-20, S * 0.93)
-    ctx.curve_to(S * 0.2, S * 0.9, S * 0.5, S * 0.96, S + 20, S * 0.9)
-    ctx.stroke()
-    ctx.rectangle(8, 8, S - 16, S - 16)
-    ctx.stroke()
-    for name, x, y, s in layout:
-        p.motif(motifs.get(name), x, y, s)
+    p = Painter(ctx, "line", lw=PAINT_LW)
+    pages.draw_page(p, page, S, n_extra)
     img = surface_to_rgba(surf)
     ink = 1.0 - img[..., 0].astype(np.float32) / 255.0
     on = ink < 0.6
     comps = components(on)
     small = [c for c in comps if not finger_sized(c)]
-    for _, _, _, _, _, runs in small:  # slivers too small for a finger become part of the outline
+    for _, _, _, _, _, runs in small:
         for y, s0, e0 in runs:
             on[y, s0:e0] = False
     return ink, on, len(comps) - len(small)
 
 
 def colouring(pack_id, pack, n, S=1024):
-    """A colouring picture: white regions (alpha 255) inside thick outlines (alpha <= 0.4)."""
-    rng = random.Random(pack_seed(pack_id, 90 + n))
-    layout = _paint_layout(pack, pack["paint"][n - 1], S, rng)
-    k = len(layout)
+    """A colouring page: white regions (alpha 255) inside thick outlines (alpha <= 0.4). The page's extras
+    are added in order while it stays within PAINT_REGIONS."""
+    page = PAGES[pack_id][n - 1]
+    lo, hi = PAINT_REGIONS
+    k = len(page.get("extra", []))
     while True:
-        ink, on, count = _line_picture(layout[:k], S)
-        if count <= 40 or k == 4:
+        ink, on, count = _line_picture(page, S, k)
+        if count <= hi or k == 0:
             break
         k -= 1
-    if not 10 <= count <= 40:
-        raise ValueError(f"{pack_id} paint {n}: {count} regions")
+    if not lo <= count <= hi:
+        raise ValueError(f"{pack_id} paint {n}: {count} regions, want {lo} to {hi}")
     alpha = np.where(on, np.maximum(MASK_ON_MIN, 255 - ink * 145), LINE_ALPHA).astype(np.uint8)
     shade = np.where(on, 255 - ink * 200, 40).astype(np.uint8)
     return np.dstack([shade, shade, np.where(on, shade, 60).astype(np.uint8), alpha])

@@ -202,3 +202,26 @@ def reindeer(p, col=None):
     p.circle(0.46, -0.14, 0.05, RED, shade=False)
     p.dot(0.3, -0.2, 0.025)
     p.ellipse(-0.38, 0.02, 0.05, 0.04, lighter(c, 0.5), shade=False)
+
+
+@motif("gingerbread_house")
+def gingerbread_house(p, col=None):
+    """A biscuit cottage: icing on the roof, sweets on the walls, a round door and a chimney."""
+    c = col or TAN
+    p.rrect(0.16, -0.44, 0.12, 0.2, 0.02, BROWN)
+    p.rrect(0.14, -0.48, 0.16, 0.07, 0.03, WHITE)
+    p.rrect(-0.36, -0.08, 0.72, 0.54, 0.04, c)
+    p.poly([(-0.5, 0.0), (0, -0.42), (0.5, 0.0)], BROWN)
+    p.shape(lambda ctx: (ctx.move_to(-0.5, 0.0), ctx.line_to(0, -0.42), ctx.line_to(0.5, 0.0),
+                         ctx.curve_to(0.44, 0.09, 0.38, 0.09, 0.333, 0.02), ctx.curve_to(0.29, 0.09, 0.22, 0.09, 0.167, 0.02),
+                         ctx.curve_to(0.12, 0.09, 0.05, 0.09, 0.0, 0.02), ctx.curve_to(-0.05, 0.09, -0.12, 0.09, -0.167, 0.02),
+                         ctx.curve_to(-0.22, 0.09, -0.29, 0.09, -0.333, 0.02), ctx.curve_to(-0.38, 0.09, -0.44, 0.09, -0.5, 0.0),
+                         ctx.close_path()), WHITE, shade=False)
+    p.poly([(-0.36, -0.05), (0, -0.34), (0.36, -0.05)], BROWN, shade=False)
+    p.shape(lambda ctx: (ctx.move_to(-0.1, 0.46), ctx.line_to(-0.1, 0.26), ctx.arc(0, 0.26, 0.1, math.pi, 2 * math.pi),
+                         ctx.line_to(0.1, 0.46), ctx.close_path()), RED)
+    for x in (-0.22, 0.22):
+        p.rrect(x - 0.08, 0.1, 0.16, 0.14, 0.03, YELLOW)
+    for x, y, cc in ((-0.26, 0.36, PINK), (0.26, 0.36, GREEN), (0.0, -0.16, RED)):
+        p.circle(x, y, 0.05, cc)
+    p.circle(0.06, 0.36, 0.018, GOLD, shade=False)

@@ -169,3 +169,37 @@ def crab(p, col=None):
         p.circle(sx * 0.1, -0.24, 0.06, WHITE)
         p.dot(sx * 0.1, -0.24, 0.03)
     p.arcline(0, 0.08, 0.1, 0.4, 2.7, 0.8)
+
+
+@motif("sandcastle")
+def sandcastle(p, col=None):
+    """A sand castle with two towers, battlements, a gate and a flag."""
+    c = col or TAN
+
+    def tower(ctx, x0, x1, y0):
+        n = 3
+        w = (x1 - x0) / (2 * n - 1)
+        ctx.move_to(x0, 0.44)
+        ctx.line_to(x0, y0)
+        for i in range(2 * n - 1):
+            xa = x0 + i * w
+            if i % 2 == 0:
+                ctx.line_to(xa + w, y0)
+            else:
+                ctx.line_to(xa, y0 + 0.06)
+                ctx.line_to(xa + w, y0 + 0.06)
+                ctx.line_to(xa + w, y0)
+        ctx.line_to(x1, 0.44)
+        ctx.close_path()
+    p.stroke([(0, -0.3), (0, -0.5)], 1.0)
+    p.poly([(0.0, -0.5), (0.16, -0.44), (0.0, -0.38)], RED, shade=False)
+    p.shape(lambda ctx: tower(ctx, -0.46, -0.2, -0.14), c)
+    p.shape(lambda ctx: tower(ctx, 0.2, 0.46, -0.14), c)
+    p.shape(lambda ctx: tower(ctx, -0.22, 0.22, -0.3), c)
+    p.shape(lambda ctx: (ctx.move_to(-0.1, 0.44), ctx.line_to(-0.1, 0.26), ctx.arc(0, 0.26, 0.1, math.pi, 2 * math.pi),
+                         ctx.line_to(0.1, 0.44), ctx.close_path()), BROWN)
+    for x in (-0.33, 0.33):
+        p.shape(lambda ctx, x=x: (ctx.move_to(x - 0.05, 0.16), ctx.line_to(x - 0.05, 0.08), ctx.arc(x, 0.08, 0.05, math.pi, 2 * math.pi),
+                                  ctx.line_to(x + 0.05, 0.16), ctx.close_path()), BLUE)
+    p.rrect(-0.07, -0.12, 0.14, 0.14, 0.07, BLUE)
+    p.rrect(-0.5, 0.42, 1.0, 0.06, 0.03, lighter(c, 0.2))
