@@ -1,0 +1,42 @@
+#include "shell/error_log_watch.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kExpectedPrefixes = {
+    "LanguageManager: ",
+    "Preferences store ",
+    "Cannot move ",
+};
+
+}  // namespace
+
+ErrorLogWatch::ErrorLogWatch(Listener onUnexpected) : onUnexpected_(std::move(onUnexpected)) {
+    previous_ = engine::SetLogSink(
+        [this](engine::LogLevel level, std::string_view text) { Write(level, text); });
+}
+
+ErrorLogWatch::~ErrorLogWatch() {
+    engine::SetLogSink(std::move(previous_));
+}
+
+bool ErrorLogWatch::IsExpectedDataError(std::string_view line) {
+    for (std::string_view prefix : kExpectedPrefixes)
+        if (line.substr(0, prefix.size()) == prefix) return true;
+    return false;
+}
+
+void ErrorLogWatch::Write(engine::LogLevel level, std::string_view text) {
+    if (previous_) previous_(level, text);
+    if (level != engine::LogLevel::Error || reporting_) return;
+    if (IsExpectedDataError(text)) {
+        ++expected_;
+        return;
+    }
+    ++unexpected_;
+    if (!onUnexpected_) return;
+    reporting_ = true;
+    onUnexpected_(text);
+    reporting_ = false;
+}
