@@ -12,6 +12,7 @@
 #include "shell/analytics_controller.h"
 #include "shell/app_prefs.h"
 #include "shell/demo_player.h"
+#include "shell/monkey_player.h"
 
 std::vector<engine::OptionSpec> AppOptionSpecs() {
     return {
@@ -20,6 +21,7 @@ std::vector<engine::OptionSpec> AppOptionSpecs() {
         {"pack", "ID", "with --demo: the pack to play (default natal)"},
         {"picture", "N", "with --demo: the picture to play, from 1"},
         {"layout", "N", "with --demo memory: the board layout, from 1"},
+        {"monkey", "EVENTS", "send that many random inputs (use --seed); fail on errors or stalls"},
     };
 }
 
@@ -57,6 +59,27 @@ bool StartDemo(engine::Runtime& runtime, const engine::Options& options) {
     return false;
 }
 
+engine::Handle<MonkeyPlayer>& RunningMonkey() {
+    static engine::Handle<MonkeyPlayer> monkey;
+    return monkey;
+}
+
+// Starts the monkey before the first scene, so it also watches start-up.
+bool StartMonkey(engine::Runtime& runtime, const engine::Options& options) {
+    char* end = nullptr;
+    const std::string text = options.Get("monkey");
+    const long events = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || events < 1) {
+        engine::LogError("--monkey takes a number of events from 1");
+        return false;
+    }
+    auto& monkey =
+        runtime.scenes().persistentScene().CreateRoot("Monkey").AddBehaviour<MonkeyPlayer>();
+    monkey.Begin(events, options.seedGiven ? options.seed : 1);
+    RunningMonkey() = &monkey;
+    return true;
+}
+
 engine::Handle<DemoPlayer>& RunningDemo() {
     static engine::Handle<DemoPlayer> demo;
     return demo;
@@ -70,6 +93,7 @@ bool StartApp(engine::Runtime& runtime, const engine::Options& options) {
     runtime.scenes().Register(kSplashSceneIndex, "Splash", BuildSplashScene);
     runtime.scenes().Register(kMainSceneIndex, "Main",
                               [](engine::Scene& scene) { BuildMainScene(scene); });
+    if (options.Has("monkey") && !StartMonkey(runtime, options)) return false;
     if (!runtime.scenes().LoadScene(kSplashSceneIndex)) return false;
     if (options.Has("demo")) {
         if (!StartDemo(runtime, options)) return false;
@@ -80,5 +104,6 @@ bool StartApp(engine::Runtime& runtime, const engine::Options& options) {
 }
 
 int AfterAppFrame(engine::Runtime&) {
+    if (const MonkeyPlayer* monkey = RunningMonkey().get()) return monkey->status();
     return 0;
 }
