@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/input/key.h"
 #include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
 #include "games/differences/game_errors.h"
@@ -136,6 +137,15 @@ void Script(DemoPlayer& d, const DemoOptions& o) {
     const std::string pack = o.pack;
     const std::string picture = std::to_string(o.picture);
     d.WaitUntil("home", [] { return OnScreen("Home"); }).WaitForInput();
+    // The rate reminder may open on some starts; a child's parent would close it.
+    d.Then("close a reminder", [](DemoPlayer& p) {
+        if (ScreenController::activePopups.empty()) return;
+        p.Press(engine::Key::Escape);
+        p.WaitUntil("reminder closed", [] { return ScreenController::activePopups.empty(); });
+        // The dimmer fades out after the popup has gone and catches taps until then.
+        p.WaitSeconds(1.5f);
+        p.WaitForInput();
+    });
     TapPack(d, pack, 6);
     d.WaitUntil("game selection", [] { return OnScreen("GameSelect"); }).WaitForInput();
     d.Tap("differences game",
