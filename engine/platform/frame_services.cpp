@@ -134,6 +134,9 @@ void FrameServices::PumpEvents(long frameIndex) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) runtime_.Quit();
+        // A phone may stop the app without another word once it is in the background.
+        if ((e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_TERMINATING) && prefs_)
+            prefs_->Save();
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             UpdateScreenSize();
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
