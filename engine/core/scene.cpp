@@ -51,11 +51,14 @@ Scene* SceneManager::LoadScene(int buildIndex, bool additive) {
     scene.building_ = true;
     if (build) build(scene);
     scene.building_ = false;
-    for (std::size_t i = 0; i < scene.roots_.size(); ++i) {
-        SceneObject& root = *scene.roots_[i];
-        root.MarkBorn();
-        root.Awaken();
-    }
+    // A snapshot: a root's creation hook may move it to the persistent scene (the sound
+    // manager does), which would shift the list and skip the root after it.
+    std::vector<Handle<SceneObject>> roots;
+    for (const auto& root : scene.roots_) roots.emplace_back(root.get());
+    for (const auto& root : roots)
+        if (root) root->MarkBorn();
+    for (const auto& root : roots)
+        if (root) root->Awaken();
     return &scene;
 }
 

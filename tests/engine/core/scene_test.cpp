@@ -87,6 +87,24 @@ TEST_F(SceneTest, UnloadDestroysTheSceneButNotItsSurvivors) {
     EXPECT_EQ(rt.scenes().loadedScenes().size(), 1u);
 }
 
+// A root that moves itself to the persistent scene on creation, like the sound manager.
+class MovesToPersistent : public Behaviour {
+  protected:
+    void OnCreate() override { runtime().scenes().DontDestroyOnLoad(object()); }
+};
+
+TEST_F(SceneTest, ARootMovingAwayOnCreationDoesNotKeepTheNextRootAsleep) {
+    rt.scenes().Register(2, "Moves", [this](Scene& s) {
+        s.CreateRoot("sound").AddBehaviour<MovesToPersistent>();
+        s.CreateRoot("music").AddBehaviour<Recorder>(j, "music");
+        s.CreateRoot("canvas").AddBehaviour<Recorder>(j, "canvas");
+    });
+    rt.scenes().LoadScene(2);
+    EXPECT_EQ(Only(j, "music:"), (Journal{"music:Create0", "music:Enabled"}));
+    EXPECT_EQ(Only(j, "canvas:"), (Journal{"canvas:Create0", "canvas:Enabled"}));
+    EXPECT_NE(rt.scenes().persistentScene().FindRoot("sound"), nullptr);
+}
+
 TEST_F(SceneTest, SyncLoadReplacesOtherScenesUnlessAdditive) {
     rt.scenes().LoadScene(0);
     rt.scenes().LoadScene(1, true);
