@@ -68,15 +68,47 @@ TEST(Program, ABrokenOrMissingDictionaryIsLoggedAndTheAppRunsOn) {
     const std::string noKeys = std::string(PLAYPACKS_TEST_DATA_DIR) + "/localization/no_keys";
     auto broken = RunPlaypacks("--frames 200 --content " + noKeys + " --data-dir " + data.str());
     EXPECT_EQ(broken.status, 0) << broken.output;
-    EXPECT_NE(broken.output.find("LanguageManager: invalid CSV format. Couldn't find \"keys\" column."),
-              std::string::npos)
+    EXPECT_NE(
+        broken.output.find("LanguageManager: invalid CSV format. Couldn't find \"keys\" column."),
+        std::string::npos)
         << broken.output;
     auto missing =
         RunPlaypacks("--frames 200 --content " + data.str() + " --data-dir " + data.str());
     EXPECT_EQ(missing.status, 0) << missing.output;
-    EXPECT_NE(missing.output.find("LanguageManager: Couldn't find dictionary file at \"Resources/strings\"."),
+    EXPECT_NE(missing.output.find(
+                  "LanguageManager: Couldn't find dictionary file at \"Resources/strings\"."),
               std::string::npos)
         << missing.output;
+}
+
+}  // namespace
+
+namespace {
+
+// The reminder's rhythm across real starts of the program sharing one data folder.
+TEST(Program, TheRateReminderShowsOnTheFifthStartOnly) {
+    TempDir data("pp-rate");
+    for (int start = 1; start <= 5; ++start) {
+        SCOPED_TRACE(start);
+        const std::string shot =
+            (data.path() / ("start" + std::to_string(start) + ".png")).string();
+        auto r = RunPlaypacks("--frames 260 --width 683 --height 512 --log-events --data-dir " +
+                              data.str() + " --screenshot " + shot);
+        ASSERT_EQ(r.status, 0) << r.output;
+        // The reminder logs when it goes, here when the program ends with it open.
+        const bool shown = r.output.find("analytics: popup_rate ") != std::string::npos;
+        EXPECT_EQ(shown, start == 5) << r.output;
+        {
+            auto store = engine::PreferencesStore::Open(data.path() / "preferences.db");
+            EXPECT_EQ(store->GetInt("rateTryCount", -1), start == 5 ? 0 : start);
+        }
+        auto image = engine::LoadPngFile(shot);
+        ASSERT_TRUE(image) << image.error();
+        // Left of the middle: the reminder's white card, or a pack tile when it is not there.
+        const engine::Rgba p = engine::GetPixel(*image, image->width * 22 / 100, image->height / 2);
+        const bool white = p[0] > 245 && p[1] > 245 && p[2] > 245;
+        EXPECT_EQ(white, start == 5);
+    }
 }
 
 }  // namespace
