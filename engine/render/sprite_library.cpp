@@ -6,8 +6,15 @@ namespace engine {
 
 TexturePtr SpriteLibrary::LoadTexture(std::string_view path) {
     if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+    if (failed_.count(path)) return nullptr;
     auto image = resources_.LoadImage(path);
-    if (!image) return nullptr;
+    if (!image) {
+        // Resources already named a picture that does not decode; a missing one is named here.
+        if (!resources_.Resolve(path, ".png"))
+            LogWarning("SpriteLibrary: no picture \"" + std::string(path) + "\"");
+        failed_.emplace(path);
+        return nullptr;
+    }
     auto texture = Texture::FromImage(std::move(image).value());
     texture->SetName(std::string(path));
     textures_.emplace(std::string(path), texture);

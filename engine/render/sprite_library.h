@@ -2,6 +2,7 @@
 // Sprite resources loaded by path from the content folder and kept until nothing else holds
 // them and ReleaseUnused runs (screens ask for that after they leave).
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,9 @@ class SpriteLibrary : public AssetReleaser {
   public:
     explicit SpriteLibrary(const Resources& resources) : resources_(resources) {}
 
-    // The sprite at a resource path such as "ui/common/back"; null when there is none (a missing
-    // resource is logged only when it exists but does not decode). Pivot centred, 1 unit a pixel.
+    // The sprite at a resource path such as "ui/common/back"; null when there is none. A missing
+    // or undecodable picture is logged the first time it is asked for and not looked up again
+    // (content does not change while the app runs). Pivot centred, 1 unit a pixel.
     SpritePtr Load(std::string_view path);
     // A sprite of a pixel rectangle of the texture at path.
     SpritePtr LoadPart(std::string_view path, RectF rectPixels, std::string name);
@@ -29,6 +31,7 @@ class SpriteLibrary : public AssetReleaser {
     const Resources& resources_;
     std::map<std::string, SpritePtr, std::less<>> cache_;
     std::map<std::string, TexturePtr, std::less<>> textures_;
+    std::set<std::string, std::less<>> failed_;  // paths with no usable picture
 };
 
 }  // namespace engine
