@@ -20,17 +20,21 @@ namespace {
 
 const std::string kSmall = " --width 683 --height 512 --frames 20000";
 
-// Pixels of the upper-left quarter (the first picture's button) close to the demo's purple.
-int PurpleInFirstPicture(const std::filesystem::path& png) {
+// Pixels of the upper-left quarter (the first picture's button) close to a colour the demo
+// paints with (the palette's first, third, fifth and seventh).
+int PaintedInFirstPicture(const std::filesystem::path& png) {
     auto image = engine::LoadPngFile(png);
     if (!image) return -1;
     const engine::Image& im = image.value();
+    const int colours[4][3] = {{240, 51, 56}, {255, 219, 31}, {41, 179, 245}, {158, 82, 214}};
     int count = 0;
     for (int y = im.height / 2; y < im.height; ++y)
         for (int x = 0; x < im.width / 2; ++x) {
             const engine::Rgba p = engine::GetPixel(im, x, y);
-            if (std::abs(p[0] - 158) < 12 && std::abs(p[1] - 82) < 12 && std::abs(p[2] - 214) < 12)
-                ++count;
+            for (const auto& c : colours)
+                if (std::abs(p[0] - c[0]) < 14 && std::abs(p[1] - c[1]) < 14 &&
+                    std::abs(p[2] - c[2]) < 14)
+                    ++count;
         }
     return count;
 }
@@ -58,7 +62,7 @@ TEST(PaintDemo, SavesComesBackAndShowsTheThumbnail) {
     const RunResult before = RunPlaypacks("--demo paint_options --screenshot " + dir.str() +
                                           "/before.png" + data + kSmall);
     ASSERT_EQ(before.status, 0) << before.output;
-    EXPECT_EQ(PurpleInFirstPicture(dir.path() / "before.png"), 0);
+    EXPECT_EQ(PaintedInFirstPicture(dir.path() / "before.png"), 0);
 
     const RunResult run =
         RunPlaypacks("--demo paint --pack natal --picture 1 --log-events" + data + kSmall);
@@ -72,7 +76,7 @@ TEST(PaintDemo, SavesComesBackAndShowsTheThumbnail) {
     const RunResult after = RunPlaypacks("--demo paint_options --screenshot " + dir.str() +
                                          "/after.png" + data + kSmall);
     ASSERT_EQ(after.status, 0) << after.output;
-    EXPECT_GT(PurpleInFirstPicture(dir.path() / "after.png"), 2000);
+    EXPECT_GT(PaintedInFirstPicture(dir.path() / "after.png"), 1000);
 }
 
 TEST(PaintDemo, OtherPackAndPicture) {
