@@ -86,7 +86,8 @@ TEST(MonkeyGestureTest, TheMixDrawsEveryKindAndMostlyTaps) {
     for (int i = 0; i < 5000; ++i) ++seen[maker.Make({10, 10}, {20, 20}).kind];
     for (Kind kind : kAllKinds) EXPECT_GT(seen[kind], 50) << MonkeyGestureName(kind);
     for (Kind kind : kAllKinds) {
-        if (kind != Kind::Tap) EXPECT_GT(seen[Kind::Tap], seen[kind]) << MonkeyGestureName(kind);
+        if (kind == Kind::Tap) continue;
+        EXPECT_GT(seen[Kind::Tap], seen[kind]) << MonkeyGestureName(kind);
     }
 }
 
