@@ -41,8 +41,8 @@ engine::TemplateRef AgeGatePopupTemplate() {
         engine::Handle<AgeGatePopup> self(&gate);
         engine::SceneObject& card = look::Card(root, {1800, 1460}).object();
 
-        look::Word(card, "Title", ui::Place::At({0.5f, 1}, {0, -150}, {1400, 170}),
-                   "age_gate_title", ui::look::kTitle);
+        look::Word(card, "Title", ui::Place::At({0.5f, 1}, {0, -150}, {1500, 170}),
+                   "age_gate_title", look::kLongTitle);
         look::Word(card, "Instructions", ui::Place::At({0.5f, 1}, {0, -270}, {1500, 90}),
                    "age_gate_instructions", ui::look::kSmall);
         gate.problemText =

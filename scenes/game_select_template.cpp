@@ -34,6 +34,7 @@ constexpr GameEntry kGames[] = {
 };
 
 constexpr float kGameButton = 460;
+constexpr float kGameCell = 700;    // the button and two lines of its name
 constexpr float kAttention = 0.9f;  // seconds; the clip below ends there
 
 engine::AnimationClip AttentionClip(bool withTurn) {
@@ -60,7 +61,7 @@ engine::UIText& Word(engine::SceneObject& parent, const char* name, const ui::Pl
 void GameButton(engine::SceneObject& grid, const GameEntry& game, int preset, GameSelect& screen,
                 GameModeAnimationsController& attention) {
     engine::SceneObject& cell = ui::Rect(grid, std::string("Game_") + game.key,
-                                         ui::Place::At({0, 1}, {}, {kGameButton, 600}));
+                                         ui::Place::At({0, 1}, {}, {kGameButton, kGameCell}));
     const ui::Place buttonPlace =
         ui::Place::At({0.5f, 1}, {0, -kGameButton / 2}, {kGameButton, kGameButton});
     engine::UIImage& shadow =
@@ -80,8 +81,10 @@ void GameButton(engine::SceneObject& grid, const GameEntry& game, int preset, Ga
                    [self, preset] {
                        if (self) self->ChangeScreen(preset);
                    });
-    Word(cell, "Label", ui::Place::At({0.5f, 0}, {0, 60}, {kGameButton + 60, 120}), game.key,
-         ui::look::kLabel);
+    // Hangs from just under the button, so a name on two lines grows downwards, never over it.
+    const ui::Place labelPlace{
+        {0.5f, 1}, {0.5f, 1}, {0, -kGameButton - 20}, {kGameButton + 80, 220}, {0.5f, 1}};
+    Word(cell, "Label", labelPlace, game.key, 80).SetAlignment(engine::TextAnchor::UpperCenter);
 
     attention.gameModes.emplace_back(&anim);
     attention.shadows.emplace_back(&shadowAnim);
@@ -115,7 +118,7 @@ engine::TemplateRef GameSelectTemplate() {
         engine::SceneObject& games = ui::Rect(
             root, "Games", ui::Place::Fill(ui::look::kEdge, ui::look::kEdge, ui::look::kEdge, 560));
         auto& grid = games.AddBehaviour<engine::GridLayout>();
-        grid.cellSize = {kGameButton, 600};
+        grid.cellSize = {kGameButton, kGameCell};
         grid.spacing = {90, 60};
         grid.childAlignment = engine::TextAnchor::MiddleCenter;
         for (int i = 0; i < 4; ++i) GameButton(games, kGames[i], i + 1, screen, attention);

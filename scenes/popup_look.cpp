@@ -67,6 +67,9 @@ namespace popup_look {
 
 namespace {
 
+// Small enough that the longer languages still fit the row on two lines.
+constexpr float kRowLabel = 72;
+
 engine::UIImage& Rounded(engine::SceneObject& parent, std::string name, const ui::Place& place,
                          engine::Color color, float radius) {
     engine::UIImage& image = ui::Panel(parent, std::move(name), place, color);
@@ -190,7 +193,7 @@ engine::Toggle& CheckRow(engine::SceneObject& parent, std::string name, const ui
         toggle.checkmark = &on;
         const float left = w + 80;
         ui::Place label{{0, 0}, {1, 1}, {left / 2, 0}, {-left - 20, 0}};
-        Word(row.object(), "Label", label, key, ui::look::kLabel)
+        Word(row.object(), "Label", label, key, kRowLabel)
             .SetAlignment(engine::TextAnchor::MiddleLeft);
         return toggle;
     }
@@ -206,8 +209,7 @@ engine::Toggle& CheckRow(engine::SceneObject& parent, std::string name, const ui
     toggle.checkmark = &tick;
     const float left = box + 60;
     ui::Place label{{0, 0}, {1, 1}, {left / 2, 0}, {-left - 20, 0}};
-    Word(row.object(), "Label", label, key, ui::look::kLabel)
-        .SetAlignment(engine::TextAnchor::MiddleLeft);
+    Word(row.object(), "Label", label, key, kRowLabel).SetAlignment(engine::TextAnchor::MiddleLeft);
     return toggle;
 }
 

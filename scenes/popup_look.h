@@ -48,6 +48,8 @@ constexpr engine::Color kGrey{0.78f, 0.78f, 0.80f, 1};
 constexpr engine::Color kSoft{0.94f, 0.95f, 1.0f, 1};
 constexpr float kOutline = 12;
 constexpr float kClose = 220;
+// Titles that run long in some languages.
+constexpr float kLongTitle = 110;
 
 // A rounded shape with a dark outline and a soft shadow; returns the fill.
 engine::UIImage& Shape(engine::SceneObject& parent, std::string name, const ui::Place& place,

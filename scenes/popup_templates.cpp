@@ -96,8 +96,9 @@ engine::TemplateRef RatePopupTemplate() {
         auto& popup = root.AddBehaviour<RatePopup>();
         engine::Handle<RatePopup> self(&popup);
         engine::SceneObject& card = look::Card(root, {1800, 1300}).object();
-        look::Word(card, "Title", ui::Place::At({0.5f, 1}, {0, -160}, {1400, 170}), "rate_title",
-                   ui::look::kTitle);
+        // Long questions in some languages: one line of a smaller size beats two that overlap.
+        look::Word(card, "Title", ui::Place::At({0.5f, 1}, {0, -160}, {1500, 170}), "rate_title",
+                   look::kLongTitle);
         look::Word(card, "Text", ui::Place::At({0.5f, 1}, {0, -400}, {1500, 260}), "rate_text",
                    ui::look::kSmall);
         look::LabelButton(card, "RateNow", ui::Place::Center({0, -80}, {900, 250}), "rate_now",
