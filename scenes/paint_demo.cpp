@@ -9,6 +9,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/input/input.h"
+#include "engine/input/key.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "games/paint/game_paint.h"
@@ -250,6 +251,97 @@ void OptionsScript(DemoPlayer& d, const DemoOptions& o) {
     d.WaitSeconds(1).Finish();
 }
 
+// The save loop: see PaintSaveLoopDemo.
+constexpr engine::Vec2 kMarker{0.88f, 0.5f};  // inside the background, the largest region
+
+// The palette colour that covers most of the drawing, or -1 when none does.
+int DominantPaletteColour(const GamePaint& s) {
+    const auto& tex = *s.paintComponent->drawingTexture();
+    std::vector<int> counts(s.colorList.size(), 0);
+    for (int y = 0; y < tex.height(); y += 4)
+        for (int x = 0; x < tex.width(); x += 4) {
+            const engine::Color32 p = tex.GetPixel(x, y);
+            for (std::size_t i = 0; i < s.colorList.size(); ++i)
+                if (p == engine::ToColor32(s.colorList[i])) ++counts[i];
+        }
+    const auto best = std::max_element(counts.begin(), counts.end());
+    return best == counts.end() || *best == 0 ? -1 : int(best - counts.begin());
+}
+
+void SaveRound(DemoPlayer& d, const std::string& picture, int round) {
+    d.Then("save round " + std::to_string(round), [picture, round](DemoPlayer& p) {
+        GamePaint* s = Screen();
+        if (!s || !s->paintComponent || !s->paintComponent->drawingTexture() ||
+            s->colorList.size() < 3)
+            return p.Fail("no paint screen for the save loop");
+        const int colour =
+            (DominantPaletteColour(*s) + 1) % std::min(kSaveLoopColours, int(s->colorList.size()));
+        const int stamps = SaveLoopStamps(colour);
+        p.Tap("clear", [] { return DemoPlayer::FindInScreen("Tools/ClearButton"); });
+        p.WaitSeconds(0.2f);
+        p.Tap("brush mode", [] { return DemoPlayer::FindInScreen("Tools/BrushButton"); });
+        p.WaitSeconds(0.3f);
+        TapListEntry(p, colour);
+        p.TapAt("the background", []() -> std::optional<Vec3> {
+            const auto pixel = FillablePixelNear(kMarker);
+            return pixel ? PixelToWorld(*pixel) : std::nullopt;
+        });
+        p.WaitSeconds(0.2f);
+        p.Tap("stamp mode", [] { return DemoPlayer::FindInScreen("Tools/StampButton"); });
+        p.WaitSeconds(0.5f);
+        TapListEntry(p, 0);
+        for (int i = 0; i < stamps; ++i) {
+            const Vec2 at{0.42f + 0.08f * float(i), 0.5f};
+            p.TapAt("place stamp " + std::to_string(i + 1), [at]() -> std::optional<Vec3> {
+                GamePaint* g = Screen();
+                if (!g || !g->paintComponent || !g->paintComponent->drawingTexture())
+                    return std::nullopt;
+                const auto& tex = *g->paintComponent->drawingTexture();
+                return PixelToWorld({at.x * float(tex.width()), at.y * float(tex.height())});
+            });
+            p.WaitSeconds(0.2f);
+        }
+        p.Then("check the round", [colour, stamps](DemoPlayer& q) {
+            GamePaint* g = Screen();
+            if (!g || !g->drawingCanvas || g->drawingCanvas->stamps.size() != std::size_t(stamps))
+                return q.Fail("the round did not place its stamps");
+            if (DominantPaletteColour(*g) != colour) q.Fail("the round did not fill");
+        });
+        p.Tap("save", [] { return DemoPlayer::FindInScreen("Tools/SaveButton"); });
+        p.WaitUntil("paint options", [] { return OnScreen("PaintOptions"); }).WaitForInput();
+        p.Tap("picture " + picture, [picture] {
+            return DemoPlayer::FindInScreen("Pictures/Picture_" + picture + "/Button");
+        });
+        p.WaitUntil("paint screen", [] { return OnScreen("GamePaint"); }).WaitForInput();
+        SaveRound(p, picture, round + 1);
+    });
+}
+
+// Never finishes: it is meant to be killed.
+void SaveLoopScript(DemoPlayer& d, const DemoOptions& o) {
+    const std::string picture = std::to_string(o.picture);
+    d.WaitUntil("home", [] { return OnScreen("Home"); }).WaitForInput();
+    // Killed runs start many times, and the rate reminder opens on one of the starts.
+    d.Then("close a reminder", [](DemoPlayer& p) {
+        if (ScreenController::activePopups.empty()) return;
+        p.Press(engine::Key::Escape);
+        p.WaitUntil("reminder closed", [] { return ScreenController::activePopups.empty(); });
+        // The dimmer fades out after the popup has gone and catches taps until then.
+        p.WaitSeconds(1.5f);
+        p.WaitForInput();
+    });
+    TapPack(d, o.pack, 6);
+    d.WaitUntil("game selection", [] { return OnScreen("GameSelect"); }).WaitForInput();
+    d.Tap("paint game",
+          [] { return DemoPlayer::FindInScreen("Games/Game_paint/Attention/Button"); });
+    d.WaitUntil("paint options", [] { return OnScreen("PaintOptions"); }).WaitForInput();
+    d.Tap("picture " + picture, [picture] {
+        return DemoPlayer::FindInScreen("Pictures/Picture_" + picture + "/Button");
+    });
+    d.WaitUntil("paint screen", [] { return OnScreen("GamePaint"); }).WaitForInput();
+    SaveRound(d, picture, 1);
+}
+
 }  // namespace
 
 DemoEntry PaintDemo() {
@@ -258,4 +350,8 @@ DemoEntry PaintDemo() {
 
 DemoEntry PaintOptionsDemo() {
     return {"paint_options", OptionsScript};
+}
+
+DemoEntry PaintSaveLoopDemo() {
+    return {"paint_save_loop", SaveLoopScript};
 }
