@@ -105,5 +105,6 @@ bool StartApp(engine::Runtime& runtime, const engine::Options& options) {
 
 int AfterAppFrame(engine::Runtime&) {
     if (const MonkeyPlayer* monkey = RunningMonkey().get()) return monkey->status();
+    if (const DemoPlayer* demo = RunningDemo().get()) return demo->status();
     return 0;
 }
