@@ -1,16 +1,14 @@
 #include "scenes/memory_demo.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/scene_object.h"
-#include "engine/ui/rect_transform.h"
 #include "games/memory/game_memory.h"
 #include "games/memory/game_memory_part.h"
+#include "scenes/demo_steps.h"
 #include "shell/demo_player.h"
-#include "shell/screen_controller.h"
 
 namespace {
 
@@ -21,50 +19,8 @@ using CardHandle = engine::Handle<GameMemoryPart>;
 constexpr int kMisses = 2;      // attempts that go wrong before the child gets it
 constexpr float kLook = 0.35f;  // seconds between taps
 
-bool OnScreen(const std::string& name) {
-    return DemoPlayer::CurrentScreenName() == name;
-}
-
 GameMemory* Board() {
-    ScreenController* c = ScreenController::instance.get();
-    return c ? dynamic_cast<GameMemory*>(c->currentScreen()) : nullptr;
-}
-
-bool Corners(const SceneObject* o, Vec3 out[4]) {
-    const auto* rect = o ? o->GetBehaviour<engine::RectTransform>() : nullptr;
-    if (!rect) return false;
-    rect->GetWorldCorners(out);
-    return true;
-}
-
-// Drags the home grid until the pack's button is inside the view, then taps it.
-void TapPack(DemoPlayer& d, const std::string& pack, int triesLeft) {
-    d.Then("find pack " + pack, [pack, triesLeft](DemoPlayer& p) {
-        SceneObject* cell = DemoPlayer::FindAnywhere("Pack_" + pack);
-        SceneObject* icon = cell ? cell->Find("Icon") : nullptr;
-        Vec3 view[4], box[4];
-        if (!icon || !Corners(DemoPlayer::FindInScreen("PackScroll"), view) ||
-            !Corners(icon, box)) {
-            p.Fail("no button for pack " + pack);
-            return;
-        }
-        const float top = view[1].y, bottom = view[0].y;
-        if ((box[1].y <= top && box[0].y >= bottom) || triesLeft <= 0) {
-            p.Tap("pack " + pack,
-                  [icon = engine::Handle<SceneObject>(icon)] { return icon.get(); });
-            return;
-        }
-        const float shift = std::clamp((top + bottom) / 2 - (box[0].y + box[1].y) / 2,
-                                       -(top - bottom) * 0.4f, (top - bottom) * 0.4f);
-        p.Drag(
-            "scroll to " + pack, [] { return DemoPlayer::FindInScreen("PackScroll"); },
-            [view0 = view[0], view2 = view[2], shift]() -> std::optional<Vec3> {
-                return (view0 + view2) * 0.5f + Vec3{0, shift, 0};
-            },
-            30);
-        p.WaitSeconds(1.5f);
-        TapPack(p, pack, triesLeft - 1);
-    });
+    return CurrentScreenAs<GameMemory>();
 }
 
 // Waits until the card takes a tap, then taps its centre on screen.
@@ -118,14 +74,8 @@ void PlayBoard(DemoPlayer& d) {
 
 void Script(DemoPlayer& d, const DemoOptions& o) {
     const std::string layout = "Layout_" + std::to_string(o.layout);
-    d.WaitUntil("home", [] { return OnScreen("Home"); }).WaitForInput();
-    TapPack(d, o.pack, 6);
-    d.WaitUntil("game selection", [] { return OnScreen("GameSelect"); })
-        .Tap("memory game",
-             [] { return DemoPlayer::FindInScreen("Games/Game_memory/Attention/Button"); })
-        .WaitUntil("memory options", [] { return OnScreen("MemoryOptions"); })
-        .WaitForInput()
-        .Tap(layout, [layout] { return DemoPlayer::FindInScreen("Layouts/" + layout + "/Button"); })
+    QueueOpenGame(d, o.pack, "memory", "MemoryOptions");
+    d.Tap(layout, [layout] { return DemoPlayer::FindInScreen("Layouts/" + layout + "/Button"); })
         .WaitUntil("memory board", [] { return OnScreen("Memory"); })
         .WaitForInput()
         .Then("play the board", PlayBoard)

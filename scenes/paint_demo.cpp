@@ -9,14 +9,13 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/input/input.h"
-#include "engine/input/key.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "games/paint/game_paint.h"
 #include "games/paint/game_paint_canvas.h"
 #include "games/paint/texture_painter.h"
+#include "scenes/demo_steps.h"
 #include "shell/demo_player.h"
-#include "shell/screen_controller.h"
 
 namespace {
 
@@ -32,50 +31,8 @@ struct Memory {
     std::size_t stamps = 0;
 };
 
-bool OnScreen(const std::string& name) {
-    return DemoPlayer::CurrentScreenName() == name;
-}
-
 GamePaint* Screen() {
-    ScreenController* c = ScreenController::instance.get();
-    return c ? dynamic_cast<GamePaint*>(c->currentScreen()) : nullptr;
-}
-
-bool Corners(const SceneObject* o, Vec3 out[4]) {
-    const auto* rect = o ? o->GetBehaviour<engine::RectTransform>() : nullptr;
-    if (!rect) return false;
-    rect->GetWorldCorners(out);
-    return true;
-}
-
-// Scrolls the home grid until the pack's button is inside the view, then taps it.
-void TapPack(DemoPlayer& d, const std::string& pack, int triesLeft) {
-    d.Then("find pack " + pack, [pack, triesLeft](DemoPlayer& p) {
-        SceneObject* icon = DemoPlayer::FindAnywhere("Pack_" + pack);
-        icon = icon ? icon->Find("Icon") : nullptr;
-        Vec3 view[4], box[4];
-        if (!icon || !Corners(DemoPlayer::FindInScreen("PackScroll"), view) ||
-            !Corners(icon, box)) {
-            p.Fail("no button for pack " + pack);
-            return;
-        }
-        const float top = view[1].y, bottom = view[0].y;
-        if ((box[1].y <= top && box[0].y >= bottom) || triesLeft <= 0) {
-            p.Tap("pack " + pack,
-                  [icon = engine::Handle<SceneObject>(icon)] { return icon.get(); });
-            return;
-        }
-        const float shift = std::clamp((top + bottom) / 2 - (box[0].y + box[1].y) / 2,
-                                       -(top - bottom) * 0.4f, (top - bottom) * 0.4f);
-        p.Drag(
-            "scroll to " + pack, [] { return DemoPlayer::FindInScreen("PackScroll"); },
-            [view0 = view[0], view2 = view[2], shift]() -> std::optional<Vec3> {
-                return (view0 + view2) * 0.5f + Vec3{0, shift, 0};
-            },
-            30);
-        p.WaitSeconds(1.5f);
-        TapPack(p, pack, triesLeft - 1);
-    });
+    return CurrentScreenAs<GamePaint>();
 }
 
 // The world point over the middle of drawing-texture pixel (x, y).
@@ -227,11 +184,7 @@ void Script(DemoPlayer& d, const DemoOptions& o) {
         });
         p.WaitUntil("paint screen", [] { return OnScreen("GamePaint"); }).WaitForInput();
     };
-    d.WaitUntil("home", [] { return OnScreen("Home"); }).WaitForInput();
-    TapPack(d, o.pack, 6);
-    d.WaitUntil("game selection", [] { return OnScreen("GameSelect"); }).WaitForInput();
-    d.Tap("paint game",
-          [] { return DemoPlayer::FindInScreen("Games/Game_paint/Attention/Button"); });
+    QueueOpenGame(d, o.pack, "paint", "PaintOptions");
     d.Then("open the picture", toPicture);
     d.Then("paint", [memory](DemoPlayer& p) { Paint(p, memory); });
     d.Tap("save", [] { return DemoPlayer::FindInScreen("Tools/SaveButton"); });
@@ -242,12 +195,7 @@ void Script(DemoPlayer& d, const DemoOptions& o) {
 
 // Only as far as the options screen, to look at its thumbnails.
 void OptionsScript(DemoPlayer& d, const DemoOptions& o) {
-    d.WaitUntil("home", [] { return OnScreen("Home"); }).WaitForInput();
-    TapPack(d, o.pack, 6);
-    d.WaitUntil("game selection", [] { return OnScreen("GameSelect"); }).WaitForInput();
-    d.Tap("paint game",
-          [] { return DemoPlayer::FindInScreen("Games/Game_paint/Attention/Button"); });
-    d.WaitUntil("paint options", [] { return OnScreen("PaintOptions"); }).WaitForInput();
+    QueueOpenGame(d, o.pack, "paint", "PaintOptions");
     d.WaitSeconds(1).Finish();
 }
 
@@ -320,21 +268,7 @@ void SaveRound(DemoPlayer& d, const std::string& picture, int round) {
 // Never finishes: it is meant to be killed.
 void SaveLoopScript(DemoPlayer& d, const DemoOptions& o) {
     const std::string picture = std::to_string(o.picture);
-    d.WaitUntil("home", [] { return OnScreen("Home"); }).WaitForInput();
-    // Killed runs start many times, and the rate reminder opens on one of the starts.
-    d.Then("close a reminder", [](DemoPlayer& p) {
-        if (ScreenController::activePopups.empty()) return;
-        p.Press(engine::Key::Escape);
-        p.WaitUntil("reminder closed", [] { return ScreenController::activePopups.empty(); });
-        // The dimmer fades out after the popup has gone and catches taps until then.
-        p.WaitSeconds(1.5f);
-        p.WaitForInput();
-    });
-    TapPack(d, o.pack, 6);
-    d.WaitUntil("game selection", [] { return OnScreen("GameSelect"); }).WaitForInput();
-    d.Tap("paint game",
-          [] { return DemoPlayer::FindInScreen("Games/Game_paint/Attention/Button"); });
-    d.WaitUntil("paint options", [] { return OnScreen("PaintOptions"); }).WaitForInput();
+    QueueOpenGame(d, o.pack, "paint", "PaintOptions");
     d.Tap("picture " + picture, [picture] {
         return DemoPlayer::FindInScreen("Pictures/Picture_" + picture + "/Button");
     });

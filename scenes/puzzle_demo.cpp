@@ -1,17 +1,14 @@
 #include "scenes/puzzle_demo.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "engine/core/scene_object.h"
-#include "engine/ui/rect_transform.h"
 #include "games/puzzle/game_puzzle.h"
 #include "games/puzzle/game_puzzle_piece.h"
 #include "games/puzzle/puzzle_rules.h"
-#include "shell/basic_popup.h"
+#include "scenes/demo_steps.h"
 #include "shell/demo_player.h"
-#include "shell/screen_controller.h"
 
 namespace {
 
@@ -22,13 +19,8 @@ constexpr int kDragFrames = 24;  // 0.4 s per piece
 constexpr float kThink = 0.2f;   // seconds between pieces
 constexpr int kRetries = 2;      // a release that misses is tried again
 
-bool OnScreen(const char* name) {
-    return DemoPlayer::CurrentScreenName() == name;
-}
-
 GamePuzzle* Board() {
-    ScreenController* c = ScreenController::instance.get();
-    return c ? dynamic_cast<GamePuzzle*>(c->currentScreen()) : nullptr;
+    return CurrentScreenAs<GamePuzzle>();
 }
 
 GamePuzzlePiece* PieceAt(int k) {
@@ -44,55 +36,6 @@ std::optional<Vec3> PlaceOf(int k) {
     if (!board) return std::nullopt;
     const engine::Vec2 p = piece->rightPosition;
     return board->localToWorld().TransformPoint({p.x, p.y, 0});
-}
-
-bool Inside(const SceneObject* o, const SceneObject* view) {
-    const auto* a = o ? o->GetBehaviour<engine::RectTransform>() : nullptr;
-    const auto* b = view ? view->GetBehaviour<engine::RectTransform>() : nullptr;
-    if (!a || !b) return false;
-    Vec3 box[4], frame[4];
-    a->GetWorldCorners(box);
-    b->GetWorldCorners(frame);
-    return box[0].y >= frame[0].y && box[1].y <= frame[1].y;
-}
-
-// Scrolls the home grid (a drag on its view) until the pack's button is fully shown, then taps.
-void TapPack(DemoPlayer& d, const std::string& pack, int scrollsLeft) {
-    d.Then("look for pack " + pack, [pack, scrollsLeft](DemoPlayer& p) {
-        SceneObject* cell = DemoPlayer::FindAnywhere("Pack_" + pack);
-        SceneObject* icon = cell ? cell->Find("Icon") : nullptr;
-        SceneObject* view = DemoPlayer::FindInScreen("PackScroll");
-        if (!icon || !view) {
-            p.Fail("no button for pack " + pack);
-            return;
-        }
-        if (Inside(icon, view) || scrollsLeft == 0) {
-            p.Tap("pack " + pack, [h = engine::Handle<SceneObject>(icon)] { return h.get(); });
-            return;
-        }
-        const auto centre = DemoPlayer::CenterOf(view);
-        const auto target = DemoPlayer::CenterOf(icon);
-        if (!centre || !target) return;
-        const float step = std::clamp(centre->y - target->y, -500.0f, 500.0f);
-        p.Drag(
-            "scroll towards " + pack, [] { return DemoPlayer::FindInScreen("PackScroll"); },
-            [c = *centre, step]() -> std::optional<Vec3> {
-                return c + Vec3{0, step, 0};
-            },
-            30);
-        p.WaitSeconds(1.2f);
-        TapPack(p, pack, scrollsLeft - 1);
-    });
-}
-
-// A popup over home (the rate reminder opens on some starts) is closed with the back key.
-void ClosePopups(DemoPlayer& d, int triesLeft) {
-    d.Then("close popups", [triesLeft](DemoPlayer& p) {
-        if (ScreenController::activePopups.empty() || triesLeft == 0) return;
-        p.Press(engine::Key::Escape);
-        p.WaitSeconds(1);
-        ClosePopups(p, triesLeft - 1);
-    });
 }
 
 void DragPiece(DemoPlayer& d, int k, int retriesLeft) {
@@ -120,14 +63,7 @@ void DragPiece(DemoPlayer& d, int k, int retriesLeft) {
 
 void Script(DemoPlayer& d, const DemoOptions& o) {
     const std::string picture = std::to_string(o.picture);
-    d.WaitUntil("home", [] { return OnScreen("Home"); }).WaitForInput();
-    d.WaitSeconds(0.5f);
-    ClosePopups(d, 3);
-    TapPack(d, o.pack, 8);
-    d.WaitUntil("game selection", [] { return OnScreen("GameSelect"); }).WaitForInput();
-    d.Tap("puzzle game",
-          [] { return DemoPlayer::FindInScreen("Games/Game_puzzle/Attention/Button"); });
-    d.WaitUntil("puzzle options", [] { return OnScreen("PuzzleOptions"); }).WaitForInput();
+    QueueOpenGame(d, o.pack, "puzzle", "PuzzleOptions");
     d.Tap("picture " + picture, [picture] {
         return DemoPlayer::FindInScreen("Pictures/Choice_" + picture + "/Picture");
     });

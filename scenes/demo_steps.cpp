@@ -1,0 +1,83 @@
+#include "scenes/demo_steps.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/scene_object.h"
+#include "engine/input/key.h"
+#include "engine/ui/rect_transform.h"
+#include "shell/demo_player.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec3;
+
+// A popup over home (the rate reminder opens on some starts) is closed with the back key, as a
+// child's parent would; the dimmer fades out after it and catches taps until then.
+void ClosePopups(DemoPlayer& d, int triesLeft) {
+    d.Then("close popups", [triesLeft](DemoPlayer& p) {
+        if (ScreenController::activePopups.empty() || triesLeft == 0) return;
+        p.Press(engine::Key::Escape);
+        p.WaitUntil("popup closed", [] { return ScreenController::activePopups.empty(); });
+        p.WaitSeconds(1.5f);
+        p.WaitForInput();
+        ClosePopups(p, triesLeft - 1);
+    });
+}
+
+// Drags the home grid until the pack's button is inside the view, then taps it.
+void TapPack(DemoPlayer& d, const std::string& pack, int triesLeft) {
+    d.Then("find pack " + pack, [pack, triesLeft](DemoPlayer& p) {
+        SceneObject* cell = DemoPlayer::FindAnywhere("Pack_" + pack);
+        SceneObject* icon = cell ? cell->Find("Icon") : nullptr;
+        Vec3 view[4], box[4];
+        if (!icon || !Corners(DemoPlayer::FindInScreen("PackScroll"), view) ||
+            !Corners(icon, box)) {
+            p.Fail("no button for pack " + pack);
+            return;
+        }
+        const float top = view[1].y, bottom = view[0].y;
+        if ((box[1].y <= top && box[0].y >= bottom) || triesLeft <= 0) {
+            p.Tap("pack " + pack,
+                  [icon = engine::Handle<SceneObject>(icon)] { return icon.get(); });
+            return;
+        }
+        // Drag the content so the button comes towards the middle of the view.
+        const float shift = std::clamp((top + bottom) / 2 - (box[0].y + box[1].y) / 2,
+                                       -(top - bottom) * 0.4f, (top - bottom) * 0.4f);
+        p.Drag(
+            "scroll to " + pack, [] { return DemoPlayer::FindInScreen("PackScroll"); },
+            [view0 = view[0], view2 = view[2], shift]() -> std::optional<Vec3> {
+                return (view0 + view2) * 0.5f + Vec3{0, shift, 0};
+            },
+            30);
+        p.WaitSeconds(1.5f);
+        TapPack(p, pack, triesLeft - 1);
+    });
+}
+
+}  // namespace
+
+bool OnScreen(const std::string& name) {
+    return DemoPlayer::CurrentScreenName() == name;
+}
+
+bool Corners(const SceneObject* o, Vec3 out[4]) {
+    const auto* rect = o ? o->GetBehaviour<engine::RectTransform>() : nullptr;
+    if (!rect) return false;
+    rect->GetWorldCorners(out);
+    return true;
+}
+
+void QueueOpenGame(DemoPlayer& d, const std::string& pack, const std::string& game,
+                   const std::string& optionsScreen) {
+    d.WaitUntil("home", [] { return OnScreen("Home"); }).WaitForInput();
+    d.WaitSeconds(0.5f);
+    ClosePopups(d, 3);
+    TapPack(d, pack, 8);
+    d.WaitUntil("game selection", [] { return OnScreen("GameSelect"); }).WaitForInput();
+    d.Tap(game + " game",
+          [game] { return DemoPlayer::FindInScreen("Games/Game_" + game + "/Attention/Button"); });
+    d.WaitUntil(optionsScreen, [optionsScreen] { return OnScreen(optionsScreen); }).WaitForInput();
+}
