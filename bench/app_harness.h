@@ -1,0 +1,84 @@
+#pragma once
+// The whole app run in-process as the program runs it headless (offscreen GL on the machine's
+// driver, the bundled content, a fresh data folder), for benchmarks of real screens.
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/input/input_dispatcher.h"
+#include "engine/platform/frame_services.h"
+#include "engine/render/renderer.h"
+#include "scenes/app_scenes.h"
+#include "shell/demo_player.h"
+
+class AppHarness {
+  public:
+    // demo: a --demo name that walks the screens, or empty to stay on Home.
+    explicit AppHarness(const std::string& demo) {
+        static std::atomic<int> runs{0};
+        data_ = std::filesystem::temp_directory_path() /
+                ("pp-bench-" + std::to_string(getpid()) + "-" + std::to_string(++runs));
+        std::filesystem::remove_all(data_);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        engine::Options o;
+        o.headless = true;
+        o.contentDir = PLAYPACKS_CONTENT_DIR;
+        if (!demo.empty()) o.extra["demo"] = demo;
+        services_ = engine::FrameServices::Create(runtime_, o, data_, "bench");
+        ok_ = services_ && StartApp(runtime_, o);
+    }
+    ~AppHarness() {
+        services_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(data_, ec);
+    }
+
+    bool ok() const { return ok_; }
+    engine::Runtime& runtime() { return runtime_; }
+
+    // One frame as the program runs it: events, update, draw and present.
+    void Step() {
+        services_->PumpEvents(frame_);
+        runtime_.RunFrame(1.0 / 60.0);
+        services_->EndFrame(1.0 / 60.0);
+        ++frame_;
+    }
+
+    bool Interactive(const std::string& screen) {
+        auto* dispatcher = engine::InputDispatcher::Current(runtime_);
+        return DemoPlayer::CurrentScreenName() == screen && dispatcher && dispatcher->enabled();
+    }
+
+    // Steps until the screen is shown and takes input, then stops the demo there and lets the
+    // screen settle; false when it never got there.
+    bool ReachAndHold(const std::string& screen, int maxFrames = 20000) {
+        for (int i = 0; i < maxFrames && !Interactive(screen); ++i) {
+            if (runtime_.quitRequested()) return false;
+            Step();
+        }
+        if (!Interactive(screen)) return false;
+        if (engine::SceneObject* d = runtime_.scenes().persistentScene().FindRoot("Demo"))
+            if (auto* player = d->GetBehaviour<DemoPlayer>()) player->SetEnabled(false);
+        for (int i = 0; i < 120; ++i) Step();  // entry animations finish
+        return true;
+    }
+
+    int drawCalls() {
+        auto* r = runtime_.Service<engine::Renderer>();
+        return r ? r->drawCallsLastFrame() : -1;
+    }
+
+  private:
+    engine::Runtime runtime_{1};
+    std::filesystem::path data_;
+    std::unique_ptr<engine::FrameServices> services_;
+    long frame_ = 0;
+    bool ok_ = false;
+};
