@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/app_harness.h"
 #include "audio/sound_manager.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
@@ -53,10 +54,8 @@ class PopupTest : public ::testing::Test {
         SoundManager::ResetForTests();
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) runtime.RunFrame(1.0 / 60.0);
-    }
-    void StepSeconds(float s) { Step(static_cast<int>(s * 60 + 0.5f)); }
+    void Step(int frames = 1) { harness::StepFrames(runtime, frames); }
+    void StepSeconds(float s) { Step(harness::Frames(s)); }
 
     template <class P>
     engine::Handle<P> Open(const char* name) {
@@ -79,11 +78,7 @@ class PopupTest : public ::testing::Test {
     }
     // The analytics lines written so far for one event name.
     std::vector<std::string> Events(const std::string& name) const {
-        std::vector<std::string> out;
-        const std::string prefix = "analytics: " + name;
-        for (const auto& l : log.lines())
-            if (l.text == prefix || l.text.rfind(prefix + " ", 0) == 0) out.push_back(l.text);
-        return out;
+        return harness::AnalyticsEvents(log, name);
     }
 
     // Declared first so it outlives the runtime, whose tear-down destroys popups that log.
@@ -100,17 +95,9 @@ class PopupTest : public ::testing::Test {
         engine::SceneObject& root = s.CreateRoot("Root");
         ui::RectOf(root).SetSizeDelta({2731, 2048});
         auto& c = root.AddBehaviour<ScreenController>();
-        auto anchor = [&](const char* name, engine::Vec3 p) {
-            engine::SceneObject& o = root.CreateChild(name);
-            o.SetLocalPosition(p);
-            return &o;
-        };
-        c.centerScreenPosition = anchor("Center", {0, 0, 0});
-        c.upScreenPosition = anchor("Up", {0, 2048, 0});
-        auto& d = ui::Panel(root, "Dimmer", ui::Place::Fill(), {0, 0, 0, 0.6f});
-        d.object().SetActive(false);
-        c.popupDimmer = &d.object();
-        c.popupDimmerImage = &d;
+        c.centerScreenPosition = harness::Anchor(root, "Center", {0, 0, 0});
+        c.upScreenPosition = harness::Anchor(root, "Up", {0, 2048, 0});
+        harness::AddDimmer(root, c);
         c.popupTemplates = {AgeGatePopupTemplate(), InfoPopupTemplate(), RatePopupTemplate(),
                             ExitPopupTemplate()};
         controller = &c;

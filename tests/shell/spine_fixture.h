@@ -3,6 +3,7 @@
 // screens and popups, and an input dispatcher.
 #include <string>
 
+#include "../support/app_harness.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -32,12 +33,7 @@ class SpineFixture {
         runtime.scenes().Register(1, "main", [this](engine::Scene& scene) { Build(scene); });
         runtime.scenes().LoadScene(1);
     }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            input.BeginFrame();
-            runtime.RunFrame(1.0 / 60.0);
-        }
-    }
+    void Step(int frames = 1) { harness::StepFrames(runtime, frames, &input); }
     BasicScreen* current() const { return controller->currentScreen(); }
     engine::InputDispatcher* dispatcher() { return engine::InputDispatcher::Current(runtime); }
 
@@ -52,20 +48,10 @@ class SpineFixture {
         engine::SceneObject& root = scene.CreateRoot("Root");
         ui::RectOf(root).SetSizeDelta({2048, 2048});
         auto& c = root.AddBehaviour<ScreenController>();
-        auto anchor = [&](const char* name, engine::Vec3 p) {
-            engine::SceneObject& o = root.CreateChild(name);
-            o.SetLocalPosition(p);
-            return &o;
-        };
-        c.centerScreenPosition = anchor("Center", {0, 0, 0});
-        c.leftScreenPosition = anchor("Left", {-2048, 0, 0});
-        c.rightScreenPosition = anchor("Right", {2048, 0, 0});
-        c.upScreenPosition = anchor("Up", {0, 2048, 0});
-        c.downScreenPosition = anchor("Down", {0, -2048, 0});
-        auto& d = ui::Panel(root, "Dimmer", ui::Place::Fill(), {0, 0, 0, 0.6f});
-        d.object().SetActive(false);
-        c.popupDimmer = &d.object();
-        c.popupDimmerImage = &d;
+        harness::AddSideAnchors(root, c, 2048);
+        c.upScreenPosition = harness::Anchor(root, "Up", {0, 2048, 0});
+        c.downScreenPosition = harness::Anchor(root, "Down", {0, -2048, 0});
+        auto& d = harness::AddDimmer(root, c);
         c.screenTemplates = {SpineHomeTemplate("Home"), SpineSecondTemplate()};
         c.popupTemplates = {SpinePopupTemplate("SpinePopupA", "SpinePopupB"),
                             SpinePopupTemplate("SpinePopupB", nullptr)};

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "../../support/app_harness.h"
 #include "audio/sound_manager.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
@@ -62,10 +63,8 @@ class DifferencesTest : public ::testing::Test {
         BehaviourExtended::tempData = "";
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) runtime.RunFrame(1.0 / 60.0);
-    }
-    void StepSeconds(float s) { Step(static_cast<int>(s * 60 + 0.5f)); }
+    void Step(int frames = 1) { harness::StepFrames(runtime, frames); }
+    void StepSeconds(float s) { Step(harness::Frames(s)); }
 
     // Leaves the stand-in home through a preset (0 options, 1 board, 2 end) with the picture
     // index in tempData, and lets the slide end.
@@ -85,18 +84,9 @@ class DifferencesTest : public ::testing::Test {
         engine::SceneObject* o = board.object().Find(path);
         return o ? o->GetBehaviour<GameErrorsButton>() : nullptr;
     }
-    int Plays(const std::string& sound) const {
-        const std::string line = "Missing sound \"" + sound + "\".";
-        int n = 0;
-        for (const auto& l : log.lines()) n += l.text == line;
-        return n;
-    }
+    int Plays(const std::string& sound) const { return harness::SoundPlays(log, sound); }
     std::vector<std::string> Events(const std::string& name) const {
-        std::vector<std::string> out;
-        const std::string prefix = "analytics: " + name;
-        for (const auto& l : log.lines())
-            if (l.text == prefix || l.text.rfind(prefix + " ", 0) == 0) out.push_back(l.text);
-        return out;
+        return harness::AnalyticsEvents(log, name);
     }
 
     // Declared first so it outlives the runtime, whose tear-down destroys screens that log.
@@ -120,28 +110,11 @@ class DifferencesTest : public ::testing::Test {
         ui::RectOf(root);
         root.AddBehaviour<engine::UIRoot>();
         auto& c = root.AddBehaviour<ScreenController>();
-        auto anchor = [&](const char* name, engine::Vec3 p) {
-            engine::SceneObject& o = root.CreateChild(name);
-            o.SetLocalPosition(p);
-            return &o;
-        };
-        c.centerScreenPosition = anchor("Center", {0, 0, 0});
-        c.leftScreenPosition = anchor("Left", {-2731, 0, 0});
-        c.rightScreenPosition = anchor("Right", {2731, 0, 0});
-        c.screenTemplates = {HomeStandIn(), DifferencesOptionsTemplate(),
-                             DifferencesBoardTemplate(), DifferencesEndTemplate()};
+        harness::AddSideAnchors(root, c, 2731);
+        c.screenTemplates = {
+            harness::HomeStandIn({"DifferencesOptions", "Differences", "DifferencesEnd"}),
+            DifferencesOptionsTemplate(), DifferencesBoardTemplate(), DifferencesEndTemplate()};
         controller = &c;
-    }
-    static engine::TemplateRef HomeStandIn() {
-        return engine::MakeTemplate("Home", [](engine::SceneObject& root) {
-            ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
-            ui::RectOf(root).SetSizeDelta({0, 0});
-            using Dir = ScreenController::Direction;
-            root.AddBehaviour<BasicScreen>().screenChangePresets = {
-                {"DifferencesOptions", Dir::left},
-                {"Differences", Dir::left},
-                {"DifferencesEnd", Dir::left}};
-        });
     }
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/app_harness.h"
 #include "audio/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -51,9 +52,7 @@ class MemoryFixture : public ::testing::Test {
         PackAssetManager::ResetForTests();
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) runtime.RunFrame(1.0 / 60.0);
-    }
+    void Step(int frames = 1) { harness::StepFrames(runtime, frames); }
     BasicScreen* Open(const std::string& name) {
         BasicScreen* s = controller->CreateScreen(name, {0, 0, 0});
         controller->SetCurrentScreen(s);
@@ -90,19 +89,9 @@ class MemoryFixture : public ::testing::Test {
         return t;
     }
     // Plays every sound so far named `name`.
-    int Plays(const std::string& name) const {
-        const std::string text = "Missing sound \"" + name + "\".";
-        return static_cast<int>(
-            std::count_if(log.lines().begin(), log.lines().end(), [&](const engine::LogLine& l) {
-                return l.level == engine::LogLevel::Warning && l.text == text;
-            }));
-    }
+    int Plays(const std::string& name) const { return harness::SoundPlays(log, name); }
     std::vector<std::string> Events(const std::string& name) const {
-        std::vector<std::string> out;
-        const std::string prefix = "analytics: " + name;
-        for (const auto& l : log.lines())
-            if (l.text == prefix || l.text.rfind(prefix + " ", 0) == 0) out.push_back(l.text);
-        return out;
+        return harness::AnalyticsEvents(log, name);
     }
 
     // Declared first so it outlives the runtime, whose tear-down destroys screens that log.
@@ -123,14 +112,7 @@ class MemoryFixture : public ::testing::Test {
         engine::SceneObject& root = s.CreateRoot("Root");
         ui::RectOf(root).SetSizeDelta({2731, 2048});
         auto& c = root.AddBehaviour<ScreenController>();
-        auto anchor = [&](const char* name, engine::Vec3 p) {
-            engine::SceneObject& o = root.CreateChild(name);
-            o.SetLocalPosition(p);
-            return &o;
-        };
-        c.centerScreenPosition = anchor("Center", {0, 0, 0});
-        c.leftScreenPosition = anchor("Left", {-2731, 0, 0});
-        c.rightScreenPosition = anchor("Right", {2731, 0, 0});
+        harness::AddSideAnchors(root, c, 2731);
         c.screenTemplates = {MemoryOptionsTemplate(), MemoryTemplate(), MemoryEndTemplate(),
                              engine::MakeTemplate("GameSelect", [](engine::SceneObject& r) {
                                  ui::RectOf(r);

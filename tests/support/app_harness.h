@@ -1,0 +1,86 @@
+#pragma once
+// The set-up the app's screen and popup tests share: frames stepped at exactly 60 fps, a screen
+// controller's anchors and dimmer, a stand-in home, and the log read back for sounds and
+// analytics events.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/template.h"
+#include "engine/input/input.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "scenes/ui_build.h"
+#include "shell/basic_screen.h"
+#include "shell/screen_controller.h"
+
+namespace harness {
+
+// Runs frames of 1/60 s; with an input, each frame starts a fresh input frame as the app's does.
+inline void StepFrames(engine::Runtime& runtime, int frames, engine::Input* input = nullptr) {
+    for (int i = 0; i < frames; ++i) {
+        if (input) input->BeginFrame();
+        runtime.RunFrame(1.0 / 60.0);
+    }
+}
+
+inline int Frames(float seconds) {
+    return static_cast<int>(seconds * 60 + 0.5f);
+}
+
+inline engine::SceneObject* Anchor(engine::SceneObject& root, const char* name, engine::Vec3 at) {
+    engine::SceneObject& o = root.CreateChild(name);
+    o.SetLocalPosition(at);
+    return &o;
+}
+
+// The centre anchor and the two a screen slides in from or out to, a screen width away.
+inline void AddSideAnchors(engine::SceneObject& root, ScreenController& c, float width) {
+    c.centerScreenPosition = Anchor(root, "Center", {0, 0, 0});
+    c.leftScreenPosition = Anchor(root, "Left", {-width, 0, 0});
+    c.rightScreenPosition = Anchor(root, "Right", {width, 0, 0});
+}
+
+// The dimmer behind popups, hidden until one opens.
+inline engine::UIImage& AddDimmer(engine::SceneObject& root, ScreenController& c) {
+    auto& d = ui::Panel(root, "Dimmer", ui::Place::Fill(), {0, 0, 0, 0.6f});
+    d.object().SetActive(false);
+    c.popupDimmer = &d.object();
+    c.popupDimmerImage = &d;
+    return d;
+}
+
+// A full-screen home that leaves for the given screens, each by sliding left.
+inline engine::TemplateRef HomeStandIn(std::vector<std::string> screens) {
+    return engine::MakeTemplate("Home", [screens](engine::SceneObject& root) {
+        ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
+        ui::RectOf(root).SetSizeDelta({0, 0});
+        auto& presets = root.AddBehaviour<BasicScreen>().screenChangePresets;
+        for (const std::string& s : screens)
+            presets.push_back({s, ScreenController::Direction::left});
+    });
+}
+
+// No sound clips are registered in the tests, so each play leaves one warning naming it.
+inline int SoundPlays(const engine::LogCapture& log, const std::string& sound) {
+    const std::string text = "Missing sound \"" + sound + "\".";
+    return static_cast<int>(
+        std::count_if(log.lines().begin(), log.lines().end(), [&](const engine::LogLine& l) {
+            return l.level == engine::LogLevel::Warning && l.text == text;
+        }));
+}
+
+// The analytics lines written so far for one event name.
+inline std::vector<std::string> AnalyticsEvents(const engine::LogCapture& log,
+                                                const std::string& name) {
+    std::vector<std::string> out;
+    const std::string prefix = "analytics: " + name;
+    for (const auto& l : log.lines())
+        if (l.text == prefix || l.text.rfind(prefix + " ", 0) == 0) out.push_back(l.text);
+    return out;
+}
+
+}  // namespace harness
