@@ -100,18 +100,18 @@ ParseOutcome ParseOptions(int argc, const char* const* argv,
             name = name.substr(0, eq);
             inlineValue = true;
         }
-        const OptionSpec* spec = FindSpec(engineSpecs, name);
-        const bool isEngine = spec != nullptr;
-        if (!spec) spec = FindSpec(appSpecs, name);
-        if (!spec) return {std::nullopt, "unknown option --" + name};
-        if (spec->valueName.empty()) {
+        const OptionSpec* optionSpec = FindSpec(engineSpecs, name);
+        const bool isEngine = optionSpec != nullptr;
+        if (!optionSpec) optionSpec = FindSpec(appSpecs, name);
+        if (!optionSpec) return {std::nullopt, "unknown option --" + name};
+        if (optionSpec->valueName.empty()) {
             if (inlineValue) return {std::nullopt, "--" + name + " takes no value"};
         } else if (!inlineValue) {
             if (i + 1 >= argc)
-                return {std::nullopt, "--" + name + " needs a value " + spec->valueName};
+                return {std::nullopt, "--" + name + " needs a value " + optionSpec->valueName};
             value = argv[++i];
         }
-        if (!spec->valueName.empty() && value.empty())
+        if (!optionSpec->valueName.empty() && value.empty())
             return {std::nullopt, "--" + name + " needs a non-empty value"};
         if (isEngine) {
             if (auto err = ApplyEngineOption(o, name, value); !err.empty())
