@@ -4,6 +4,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/camera.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid_layout.h"
@@ -24,10 +25,21 @@ constexpr int kMostPictures = 8;
 constexpr int kShippedPictures = 4;  // every pack ships four
 constexpr engine::Vec2 kThumb{960, 720};
 
+// Two columns always fit: on a narrow (portrait) screen the thumbnails shrink instead of
+// running off the bottom in one long column.
+engine::Vec2 CellSize() {
+    const engine::Vec2 full{kThumb.x + 60, kThumb.y + 60};
+    engine::Runtime* rt = engine::Runtime::Current();
+    const auto* camera = rt ? rt->Service<engine::Camera>() : nullptr;
+    if (!camera) return full;
+    const float fitWidth = (camera->viewWidth() - 2 * ui::look::kEdge - 90) / 2;
+    return fitWidth < full.x ? full * (fitWidth / full.x) : full;
+}
+
 void PictureButton(engine::SceneObject& grid, int index, GameErrorsOptions& screen) {
     const std::string n = std::to_string(index + 1);
     engine::SceneObject& cell =
-        ui::Rect(grid, "Picture_" + n, ui::Place::At({0, 1}, {}, {kThumb.x + 60, kThumb.y + 60}));
+        ui::Rect(grid, "Picture_" + n, ui::Place::At({0, 1}, {}, CellSize()));
     // The outline and shadow stay put; the thumbnail on them shrinks while held.
     popup_look::Shape(cell, "Frame", ui::Place::Fill(), ui::look::kWhite, 48)
         .SetRaycastTarget(false);
@@ -77,7 +89,7 @@ engine::TemplateRef DifferencesOptionsTemplate() {
             ui::Rect(root, "Pictures",
                      ui::Place::Fill(ui::look::kEdge, ui::look::kEdge, ui::look::kEdge, 290));
         auto& grid = pictures.AddBehaviour<engine::GridLayout>();
-        grid.cellSize = {kThumb.x + 60, kThumb.y + 60};
+        grid.cellSize = CellSize();
         grid.spacing = {90, 60};
         grid.childAlignment = engine::TextAnchor::MiddleCenter;
         const PackAssetManager* packs = PackAssetManager::instance.get();
