@@ -46,29 +46,29 @@ engine::UIImage& Picture(engine::SceneObject& area, const char* name,
     return image;
 }
 
-void Magnifier(engine::SceneObject& area) {
+MagnifyerController& Magnifier(engine::SceneObject& area) {
     engine::SceneObject& glass = ui::Rect(area, "Magnifier", ui::Place::Center({}, {300, 300}));
     auto& group = glass.AddBehaviour<engine::CanvasGroup>();
     group.alpha = 0;
     group.blocksRaycasts = false;
     ui::Image(glass, "Glass", ui::Place::Fill(), "ui/differences/magnifier")
         .SetRaycastTarget(false);
-    auto& hint = glass.AddBehaviour<MagnifyerController>();
-    // Inside both pictures on every screen shape from 4:3 to 16:9, alternating sides.
-    hint._stops = {{-900, 250}, {420, -200}, {-380, -250}, {950, 230}, {-620, 40}, {700, 60}};
+    return glass.AddBehaviour<MagnifyerController>();
 }
 
 void Markers(engine::SceneObject& root, GameErrors& board) {
     const float width = kMarkers * kMarker + (kMarkers - 1) * kMarkerGap;
-    popup_look::Shape(root, "MarkerBand",
-                      ui::Place::At({0.5f, 0}, {0, 150}, {width + 90, kMarker + 60}),
-                      ui::look::kWhite, 95)
+    // Shrinks with the screen where seven markers are wider than it (portrait).
+    engine::SceneObject& band =
+        ui::Rect(root, "Progress", ui::Place::At({0.5f, 0}, {0, 150}, {width + 90, kMarker + 60}));
+    band.AddBehaviour<FitToParent>();
+    popup_look::Shape(band, "MarkerBand", ui::Place::Fill(), ui::look::kWhite, 95)
         .SetRaycastTarget(false);
     for (int i = 0; i < kMarkers; ++i) {
         const float x = -width / 2 + kMarker / 2 + i * (kMarker + kMarkerGap);
-        engine::UIImage& marker = ui::Image(root, "Marker_" + std::to_string(i + 1),
-                                            ui::Place::At({0.5f, 0}, {x, 150}, {kMarker, kMarker}),
-                                            "ui/differences/marker");
+        engine::UIImage& marker =
+            ui::Image(band, "Marker_" + std::to_string(i + 1),
+                      ui::Place::Center({x, 0}, {kMarker, kMarker}), "ui/differences/marker");
         marker.SetRaycastTarget(false);
         board.progressMarkers.emplace_back(&marker);
     }
@@ -89,8 +89,7 @@ engine::TemplateRef DifferencesBoardTemplate() {
 
         ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4),
                   "ui/differences/bg_differences");
-        popup_look::Word(root, "Title", ui::Place::At({0.5f, 1}, {0, -170}, {1800, 180}),
-                         "differences", ui::look::kTitle);
+        popup_look::ScreenTitle(root, "differences", -170, 180);
 
         engine::SceneObject& area =
             ui::Rect(root, "Pictures", ui::Place::Fill(ui::look::kEdge, 270, ui::look::kEdge, 280));
@@ -102,7 +101,10 @@ engine::TemplateRef DifferencesBoardTemplate() {
         fit.left = &ui::RectOf(*a.object().parent());
         fit.right = &ui::RectOf(*b.object().parent());
         fit.aspectSource = &a;
-        Magnifier(area);
+        fit.hint = &Magnifier(area);
+        // Alternating sides, away from the pictures' edges.
+        fit.hintStops = {{0, {-0.19f, 0.28f}}, {1, {-0.21f, -0.22f}}, {0, {0.24f, -0.28f}},
+                         {1, {0.23f, 0.25f}},  {0, {0.04f, 0.04f}},   {1, {0.02f, 0.07f}}};
         Markers(root, board);
 
         engine::Handle<GameErrors> self(&board);

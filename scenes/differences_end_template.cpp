@@ -52,9 +52,9 @@ engine::TemplateRef DifferencesEndTemplate() {
                                       {"Differences", Dir::left}};
 
         ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/end/bg_end");
-        popup_look::Word(root, "Title", ui::Place::At({0.5f, 1}, {0, -170}, {1800, 180}),
-                         "well_done", ui::look::kTitle);
+        popup_look::ScreenTitle(root, "well_done", -170, 180);
         engine::SceneObject& frame = ui::Rect(root, "Frame", ui::Place::Center({0, 10}, kPicture));
+        frame.AddBehaviour<FitToParent>();  // portrait screens are narrower than the picture
         popup_look::Shape(frame, "Border", ui::Place::Fill(-28, -28, -28, -28), ui::look::kWhite,
                           44)
             .SetRaycastTarget(false);

@@ -82,8 +82,7 @@ engine::TemplateRef DifferencesOptionsTemplate() {
 
         ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4),
                   "ui/differences/bg_differences");
-        popup_look::Word(root, "Title", ui::Place::At({0.5f, 1}, {0, -170}, {1800, 180}),
-                         "choose_picture", ui::look::kTitle);
+        popup_look::ScreenTitle(root, "choose_picture", -170, 180);
 
         engine::SceneObject& pictures =
             ui::Rect(root, "Pictures",

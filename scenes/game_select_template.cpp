@@ -9,12 +9,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "localization/set_localized_text.h"
 #include "packs/game_mode_animations_controller.h"
 #include "packs/game_select.h"
 #include "packs/pack_name_text.h"
 #include "packs/set_pack_sprite.h"
 #include "scenes/button_kit.h"
+#include "scenes/popup_look.h"
 
 namespace {
 
@@ -51,13 +51,6 @@ engine::AnimationClip AttentionClip(bool withTurn) {
     return clip;
 }
 
-engine::UIText& Word(engine::SceneObject& parent, const char* name, const ui::Place& place,
-                     const std::string& key, float size) {
-    engine::UIText& text = ui::Text(parent, name, place, key, size);
-    text.object().AddBehaviour<SetLocalizedText>();
-    return text;
-}
-
 void GameButton(engine::SceneObject& grid, const GameEntry& game, int preset, GameSelect& screen,
                 GameModeAnimationsController& attention) {
     engine::SceneObject& cell = ui::Rect(grid, std::string("Game_") + game.key,
@@ -84,7 +77,8 @@ void GameButton(engine::SceneObject& grid, const GameEntry& game, int preset, Ga
     // Hangs from just under the button, so a name on two lines grows downwards, never over it.
     const ui::Place labelPlace{
         {0.5f, 1}, {0.5f, 1}, {0, -kGameButton - 20}, {kGameButton + 80, 220}, {0.5f, 1}};
-    Word(cell, "Label", labelPlace, game.key, 80).SetAlignment(engine::TextAnchor::UpperCenter);
+    popup_look::Word(cell, "Label", labelPlace, game.key, 80)
+        .SetAlignment(engine::TextAnchor::UpperCenter);
 
     attention.gameModes.emplace_back(&anim);
     attention.shadows.emplace_back(&shadowAnim);
@@ -139,8 +133,7 @@ engine::TemplateRef ComingSoonTemplate(const char* screenName, const char* gameK
         auto& screen = root.AddBehaviour<BasicScreen>();
         screen.screenChangePresets = {{"GameSelect", Dir::right}};
         ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/selection/bg_selection");
-        Word(root, "Title", ui::Place::At({0.5f, 1}, {0, -220}, {1800, 200}), key,
-             ui::look::kTitle);
+        popup_look::ScreenTitle(root, key, -220, 200);
         engine::UIImage& icon =
             ui::Image(root, "GameIcon", ui::Place::Center({0, 20}, {620, 620}), iconSprite);
         icon.SetPreserveAspect(true);
@@ -148,8 +141,8 @@ engine::TemplateRef ComingSoonTemplate(const char* screenName, const char* gameK
         engine::UIImage& wait = ui::Image(root, "Soon", ui::Place::Center({330, -250}, {260, 260}),
                                           "ui/common/loading");
         wait.SetRaycastTarget(false);
-        Word(root, "Hint", ui::Place::At({0.5f, 0}, {0, 260}, {1800, 200}), "coming_soon",
-             ui::look::kTitle);
+        popup_look::Word(root, "Hint", ui::Place::At({0.5f, 0}, {0, 260}, {1800, 200}),
+                         "coming_soon", ui::look::kTitle);
         engine::Handle<BasicScreen> self(&screen);
         ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
             if (self) self->ChangeScreen(0);

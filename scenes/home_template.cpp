@@ -17,6 +17,7 @@
 #include "packs/home_screen.h"
 #include "packs/snow_visibility.h"
 #include "scenes/button_kit.h"
+#include "scenes/popup_look.h"
 
 namespace {
 
@@ -151,8 +152,8 @@ engine::TemplateRef HomeTemplate() {
         engine::Handle<BehaviourExtended> owner(&screen);
 
         ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/home/bg_home");
-        ui::Text(root, "Title", ui::Place::At({0.5f, 1}, {0, -kTitleBand / 2}, {1600, 200}),
-                 "playpacks", ui::look::kTitle, ui::look::kInk);
+        popup_look::OneLine(ui::Text(root, "Title", popup_look::TitlePlace(-kTitleBand / 2, 200),
+                                     "playpacks", ui::look::kTitle, ui::look::kInk));
 
         Decoration(root, self, "DecorationStar",
                    ui::Place::At({0.5f, 1}, {-900, -kTitleBand / 2}, {200, 200}),

@@ -14,9 +14,9 @@
 #include "games/memory/game_memory_end.h"
 #include "games/memory/game_memory_options.h"
 #include "games/memory/memory_grid_fit.h"
-#include "localization/set_localized_text.h"
 #include "packs/set_pack_sprite.h"
 #include "scenes/button_kit.h"
+#include "scenes/popup_look.h"
 
 namespace {
 
@@ -27,13 +27,6 @@ using engine::Vec2;
 void FillScreen(engine::SceneObject& root) {
     ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
     ui::RectOf(root).SetSizeDelta({0, 0});
-}
-
-engine::UIText& Word(engine::SceneObject& parent, const char* name, const ui::Place& place,
-                     const std::string& key, float size) {
-    engine::UIText& text = ui::Text(parent, name, place, key, size);
-    text.object().AddBehaviour<SetLocalizedText>();
-    return text;
 }
 
 // A bouncy wiggle for the touchable decorations.
@@ -89,8 +82,8 @@ void LayoutButton(engine::SceneObject& grid, GameMemoryOptions& screen, int inde
     ui::Panel(button.object(), "Paper", ui::Place::Fill(12, 12, 12, 12), ui::look::kPaper)
         .SetRaycastTarget(false);
     LayoutPicture(button.object(), setup);
-    Word(cell, "Label", ui::Place::At({0.5f, 0}, {0, 60}, {600, 110}),
-         "memory_layout_" + std::to_string(index + 1), ui::look::kLabel);
+    popup_look::Word(cell, "Label", ui::Place::At({0.5f, 0}, {0, 60}, {600, 110}),
+                     "memory_layout_" + std::to_string(index + 1), ui::look::kLabel);
 }
 
 void Decoration(engine::SceneObject& root, GameMemoryOptions& screen, const char* name,
@@ -153,8 +146,7 @@ engine::TemplateRef MemoryOptionsTemplate() {
         auto& screen = root.AddBehaviour<GameMemoryOptions>();
         screen.screenChangePresets = {{"GameSelect", Dir::right}, {"Memory", Dir::left}};
         ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/memory/bg_memory");
-        Word(root, "Title", ui::Place::At({0.5f, 1}, {0, -170}, {1800, 200}), "choose_cards",
-             ui::look::kTitle);
+        popup_look::ScreenTitle(root, "choose_cards", -170, 200);
         Decoration(root, screen, "DecorationLeft", ui::Place::At({0, 0}, {230, 230}, {230, 230}),
                    "game_memory_1", 10);
         Decoration(root, screen, "DecorationRight", ui::Place::At({1, 0}, {-230, 230}, {230, 230}),
@@ -186,12 +178,15 @@ engine::TemplateRef MemoryTemplate() {
         screen.partReference = MemoryCardTemplate();
         ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/memory/bg_memory");
         // Clear of the back button's column on both sides, so the board stays centred.
-        const float side = ui::kCornerInset + ui::kCornerButton / 2 + 40;
+        const float clear = ui::kCornerInset + ui::kCornerButton / 2 + 40 - ui::look::kEdge;
         for (std::size_t i = 0; i < screen.setups.size(); ++i) {
-            engine::SceneObject& container = ui::Rect(root, "Grid_" + std::to_string(i + 1),
-                                                      ui::Place::Fill(side, 110, side, 110));
+            engine::SceneObject& container =
+                ui::Rect(root, "Grid_" + std::to_string(i + 1),
+                         ui::Place::Fill(ui::look::kEdge, ui::look::kEdge, ui::look::kEdge,
+                                         ui::look::kEdge));
             container.AddBehaviour<engine::GridLayout>();
             auto& fit = container.AddBehaviour<MemoryGridFit>();
+            fit.keepClear = {clear, clear};
             fit.columns = static_cast<int>(screen.setups[i].x);
             fit.rows = static_cast<int>(screen.setups[i].y);
             screen.gridContainers.emplace_back(&ui::RectOf(container));
@@ -214,8 +209,7 @@ engine::TemplateRef MemoryEndTemplate() {
         screen.screenChangePresets = {{"Memory", Dir::left}, {"MemoryOptions", Dir::right}};
         screen.heartParticleDelay = 0.5f;
         ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/end/bg_end");
-        Word(root, "Title", ui::Place::At({0.5f, 1}, {0, -200}, {1800, 200}), "well_done",
-             ui::look::kTitle);
+        popup_look::ScreenTitle(root, "well_done", -200, 200);
 
         // A fan of three of the pack's cards where the hearts burst.
         engine::SceneObject& fan = ui::Rect(root, "Cards", ui::Place::Center({0, 40}, {1200, 700}));

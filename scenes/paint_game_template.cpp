@@ -11,6 +11,7 @@
 #include "games/paint/game_paint.h"
 #include "games/paint/game_paint_canvas.h"
 #include "games/paint/paint_brush_controller.h"
+#include "games/paint/paint_screen_layout.h"
 #include "games/paint/texture_painter.h"
 #include "localization/set_localized_text.h"
 #include "packs/grid_content_fit.h"
@@ -25,7 +26,8 @@ using engine::Vec2;
 constexpr float kPaper = 1800;     // the square sheet, left of the tools
 constexpr float kPaperLeft = 330;  // clear of the back button's column
 constexpr float kOutline = 14;     // the dark frame around the paper
-constexpr float kColumn = 470;     // the tools column on the right
+constexpr float kSheet = kPaper + 2 * kOutline;
+constexpr float kColumn = 470;  // the tools column on the right
 constexpr Vec2 kPaletteCell{400, 200};
 const engine::Color kShadow{0.1f, 0.08f, 0.25f, 0.22f};
 
@@ -76,16 +78,13 @@ engine::TemplateRef StampButtonTemplate() {
 
 // The sheet: shadow, dark frame, white paper that masks what the zoom pushes past its edge,
 // and inside it the drawing area with the painting and the stamps.
-void Paper(engine::SceneObject& root, GamePaint& screen) {
-    const ui::Place at{{0, 0.5f}, {0, 0.5f}, {kPaperLeft + kPaper / 2, 0}, {kPaper, kPaper}};
-    ui::Place shadow = at;
-    shadow.pos = shadow.pos + Vec2{18, -24};
-    shadow.size = shadow.size + Vec2{2 * kOutline, 2 * kOutline};
-    ui::Panel(root, "PaperShadow", shadow, kShadow).SetRaycastTarget(false);
-    ui::Place frame = at;
-    frame.size = frame.size + Vec2{2 * kOutline, 2 * kOutline};
-    ui::Panel(root, "PaperFrame", frame, ui::look::kInk);
-    engine::UIImage& paper = ui::Panel(root, "Paper", at, ui::look::kWhite);
+engine::SceneObject& Paper(engine::SceneObject& root, GamePaint& screen) {
+    engine::SceneObject& sheet = ui::Rect(root, "Sheet", ui::Place::Center({}, {kSheet, kSheet}));
+    ui::Panel(sheet, "PaperShadow", ui::Place::Center({18, -24}, {kSheet, kSheet}), kShadow)
+        .SetRaycastTarget(false);
+    ui::Panel(sheet, "PaperFrame", ui::Place::Fill(), ui::look::kInk);
+    engine::UIImage& paper =
+        ui::Panel(sheet, "Paper", ui::Place::Center({}, {kPaper, kPaper}), ui::look::kWhite);
     paper.object().AddBehaviour<engine::RectMask>();
     screen.paperLimits = &ui::RectOf(paper.object());
 
@@ -105,6 +104,7 @@ void Paper(engine::SceneObject& root, GamePaint& screen) {
     painter.paperColor = ui::look::kWhite;
     view.painter = &painter;
     screen.paintComponent = &painter;
+    return sheet;
 }
 
 engine::Button& Tool(engine::SceneObject& parent, const char* name, Vec2 pos, const char* sprite,
@@ -117,23 +117,28 @@ engine::Button& Tool(engine::SceneObject& parent, const char* name, Vec2 pos, co
         });
 }
 
-// The right-hand column: save and clear on top, the two modes, then the scrolling palette.
-void Tools(engine::SceneObject& root, GamePaint& screen) {
+// The tools: save and clear on top, the two modes, then the scrolling palette.
+void Tools(engine::SceneObject& root, GamePaint& screen, PaintScreenLayout& layout) {
     engine::SceneObject& column = ui::Rect(
         root, "Tools",
         {{1, 0}, {1, 1}, {-ui::look::kEdge - kColumn / 2, 0}, {kColumn, -2 * ui::look::kEdge}});
-    Tool(column, "ClearButton", {-115, -100}, "ui/paint/btn_clear", screen,
-         [](GamePaint& s) { s.Clear(); });
-    Tool(column, "SaveButton", {115, -100}, "ui/paint/btn_save", screen,
-         [](GamePaint& s) { s.Save(); });
-    Tool(column, "BrushButton", {-115, -330}, "ui/paint/btn_brush", screen,
-         [](GamePaint& s) { s.ChangeMode(true); });
-    Tool(column, "StampButton", {115, -330}, "ui/paint/btn_stamp", screen,
-         [](GamePaint& s) { s.ChangeMode(false); });
+    layout.tools = &ui::RectOf(column);
+    const auto add = [&](engine::Button& b) {
+        layout.buttons.emplace_back(&ui::RectOf(b.object()));
+    };
+    add(Tool(column, "ClearButton", {-115, -100}, "ui/paint/btn_clear", screen,
+             [](GamePaint& s) { s.Clear(); }));
+    add(Tool(column, "SaveButton", {115, -100}, "ui/paint/btn_save", screen,
+             [](GamePaint& s) { s.Save(); }));
+    add(Tool(column, "BrushButton", {-115, -330}, "ui/paint/btn_brush", screen,
+             [](GamePaint& s) { s.ChangeMode(true); }));
+    add(Tool(column, "StampButton", {115, -330}, "ui/paint/btn_stamp", screen,
+             [](GamePaint& s) { s.ChangeMode(false); }));
 
     engine::UIImage& frame =
         ui::Panel(column, "PaletteFrame", ui::Place::Fill(0, 0, 0, 460), ui::look::kInk);
     frame.SetRaycastTarget(false);
+    layout.palette = &ui::RectOf(frame.object());
     engine::UIImage& view =
         ui::Panel(frame.object(), "Palette", ui::Place::Fill(12, 12, 12, 12), ui::look::kPaper);
     auto& scroll = view.object().AddBehaviour<engine::ScrollView>();
@@ -158,9 +163,9 @@ void Tools(engine::SceneObject& root, GamePaint& screen) {
 }
 
 // A card over the paper that says what is happening ("loading", "saving").
-engine::SceneObject& Indicator(engine::SceneObject& root, const char* name, const char* word) {
-    const ui::Place at{{0, 0.5f}, {0, 0.5f}, {kPaperLeft + kPaper / 2, 0}, {900, 620}};
-    engine::UIImage& card = ui::Panel(root, name, at, ui::look::kInk);
+engine::SceneObject& Indicator(engine::SceneObject& sheet, const char* name, const char* word) {
+    engine::UIImage& card =
+        ui::Panel(sheet, name, ui::Place::Center({}, {900, 620}), ui::look::kInk);
     ui::Panel(card.object(), "Paper", ui::Place::Fill(14, 14, 14, 14), ui::look::kPaper)
         .SetRaycastTarget(false);
     ui::Image(card.object(), "Icon", ui::Place::Center({0, 90}, {260, 260}), "ui/common/loading")
@@ -185,10 +190,15 @@ engine::TemplateRef GamePaintTemplate() {
                 screen.stamps.push_back(sprite);
 
         ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/paint/bg_paint");
-        Paper(root, screen);
-        Tools(root, screen);
-        screen.loadingIndicator = &Indicator(root, "LoadingIndicator", "loading");
-        screen.savingIndicator = &Indicator(root, "SavingIndicator", "saving");
+        auto& layout = root.AddBehaviour<PaintScreenLayout>();
+        engine::SceneObject& sheet = Paper(root, screen);
+        layout.sheet = &ui::RectOf(sheet);
+        layout.sheetSize = kSheet;
+        layout.sheetLeft = kPaperLeft - kOutline;
+        layout.column = kColumn;
+        Tools(root, screen, layout);
+        screen.loadingIndicator = &Indicator(sheet, "LoadingIndicator", "loading");
+        screen.savingIndicator = &Indicator(sheet, "SavingIndicator", "saving");
 
         engine::Handle<GamePaint> self(&screen);
         ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {

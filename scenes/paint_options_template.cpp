@@ -5,11 +5,10 @@
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
-#include "engine/ui/ui_text.h"
 #include "games/paint/game_paint_options.h"
-#include "localization/set_localized_text.h"
 #include "scenes/button_kit.h"
 #include "scenes/paint_templates.h"
+#include "scenes/popup_look.h"
 
 namespace {
 
@@ -51,10 +50,7 @@ engine::TemplateRef PaintOptionsTemplate() {
         auto& screen = root.AddBehaviour<GamePaintOptions>();
         screen.screenChangePresets = {{"GameSelect", Dir::right}, {"GamePaint", Dir::left}};
         ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/paint/bg_paint");
-        engine::UIText& title =
-            ui::Text(root, "Title", ui::Place::At({0.5f, 1}, {0, -170}, {1800, 200}),
-                     "choose_picture", ui::look::kTitle);
-        title.object().AddBehaviour<SetLocalizedText>();
+        popup_look::ScreenTitle(root, "choose_picture", -170, 200);
 
         engine::SceneObject& pictures =
             ui::Rect(root, "Pictures",

@@ -105,6 +105,24 @@ engine::UIText& Word(engine::SceneObject& parent, std::string name, const ui::Pl
     return text;
 }
 
+ui::Place TitlePlace(float y, float height) {
+    // Symmetric, so the title stays centred on the screen.
+    const float clear = 2 * (ui::kCornerInset + ui::kCornerButton / 2 + 20);
+    return {{0, 1}, {1, 1}, {0, y}, {-clear, height}};
+}
+
+void OneLine(engine::UIText& text) {
+    text.SetWrap(false);
+    text.SetMinFontSize(text.fontSize() * 0.5f);
+}
+
+engine::UIText& ScreenTitle(engine::SceneObject& screen, const std::string& key, float y,
+                            float height) {
+    engine::UIText& title = Word(screen, "Title", TitlePlace(y, height), key, ui::look::kTitle);
+    OneLine(title);
+    return title;
+}
+
 engine::Button& LabelButton(engine::SceneObject& parent, std::string name, const ui::Place& place,
                             const std::string& label, engine::Color color, const Sound& sound,
                             std::function<void()> onClick, bool literal) {

@@ -31,6 +31,7 @@ class FitToParent : public engine::Behaviour {
     float margin = ui::look::kEdge;
 
   protected:
+    void OnCreate() override { Fit(); }
     void OnFirstFrame() override { Fit(); }
     void OnLateFrame() override { Fit(); }
 
@@ -59,6 +60,14 @@ engine::UIImage& Card(engine::SceneObject& root, engine::Vec2 size);
 // A text element whose text is a dictionary key, following the language.
 engine::UIText& Word(engine::SceneObject& parent, std::string name, const ui::Place& place,
                      const std::string& key, float size, engine::Color color = ui::look::kInk);
+// A band across the top of a screen, clear of the corner buttons on both sides.
+ui::Place TitlePlace(float y, float height);
+// Keeps a text on one line, shrinking it rather than wrapping where the language or the
+// screen needs it.
+void OneLine(engine::UIText& text);
+// A screen's title: a dictionary key on one line in the title band.
+engine::UIText& ScreenTitle(engine::SceneObject& screen, const std::string& key, float y,
+                            float height);
 // Who plays a button's sound, and which one.
 struct Sound {
     engine::Handle<BehaviourExtended> owner;

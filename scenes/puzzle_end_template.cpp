@@ -7,6 +7,7 @@
 #include "games/puzzle/game_puzzle_end.h"
 #include "packs/set_pack_sprite.h"
 #include "scenes/button_kit.h"
+#include "scenes/popup_look.h"
 #include "scenes/puzzle_look.h"
 #include "scenes/puzzle_templates.h"
 
@@ -33,12 +34,16 @@ engine::TemplateRef PuzzleEndTemplate() {
             .SetRaycastTarget(false);
 
         // The picture just solved: the one the options screen handed on.
+        // Framed, and smaller on screens narrower than it (portrait).
+        engine::SceneObject& solved =
+            ui::Rect(root, "Solved", ui::Place::Center(kPicturePos, kPicture + Vec2{80, 80}));
+        solved.AddBehaviour<FitToParent>();
         engine::UIImage& picture =
-            ui::Image(root, "Picture", ui::Place::Center(kPicturePos, kPicture), "");
+            ui::Image(solved, "Picture", ui::Place::Center({}, kPicture), "");
         picture.SetRaycastTarget(false);
         picture.object().AddBehaviour<SetPackSprite>().asset =
             "game_puzzle_" + std::to_string(BehaviourExtended::TempDataAsInt() + 1);
-        ui::puzzle::PictureFrame(root, kPicturePos, kPicture);
+        ui::puzzle::PictureFrame(solved, {}, kPicture);
 
         ui::puzzle::BurstLook hearts;
         hearts.sprite = "ui/particles/heart";

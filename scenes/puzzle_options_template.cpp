@@ -6,11 +6,10 @@
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
-#include "engine/ui/ui_text.h"
 #include "games/puzzle/game_puzzle_options.h"
-#include "localization/set_localized_text.h"
 #include "packs/set_pack_sprite.h"
 #include "scenes/button_kit.h"
+#include "scenes/popup_look.h"
 #include "scenes/puzzle_look.h"
 #include "scenes/puzzle_templates.h"
 
@@ -65,10 +64,7 @@ engine::TemplateRef PuzzleOptionsTemplate() {
         screen.screenChangePresets = {{"GameSelect", Dir::right}, {"Puzzle", Dir::left}};
         ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/puzzle/bg_puzzle")
             .SetRaycastTarget(false);
-        engine::UIText& title =
-            ui::Text(root, "Title", ui::Place::At({0.5f, 1}, {0, -190}, {1600, 200}), "puzzle",
-                     ui::look::kTitle);
-        title.object().AddBehaviour<SetLocalizedText>();
+        popup_look::ScreenTitle(root, "puzzle", -190, 200);
 
         engine::SceneObject& pictures =
             ui::Rect(root, "Pictures",

@@ -12,7 +12,9 @@
 #include "games/puzzle/puzzle_mesh_override.h"
 #include "games/puzzle/puzzle_rules.h"
 #include "games/puzzle/puzzle_shader.h"
+#include "games/puzzle/starting_area_layout.h"
 #include "scenes/button_kit.h"
+#include "scenes/popup_look.h"
 #include "scenes/puzzle_look.h"
 #include "scenes/puzzle_templates.h"
 
@@ -61,6 +63,7 @@ void Piece(engine::SceneObject& board, GamePuzzle& screen, int k) {
 
 void Board(engine::SceneObject& root, GamePuzzle& screen) {
     engine::SceneObject& board = ui::Rect(root, "Board", ui::Place::Center(kBoardPos, kBoard));
+    board.AddBehaviour<FitToParent>();  // portrait screens are narrower than the board
     screen.boardContainer = &ui::RectOf(board);
     ui::Panel(board, "Paper", ui::Place::Fill(), ui::look::kPaper).SetRaycastTarget(false);
     engine::UIImage& bg = ui::Image(board, "Picture", ui::Place::Fill(), "", {1, 1, 1, 0.35f});
@@ -113,8 +116,11 @@ engine::TemplateRef PuzzleTemplate() {
 
         ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/puzzle/bg_puzzle")
             .SetRaycastTarget(false);
-        engine::SceneObject& area = ui::Rect(
-            root, "StartingArea", ui::Place::Fill(kWaitSide, kWaitBottom, kWaitSide, kWaitTop));
+        engine::SceneObject& area = ui::Rect(root, "StartingArea", ui::Place::Fill());
+        auto& waiting = area.AddBehaviour<StartingAreaLayout>();
+        waiting.side = kWaitSide;
+        waiting.top = kWaitTop;
+        waiting.bottom = kWaitBottom;
         screen.startingArea = &ui::RectOf(area);
         Board(root, screen);
         Effects(root, screen);

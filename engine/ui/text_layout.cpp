@@ -21,23 +21,27 @@ void BreakParagraph(Font& font, std::u32string_view p, int pixelSize, float maxW
     std::size_t start = 0;
     while (true) {
         float width = 0;
-        std::size_t lastSpace = std::u32string_view::npos;
+        // Where the line would end if broken at the last chance so far: a space, or just
+        // after a hyphen inside a word ("Quebra-" / "cabeça").
+        std::size_t lastBreak = std::u32string_view::npos;
         std::size_t i = start;
         for (; i < p.size(); ++i) {
             float advance = font.GetGlyph(p[i], pixelSize).advance;
             if (i > start) advance += font.kerning(p[i - 1], p[i], pixelSize);
-            if (p[i] == U' ') lastSpace = i;
+            if (p[i] == U' ') lastBreak = i;
             // Spaces may hang past the edge; a line always keeps at least one glyph.
             else if (i > start && width + advance > maxWidth)
                 break;
+            else if (p[i] == U'-' && i + 1 < p.size() && p[i + 1] != U' ')
+                lastBreak = i + 1;
             width += advance;
         }
         if (i == p.size()) {
             out.push_back(TrimRight(p.substr(start)));
             return;
         }
-        const bool atSpace = lastSpace != std::u32string_view::npos && lastSpace > start;
-        const std::size_t end = atSpace ? lastSpace : i;
+        const bool atBreak = lastBreak != std::u32string_view::npos && lastBreak > start;
+        const std::size_t end = atBreak ? lastBreak : i;
         out.push_back(TrimRight(p.substr(start, end - start)));
         start = end;
         while (start < p.size() && p[start] == U' ') ++start;

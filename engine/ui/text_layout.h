@@ -37,7 +37,8 @@ struct TextStyle {
 };
 
 // Lines of the text, breaking at '\n' and, when maxWidthPixels > 0, wherever a line would
-// grow wider (at the last space, else before the glyph that does not fit).
+// grow wider (at the last space or after a hyphen inside a word, else before the glyph that
+// does not fit).
 std::vector<std::u32string> BreakLines(Font& font, std::u32string_view text, int pixelSize,
                                        float maxWidthPixels);
 

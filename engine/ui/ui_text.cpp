@@ -1,5 +1,8 @@
 #include "engine/ui/ui_text.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
@@ -31,6 +34,12 @@ void UIText::SetWrap(bool on) {
     SetVerticesDirty();
 }
 
+void UIText::SetMinFontSize(float size) {
+    if (size == minFontSize_) return;
+    minFontSize_ = size;
+    SetVerticesDirty();
+}
+
 int UIText::CurrentPixelSize() const {
     return OnScreenPixelSize(fontSize_, object(), runtime().Service<Camera>());
 }
@@ -59,9 +68,26 @@ void UIText::BuildMesh(UIMesh& mesh, const RectF& rect) {
     // The generation before building: if rasterising new glyphs grows the atlas, earlier uv
     // rects went stale and the next frame builds once more.
     builtAtlasGeneration_ = font->atlasGeneration();
-    TextStyle style{fontSize_, alignment_, wrap_, CurrentPixelSize(), vertexColor()};
-    lineCount_ = BuildTextMesh(mesh, *font, DecodeUtf8(text_), style, rect);
-    builtPixelSize_ = style.pixelSize;
+    const int pixelSize = CurrentPixelSize();
+    const std::u32string text = DecodeUtf8(text_);
+    TextStyle style{fontSize_, alignment_, wrap_, pixelSize, vertexColor()};
+    if (minFontSize_ > 0 && !wrap_ && rect.width > 0 && pixelSize > 0) {
+        style.fontSize = FittedFontSize(*font, text, pixelSize, rect.width);
+        style.pixelSize =
+            std::max(1, static_cast<int>(std::lround(pixelSize * style.fontSize / fontSize_)));
+    }
+    lineCount_ = BuildTextMesh(mesh, *font, text, style, rect);
+    builtPixelSize_ = pixelSize;
+}
+
+float UIText::FittedFontSize(Font& font, const std::u32string& text, int pixelSize,
+                             float width) const {
+    float widest = 0;
+    for (const std::u32string& line : BreakLines(font, text, pixelSize, 0))
+        widest = std::max(widest, MeasureLine(font, line, pixelSize));
+    const float needed = widest * fontSize_ / static_cast<float>(pixelSize);
+    if (needed <= width) return fontSize_;
+    return std::max(minFontSize_, fontSize_ * width / needed);
 }
 
 }  // namespace engine

@@ -20,6 +20,10 @@ class UIText : public Graphic {
     void SetAlignment(TextAnchor a);
     bool wrap() const { return wrap_; }
     void SetWrap(bool on);
+    // Above zero and without wrapping, a line wider than the rectangle shrinks the text to fit,
+    // down to this size: titles that must stay on one line in long languages and in portrait.
+    float minFontSize() const { return minFontSize_; }
+    void SetMinFontSize(float size);
     // Lines in the last built mesh.
     int lineCount() {
         mesh();
@@ -33,13 +37,15 @@ class UIText : public Graphic {
 
   private:
     int CurrentPixelSize() const;
+    float FittedFontSize(Font& font, const std::u32string& text, int pixelSize, float width) const;
 
     std::string text_;
     float fontSize_ = 64;
+    float minFontSize_ = 0;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool wrap_ = true;
     int lineCount_ = 0;
-    int builtPixelSize_ = 0;
+    int builtPixelSize_ = 0;  // before any shrinking, to notice when the on-screen size changes
     int builtAtlasGeneration_ = -1;
     bool warnedNoFont_ = false;
 };

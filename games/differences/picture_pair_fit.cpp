@@ -6,13 +6,31 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "games/differences/magnifyer_controller.h"
 
-engine::Vec2 PicturePairFit::PictureSize(engine::Vec2 area, float aspect, float gap, float border) {
+namespace {
+
+bool Near(engine::Vec2 a, engine::Vec2 b) {
+    return std::fabs(a.x - b.x) <= 0.25f && std::fabs(a.y - b.y) <= 0.25f;
+}
+
+}  // namespace
+
+PicturePairFit::Layout PicturePairFit::Arrange(engine::Vec2 area, float aspect, float gap,
+                                               float border) {
     if (!(aspect > 0)) aspect = 4.0f / 3.0f;
-    const float maxWidth = std::max(0.0f, (area.x - gap) / 2 - 2 * border);
-    const float maxHeight = std::max(0.0f, area.y - 2 * border);
-    const float width = std::min(maxWidth, maxHeight * aspect);
-    return {width, width / aspect};
+    const auto widthIn = [&](float w, float h) {
+        return std::max(0.0f, std::min(w - 2 * border, (h - 2 * border) * aspect));
+    };
+    const float sideBySide = widthIn((area.x - gap) / 2, area.y);
+    const float stacked = widthIn(area.x, (area.y - gap) / 2);
+    Layout layout;
+    layout.stacked = stacked > sideBySide;
+    const float width = layout.stacked ? stacked : sideBySide;
+    layout.size = {width, width / aspect};
+    layout.offset = layout.stacked ? engine::Vec2{0, layout.size.y / 2 + gap / 2 + border}
+                                   : engine::Vec2{-(width / 2 + gap / 2 + border), 0};
+    return layout;
 }
 
 void PicturePairFit::Fit() {
@@ -24,14 +42,26 @@ void PicturePairFit::Fit() {
         if (s.x > 0 && s.y > 0) aspect = s.x / s.y;
     }
     const engine::RectF r = area->rect();
-    const engine::Vec2 size = PictureSize({r.width, r.height}, aspect, gap, border);
-    const float offset = size.x / 2 + gap / 2 + border;
-    auto place = [&](engine::RectTransform& frame, float x) {
-        const engine::Vec2 d = frame.sizeDelta(), p = frame.anchoredPosition();
-        if (std::fabs(d.x - size.x) > 0.25f || std::fabs(d.y - size.y) > 0.25f)
-            frame.SetSizeDelta(size);
-        if (std::fabs(p.x - x) > 0.25f || std::fabs(p.y) > 0.25f) frame.SetAnchoredPosition({x, 0});
+    const Layout layout = Arrange({r.width, r.height}, aspect, gap, border);
+    auto place = [&](engine::RectTransform& frame, engine::Vec2 at) {
+        if (!Near(frame.sizeDelta(), layout.size)) frame.SetSizeDelta(layout.size);
+        if (!Near(frame.anchoredPosition(), at)) frame.SetAnchoredPosition(at);
     };
-    place(*left, -offset);
-    place(*right, offset);
+    place(*left, layout.offset);
+    place(*right, {-layout.offset.x, -layout.offset.y});
+    if (!hintsPlaced_ || !Near(layout.size, placed_.size) || !Near(layout.offset, placed_.offset))
+        PlaceHints(layout);
+}
+
+void PicturePairFit::PlaceHints(const Layout& layout) {
+    placed_ = layout;
+    hintsPlaced_ = true;
+    if (!hint || hintStops.empty()) return;
+    hint->_stops.clear();
+    for (const HintStop& stop : hintStops) {
+        const engine::Vec2 centre =
+            stop.picture == 0 ? layout.offset : engine::Vec2{-layout.offset.x, -layout.offset.y};
+        hint->_stops.push_back(
+            {centre.x + stop.at.x * layout.size.x, centre.y + stop.at.y * layout.size.y});
+    }
 }

@@ -15,12 +15,19 @@ MemoryGridFit::Fit MemoryGridFit::FitCells(engine::Vec2 box, int columns, int ro
     return {cell, cell * gapRatio};
 }
 
+MemoryGridFit::Fit MemoryGridFit::FitClear(engine::Vec2 box, engine::Vec2 keepClear, int columns,
+                                           int rows, float gapRatio) {
+    const Fit sides = FitCells({box.x - 2 * keepClear.x, box.y}, columns, rows, gapRatio);
+    const Fit ends = FitCells({box.x, box.y - 2 * keepClear.y}, columns, rows, gapRatio);
+    return ends.cell > sides.cell ? ends : sides;
+}
+
 void MemoryGridFit::Apply() {
     auto* grid = object().GetBehaviour<engine::GridLayout>();
     auto* rect = object().GetBehaviour<engine::RectTransform>();
     if (!grid || !rect) return;
     const engine::RectF r = rect->rect();
-    const Fit fit = FitCells({r.width, r.height}, columns, rows, gapRatio);
+    const Fit fit = FitClear({r.width, r.height}, keepClear, columns, rows, gapRatio);
     if (fit.cell <= 0) return;
     grid->constraint = engine::GridLayout::Constraint::FixedColumnCount;
     grid->constraintCount = columns;

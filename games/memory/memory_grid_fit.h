@@ -9,6 +9,10 @@ class MemoryGridFit : public engine::Behaviour {
     int columns = 1;
     int rows = 1;
     float gapRatio = 0.14f;  // the gap between cards, as a part of a card's side
+    // Room for the corner buttons: the cards stay out of bands this wide at both sides or this
+    // high at top and bottom, whichever leaves them bigger (side bands in landscape, top and
+    // bottom ones in portrait).
+    engine::Vec2 keepClear{0, 0};
 
     struct Fit {
         float cell = 0;
@@ -16,6 +20,9 @@ class MemoryGridFit : public engine::Behaviour {
     };
     // The largest square cell for columns × rows in a box of this size.
     static Fit FitCells(engine::Vec2 box, int columns, int rows, float gapRatio);
+    // The larger of the fits with the side bands or the top and bottom ones taken out.
+    static Fit FitClear(engine::Vec2 box, engine::Vec2 keepClear, int columns, int rows,
+                        float gapRatio);
 
   protected:
     void OnCreate() override { Apply(); }

@@ -118,7 +118,10 @@ void GamePaintCanvas::OnDrag(engine::PointerEventData& e) {
                        : camera                           ? camera->screenHeight()
                                                           : 0;
     if (height <= 0) return;
-    const float scale = float(height) * kUnitsPerHeight * float(pressed);
+    // The sheet shrinks to fit small screens; the picture still keeps under the finger.
+    const engine::SceneObject* parent = object().parent();
+    const float sheet = parent ? std::fabs(parent->lossyScale().x) : 1;
+    const float scale = float(height) * kUnitsPerHeight * float(pressed) * (sheet > 0 ? sheet : 1);
     area->SetAnchoredPosition(area->anchoredPosition() + e.delta * (1.0f / scale));
 }
 

@@ -81,7 +81,12 @@ void TexturePainter::FollowReferenceArea() {
     engine::SceneObject& ref = area->object();
     object().SetPosition(ref.position());
     object().SetRotation(ref.rotation());
-    object().SetLocalScale(ref.localScale());
+    // The surface sits at the scene's root: it takes the area's whole scale, sheet included.
+    const engine::SceneObject* parent = object().parent();
+    const engine::Vec3 world = ref.lossyScale();
+    const engine::Vec3 outer = parent ? parent->lossyScale() : engine::Vec3{1, 1, 1};
+    const auto div = [](float a, float b) { return b != 0 ? a / b : a; };
+    object().SetLocalScale({div(world.x, outer.x), div(world.y, outer.y), div(world.z, outer.z)});
     surfaceRect_ = area->rect();
 }
 

@@ -73,8 +73,11 @@ void GamePuzzlePiece::OnDrag(engine::PointerEventData& e) {
     if (placed) return;
     engine::RectTransform* rect = elementRect();
     if (!rect) return;
-    rect->SetAnchoredPosition(rect->anchoredPosition() +
-                              puzzle::DragToLayout(e.delta, ScreenHeight()));
+    // The board shrinks to fit narrow screens; the piece still keeps under the finger.
+    const engine::SceneObject* board = object().parent();
+    const float scale = board ? board->localScale().x : 1;
+    const engine::Vec2 delta = puzzle::DragToLayout(e.delta, ScreenHeight());
+    rect->SetAnchoredPosition(rect->anchoredPosition() + (scale > 0 ? delta / scale : delta));
 }
 
 void GamePuzzlePiece::OnPointerDown(engine::PointerEventData&) {

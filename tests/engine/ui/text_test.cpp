@@ -20,7 +20,10 @@ TEST(BreakLines, BreaksAtSpacesThenInsideWordsAndAtNewlines) {
         {"aaaa bbbb cccc", 45, {U"aaaa", U"bbbb", U"cccc"}},
         {"abcdefghij", 45, {U"abcd", U"efgh", U"ij"}},
         {"ab\n\ncd", 0, {U"ab", U"", U"cd"}},
-        {"x", 1, {U"x"}},  // a line keeps at least one glyph
+        {"x", 1, {U"x"}},                    // a line keeps at least one glyph
+        {"abc-def", 55, {U"abc-", U"def"}},  // after a hyphen rather than inside the word
+        {"ab-cd ef", 45, {U"ab-", U"cd", U"ef"}},
+        {"ab - cd", 45, {U"ab -", U"cd"}},  // a lone dash is no break
     };
     for (const BreakCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -69,6 +72,23 @@ TEST_F(TextTest, WrappingInTheRectWidthAddsLines) {
     EXPECT_NEAR(t.mesh()[2].position.y - secondLineTop, 64, 1e-3f);  // one line height down
     t.SetWrap(false);
     EXPECT_EQ(t.lineCount(), 1);
+}
+
+TEST_F(TextTest, AOneLineTitleShrinksToItsRectDownToItsMinimum) {
+    UIText& t = Text("abcdefghij", {160, 200});  // 320 units wide at its size
+    t.SetWrap(false);
+    const auto width = [&] { return t.mesh()[9 * 6 + 2].position.x - t.mesh()[0].position.x; };
+    EXPECT_NEAR(width(), 320, 1e-3f);  // no minimum: it overflows
+    t.SetMinFontSize(16);
+    EXPECT_NEAR(width(), 160, 2);
+    EXPECT_EQ(t.lineCount(), 1);
+    t.SetMinFontSize(48);  // cannot shrink enough: stops at the minimum
+    EXPECT_NEAR(width(), 240, 3);
+    const int builds = t.rebuildCount();
+    t.mesh();
+    EXPECT_EQ(t.rebuildCount(), builds);  // the shrunk size is not mistaken for a change
+    t.SetText("ab");                      // fits: back to full size
+    EXPECT_NEAR(t.mesh()[6 + 2].position.x - t.mesh()[0].position.x, 64, 1e-3f);
 }
 
 TEST_F(TextTest, Utf8DecodesToOneGlyphPerCharacter) {

@@ -102,6 +102,16 @@ TEST(MemoryGridFit, CellsFillTheTighterSideWithEqualGaps) {
     EXPECT_EQ(MemoryGridFit::FitCells({0, 100}, 3, 2, 0.1f).cell, 0);
 }
 
+TEST(MemoryGridFit, CornerRoomComesOffTheSidesInLandscapeAndTheEndsInPortrait) {
+    // 3 × 2 cards need 3.2 × 2.1 cells; 200 units are kept clear for the corner buttons.
+    const engine::Vec2 clear{200, 200};
+    // Landscape: side bands leave 1600 × 1000 (cell 476), end bands 2000 × 600 (cell 286).
+    EXPECT_NEAR(MemoryGridFit::FitClear({2000, 1000}, clear, 3, 2, 0.1f).cell, 1000 / 2.1f, 1e-2f);
+    // Portrait: side bands leave 600 × 2000 (cell 188), end bands 1000 × 1600 (cell 313).
+    EXPECT_NEAR(MemoryGridFit::FitClear({1000, 2000}, clear, 3, 2, 0.1f).cell, 1000 / 3.2f, 1e-2f);
+    EXPECT_EQ(MemoryGridFit::FitClear({300, 300}, clear, 3, 2, 0.1f).cell, 0);  // no room
+}
+
 TEST_F(MemoryScreensTest, EveryLayoutLaysItsCardsOutInEvenRowsInsideTheScreen) {
     for (int layout = 0; layout < 4; ++layout) {
         GameMemory& board = Board(std::to_string(layout));

@@ -141,6 +141,13 @@ TEST_F(PuzzleTest, DragMovesThePieceByTheFingerScaledToTheLayoutHeight) {
         EXPECT_FLOAT_EQ(after.x - before.x, c.moved) << c.height;
         EXPECT_FLOAT_EQ(after.y - before.y, -c.moved) << c.height;
     }
+    // On a board shrunk to fit a narrow screen the piece still keeps under the finger.
+    piece.object().parent()->SetLocalScale({0.5f, 0.5f, 1});
+    const engine::Vec2 before = piece.elementRect()->anchoredPosition();
+    engine::PointerEventData e;
+    e.delta = {10, 0};
+    piece.OnDrag(e);
+    EXPECT_FLOAT_EQ(piece.elementRect()->anchoredPosition().x - before.x, 20);
 }
 
 TEST_F(PuzzleTest, APairLosesItsOutlineWhenBothPiecesAreInWhicheverLandsLast) {

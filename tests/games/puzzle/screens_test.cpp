@@ -60,7 +60,10 @@ TEST_F(PuzzleTest, EndScreenShowsTheSolvedPictureAndHasItsWaysOut) {
     auto* end = Open<GamePuzzleEnd>(2, "3");
     ASSERT_NE(end, nullptr);
     Step();
-    auto* picture = end->object().Find("Picture")->GetBehaviour<engine::UIImage>();
+    engine::SceneObject* solved = end->object().Find("Solved/Picture");
+    ASSERT_NE(solved, nullptr);
+    auto* picture = solved->GetBehaviour<engine::UIImage>();
+    ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->sprite(), ui::Sprite("packs/natal/game_puzzle_4"));
     ASSERT_NE(ButtonAt(*end, "ReplayButton"), nullptr);
     ButtonAt(*end, "ReplayButton")->onClick.Invoke();

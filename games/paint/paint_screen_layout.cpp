@@ -1,0 +1,73 @@
+#include "games/paint/paint_screen_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/rect_transform.h"
+
+namespace {
+
+bool Near(engine::Vec2 a, engine::Vec2 b) {
+    return std::fabs(a.x - b.x) <= 0.25f && std::fabs(a.y - b.y) <= 0.25f;
+}
+
+// Writes only what changed, so a steady layout costs nothing per frame.
+void Put(engine::RectTransform& r, engine::Vec2 min, engine::Vec2 max, engine::Vec2 pos,
+         engine::Vec2 size) {
+    if (r.anchorMin() != min || r.anchorMax() != max) r.SetAnchors(min, max);
+    if (!Near(r.sizeDelta(), size)) r.SetSizeDelta(size);
+    if (!Near(r.anchoredPosition(), pos)) r.SetAnchoredPosition(pos);
+}
+
+void Scale(engine::RectTransform& r, float s) {
+    if (std::fabs(r.object().localScale().x - s) > 1e-4f) r.object().SetLocalScale({s, s, 1});
+}
+
+}  // namespace
+
+void PaintScreenLayout::Apply() {
+    auto* own = object().GetBehaviour<engine::RectTransform>();
+    if (!own || !sheet || !tools || !palette) return;
+    if (buttonX_.size() != buttons.size()) {
+        buttonX_.clear();
+        for (const auto& b : buttons) buttonX_.push_back(b ? b->anchoredPosition().x : 0);
+    }
+    const engine::RectF r = own->rect();
+    if (r.width <= 0 || r.height <= 0) return;
+    tall_ = r.height > r.width;
+    if (tall_)
+        Tall({r.width, r.height});
+    else
+        Wide({r.width, r.height});
+}
+
+void PaintScreenLayout::Wide(engine::Vec2 screen) {
+    const float room = screen.x - sheetLeft - gap - column - edge;
+    const float s = std::clamp(std::min(room, screen.y - 2 * edge) / sheetSize, 0.1f, 1.0f);
+    Put(*sheet, {0, 0.5f}, {0, 0.5f}, {sheetLeft + s * sheetSize / 2, 0}, {sheetSize, sheetSize});
+    Scale(*sheet, s);
+    Put(*tools, {1, 0}, {1, 1}, {-edge - column / 2, 0}, {column, -2 * edge});
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i])
+            Put(*buttons[i], {0.5f, 1}, {0.5f, 1}, {buttonX_[i], buttons[i]->anchoredPosition().y},
+                buttons[i]->sizeDelta());
+    Put(*palette, {0, 0}, {1, 1}, {0, -buttonsHeight / 2}, {0, -buttonsHeight});
+}
+
+void PaintScreenLayout::Tall(engine::Vec2 screen) {
+    const float below = buttonsHeight + gap + edge;  // the least the tools band needs
+    const float s = std::clamp(
+        std::min(screen.x - 2 * edge, screen.y - topClear - below) / sheetSize, 0.1f, 1.0f);
+    const float side = s * sheetSize;
+    Put(*sheet, {0.5f, 1}, {0.5f, 1}, {0, -topClear - side / 2}, {sheetSize, sheetSize});
+    Scale(*sheet, s);
+    const float band = std::max(buttonsHeight, screen.y - topClear - side - gap - edge);
+    Put(*tools, {0, 0}, {1, 0}, {0, edge + band / 2}, {-2 * edge, band});
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i])
+            Put(*buttons[i], {0, 1}, {0, 1},
+                {column / 2 + buttonX_[i], buttons[i]->anchoredPosition().y},
+                buttons[i]->sizeDelta());
+    Put(*palette, {0, 0}, {1, 1}, {(column + gap) / 2, 0}, {-(column + gap), 0});
+}

@@ -1,0 +1,36 @@
+#include "games/puzzle/starting_area_layout.h"
+
+#include <cmath>
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/rect_transform.h"
+
+void StartingAreaLayout::Apply() {
+    auto* rect = object().GetBehaviour<engine::RectTransform>();
+    if (!rect) return;
+    const engine::RectF parent = rect->parentRect();
+    if (parent.width <= 0 || parent.height <= 0) return;
+    const bool turn = parent.height > parent.width;
+    engine::Vec2 size, position;
+    if (turn) {
+        // A quarter turn clockwise: local width runs down the screen, local height across it.
+        size = {parent.height - turnedTop - turnedBottom, parent.width - 2 * turnedSide};
+        position = {0, (turnedBottom - turnedTop) / 2};
+    } else {
+        size = {parent.width - 2 * side, parent.height - top - bottom};
+        position = {0, (bottom - top) / 2};
+    }
+    const engine::Vec2 centre{0.5f, 0.5f};
+    if (rect->anchorMin() != centre || rect->anchorMax() != centre)
+        rect->SetAnchors(centre, centre);
+    const engine::Vec2 d = rect->sizeDelta(), p = rect->anchoredPosition();
+    if (std::fabs(d.x - size.x) > 0.25f || std::fabs(d.y - size.y) > 0.25f)
+        rect->SetSizeDelta(size);
+    if (std::fabs(p.x - position.x) > 0.25f || std::fabs(p.y - position.y) > 0.25f)
+        rect->SetAnchoredPosition(position);
+    if (!applied_ || turn != turned_) {
+        object().SetLocalEulerAngles({0, 0, turn ? -90.0f : 0.0f});
+        turned_ = turn;
+        applied_ = true;
+    }
+}
