@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/storage/resources.h"
 #include "packs/disabled_packs.h"
@@ -52,8 +53,11 @@ engine::SpritePtr PackAssetManager::GetSprite(const std::string& asset) const {
 engine::SpritePtr PackAssetManager::GetSprite(const std::string& asset,
                                               const std::string& bundleName) const {
     // No cache here: the sprite library keeps what screens hold and drops the rest.
-    std::optional<SpriteContainer> container =
-        LoadSpriteContainer(runtime(), PackAssetPath(bundleName, asset));
-    if (!container || !container->sprite) return missingSprite;
-    return container->sprite;
+    const std::string path = PackAssetPath(bundleName, asset);
+    std::optional<SpriteContainer> container = LoadSpriteContainer(runtime(), path);
+    if (container && container->sprite) return container->sprite;
+    // A broken file was already named by the sprite library; a missing one is named here.
+    if (!container && reportedMissing_.insert(path).second)
+        engine::LogWarning("PackAssetManager: no picture '" + path + "'; showing the fallback.");
+    return missingSprite;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The one place that turns a pack id and an asset name into a sprite, remembers the pack the
 // child chose last and knows which packs this build hides.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ class PackAssetManager : public BehaviourExtended {
 
   protected:
     void OnCreated() override { instance = this; }
+
+  private:
+    // Each missing picture is logged once, however often a screen asks for it.
+    mutable std::set<std::string> reportedMissing_;
 };
 
 // "packs/" + pack id + "/" + asset name.

@@ -12,7 +12,7 @@ std::optional<SpriteContainer> LoadSpriteContainer(engine::Runtime& runtime,
     const auto* resources = runtime.Service<engine::Resources>();
     auto* library = runtime.Service<engine::SpriteLibrary>();
     static constexpr std::array<std::string_view, 1> kExtensions{".png"};
-    // A missing picture quietly gets the caller's fallback; a broken one is logged by the library.
+    // Missing: none, for the caller to report; a broken one is logged by the library.
     if (!resources || !library || !resources->Exists(path, kExtensions)) return std::nullopt;
     return SpriteContainer{library->Load(path)};
 }

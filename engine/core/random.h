@@ -14,7 +14,10 @@ public:
     // Uniform integer in [minInclusive, maxExclusive); min when the range is empty.
     int Range(int minInclusive, int maxExclusive);
     // Uniform float in [min, max].
-    float Range(float min, float max) { return min + (max - min) * Value(); }
+    float Range(float min, float max) {
+        // In double: the span of two finite floats may not fit a float.
+        return static_cast<float>(double(min) + (double(max) - double(min)) * Value());
+    }
 
 private:
     float ValueImpl() { return static_cast<float>(gen_() % 16777217u) / 16777216.0f; }

@@ -49,8 +49,9 @@ TEST(BadContent, MissingAndBrokenFilesAreLoggedOnceAndTheAppPlaysOn) {
     EXPECT_NE(r.output.find("monkey: passed 1500 events"), std::string::npos) << r.output;
     // Each damaged file is named in the log exactly once, however often it is asked for.
     EXPECT_EQ(CountOf(r.output, "verao/pack_icon.png"), 1) << r.output;
-    // The missing picture is shown as the fallback; at most one line may name it.
-    EXPECT_LE(CountOf(r.output, "natal/pack_icon"), 1) << r.output;
+    // The missing picture is shown as the fallback, and named once.
+    EXPECT_EQ(CountOf(r.output, "natal/pack_icon"), 1) << r.output;
+    EXPECT_LE(CountOf(r.output, "natal/game_puzzle_1'"), 1) << r.output;
     EXPECT_EQ(CountOf(r.output, "LanguageManager: dictionary line"), 1) << r.output;
 }
 

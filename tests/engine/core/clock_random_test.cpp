@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "engine/core/clock.h"
@@ -76,6 +78,18 @@ TEST(RandomTest, RangesStayInBoundsAndCoverThem) {
     EXPECT_EQ(r.Range(5, 2), 5);
     const int wide = r.Range(-2147483647 - 1, 2147483647);
     EXPECT_LT(wide, 2147483647);
+}
+
+TEST(RandomTest, FloatRangesWiderThanAFloatStayFiniteAndInBounds) {
+    Random r(3);
+    const float big = std::numeric_limits<float>::max();
+    for (int i = 0; i < 200; ++i) {
+        const float f = r.Range(-big, big);
+        ASSERT_TRUE(std::isfinite(f));
+        const float g = r.Range(0.25f, 0.75f);
+        ASSERT_GE(g, 0.25f);
+        ASSERT_LE(g, 0.75f);
+    }
 }
 
 TEST(RandomTest, SameSeedSameSequence) {

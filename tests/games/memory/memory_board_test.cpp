@@ -108,7 +108,10 @@ TEST_F(MemoryBoardTest, AMissingPictureShowsTheFallbackAndOnlyNoPictureAtAllIsWa
     packs->currentPack = "no_such_pack";
     GameMemory& board = Board("0");
     for (auto* card : Cards(board)) EXPECT_EQ(card->sprite(), packs->missingSprite);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    // The cards say nothing while the fallback stands in; the pack names the missing file.
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Missing part"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "no picture 'packs/no_such_pack/game_memory_"));
 
     packs->missingSprite = nullptr;
     board.Rebuild();
