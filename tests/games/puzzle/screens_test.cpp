@@ -71,11 +71,11 @@ TEST_F(PuzzleTest, EndScreenShowsTheSolvedPictureAndHasItsWaysOut) {
     EXPECT_EQ(ScreenName(), "Puzzle");
 }
 
-// A bare end screen with a heart effect of the given main duration (none for 0).
+// A bare end screen with a heart effect of the given main duration (none when negative).
 GamePuzzleEnd& MakeEnd(ScreenController& controller, float delay, float effect) {
     engine::SceneObject& o = controller.object().CreateChild("End");
     ui::RectOf(o);
-    if (effect > 0) {
+    if (effect >= 0) {
         auto& hearts = o.CreateChild("Hearts").AddBehaviour<engine::ParticleSystem>();
         hearts.settings().duration = effect;
         hearts.settings().playOnAwake = false;
@@ -93,7 +93,7 @@ TEST_F(PuzzleTest, HeartSoundRepeatsOncePerHeartCycleAfterTheDelay) {
     const struct {
         float effect;
         std::vector<float> at;
-    } cases[] = {{2, {1, 3, 5}}, {0, {}}};
+    } cases[] = {{2, {1, 3, 5}}, {0, {1}}, {-1, {}}};  // no cycle: once; no effect: never
     for (const auto& c : cases) {
         const int before = Plays("ui_heart_explosion");
         GamePuzzleEnd& end = MakeEnd(*controller, 1, c.effect);
