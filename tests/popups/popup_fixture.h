@@ -34,24 +34,16 @@ class PopupTest : public ::testing::Test {
         runtime.SetService<engine::PreferencesStore>(store.get());
         runtime.SetService<engine::Resources>(&resources);
         runtime.SetService<engine::Device>(&device);
-        AppPrefs::ResetForTests();
+        harness::ResetAppStatics();
         AppPrefs::GetInt("rateTryCount");  // the first-start check runs before a case writes
-        SoundManager::ResetForTests();
-        LanguageManager::ResetForTests();
-        LanguageManager::Init();
         AgeGatePopup::ClearListeners();
-        ScreenController::activePopups.clear();
-        AnalyticsController::logEvents = true;
         runtime.scenes().Register(1, "main", [this](engine::Scene& scene) { Build(scene); });
         scene = runtime.scenes().LoadScene(1);
         Step();
     }
     ~PopupTest() override {
-        AnalyticsController::logEvents = false;
-        ScreenController::activePopups.clear();
+        harness::ClearAppStatics();
         AgeGatePopup::ClearListeners();
-        LanguageManager::ResetForTests();
-        SoundManager::ResetForTests();
     }
 
     void Step(int frames = 1) { harness::StepFrames(runtime, frames); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
@@ -13,8 +14,13 @@
 #include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "localization/language_manager.h"
+#include "packs/pack_asset_manager.h"
 #include "scenes/ui_build.h"
+#include "shell/analytics_controller.h"
+#include "shell/app_prefs.h"
 #include "shell/basic_screen.h"
+#include "shell/behaviour_extended.h"
 #include "shell/screen_controller.h"
 
 namespace harness {
@@ -81,6 +87,29 @@ inline std::vector<std::string> AnalyticsEvents(const engine::LogCapture& log,
     for (const auto& l : log.lines())
         if (l.text == prefix || l.text.rfind(prefix + " ", 0) == 0) out.push_back(l.text);
     return out;
+}
+
+// The app's statics as a fresh start has them, with analytics events written to the log; call
+// it once the runtime has its services (the dictionary is read through them).
+inline void ResetAppStatics() {
+    AppPrefs::ResetForTests();
+    SoundManager::ResetForTests();
+    PackAssetManager::ResetForTests();
+    LanguageManager::ResetForTests();
+    LanguageManager::Init();
+    ScreenController::activePopups.clear();
+    AnalyticsController::logEvents = true;
+    BehaviourExtended::tempData = "";
+}
+
+// Leaves nothing of a test's statics to the next one.
+inline void ClearAppStatics() {
+    AnalyticsController::logEvents = false;
+    ScreenController::activePopups.clear();
+    LanguageManager::ResetForTests();
+    SoundManager::ResetForTests();
+    PackAssetManager::ResetForTests();
+    BehaviourExtended::tempData = "";
 }
 
 }  // namespace harness

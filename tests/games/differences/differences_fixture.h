@@ -42,26 +42,12 @@ class DifferencesTest : public ::testing::Test {
         runtime.SetService<engine::Resources>(&resources);
         runtime.SetService<engine::SpriteLibrary>(&sprites);
         runtime.SetService<engine::Device>(&device);
-        AppPrefs::ResetForTests();
-        SoundManager::ResetForTests();
-        PackAssetManager::ResetForTests();
-        LanguageManager::ResetForTests();
-        LanguageManager::Init();
-        ScreenController::activePopups.clear();
-        AnalyticsController::logEvents = true;
-        BehaviourExtended::tempData = "";
+        harness::ResetAppStatics();
         runtime.scenes().Register(1, "main", [this](engine::Scene& s) { Build(s); });
         runtime.scenes().LoadScene(1);
         Step();
     }
-    ~DifferencesTest() override {
-        AnalyticsController::logEvents = false;
-        ScreenController::activePopups.clear();
-        LanguageManager::ResetForTests();
-        SoundManager::ResetForTests();
-        PackAssetManager::ResetForTests();
-        BehaviourExtended::tempData = "";
-    }
+    ~DifferencesTest() override { harness::ClearAppStatics(); }
 
     void Step(int frames = 1) { harness::StepFrames(runtime, frames); }
     void StepSeconds(float s) { Step(harness::Frames(s)); }

@@ -47,26 +47,12 @@ class PuzzleTest : public ::testing::Test {
         runtime.SetService<engine::Resources>(&resources);
         runtime.SetService<engine::SpriteLibrary>(&sprites);
         runtime.SetService<engine::Device>(&device);
-        AppPrefs::ResetForTests();
-        SoundManager::ResetForTests();
-        PackAssetManager::ResetForTests();
-        LanguageManager::ResetForTests();
-        LanguageManager::Init();
-        ScreenController::activePopups.clear();
-        AnalyticsController::logEvents = true;
-        BehaviourExtended::tempData = "";
+        harness::ResetAppStatics();
         runtime.scenes().Register(1, "main", [this](engine::Scene& s) { Build(s); });
         runtime.scenes().LoadScene(1);
         Step();
     }
-    ~PuzzleTest() override {
-        AnalyticsController::logEvents = false;
-        ScreenController::activePopups.clear();
-        LanguageManager::ResetForTests();
-        SoundManager::ResetForTests();
-        PackAssetManager::ResetForTests();
-        BehaviourExtended::tempData = "";
-    }
+    ~PuzzleTest() override { harness::ClearAppStatics(); }
 
     void SetScreen(int w, int h) {
         camera.SetScreenSize(w, h);
