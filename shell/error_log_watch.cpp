@@ -12,14 +12,9 @@ constexpr std::array<std::string_view, 3> kExpectedPrefixes = {
 
 }  // namespace
 
-ErrorLogWatch::ErrorLogWatch(Listener onUnexpected) : onUnexpected_(std::move(onUnexpected)) {
-    previous_ = engine::SetLogSink(
-        [this](engine::LogLevel level, std::string_view text) { Write(level, text); });
-}
-
-ErrorLogWatch::~ErrorLogWatch() {
-    engine::SetLogSink(std::move(previous_));
-}
+ErrorLogWatch::ErrorLogWatch(Listener onUnexpected)
+    : onUnexpected_(std::move(onUnexpected)),
+      sink_([this](engine::LogLevel level, std::string_view text) { Write(level, text); }) {}
 
 bool ErrorLogWatch::IsExpectedDataError(std::string_view line) {
     for (std::string_view prefix : kExpectedPrefixes)
@@ -28,7 +23,7 @@ bool ErrorLogWatch::IsExpectedDataError(std::string_view line) {
 }
 
 void ErrorLogWatch::Write(engine::LogLevel level, std::string_view text) {
-    if (previous_) previous_(level, text);
+    sink_.Forward(level, text);
     if (level != engine::LogLevel::Error || reporting_) return;
     if (IsExpectedDataError(text)) {
         ++expected_;

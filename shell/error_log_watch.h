@@ -1,5 +1,5 @@
 #pragma once
-// Watches the log for error lines while alive: every line still goes to the previous sink; an
+// Watches the log for error lines while alive: every line still goes on down the sink chain; an
 // error line that is not an expected data error is reported to the listener.
 //
 // Expected data errors are the ones the app writes for bad content or a damaged store, and
@@ -18,7 +18,6 @@ class ErrorLogWatch {
     using Listener = std::function<void(std::string_view line)>;
 
     explicit ErrorLogWatch(Listener onUnexpected);
-    ~ErrorLogWatch();
     ErrorLogWatch(const ErrorLogWatch&) = delete;
     ErrorLogWatch& operator=(const ErrorLogWatch&) = delete;
 
@@ -31,8 +30,8 @@ class ErrorLogWatch {
     void Write(engine::LogLevel level, std::string_view text);
 
     Listener onUnexpected_;
-    engine::LogSink previous_;
     int expected_ = 0;
     int unexpected_ = 0;
-    bool reporting_ = false;  // the listener may log an error of its own
+    bool reporting_ = false;      // the listener may log an error of its own
+    engine::ScopedLogSink sink_;  // last: it goes first, before what it writes to
 };

@@ -1,8 +1,9 @@
 #include "engine/core/log.h"
 
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -13,22 +14,57 @@ void WriteToStderr(LogLevel level, std::string_view text) {
                  static_cast<int>(text.size()), text.data());
 }
 
-LogSink& Sink() {
-    static LogSink sink = WriteToStderr;
-    return sink;
+struct SinkEntry {
+    const ScopedLogSink* owner;
+    std::shared_ptr<const LogSink> sink;
+};
+
+// Oldest first. A sink is copied out before it is called, so one that adds or ends sinks while
+// it runs does not pull its own function from under itself.
+std::vector<SinkEntry>& Sinks() {
+    static std::vector<SinkEntry> sinks;
+    return sinks;
+}
+
+// To the sink at position count - 1, the standard error stream when count is 0.
+void Deliver(std::size_t count, LogLevel level, std::string_view text) {
+    const std::vector<SinkEntry>& sinks = Sinks();
+    if (count == 0 || count > sinks.size()) {
+        WriteToStderr(level, text);
+        return;
+    }
+    const std::shared_ptr<const LogSink> sink = sinks[count - 1].sink;
+    if (*sink) (*sink)(level, text);
 }
 
 }  // namespace
 
-void LogAt(LogLevel level, std::string_view text) { Sink()(level, text); }
-void LogInfo(std::string_view text) { LogAt(LogLevel::Info, text); }
-void LogWarning(std::string_view text) { LogAt(LogLevel::Warning, text); }
-void LogError(std::string_view text) { LogAt(LogLevel::Error, text); }
+void LogAt(LogLevel level, std::string_view text) {
+    Deliver(Sinks().size(), level, text);
+}
+void LogInfo(std::string_view text) {
+    LogAt(LogLevel::Info, text);
+}
+void LogWarning(std::string_view text) {
+    LogAt(LogLevel::Warning, text);
+}
+void LogError(std::string_view text) {
+    LogAt(LogLevel::Error, text);
+}
 
-LogSink SetLogSink(LogSink sink) {
-    LogSink previous = std::move(Sink());
-    Sink() = sink ? std::move(sink) : LogSink(WriteToStderr);
-    return previous;
+ScopedLogSink::ScopedLogSink(LogSink sink) {
+    Sinks().push_back({this, std::make_shared<const LogSink>(std::move(sink))});
+}
+
+ScopedLogSink::~ScopedLogSink() {
+    std::erase_if(Sinks(), [this](const SinkEntry& e) { return e.owner == this; });
+}
+
+void ScopedLogSink::Forward(LogLevel level, std::string_view text) const {
+    const std::vector<SinkEntry>& sinks = Sinks();
+    for (std::size_t i = 0; i < sinks.size(); ++i)
+        if (sinks[i].owner == this) return Deliver(i, level, text);
+    WriteToStderr(level, text);
 }
 
 void DevelopmentBreak() {
@@ -38,13 +74,12 @@ void DevelopmentBreak() {
 #endif
 }
 
-LogCapture::LogCapture() {
-    previous_ = SetLogSink([this](LogLevel level, std::string_view text) {
-        lines_.push_back({level, std::string(text)});
-    });
-}
+LogCapture::LogCapture()
+    : sink_([this](LogLevel level, std::string_view text) {
+          lines_.push_back({level, std::string(text)});
+      }) {}
 
-LogCapture::~LogCapture() { SetLogSink(std::move(previous_)); }
+LogCapture::~LogCapture() = default;
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
     for (const auto& line : lines_)

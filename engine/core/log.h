@@ -1,6 +1,6 @@
 #pragma once
 // The engine's log: info, warning and error lines to one process-wide sink.
-// Tests swap the sink with a LogCapture to read what was written.
+// Tests read what was written with a LogCapture.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,8 +17,19 @@ void LogWarning(std::string_view text);
 void LogError(std::string_view text);
 void LogAt(LogLevel level, std::string_view text);
 
-// Installs a sink and returns the previous one; an empty sink restores stderr output.
-LogSink SetLogSink(LogSink sink);
+// A sink for as long as it lives: the newest one alive gets every line, the standard error
+// stream when there is none. Sinks may go in any order (a test's capture may end before a
+// watcher that the runtime tears down later); each is simply taken out of the chain.
+class ScopedLogSink {
+  public:
+    explicit ScopedLogSink(LogSink sink);
+    ~ScopedLogSink();
+    ScopedLogSink(const ScopedLogSink&) = delete;
+    ScopedLogSink& operator=(const ScopedLogSink&) = delete;
+
+    // Hands a line on to the sink below this one, as the chain is now.
+    void Forward(LogLevel level, std::string_view text) const;
+};
 
 // A development break request: stops in a debugger in debug builds, nothing in release.
 void DevelopmentBreak();
@@ -28,9 +39,9 @@ struct LogLine {
     std::string text;
 };
 
-// Collects every line while alive and restores the previous sink when it goes.
+// Collects every line while alive.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -41,9 +52,9 @@ public:
     int Count(LogLevel level) const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<LogLine> lines_;
-    LogSink previous_;
+    ScopedLogSink sink_;
 };
 
 }  // namespace engine

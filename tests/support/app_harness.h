@@ -9,11 +9,13 @@
 #include "audio/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template.h"
 #include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_root.h"
 #include "localization/language_manager.h"
 #include "packs/pack_asset_manager.h"
 #include "scenes/ui_build.h"
@@ -87,6 +89,25 @@ inline std::vector<std::string> AnalyticsEvents(const engine::LogCapture& log,
     for (const auto& l : log.lines())
         if (l.text == prefix || l.text.rfind(prefix + " ", 0) == 0) out.push_back(l.text);
     return out;
+}
+
+// The pack asset manager on a pack, with the app's own fallback picture.
+inline PackAssetManager& AddPackManager(engine::Scene& s, const std::string& pack) {
+    auto& manager = s.CreateRoot("PackAssetManager").AddBehaviour<PackAssetManager>();
+    manager.missingSprite = ui::Sprite("ui/common/missing_sprite");
+    manager.currentPack = pack;
+    return manager;
+}
+
+// A canvas like the app's: a UI root holding the screen controller, its side anchors a 4:3
+// screen's width apart. The caller gives it its templates.
+inline ScreenController& AddScreenController(engine::Scene& s) {
+    engine::SceneObject& root = s.CreateRoot("Canvas");
+    ui::RectOf(root);
+    root.AddBehaviour<engine::UIRoot>();
+    auto& c = root.AddBehaviour<ScreenController>();
+    AddSideAnchors(root, c, 2731);
+    return c;
 }
 
 // The app's statics as a fresh start has them, with analytics events written to the log; call

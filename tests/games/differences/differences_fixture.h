@@ -88,15 +88,8 @@ class DifferencesTest : public ::testing::Test {
 
   private:
     void Build(engine::Scene& s) {
-        auto& manager = s.CreateRoot("PackAssetManager").AddBehaviour<PackAssetManager>();
-        manager.missingSprite = ui::Sprite("ui/common/missing_sprite");
-        manager.currentPack = "natal";
-        packs = &manager;
-        engine::SceneObject& root = s.CreateRoot("Canvas");
-        ui::RectOf(root);
-        root.AddBehaviour<engine::UIRoot>();
-        auto& c = root.AddBehaviour<ScreenController>();
-        harness::AddSideAnchors(root, c, 2731);
+        packs = &harness::AddPackManager(s, "natal");
+        auto& c = harness::AddScreenController(s);
         c.screenTemplates = {
             harness::HomeStandIn({"DifferencesOptions", "Differences", "DifferencesEnd"}),
             DifferencesOptionsTemplate(), DifferencesBoardTemplate(), DifferencesEndTemplate()};

@@ -111,14 +111,8 @@ class PuzzleTest : public ::testing::Test {
 
   private:
     void Build(engine::Scene& s) {
-        auto& manager = s.CreateRoot("PackAssetManager").AddBehaviour<PackAssetManager>();
-        manager.missingSprite = ui::Sprite("ui/common/missing_sprite");
-        manager.currentPack = "natal";
-        engine::SceneObject& root = s.CreateRoot("Canvas");
-        ui::RectOf(root);
-        root.AddBehaviour<engine::UIRoot>();
-        auto& c = root.AddBehaviour<ScreenController>();
-        harness::AddSideAnchors(root, c, 2731);
+        harness::AddPackManager(s, "natal");
+        auto& c = harness::AddScreenController(s);
         c.screenTemplates = {harness::HomeStandIn({"PuzzleOptions", "Puzzle", "PuzzleEnd"}),
                              PuzzleOptionsTemplate(), PuzzleTemplate(), PuzzleEndTemplate(),
                              GameSelectStandIn()};
