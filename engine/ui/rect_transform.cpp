@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include <cmath>
+
 #include "engine/core/scene_object.h"
 
 namespace engine {
@@ -98,6 +100,18 @@ void RectTransform::GetWorldCorners(Vec3 out[4]) const {
     out[1] = m.TransformPoint({r.x, r.yMax(), 0});
     out[2] = m.TransformPoint({r.xMax(), r.yMax(), 0});
     out[3] = m.TransformPoint({r.xMax(), r.y, 0});
+}
+
+void SetPlacement(RectTransform& rect, Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition,
+                  Vec2 sizeDelta, float tolerance) {
+    const auto moved = [tolerance](Vec2 a, Vec2 b) {
+        return std::fabs(a.x - b.x) > tolerance || std::fabs(a.y - b.y) > tolerance;
+    };
+    if (rect.anchorMin() != anchorMin || rect.anchorMax() != anchorMax)
+        rect.SetAnchors(anchorMin, anchorMax);
+    if (moved(rect.sizeDelta(), sizeDelta)) rect.SetSizeDelta(sizeDelta);
+    if (moved(rect.anchoredPosition(), anchoredPosition))
+        rect.SetAnchoredPosition(anchoredPosition);
 }
 
 }  // namespace engine

@@ -51,4 +51,9 @@ class RectTransform : public Behaviour {
     mutable bool placed_ = false;
 };
 
+// For layouts redone every frame: writes only the values that moved by more than the
+// tolerance, so a steady layout dirties nothing.
+void SetPlacement(RectTransform& rect, Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition,
+                  Vec2 sizeDelta, float tolerance = 0.25f);
+
 }  // namespace engine

@@ -44,8 +44,7 @@ void PicturePairFit::Fit() {
     const engine::RectF r = area->rect();
     const Layout layout = Arrange({r.width, r.height}, aspect, gap, border);
     auto place = [&](engine::RectTransform& frame, engine::Vec2 at) {
-        if (!Near(frame.sizeDelta(), layout.size)) frame.SetSizeDelta(layout.size);
-        if (!Near(frame.anchoredPosition(), at)) frame.SetAnchoredPosition(at);
+        engine::SetPlacement(frame, frame.anchorMin(), frame.anchorMax(), at, layout.size);
     };
     place(*left, layout.offset);
     place(*right, {-layout.offset.x, -layout.offset.y});

@@ -8,18 +8,6 @@
 
 namespace {
 
-bool Near(engine::Vec2 a, engine::Vec2 b) {
-    return std::fabs(a.x - b.x) <= 0.25f && std::fabs(a.y - b.y) <= 0.25f;
-}
-
-// Writes only what changed, so a steady layout costs nothing per frame.
-void Put(engine::RectTransform& r, engine::Vec2 min, engine::Vec2 max, engine::Vec2 pos,
-         engine::Vec2 size) {
-    if (r.anchorMin() != min || r.anchorMax() != max) r.SetAnchors(min, max);
-    if (!Near(r.sizeDelta(), size)) r.SetSizeDelta(size);
-    if (!Near(r.anchoredPosition(), pos)) r.SetAnchoredPosition(pos);
-}
-
 void Scale(engine::RectTransform& r, float s) {
     if (std::fabs(r.object().localScale().x - s) > 1e-4f) r.object().SetLocalScale({s, s, 1});
 }
@@ -45,14 +33,16 @@ void PaintScreenLayout::Apply() {
 void PaintScreenLayout::Wide(engine::Vec2 screen) {
     const float room = screen.x - sheetLeft - gap - column - edge;
     const float s = std::clamp(std::min(room, screen.y - 2 * edge) / sheetSize, 0.1f, 1.0f);
-    Put(*sheet, {0, 0.5f}, {0, 0.5f}, {sheetLeft + s * sheetSize / 2, 0}, {sheetSize, sheetSize});
+    engine::SetPlacement(*sheet, {0, 0.5f}, {0, 0.5f}, {sheetLeft + s * sheetSize / 2, 0},
+                         {sheetSize, sheetSize});
     Scale(*sheet, s);
-    Put(*tools, {1, 0}, {1, 1}, {-edge - column / 2, 0}, {column, -2 * edge});
+    engine::SetPlacement(*tools, {1, 0}, {1, 1}, {-edge - column / 2, 0}, {column, -2 * edge});
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (buttons[i])
-            Put(*buttons[i], {0.5f, 1}, {0.5f, 1}, {buttonX_[i], buttons[i]->anchoredPosition().y},
-                buttons[i]->sizeDelta());
-    Put(*palette, {0, 0}, {1, 1}, {0, -buttonsHeight / 2}, {0, -buttonsHeight});
+            engine::SetPlacement(*buttons[i], {0.5f, 1}, {0.5f, 1},
+                                 {buttonX_[i], buttons[i]->anchoredPosition().y},
+                                 buttons[i]->sizeDelta());
+    engine::SetPlacement(*palette, {0, 0}, {1, 1}, {0, -buttonsHeight / 2}, {0, -buttonsHeight});
 }
 
 void PaintScreenLayout::Tall(engine::Vec2 screen) {
@@ -60,14 +50,15 @@ void PaintScreenLayout::Tall(engine::Vec2 screen) {
     const float s = std::clamp(
         std::min(screen.x - 2 * edge, screen.y - topClear - below) / sheetSize, 0.1f, 1.0f);
     const float side = s * sheetSize;
-    Put(*sheet, {0.5f, 1}, {0.5f, 1}, {0, -topClear - side / 2}, {sheetSize, sheetSize});
+    engine::SetPlacement(*sheet, {0.5f, 1}, {0.5f, 1}, {0, -topClear - side / 2},
+                         {sheetSize, sheetSize});
     Scale(*sheet, s);
     const float band = std::max(buttonsHeight, screen.y - topClear - side - gap - edge);
-    Put(*tools, {0, 0}, {1, 0}, {0, edge + band / 2}, {-2 * edge, band});
+    engine::SetPlacement(*tools, {0, 0}, {1, 0}, {0, edge + band / 2}, {-2 * edge, band});
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (buttons[i])
-            Put(*buttons[i], {0, 1}, {0, 1},
-                {column / 2 + buttonX_[i], buttons[i]->anchoredPosition().y},
-                buttons[i]->sizeDelta());
-    Put(*palette, {0, 0}, {1, 1}, {(column + gap) / 2, 0}, {-(column + gap), 0});
+            engine::SetPlacement(*buttons[i], {0, 1}, {0, 1},
+                                 {column / 2 + buttonX_[i], buttons[i]->anchoredPosition().y},
+                                 buttons[i]->sizeDelta());
+    engine::SetPlacement(*palette, {0, 0}, {1, 1}, {(column + gap) / 2, 0}, {-(column + gap), 0});
 }

@@ -1,5 +1,7 @@
 #include "games/puzzle/game_puzzle_piece.h"
 
+#include <cmath>
+
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
@@ -75,7 +77,7 @@ void GamePuzzlePiece::OnDrag(engine::PointerEventData& e) {
     if (!rect) return;
     // The board shrinks to fit narrow screens; the piece still keeps under the finger.
     const engine::SceneObject* board = object().parent();
-    const float scale = board ? board->localScale().x : 1;
+    const float scale = board ? std::fabs(board->lossyScale().x) : 1;
     const engine::Vec2 delta = puzzle::DragToLayout(e.delta, ScreenHeight());
     rect->SetAnchoredPosition(rect->anchoredPosition() + (scale > 0 ? delta / scale : delta));
 }

@@ -1,7 +1,5 @@
 #include "games/puzzle/starting_area_layout.h"
 
-#include <cmath>
-
 #include "engine/core/scene_object.h"
 #include "engine/ui/rect_transform.h"
 
@@ -20,14 +18,7 @@ void StartingAreaLayout::Apply() {
         size = {parent.width - 2 * side, parent.height - top - bottom};
         position = {0, (bottom - top) / 2};
     }
-    const engine::Vec2 centre{0.5f, 0.5f};
-    if (rect->anchorMin() != centre || rect->anchorMax() != centre)
-        rect->SetAnchors(centre, centre);
-    const engine::Vec2 d = rect->sizeDelta(), p = rect->anchoredPosition();
-    if (std::fabs(d.x - size.x) > 0.25f || std::fabs(d.y - size.y) > 0.25f)
-        rect->SetSizeDelta(size);
-    if (std::fabs(p.x - position.x) > 0.25f || std::fabs(p.y - position.y) > 0.25f)
-        rect->SetAnchoredPosition(position);
+    engine::SetPlacement(*rect, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
     if (!applied_ || turn != turned_) {
         object().SetLocalEulerAngles({0, 0, turn ? -90.0f : 0.0f});
         turned_ = turn;
