@@ -40,7 +40,6 @@ void SoundManager::Init() {
         engine::LogError("SoundManager: no runtime to create the sound container in.");
         return;
     }
-    muted = AppPrefs::GetInt("sfxVolume", 1) == 0;
     engine::SceneObject& container = rt->scenes().activeScene().CreateRoot("SoundContainer");
     // The new manager's creation hook makes it the instance and keeps its object alive.
     container.AddBehaviour<SoundManager>();
@@ -48,6 +47,8 @@ void SoundManager::Init() {
 
 void SoundManager::OnCreate() {
     if (!instance_) {
+        // Whichever way the manager in use comes to be, the saved setting holds from the start.
+        muted = AppPrefs::GetInt("sfxVolume", 1) == 0;
         instance_ = this;
         instanceObject_ = &object();
         runtime().scenes().DontDestroyOnLoad(object());

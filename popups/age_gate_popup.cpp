@@ -49,11 +49,13 @@ void AgeGatePopup::Activate() {
     SetProblem();
 }
 
+std::array<int, 3> DrawAgeGateDigits(engine::Random& random) {
+    return {random.Range(0, 10), random.Range(0, 10), random.Range(0, 10)};
+}
+
 void AgeGatePopup::SetProblem() {
-    engine::Random& random = runtime().random();
-    const std::array<int, 3> digits{random.Range(0, 10), random.Range(0, 10), random.Range(0, 10)};
     AgeGateProblem p =
-        MakeAgeGateProblem(digits, names, descSeparator, descEnd,
+        MakeAgeGateProblem(DrawAgeGateDigits(runtime().random()), names, descSeparator, descEnd,
                            [](const std::string& key) { return LanguageManager::GetWord(key); });
     rightAnswer = std::move(p.rightAnswer);
     if (auto* t = problemText.get()) t->SetText(std::move(p.text));

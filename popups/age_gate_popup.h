@@ -21,6 +21,12 @@ struct AgeGateProblem {
     std::string text;
 };
 
+namespace engine {
+class Random;
+}
+// Three digits, each uniform over 0 to 9, repeats allowed.
+std::array<int, 3> DrawAgeGateDigits(engine::Random& random);
+
 AgeGateProblem MakeAgeGateProblem(const std::array<int, 3>& digits,
                                   const std::array<std::string, 10>& names,
                                   const std::string& separator, const std::string& end,

@@ -25,13 +25,13 @@ void AddClose(engine::SceneObject& card, engine::Handle<P> self) {
     });
 }
 
-// Toggles answer every touch with a click, whichever way they go. The click waits for the next
+// Toggles answer every touch with their own sound, whichever way they go. It waits for the next
 // frame so that it follows the toggle's own listeners: switching the sounds back on is heard.
-void ClickOnChange(engine::Toggle& toggle, engine::Handle<BehaviourExtended> owner) {
+void SoundOnChange(engine::Toggle& toggle, engine::Handle<BehaviourExtended> owner) {
     toggle.onValueChanged.Add([owner](bool) {
         if (owner)
-            owner->CallAfter("ToggleClick", 0, [owner] {
-                if (owner) owner->PlayClickSound();
+            owner->CallAfter("ToggleSound", 0, [owner] {
+                if (owner) owner->PlaySound("ui_toggle");
             });
     });
 }
@@ -82,8 +82,8 @@ engine::TemplateRef InfoPopupTemplate() {
                                               "ui/common/btn_music_on", "music", look::kBlue);
         popup.sfxToggle = &look::IconToggle(card, "SfxToggle", sfx, "ui/common/btn_sound_off",
                                             "ui/common/btn_sound_on", "sounds", look::kOrange);
-        ClickOnChange(*popup.musicToggle, self);
-        ClickOnChange(*popup.sfxToggle, self);
+        SoundOnChange(*popup.musicToggle, self);
+        SoundOnChange(*popup.sfxToggle, self);
 #ifndef NDEBUG
         LanguageButtons(card, popup);
 #endif
@@ -108,7 +108,7 @@ engine::TemplateRef RatePopupTemplate() {
         popup.toggle =
             &look::CheckRow(card, "DontRemind", ui::Place::At({0.5f, 0}, {0, 200}, {1400, 220}),
                             "rate_dont_remind");
-        ClickOnChange(*popup.toggle, self);
+        SoundOnChange(*popup.toggle, self);
         AddClose(card, self);
     });
 }

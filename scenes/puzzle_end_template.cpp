@@ -32,6 +32,7 @@ engine::TemplateRef PuzzleEndTemplate() {
         screen.heartParticleDelay = kFirstHeart;
         ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/end/bg_end")
             .SetRaycastTarget(false);
+        popup_look::ScreenTitle(root, "well_done", -170, 180);
 
         // The picture just solved: the one the options screen handed on.
         // Framed, and smaller on screens narrower than it (portrait).

@@ -24,7 +24,7 @@ constexpr int kSpinnerPixels = 256;
 constexpr engine::Rgba kSkyBottom{255, 236, 214, 255};
 constexpr engine::Rgba kSkyTop{196, 228, 255, 255};
 constexpr engine::Rgba kDot{255, 138, 76, 255};
-constexpr const char* kTitle = "Play Packs";
+constexpr const char* kTitle = "playpacks";
 constexpr const char* kLoadingArtwork = "ui/common/loading";
 constexpr const char* kBackgroundArtwork = "ui/home/bg_home";
 

@@ -73,8 +73,10 @@ int RunApp(int argc, const char* const* argv, const AppConfig& config) {
 
     // Services outlive the runtime, so destruction hooks of the last scenes can still use them.
     std::unique_ptr<FrameServices> services;
-    Runtime runtime(options.seedGiven ? options.seed
-                                      : (options.headless ? 1 : SDL_GetTicks64() | 1));
+    const unsigned long long seed = StartSeed(options);
+    if (!options.seedGiven && !options.headless)
+        LogInfo("Random seed " + std::to_string(seed) + " (--seed repeats it)");
+    Runtime runtime(seed);
     services = FrameServices::Create(runtime, options, DataDir(options), config.title);
     if (!services) return 1;
     if (config.start && !config.start(runtime, options)) return 1;

@@ -90,6 +90,8 @@ bool FrameServices::Start(const fs::path& dataDir, const std::string& title) {
     runtime_.SetService<Renderer>(renderer_.get());
     if (font_) runtime_.SetService<Font>(font_.get());
     runtime_.SetService<AudioMixer>(&mixer_);
+    // Headless, what was mixed can be kept and read back (tests of what a run sounds like).
+    if (sink_) runtime_.SetService<NullAudioSink>(&*sink_);
     runtime_.SetService<Input>(input_.get());
     runtime_.SetService<Device>(&device_);
     // The dispatcher lives on a root that survives scene changes and, made first, runs first.

@@ -1,6 +1,8 @@
 #include "engine/platform/options.h"
 
 #include <charconv>
+#include <chrono>
+#include <random>
 #include <sstream>
 
 namespace engine {
@@ -123,6 +125,18 @@ ParseOutcome ParseOptions(int argc, const char* const* argv,
     if (o.screenshotEvery > 0 && o.screenshotDir.empty())
         return {std::nullopt, "--screenshot-every needs --screenshot-dir"};
     return {o, ""};
+}
+
+unsigned long long StartSeed(const Options& options) {
+    if (options.seedGiven) return options.seed;
+    if (options.headless) return 1;
+    // random_device may be a fixed sequence on some systems; the clock keeps starts apart then.
+    std::random_device entropy;
+    const auto ticks = static_cast<unsigned long long>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    const unsigned long long bits = (static_cast<unsigned long long>(entropy()) << 32) ^ entropy() ^
+                                    (ticks * 0x9E3779B97F4A7C15ULL);
+    return bits | 1;
 }
 
 std::string HelpText(const std::string& program, const std::vector<OptionSpec>& appSpecs) {

@@ -44,6 +44,10 @@ std::vector<OptionSpec> EngineOptionSpecs();
 // argv[0] is skipped. Accepts "--name value" and "--name=value".
 ParseOutcome ParseOptions(int argc, const char* const* argv,
                           const std::vector<OptionSpec>& appSpecs);
+// The seed of the run's random numbers: the one given with --seed; 1 for headless runs, so they
+// repeat exactly; otherwise one from the device's entropy, so a child never sees the same
+// parental-gate problem on every start.
+unsigned long long StartSeed(const Options& options);
 std::string HelpText(const std::string& program, const std::vector<OptionSpec>& appSpecs);
 
 }  // namespace engine

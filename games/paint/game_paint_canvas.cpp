@@ -134,25 +134,26 @@ void GamePaintCanvas::OnPointerUp(engine::PointerEventData& e) {
     }
     if (!gamePaint) return;
     if (gamePaint->usingBrush) {
-        if (paintComponent) paintComponent->FillAtScreenPoint(e.position);
-    } else {
-        CreateStamp(e.position);
+        if (paintComponent && paintComponent->FillAtScreenPoint(e.position)) PlaySound("ui_fill");
+    } else if (CreateStamp(e.position)) {
+        PlaySound("ui_stamp");
     }
 }
 
 // --- Stamps ---------------------------------------------------------------------------------
 
-void GamePaintCanvas::CreateStamp(engine::Vec2 screenPosition) {
+bool GamePaintCanvas::CreateStamp(engine::Vec2 screenPosition) {
     const auto order = static_cast<std::int32_t>(stamps.size());
-    if (order >= maxStamps || !stampArea || !gamePaint) return;
+    if (order >= maxStamps || !stampArea || !gamePaint) return false;
     const auto* camera = runtime().Service<engine::Camera>();
     engine::Vec2 local;
     if (!camera || !engine::ScreenPointToLocalPoint(*stampArea, screenPosition, *camera, local))
-        return;
+        return false;
     const std::string name = gamePaint->selectedStamp ? gamePaint->selectedStamp->name() : "";
     Stamp stamp(name, {local.x, local.y, 0}, order);
     stamp.CreateWorldObject(*stampArea, *gamePaint);
     stamps.push_back(std::move(stamp));
+    return true;
 }
 
 void GamePaintCanvas::RemoveAllStamps() {

@@ -69,7 +69,8 @@ class GamePaintCanvas : public BehaviourExtended,
     void CheckBounds();
     void Setup();
     void ChangeScale(float mult);
-    void CreateStamp(engine::Vec2 screenPosition);
+    // False when no stamp could be placed (the limit, or a point off the sheet).
+    bool CreateStamp(engine::Vec2 screenPosition);
     void RemoveAllStamps();
     std::string SaveStamps() const;
     void LoadStamps(const std::string& data);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/core/random.h"
+#include "engine/platform/options.h"
 #include "engine/ui/ui_text.h"
 #include "popup_fixture.h"
 
@@ -194,3 +198,25 @@ TEST_F(AgeGateTest, ComingBackFromUnderAnotherPopupStartsAfresh) {
 }
 
 }  // namespace
+
+// The first problem of a start, as each start seeds its random numbers.
+TEST(AgeGateSeed, StartsWithoutASeedAskDifferentProblemsWithOneTheyRepeat) {
+    auto problems = [](engine::Options options) {
+        std::set<std::array<int, 3>> seen;
+        for (int start = 0; start < 20; ++start) {
+            engine::Random random(engine::StartSeed(options));
+            seen.insert(DrawAgeGateDigits(random));
+        }
+        return seen.size();
+    };
+    engine::Options windowed;
+    EXPECT_GE(problems(windowed), 10u);
+    engine::Options seeded;
+    seeded.seed = 42;
+    seeded.seedGiven = true;
+    EXPECT_EQ(problems(seeded), 1u);
+    engine::Options headless;
+    headless.headless = true;
+    EXPECT_EQ(problems(headless), 1u);
+    EXPECT_EQ(engine::StartSeed(headless), 1u);
+}

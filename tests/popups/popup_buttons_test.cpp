@@ -89,13 +89,15 @@ TEST_F(PopupButtonsTest, EveryButtonAndToggleShrinksWhileHeldAndAnswersWithOneSo
         for (auto& t : toggles) {
             SCOPED_TRACE(t->object().name());
             EXPECT_NE(t->object().GetBehaviour<ButtonFeedbacks>(), nullptr);
-            // Both ways click, except that switching the sounds off is silent and switching
-            // them back on is heard.
+            // Both ways sound the toggle (not the click), except that switching the sounds off
+            // is silent and switching them back on is heard.
             for (int flip = 1; flip <= 2; ++flip) {
-                const int before = SoundsAsked("ui_click_");
+                const int clicks = SoundsAsked("ui_click_");
+                const int before = SoundsAsked("ui_toggle");
                 t->SetIsOn(!t->isOn());
                 Step();
-                EXPECT_EQ(SoundsAsked("ui_click_"), before + (SoundManager::muted ? 0 : 1)) << flip;
+                EXPECT_EQ(SoundsAsked("ui_toggle"), before + (SoundManager::muted ? 0 : 1)) << flip;
+                EXPECT_EQ(SoundsAsked("ui_click_"), clicks);
             }
             EXPECT_FALSE(SoundManager::muted);
         }

@@ -1,0 +1,95 @@
+#pragma once
+// Runs the whole app in this process, headless, with steps played through the real input path
+// by a DemoPlayer, so a test can read the running screens, the store and the mixed sound.
+// Statics of the app are reset before and after, so one run never leaks into the next: a run
+// that reuses a data folder is a restart.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "audio/sound_manager.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/input/input_dispatcher.h"
+#include "engine/platform/app_host.h"
+#include "localization/language_manager.h"
+#include "packs/home_screen.h"
+#include "packs/pack_asset_manager.h"
+#include "popups/age_gate_popup.h"
+#include "scenes/app_scenes.h"
+#include "shell/app_prefs.h"
+#include "shell/basic_popup.h"
+#include "shell/demo_player.h"
+#include "shell/screen_controller.h"
+
+struct AppRun {
+    std::string dataDir;
+    std::vector<std::string> extraArgs;  // e.g. {"--lang", "de"}
+    int width = 1024, height = 768;
+
+    static void ResetStatics() {
+        HomeScreen::appStarting = true;
+        ScreenController::activePopups.clear();
+        AgeGatePopup::ClearListeners();
+        AppPrefs::ResetForTests();
+        SoundManager::ResetForTests();
+        LanguageManager::ResetForTests();
+        PackAssetManager::ResetForTests();
+    }
+
+    // Plays the steps; the exit status (0 when the steps reached Finish).
+    int Play(const std::function<void(DemoPlayer&, engine::Runtime&)>& steps) const {
+        ResetStatics();
+        std::vector<std::string> args = {"playpacks",  "--headless",
+                                         "--frames",   "6000",
+                                         "--width",    std::to_string(width),
+                                         "--height",   std::to_string(height),
+                                         "--data-dir", dataDir};
+        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        engine::Handle<DemoPlayer> player;
+        engine::AppConfig config;
+        config.defaultContentDir = PLAYPACKS_CONTENT_DIR;
+        config.options = AppOptionSpecs();
+        config.start = [&](engine::Runtime& runtime, const engine::Options& options) {
+            if (!StartApp(runtime, options)) return false;
+            player =
+                &runtime.scenes().persistentScene().CreateRoot("Run").AddBehaviour<DemoPlayer>();
+            steps(*player, runtime);
+            return true;
+        };
+        config.afterFrame = [&](engine::Runtime&) { return player ? player->status() : 0; };
+        const int status = engine::RunApp(static_cast<int>(argv.size()), argv.data(), config);
+        ResetStatics();
+        return status;
+    }
+
+    static BasicPopup* TopPopup() {
+        return ScreenController::activePopups.empty() ? nullptr
+                                                      : ScreenController::activePopups.back().get();
+    }
+    static bool Shown(const char* popup) {
+        const BasicPopup* p = TopPopup();
+        return p && p->object().name() == popup &&
+               p->currentState() == BasicPopup::PopupState::Active;
+    }
+    static bool OnScreenWithInput(const char* screen) {
+        engine::Runtime* rt = engine::Runtime::Current();
+        const engine::InputDispatcher* input = rt ? engine::InputDispatcher::Current(*rt) : nullptr;
+        return DemoPlayer::CurrentScreenName() == screen &&
+               ScreenController::activePopups.empty() && input && input->enabled();
+    }
+    static bool NothingOver() {
+        return ScreenController::activePopups.empty() && !DemoPlayer::FindAnywhere("PopupDimmer");
+    }
+    // Opens the parental gate's answer: types the digits it asks for.
+    static void AnswerGate(DemoPlayer& p) {
+        const auto* gate = dynamic_cast<AgeGatePopup*>(TopPopup());
+        if (!gate) return p.Fail("no parental gate on top");
+        for (char digit : gate->rightAnswer)
+            p.Tap(std::string("key ") + digit,
+                  [digit] { return DemoPlayer::FindAnywhere(std::string("Key") + digit); });
+    }
+};
