@@ -34,7 +34,8 @@ void BGM::OnCreated() {
     BehaviourExtended::OnCreated();
     instance = this;
     // A saved "off" starts silent at once, without a fade.
-    volumeMult = currentVolumeMult = AppPrefs::GetFloat("musicVolume", defaultVolumeMult);
+    volumeMult = currentVolumeMult =
+        AppPrefs::Of(runtime()).GetFloat("musicVolume", defaultVolumeMult);
     engine::AudioMixer* mixer = runtime().Service<engine::AudioMixer>();
     PrepareSource(homeSource, mixer, homeBgm);
     PrepareSource(packSource, mixer, packBgm);

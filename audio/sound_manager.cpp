@@ -48,7 +48,7 @@ void SoundManager::Init() {
 void SoundManager::OnCreate() {
     if (!instance_) {
         // Whichever way the manager in use comes to be, the saved setting holds from the start.
-        muted = AppPrefs::GetInt("sfxVolume", 1) == 0;
+        muted = AppPrefs::Of(runtime()).GetInt("sfxVolume", 1) == 0;
         instance_ = this;
         instanceObject_ = &object();
         runtime().scenes().DontDestroyOnLoad(object());

@@ -9,28 +9,19 @@
 #include "engine/storage/resources.h"
 #include "localization/word_text.h"
 
-std::string LanguageManager::resourcesPath = "strings";
-std::vector<std::string> LanguageManager::loadedLanguages;
-engine::Event<> LanguageManager::onLanguageChange;
-WordTable LanguageManager::dictionary_;
-bool LanguageManager::ready_ = false;
-std::string LanguageManager::currentLanguage_;
-int LanguageManager::currentLanguageIndex_ = -1;
-
 namespace {
 
 constexpr std::string_view kCompositeDelimiter = "<&>";
 
-std::optional<std::string> LoadResourceText(const std::string& path) {
-    engine::Runtime* runtime = engine::Runtime::Current();
-    const engine::Resources* resources = runtime ? runtime->Service<engine::Resources>() : nullptr;
+std::optional<std::string> LoadResourceText(const engine::Runtime& runtime,
+                                            const std::string& path) {
+    const auto* resources = runtime.Service<engine::Resources>();
     if (!resources) return std::nullopt;
     return resources->LoadText(path);
 }
 
-std::string DeviceLanguageName() {
-    engine::Runtime* runtime = engine::Runtime::Current();
-    const engine::Device* device = runtime ? runtime->Service<engine::Device>() : nullptr;
+std::string DeviceLanguageName(const engine::Runtime& runtime) {
+    const auto* device = runtime.Service<engine::Device>();
     return device ? device->language : "undetermined";
 }
 
@@ -45,12 +36,16 @@ std::string MissingIndexWarning(int languageIndex) {
 
 }  // namespace
 
+LanguageManager& LanguageManager::Of(engine::Runtime& runtime) {
+    return runtime.app().Get<LanguageManager>();
+}
+
 void LanguageManager::Init() {
     if (!ready_) LoadDictionary();
 }
 
 void LanguageManager::LoadDictionary() {
-    const std::optional<std::string> text = LoadResourceText(resourcesPath);
+    const std::optional<std::string> text = LoadResourceText(runtime_, resourcesPath);
     if (!text) {
         engine::LogError("LanguageManager: Couldn't find dictionary file at \"Resources/" +
                          resourcesPath + "\".");
@@ -95,14 +90,14 @@ void LanguageManager::ChooseStartLanguage() {
     currentLanguageIndex_ = IndexOf(currentLanguage_);
 }
 
-std::string LanguageManager::GetDeviceLanguage() {
-    const auto it = deviceLanguages.find(DeviceLanguageName());
+std::string LanguageManager::GetDeviceLanguage() const {
+    const auto it = deviceLanguages.find(DeviceLanguageName(runtime_));
     if (it != deviceLanguages.end()) return it->second;
     engine::LogInfo("default lang");
     return deviceLanguages.at("English");
 }
 
-int LanguageManager::IndexOf(const std::string& languageCode) {
+int LanguageManager::IndexOf(const std::string& languageCode) const {
     const auto it = std::find(loadedLanguages.begin(), loadedLanguages.end(), languageCode);
     return it == loadedLanguages.end() ? -1 : static_cast<int>(it - loadedLanguages.begin());
 }
@@ -176,14 +171,4 @@ engine::CallbackId LanguageManager::RegisterLangChangeEvent(Listener callback) {
 
 void LanguageManager::UnregisterLangChangeEvent(engine::CallbackId id) {
     onLanguageChange.Remove(id);
-}
-
-void LanguageManager::ResetForTests() {
-    resourcesPath = "strings";
-    loadedLanguages.clear();
-    onLanguageChange.Clear();
-    dictionary_.clear();
-    ready_ = false;
-    currentLanguage_.clear();
-    currentLanguageIndex_ = -1;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The process-wide language service: the loaded dictionary, the current language, the
+// The language service of a running app: the loaded dictionary, the current language, the
 // listeners to language changes and every word lookup. Lookups never fail: a missing language
 // or key gives a bracketed placeholder. The language choice is not saved; each start begins
 // from the device's language (the engine::Device service of the running runtime).
@@ -20,54 +20,60 @@
 #include "engine/core/event.h"
 #include "localization/dictionary_table.h"
 
+namespace engine {
+class Runtime;
+}
+
 class LanguageManager {
   public:
     using Listener = std::function<void()>;
 
+    // The running app's language service.
+    static LanguageManager& Of(engine::Runtime& runtime);
+    explicit LanguageManager(engine::Runtime& runtime) : runtime_(runtime) {}
+
     // Path of the dictionary resource.
-    static std::string resourcesPath;
+    std::string resourcesPath = "strings";
     // The dictionary's two-letter codes in column order; position = language index.
-    static std::vector<std::string> loadedLanguages;
+    std::vector<std::string> loadedLanguages;
     // Run after loading and after every language change, in the order added.
-    static engine::Event<> onLanguageChange;
+    engine::Event<> onLanguageChange;
     // Device language name (as the platform reports it) to language code.
     static const std::map<std::string, std::string> deviceLanguages;
 
-    static bool ready() { return ready_; }
+    bool ready() const { return ready_; }
     // "" before loading.
-    static const std::string& currentLanguage() { return currentLanguage_; }
+    const std::string& currentLanguage() const { return currentLanguage_; }
     // Position of currentLanguage in loadedLanguages; -1 when it is not there.
-    static int currentLanguageIndex() { return currentLanguageIndex_; }
+    int currentLanguageIndex() const { return currentLanguageIndex_; }
     // Key to one text per language, as loaded.
-    static const WordTable& dictionary() { return dictionary_; }
+    const WordTable& dictionary() const { return dictionary_; }
 
     // Loads the dictionary unless ready.
-    static void Init();
+    void Init();
     // Unknown codes switch to "en". Listeners run even when nothing changed.
-    static void SetLanguage(const std::string& languageCode);
+    void SetLanguage(const std::string& languageCode);
     // Out-of-range indices log a warning and change nothing.
-    static void SetLanguage(int languageIndex);
+    void SetLanguage(int languageIndex);
 
-    static std::string GetWord(const std::string& key);
-    static std::string GetWord(const std::string& languageCode, const std::string& key);
-    static std::string GetWord(int languageIndex, const std::string& key);
+    std::string GetWord(const std::string& key);
+    std::string GetWord(const std::string& languageCode, const std::string& key);
+    std::string GetWord(int languageIndex, const std::string& key);
 
     // Adds a listener and runs it once at once when ready (after loading first if needed).
     // The id removes it again.
-    static engine::CallbackId RegisterLangChangeEvent(Listener callback);
-    static void UnregisterLangChangeEvent(engine::CallbackId id);
-
-    // Back to the state before the first load, with no listeners.
-    static void ResetForTests();
+    engine::CallbackId RegisterLangChangeEvent(Listener callback);
+    void UnregisterLangChangeEvent(engine::CallbackId id);
 
   private:
-    static void LoadDictionary();
-    static void ChooseStartLanguage();
-    static std::string GetDeviceLanguage();
-    static int IndexOf(const std::string& languageCode);
+    void LoadDictionary();
+    void ChooseStartLanguage();
+    std::string GetDeviceLanguage() const;
+    int IndexOf(const std::string& languageCode) const;
 
-    static WordTable dictionary_;
-    static bool ready_;
-    static std::string currentLanguage_;
-    static int currentLanguageIndex_;
+    engine::Runtime& runtime_;
+    WordTable dictionary_;
+    bool ready_ = false;
+    std::string currentLanguage_;
+    int currentLanguageIndex_ = -1;
 };

@@ -16,11 +16,11 @@ engine::SpritePtr ChooseLocalizedSprite(const std::vector<SetLocalizedSprite::Pa
 }
 
 void SetLocalizedSprite::OnCreate() {
-    listener_ = LanguageManager::RegisterLangChangeEvent([this] { SetTexture(); });
+    listener_ = LanguageManager::Of(runtime()).RegisterLangChangeEvent([this] { SetTexture(); });
 }
 
 void SetLocalizedSprite::OnDestroyed() {
-    if (listener_) LanguageManager::UnregisterLangChangeEvent(*listener_);
+    if (listener_) LanguageManager::Of(runtime()).UnregisterLangChangeEvent(*listener_);
     listener_.reset();
 }
 
@@ -28,7 +28,8 @@ void SetLocalizedSprite::SetTexture() {
     auto* image = object().GetBehaviour<engine::UIImage>();
     auto* renderer = object().GetBehaviour<engine::SpriteRenderer>();
     if (!image && !renderer) return;
-    engine::SpritePtr chosen = ChooseLocalizedSprite(pairs, LanguageManager::currentLanguage());
+    engine::SpritePtr chosen =
+        ChooseLocalizedSprite(pairs, LanguageManager::Of(runtime()).currentLanguage());
     if (image) {
         image->SetSprite(chosen);
         // Without a sprite there is no size to take.

@@ -7,21 +7,21 @@
 
 void SetLocalizedText::OnCreate() {
     key = text();
-    listener_ = LanguageManager::RegisterLangChangeEvent([this] { SetText(); });
+    listener_ = LanguageManager::Of(runtime()).RegisterLangChangeEvent([this] { SetText(); });
 }
 
 void SetLocalizedText::OnDestroyed() {
-    if (listener_) LanguageManager::UnregisterLangChangeEvent(*listener_);
+    if (listener_) LanguageManager::Of(runtime()).UnregisterLangChangeEvent(*listener_);
     listener_.reset();
 }
 
 void SetLocalizedText::SetKey(const std::string& newKey) {
     key = newKey;
-    if (LanguageManager::ready()) SetText();
+    if (LanguageManager::Of(runtime()).ready()) SetText();
 }
 
 void SetLocalizedText::SetText() {
-    SetTextValue(LanguageManager::GetWord(key));
+    SetTextValue(LanguageManager::Of(runtime()).GetWord(key));
 }
 
 std::string SetLocalizedText::text() const {

@@ -12,7 +12,7 @@ void GameSelect::Init(ScreenController* _screenController) {
 
 void GameSelect::OnRemoved() {
     const PackAssetManager* packs = PackAssetManager::instance.get();
-    AnalyticsController::LogEvent("game_mode_selection",
-                                  {{"current_pack", packs ? packs->currentPack : ""}});
+    AnalyticsController::Of(runtime()).LogEvent(
+        "game_mode_selection", {{"current_pack", packs ? packs->currentPack : ""}});
     BasicScreen::OnRemoved();
 }

@@ -19,7 +19,8 @@ void HomePack::OnCreated() {
     screenController = ScreenController::instance;
     // The icon comes from the button's own pack folder, whatever pack is current.
     if (image && packManager) image->SetSprite(packManager->GetSprite("pack_icon", packId));
-    nameListener_ = LanguageManager::RegisterLangChangeEvent([this] { UpdateName(); });
+    nameListener_ =
+        LanguageManager::Of(runtime()).RegisterLangChangeEvent([this] { UpdateName(); });
 }
 
 void HomePack::OnFirstFrame() {
@@ -27,13 +28,13 @@ void HomePack::OnFirstFrame() {
 }
 
 void HomePack::OnRemoved() {
-    if (nameListener_) LanguageManager::UnregisterLangChangeEvent(*nameListener_);
+    if (nameListener_) LanguageManager::Of(runtime()).UnregisterLangChangeEvent(*nameListener_);
     nameListener_.reset();
 }
 
 void HomePack::UpdateName() {
     // A pack's display name is keyed by its id.
-    if (text) text->SetText(LanguageManager::GetWord(packId));
+    if (text) text->SetText(LanguageManager::Of(runtime()).GetWord(packId));
 }
 
 void HomePack::Clicked() {
@@ -44,9 +45,9 @@ void HomePack::Clicked() {
 }
 
 bool HomePack::isNew() const {
-    return AppPrefs::GetInt(IsNewKey(packId), 0) == 0;
+    return AppPrefs::Of(runtime()).GetInt(IsNewKey(packId), 0) == 0;
 }
 
 void HomePack::SetIsNew(bool value) {
-    if (!value) AppPrefs::SetInt(IsNewKey(packId), 1);
+    if (!value) AppPrefs::Of(runtime()).SetInt(IsNewKey(packId), 1);
 }

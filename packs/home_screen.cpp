@@ -26,7 +26,7 @@ void HomeScreen::OnFrame() {
 }
 
 void HomeScreen::OnRemoved() {
-    AnalyticsController::LogEvent(
+    AnalyticsController::Of(runtime()).LogEvent(
         "home_screen", {{"interacted_with_objects", interactedWithObjects ? "true" : "false"},
                         {"app_starting", appStarting ? "true" : "false"}});
     appStarting = false;
@@ -92,13 +92,14 @@ engine::Routine HomeScreen::FadeOut(float duration) {
 
 void HomeScreen::MoreGamesButton() {
     engine::Handle<HomeScreen> self(this);
+    const AnalyticsController& analytics = AnalyticsController::Of(runtime());
     // The gate runs one list and then empties both, so each press listens once.
-    AgeGatePopup::ageGatePositive.Add([self] {
-        AnalyticsController::LogEvent("more_games_button", {{"state", "solved_age_gate"}});
+    AgeGatePopup::ageGatePositive.Add([self, &analytics] {
+        analytics.LogEvent("more_games_button", {{"state", "solved_age_gate"}});
         if (self) self->MoreGames();
     });
-    AgeGatePopup::ageGateNegative.Add([] {
-        AnalyticsController::LogEvent("more_games_button", {{"state", "failed_age_gate"}});
+    AgeGatePopup::ageGateNegative.Add([&analytics] {
+        analytics.LogEvent("more_games_button", {{"state", "failed_age_gate"}});
     });
     ScreenController* controller = ScreenController::instance.get();
     if (!controller || !controller->CreatePopup("AgeGatePopup")) {

@@ -6,16 +6,16 @@
 #include "packs/pack_asset_manager.h"
 
 void PackNameText::OnCreate() {
-    listener_ = LanguageManager::RegisterLangChangeEvent([this] { Refresh(); });
+    listener_ = LanguageManager::Of(runtime()).RegisterLangChangeEvent([this] { Refresh(); });
 }
 
 void PackNameText::OnDestroyed() {
-    if (listener_) LanguageManager::UnregisterLangChangeEvent(*listener_);
+    if (listener_) LanguageManager::Of(runtime()).UnregisterLangChangeEvent(*listener_);
     listener_.reset();
 }
 
 void PackNameText::Refresh() {
     auto* text = object().GetBehaviour<engine::UIText>();
     const PackAssetManager* packs = PackAssetManager::instance.get();
-    if (text && packs) text->SetText(LanguageManager::GetWord(packs->currentPack));
+    if (text && packs) text->SetText(LanguageManager::Of(runtime()).GetWord(packs->currentPack));
 }

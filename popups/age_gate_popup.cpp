@@ -54,9 +54,10 @@ std::array<int, 3> DrawAgeGateDigits(engine::Random& random) {
 }
 
 void AgeGatePopup::SetProblem() {
+    LanguageManager& language = LanguageManager::Of(runtime());
     AgeGateProblem p =
         MakeAgeGateProblem(DrawAgeGateDigits(runtime().random()), names, descSeparator, descEnd,
-                           [](const std::string& key) { return LanguageManager::GetWord(key); });
+                           [&language](const std::string& key) { return language.GetWord(key); });
     rightAnswer = std::move(p.rightAnswer);
     if (auto* t = problemText.get()) t->SetText(std::move(p.text));
     SetInput("");

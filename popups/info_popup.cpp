@@ -30,8 +30,10 @@ void InfoPopup::Init(ScreenController* _screenController) {
         for (const auto& o : disableOnAndroid)
             if (o) o->SetActive(false);
 
-    musicToggleInitialState = musicToggleCurrentState = AppPrefs::GetFloat("musicVolume", 1) > 0;
-    sfxToggleInitialState = sfxToggleCurrentState = AppPrefs::GetInt("sfxVolume", 1) > 0;
+    musicToggleInitialState = musicToggleCurrentState =
+        AppPrefs::Of(runtime()).GetFloat("musicVolume", 1) > 0;
+    sfxToggleInitialState = sfxToggleCurrentState =
+        AppPrefs::Of(runtime()).GetInt("sfxVolume", 1) > 0;
 
     // Listeners go on after the toggles show the saved states, so opening changes nothing.
     engine::Handle<InfoPopup> self(this);
@@ -52,23 +54,23 @@ void InfoPopup::Init(ScreenController* _screenController) {
 void InfoPopup::OnMusicToggle(bool state) {
     musicToggleCurrentState = state;
     const float value = state ? 1.0f : 0.0f;
-    AppPrefs::SetFloat("musicVolume", value);
+    AppPrefs::Of(runtime()).SetFloat("musicVolume", value);
     if (BGM* bgm = BGM::instance.get()) bgm->SetVolumeMult(value);
 }
 
 void InfoPopup::OnSFXToggle(bool state) {
     sfxToggleCurrentState = state;
     SoundManager::muted = !state;
-    AppPrefs::SetInt("sfxVolume", state ? 1 : 0);
+    AppPrefs::Of(runtime()).SetInt("sfxVolume", state ? 1 : 0);
 }
 
 void InfoPopup::DEBUG_CHANGE_LANG(const std::string& lang) {
-    LanguageManager::SetLanguage(lang);
+    LanguageManager::Of(runtime()).SetLanguage(lang);
 }
 
 void InfoPopup::OnRemoved() {
     if (init())
-        AnalyticsController::LogEvent(
+        AnalyticsController::Of(runtime()).LogEvent(
             "popup_info", false,
             InfoPopupParams(musicToggleInitialState, musicToggleCurrentState, sfxToggleInitialState,
                             sfxToggleCurrentState));

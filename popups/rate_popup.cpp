@@ -21,14 +21,14 @@ std::vector<AnParam> RatePopupParams(bool reminderState, bool clickedRate, bool 
             AnParam("button_state", button)};
 }
 
-bool RatePopup::TryOpen() {
-    if (AppPrefs::GetInt(kDisableKey, 0) == 1) return false;
-    const int count = AppPrefs::GetInt(kCountKey, 0);
+bool RatePopup::TryOpen(engine::Runtime& runtime) {
+    if (AppPrefs::Of(runtime).GetInt(kDisableKey, 0) == 1) return false;
+    const int count = AppPrefs::Of(runtime).GetInt(kCountKey, 0);
     if (count < kStartsBetween) {
-        AppPrefs::SetInt(kCountKey, count + 1);
+        AppPrefs::Of(runtime).SetInt(kCountKey, count + 1);
         return false;
     }
-    AppPrefs::SetInt(kCountKey, 0);
+    AppPrefs::Of(runtime).SetInt(kCountKey, 0);
     ScreenController* controller = ScreenController::instance.get();
     if (!controller) {
         engine::LogWarning("RatePopup: no ScreenController to open the reminder.");
@@ -39,7 +39,7 @@ bool RatePopup::TryOpen() {
 
 void RatePopup::Init(ScreenController* _screenController) {
     BasicPopup::Init(_screenController);
-    reminderState = AppPrefs::GetInt(kDisableKey, 0) == 1;
+    reminderState = AppPrefs::Of(runtime()).GetInt(kDisableKey, 0) == 1;
     if (auto* t = toggle.get()) {
         t->SetIsOnWithoutNotify(reminderState);
         engine::Handle<RatePopup> self(this);
@@ -51,7 +51,7 @@ void RatePopup::Init(ScreenController* _screenController) {
 
 void RatePopup::ReminderChangedState(bool newState) {
     reminderState = newState;
-    AppPrefs::SetInt(kDisableKey, newState ? 1 : 0);
+    AppPrefs::Of(runtime()).SetInt(kDisableKey, newState ? 1 : 0);
 }
 
 void RatePopup::BtnRateNow() {
@@ -77,7 +77,7 @@ void RatePopup::BtnRateNowFinish() {
 
 void RatePopup::OnRemoved() {
     if (init())
-        AnalyticsController::LogEvent("popup_rate", false,
-                                      RatePopupParams(reminderState, clickedRate, solvedAgeGate));
+        AnalyticsController::Of(runtime()).LogEvent(
+            "popup_rate", false, RatePopupParams(reminderState, clickedRate, solvedAgeGate));
     BasicPopup::OnRemoved();
 }

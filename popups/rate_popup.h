@@ -17,7 +17,7 @@ class RatePopup : public BasicPopup {
     engine::Handle<engine::Toggle> toggle;
 
     // Once per start, after the home screen exists: opens the reminder when due.
-    static bool TryOpen();
+    static bool TryOpen(engine::Runtime& runtime);
 
     void Init(ScreenController* _screenController) override;
     void BtnRateNow();

@@ -88,8 +88,8 @@ engine::Handle<DemoPlayer>& RunningDemo() {
 }  // namespace
 
 bool StartApp(engine::Runtime& runtime, const engine::Options& options) {
-    AnalyticsController::logEvents = options.Has("log-events");
-    AppPrefs::CheckVersion();
+    AnalyticsController::Of(runtime).logEvents = options.Has("log-events");
+    AppPrefs::Of(runtime).CheckVersion();
     runtime.scenes().Register(kSplashSceneIndex, "Splash", BuildSplashScene);
     runtime.scenes().Register(kMainSceneIndex, "Main",
                               [](engine::Scene& scene) { BuildMainScene(scene); });

@@ -39,7 +39,7 @@ void SoundOnChange(engine::Toggle& toggle, engine::Handle<BehaviourExtended> own
 #ifndef NDEBUG
 // Development only: one button per dictionary language.
 void LanguageButtons(engine::SceneObject& card, InfoPopup& popup) {
-    std::vector<std::string> codes = LanguageManager::loadedLanguages;
+    std::vector<std::string> codes = LanguageManager::Of(popup.runtime()).loadedLanguages;
     if (codes.empty()) codes = {"pt", "es", "en", "fr", "de", "it", "nl", "pl", "ru", "tr"};
     engine::SceneObject& group =
         ui::Rect(card, "Languages", ui::Place::At({0.5f, 0}, {0, 330}, {1600, 560}));

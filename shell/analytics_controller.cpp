@@ -1,8 +1,11 @@
 #include "shell/analytics_controller.h"
 
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 
-bool AnalyticsController::logEvents = false;
+AnalyticsController& AnalyticsController::Of(engine::Runtime& runtime) {
+    return runtime.app().Get<AnalyticsController>();
+}
 
 namespace {
 
@@ -30,12 +33,13 @@ std::string FormatAnalyticsEvent(const std::string& eventName, const std::vector
     return line;
 }
 
-void AnalyticsController::LogEvent(const std::string& eventName, const std::vector<AnParam>& p) {
+void AnalyticsController::LogEvent(const std::string& eventName,
+                                   const std::vector<AnParam>& p) const {
     LogEvent(eventName, false, p);
 }
 
 void AnalyticsController::LogEvent(const std::string& eventName, bool /*timed*/,
-                                   const std::vector<AnParam>& p) {
+                                   const std::vector<AnParam>& p) const {
     // The sink forwards nothing; the log line is a debugging aid only.
     if (logEvents) engine::LogInfo(FormatAnalyticsEvent(eventName, p));
 }

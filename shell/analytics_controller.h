@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Runtime;
+}
+
 struct AnParam {
     AnParam(std::string _name, std::string _value)
         : name(std::move(_name)), value(std::move(_value)) {}
@@ -22,13 +26,16 @@ struct AnParam {
 
 class AnalyticsController {
   public:
+    // The running app's sink.
+    static AnalyticsController& Of(engine::Runtime& runtime);
+
     // Also write each event to the log; off unless the program turns it on.
-    static bool logEvents;
+    bool logEvents = false;
 
     // Called once at start-up; there is nothing to set up.
-    static void Init() {}
-    static void LogEvent(const std::string& eventName, const std::vector<AnParam>& p);
-    static void LogEvent(const std::string& eventName, bool timed, const std::vector<AnParam>& p);
+    void Init() {}
+    void LogEvent(const std::string& eventName, const std::vector<AnParam>& p) const;
+    void LogEvent(const std::string& eventName, bool timed, const std::vector<AnParam>& p) const;
 };
 
 // The log line of one event, in the format above.

@@ -1,40 +1,50 @@
 #pragma once
-// The app's only door to the preferences store. The first call in a process makes sure the
-// store carries this app's version; a store no version has opened is wiped first.
+// The app's only door to the preferences store. The first use in a run makes sure the store
+// carries this app's version; a store no version has opened is wiped first.
+#include <memory>
 #include <string>
 
 namespace engine {
 class PreferencesStore;
-}
+class Runtime;
+}  // namespace engine
 
 class AppPrefs {
   public:
-    static bool init;
+    // The running app's preferences.
+    static AppPrefs& Of(engine::Runtime& runtime);
+    explicit AppPrefs(engine::Runtime& runtime);
+    ~AppPrefs();
 
-    static int GetInt(const std::string& key, int defaultValue = 0);
-    static float GetFloat(const std::string& key, float defaultValue = 0);
-    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
-    static void SetInt(const std::string& key, int value);
-    static void SetFloat(const std::string& key, float value);
-    static void SetString(const std::string& key, const std::string& value);
-    static bool HasKey(const std::string& key);
-    static void DeleteKey(const std::string& key);
-    static void DeleteAll();
-    static void Save();
+    int GetInt(const std::string& key, int defaultValue = 0);
+    float GetFloat(const std::string& key, float defaultValue = 0);
+    std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key);
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    void Save();
     // Runs the version check now if it has not run yet (the app does this at start-up, so the
     // store is settled before anything reads it).
-    static void CheckVersion() {
-        if (!init) Init();
+    void CheckVersion() {
+        if (!checked_) Check();
     }
 
-    static const char* kVersionKey;
+    static constexpr const char* kVersionKey = "AppPrefsVersion";
     // The app's version text, from the build.
     static std::string AppVersion();
-    // Forgets that the check ran (tests start each case afresh).
-    static void ResetForTests() { init = false; }
 
   private:
-    static void Init();
-    static std::string UpgradeVersion(const std::string& current);
-    static engine::PreferencesStore* Store();
+    void Check();
+    std::string UpgradeVersion(const std::string& current);
+    // The version-checked store.
+    engine::PreferencesStore& Store();
+    engine::PreferencesStore& RawStore();
+
+    engine::Runtime& runtime_;
+    bool checked_ = false;
+    // Without the platform's store the app still runs; nothing persists then.
+    std::unique_ptr<engine::PreferencesStore> fallback_;
 };

@@ -51,7 +51,7 @@ void ScreenController::OnFirstFrame() {
     BasicScreen* home = CreateScreen("Home", object().position());
     SetCurrentScreen(home);
     if (home) home->finishedAnimationIn.Invoke();
-    RatePopup::TryOpen();
+    RatePopup::TryOpen(runtime());
 }
 
 void ScreenController::OnFrame() {

@@ -17,9 +17,9 @@ constexpr float kTurnsPerSecond = 1.5f;
 }  // namespace
 
 void SplashScreen::OnCreate() {
-    AnalyticsController::Init();
+    AnalyticsController::Of(runtime()).Init();
     // The dictionary and the language are ready before any screen exists.
-    LanguageManager::Init();
+    LanguageManager::Of(runtime()).Init();
     for (const engine::TemplateRef& entry : instantiateIfAndroid)
         if (entry) entry->Instantiate(nullptr);
 }
@@ -48,8 +48,9 @@ void SplashScreen::SpinIndicator() {
 
 void SplashScreen::Finish() {
     engine::LogInfo("Sending to flurry");
-    AnalyticsController::LogEvent("splash_screen", false,
-                                  {AnParam("language", LanguageManager::currentLanguage())});
+    AnalyticsController::Of(runtime()).LogEvent(
+        "splash_screen", false,
+        {AnParam("language", LanguageManager::Of(runtime()).currentLanguage())});
     engine::LogInfo("Sended to Flurry");
     loadOperation = runtime().scenes().LoadSceneAsync(kMainScene, true);
 }

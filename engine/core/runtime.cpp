@@ -24,7 +24,9 @@ void CollectTree(SceneObject& o, std::vector<SceneObject*>& out) {
 }  // namespace
 
 Runtime::Runtime(std::uint64_t seed)
-    : random_(seed), scenes_(std::make_unique<SceneManager>(*this)) {
+    : random_(seed),
+      app_(std::make_unique<AppContext>(*this)),
+      scenes_(std::make_unique<SceneManager>(*this)) {
     older_ = Newest();
     if (older_) older_->newer_ = this;
     Newest() = this;
@@ -41,6 +43,7 @@ Runtime::~Runtime() {
         if (r.h) r.h.destroy();
     routines_.clear();
     calls_.clear();
+    app_.reset();
 
     if (older_) older_->newer_ = newer_;
     if (newer_) newer_->older_ = older_;

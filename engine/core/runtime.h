@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/app_context.h"
 #include "engine/core/clock.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
@@ -46,6 +47,8 @@ class Runtime {
     const Clock& clock() const { return clock_; }
     Random& random() { return random_; }
     SceneManager& scenes() { return *scenes_; }
+    // The app's managers; they outlive the scenes (see app_context.h).
+    AppContext& app() { return *app_; }
 
     // Advances one frame by realDelta seconds (game time advances by realDelta × time scale).
     void RunFrame(double realDelta);
@@ -120,6 +123,7 @@ class Runtime {
 
     Clock clock_;
     Random random_;
+    std::unique_ptr<AppContext> app_;
     std::unique_ptr<SceneManager> scenes_;
     std::unordered_map<std::type_index, void*> services_;
     std::vector<Behaviour*> registry_;

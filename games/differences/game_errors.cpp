@@ -46,7 +46,7 @@ void GameErrors::Init(ScreenController* _screenController) {
     for (auto& marker : progressMarkers)
         if (marker) marker->SetColor(engine::Color::White());
     progressFound.assign(progressMarkers.size(), false);
-    AnalyticsController::LogEvent("game_errors", {});
+    AnalyticsController::Of(runtime()).LogEvent("game_errors", {});
     if (BGM::instance) BGM::instance->SetState(BGM::State::Pack);
 }
 
@@ -94,7 +94,7 @@ void GameErrors::FoundAll() {
 void GameErrors::OnRemoved() {
     if (init()) {
         const std::string pack = CurrentPack();
-        AnalyticsController::LogEvent(
+        AnalyticsController::Of(runtime()).LogEvent(
             "game_errors", {{"current_pack", pack},
                             {"current_asset", pack + " " + std::to_string(selectedImage)},
                             {"errors_found", std::to_string(found)}});

@@ -12,7 +12,7 @@ void GameErrorsOptions::Init(ScreenController* _screenController) {
 void GameErrorsOptions::OnRemoved() {
     // Logged even when Init never ran.
     const PackAssetManager* packs = PackAssetManager::instance.get();
-    AnalyticsController::LogEvent("game_errors_options",
-                                  {{"current_pack", packs ? packs->currentPack : ""}});
+    AnalyticsController::Of(runtime()).LogEvent(
+        "game_errors_options", {{"current_pack", packs ? packs->currentPack : ""}});
     BasicScreen::OnRemoved();
 }

@@ -21,7 +21,7 @@ void GameMemory::Init(ScreenController* _screenController) {
         currentSetup = 0;
     }
     Rebuild();
-    AnalyticsController::LogEvent("game_memory", {});
+    AnalyticsController::Of(runtime()).LogEvent("game_memory", {});
     if (BGM::instance) BGM::instance->SetState(BGM::State::Pack);
 }
 
@@ -95,7 +95,7 @@ void GameMemory::OnRemoved() {
     if (init()) {
         const PackAssetManager* packs = PackAssetManager::instance.get();
         const std::string label = setupLabel();
-        AnalyticsController::LogEvent(
+        AnalyticsController::Of(runtime()).LogEvent(
             "game_memory", {{"current_pack", packs ? packs->currentPack : ""},
                             {"board_setup", label},
                             {"board_completion_" + label, std::to_string(rightPairCount)},

@@ -11,7 +11,7 @@ void GameMemoryOptions::Init(ScreenController* _screenController) {
 
 void GameMemoryOptions::OnRemoved() {
     const PackAssetManager* packs = PackAssetManager::instance.get();
-    AnalyticsController::LogEvent(
+    AnalyticsController::Of(runtime()).LogEvent(
         "game_memory_options",
         {{"interacted_with_objects", interactedWithObjects_ ? "true" : "false"},
          {"current_pack", packs ? packs->currentPack : ""}});

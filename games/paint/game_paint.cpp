@@ -71,15 +71,15 @@ void GamePaint::Init(ScreenController* _screenController) {
     finishedAnimationIn.Add([self] {
         if (self) self->LoadInitialImage();
     });
-    AnalyticsController::LogEvent("game_paint", {});
+    AnalyticsController::Of(runtime()).LogEvent("game_paint", {});
     if (BGM::instance) BGM::instance->SetState(BGM::State::Pack);
 }
 
 void GamePaint::LoadInitialImage() {
     if (loadingIndicator) loadingIndicator->SetActive(false);
     const paint::SaveKeys keys = paint::SaveKeysFor(packName, selectedImage);
-    if (drawingCanvas && AppPrefs::HasKey(keys.stamps))
-        drawingCanvas->LoadStamps(AppPrefs::GetString(keys.stamps));
+    if (drawingCanvas && AppPrefs::Of(runtime()).HasKey(keys.stamps))
+        drawingCanvas->LoadStamps(AppPrefs::Of(runtime()).GetString(keys.stamps));
 
     if (paintComponent) {
         PackAssetManager* packs = PackAssetManager::instance.get();
@@ -94,9 +94,10 @@ void GamePaint::LoadInitialImage() {
 
         std::vector<std::uint8_t> pixels;
         bool havePixels = false;
-        if (AppPrefs::HasKey(keys.painting)) {
+        if (AppPrefs::Of(runtime()).HasKey(keys.painting)) {
             std::string why;
-            auto image = paint::DecodeStoredPicture(AppPrefs::GetString(keys.painting), &why);
+            auto image =
+                paint::DecodeStoredPicture(AppPrefs::Of(runtime()).GetString(keys.painting), &why);
             if (image && engine::HasValidSize(*image)) {
                 // The decoding texture lives only for this block.
                 auto decoded = engine::Texture::FromImage(std::move(*image));
@@ -160,9 +161,9 @@ bool GamePaint::WriteSave() {
         engine::LogError("GamePaint: the painting could not be encoded; the last save is kept.");
         return false;
     }
-    AppPrefs::SetString(keys.painting, painting);
-    AppPrefs::SetString(keys.stamps, stampText);
-    AppPrefs::SetString(keys.thumb, thumb);
+    AppPrefs::Of(runtime()).SetString(keys.painting, painting);
+    AppPrefs::Of(runtime()).SetString(keys.stamps, stampText);
+    AppPrefs::Of(runtime()).SetString(keys.thumb, thumb);
     return true;
 }
 
@@ -223,7 +224,7 @@ void GamePaint::MoveRightScrollView(float amount) {
 
 void GamePaint::OnRemoved() {
     if (init()) {
-        AnalyticsController::LogEvent(
+        AnalyticsController::Of(runtime()).LogEvent(
             "game_paint", {{"current_pack", packName},
                            {"current_asset", packName + " " + std::to_string(selectedImage)},
                            {"starting_with_save", Flag(resumed)},

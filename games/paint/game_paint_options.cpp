@@ -19,9 +19,9 @@ void GamePaintOptions::Init(ScreenController* _screenController) {
         if (!image) continue;
         const std::string key = paint::SaveKeysFor(pack, n).thumb;
         engine::SpritePtr sprite;
-        if (AppPrefs::HasKey(key)) {
+        if (AppPrefs::Of(runtime()).HasKey(key)) {
             std::string why;
-            auto thumb = paint::DecodeStoredPicture(AppPrefs::GetString(key), &why);
+            auto thumb = paint::DecodeStoredPicture(AppPrefs::Of(runtime()).GetString(key), &why);
             if (thumb && engine::HasValidSize(*thumb)) {
                 auto texture = engine::Texture::FromImage(std::move(*thumb));
                 textures.push_back(texture);
@@ -44,7 +44,7 @@ void GamePaintOptions::Init(ScreenController* _screenController) {
 
 void GamePaintOptions::OnRemoved() {
     PackAssetManager* packs = PackAssetManager::instance.get();
-    AnalyticsController::LogEvent(
+    AnalyticsController::Of(runtime()).LogEvent(
         "game_paint_options",
         {{"interacted_with_objects", interactedWithObjects ? "true" : "false"},
          {"current_pack", packs ? packs->currentPack : ""}});

@@ -90,7 +90,7 @@ void GamePuzzle::Init(ScreenController* _screenController) {
     FixMatchReferences();
     RandomizeVariants();
     Scatter();
-    AnalyticsController::LogEvent("game_puzzle", {});
+    AnalyticsController::Of(runtime()).LogEvent("game_puzzle", {});
     if (BGM::instance) BGM::instance->SetState(BGM::State::Pack);
     CallAfter("PlayStartingSound", 0.6f, [this] { PlayStartingSound(); });
 }
@@ -179,7 +179,7 @@ void GamePuzzle::PlayEndingSound() {
 void GamePuzzle::OnRemoved() {
     if (init()) {
         const std::string pack = CurrentPack();
-        AnalyticsController::LogEvent(
+        AnalyticsController::Of(runtime()).LogEvent(
             "game_puzzle", {{"current_pack", pack},
                             {"current_asset", pack + " " + std::to_string(selectedImage_)},
                             {"pieces_placed", std::to_string(piecesPlaced)}});

@@ -12,7 +12,7 @@ void GamePuzzleOptions::Init(ScreenController* _screenController) {
 void GamePuzzleOptions::OnRemoved() {
     const std::string pack =
         PackAssetManager::instance ? PackAssetManager::instance->currentPack : std::string();
-    AnalyticsController::LogEvent(
+    AnalyticsController::Of(runtime()).LogEvent(
         "game_puzzle_options",
         {{"interacted_with_objects", interactedWithObjects ? "true" : "false"},
          {"current_pack", pack}});

@@ -129,15 +129,12 @@ class HomeRun : public ::testing::Test {
         HomeScreen::appStarting = true;
         ScreenController::activePopups.clear();
         AgeGatePopup::ClearListeners();
-        AppPrefs::ResetForTests();
         SoundManager::ResetForTests();
-        LanguageManager::ResetForTests();
         PackAssetManager::ResetForTests();
     }
     ~HomeRun() override {
         ScreenController::activePopups.clear();
         AgeGatePopup::ClearListeners();
-        LanguageManager::ResetForTests();
         SoundManager::ResetForTests();
     }
 

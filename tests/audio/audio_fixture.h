@@ -24,7 +24,6 @@ class AudioFixture {
 
     AudioFixture() : store(engine::PreferencesStore::OpenInMemory()), sink(mixer) {
         SoundManager::ResetForTests();
-        AppPrefs::ResetForTests();
         BGM::instance.Reset();
         runtime.SetService<engine::PreferencesStore>(store.get());
         runtime.SetService<engine::AudioMixer>(&mixer);
@@ -33,7 +32,7 @@ class AudioFixture {
         scene = runtime.scenes().LoadScene(0);
         sink.EnableCapture(true);
         // The store's first-run check logs a line; tests read only their own lines.
-        AppPrefs::HasKey("AppPrefsVersion");
+        AppPrefs::Of(runtime).HasKey("AppPrefsVersion");
         log.Clear();
     }
 

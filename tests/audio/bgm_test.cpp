@@ -99,7 +99,7 @@ TEST_F(BgmTest, FadeDurationsByStateAndVolume) {
 }
 
 TEST_F(BgmTest, SavedMusicOffStartsSilentAndTheToggleFadesItInOverHalfASecond) {
-    AppPrefs::SetFloat("musicVolume", 0);
+    AppPrefs::Of(runtime).SetFloat("musicVolume", 0);
     BGM& bgm = MakePlayer();
     EXPECT_FLOAT_EQ(bgm.volumeMult, 0.0f);
     EXPECT_FLOAT_EQ(bgm.currentVolumeMult, 0.0f);

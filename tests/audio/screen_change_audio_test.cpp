@@ -32,7 +32,6 @@ class ScreenChangeAudioTest : public ::testing::Test {
           sink(mixer),
           resources(PLAYPACKS_CONTENT_DIR) {
         SoundManager::ResetForTests();
-        AppPrefs::ResetForTests();
         BGM::instance.Reset();
         spine.runtime.SetService<engine::PreferencesStore>(store.get());
         spine.runtime.SetService<engine::AudioMixer>(&mixer);

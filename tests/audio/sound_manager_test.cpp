@@ -157,7 +157,7 @@ TEST_F(SoundManagerTest, MutedRefusesEveryPlaySilentlyAndLetsPlayingSoundsGoOn) 
 }
 
 TEST_F(SoundManagerTest, SavedSoundOffMutesTheManagerThatInitMakes) {
-    AppPrefs::SetInt("sfxVolume", 0);
+    AppPrefs::Of(runtime).SetInt("sfxVolume", 0);
     Register("ui_click_1");
     EXPECT_TRUE(SoundManager::muted);
     EXPECT_EQ(Play("ui_click_1"), nullptr);

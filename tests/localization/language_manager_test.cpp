@@ -29,9 +29,9 @@ class StartLanguage : public LocalizationTest, public ::testing::WithParamInterf
 TEST_P(StartLanguage, FollowsTheDeviceOrTakesTheThirdColumn) {
     const ChoiceCase& c = GetParam();
     Load(c.header + "\nplay,1,2,3\n", c.deviceLanguage);
-    EXPECT_TRUE(LanguageManager::ready());
-    EXPECT_EQ(LanguageManager::currentLanguage(), c.language);
-    EXPECT_EQ(LanguageManager::currentLanguageIndex(), c.index);
+    EXPECT_TRUE(LanguageManager::Of(runtime).ready());
+    EXPECT_EQ(LanguageManager::Of(runtime).currentLanguage(), c.language);
+    EXPECT_EQ(LanguageManager::Of(runtime).currentLanguageIndex(), c.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,31 +49,31 @@ TEST_F(LocalizationTest, UnknownDeviceLanguageLogsDefaultAndUsesEnglish) {
     engine::LogCapture log;
     Load(kPtEsEn, "Klingon");
     EXPECT_TRUE(log.Contains(LogLevel::Info, "default lang"));
-    EXPECT_EQ(LanguageManager::currentLanguage(), "en");
+    EXPECT_EQ(LanguageManager::Of(runtime).currentLanguage(), "en");
 }
 
 TEST_F(LocalizationTest, WithoutDeviceServiceTheLanguageIsUndetermined) {
     runtime.SetService<engine::Device>(nullptr);
     WriteDictionary(kPtEsEn);
-    LanguageManager::Init();
-    EXPECT_EQ(LanguageManager::currentLanguage(), "en");
+    LanguageManager::Of(runtime).Init();
+    EXPECT_EQ(LanguageManager::Of(runtime).currentLanguage(), "en");
 }
 
 TEST_F(LocalizationTest, FewerThanThreeLanguagesFallBackToTheFirst) {
     engine::LogCapture log;
     Load("keys,pt,de\nplay,Jogar,Spielen\n", "English");
-    EXPECT_EQ(LanguageManager::currentLanguage(), "pt");
-    EXPECT_EQ(LanguageManager::currentLanguageIndex(), 0);
+    EXPECT_EQ(LanguageManager::Of(runtime).currentLanguage(), "pt");
+    EXPECT_EQ(LanguageManager::Of(runtime).currentLanguageIndex(), 0);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "fewer than three languages"));
-    EXPECT_EQ(LanguageManager::GetWord("play"), "Jogar");
+    EXPECT_EQ(LanguageManager::Of(runtime).GetWord("play"), "Jogar");
 }
 
 TEST_F(LocalizationTest, NoLanguageColumnGivesPlaceholders) {
     engine::LogCapture log;
     Load("keys\nplay\n");
-    EXPECT_TRUE(LanguageManager::ready());
-    EXPECT_EQ(LanguageManager::currentLanguageIndex(), -1);
-    EXPECT_EQ(LanguageManager::GetWord("play"), "[ missing]");
+    EXPECT_TRUE(LanguageManager::Of(runtime).ready());
+    EXPECT_EQ(LanguageManager::Of(runtime).currentLanguageIndex(), -1);
+    EXPECT_EQ(LanguageManager::Of(runtime).GetWord("play"), "[ missing]");
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "no language columns"));
 }
 
@@ -86,40 +86,40 @@ TEST_F(LocalizationTest, TablesFollowTheFileRules) {
         "keys,pt-BR,en\n"
         "play,Brincar,Again\n"
         " hi ,Oi,Hi\n");
-    EXPECT_EQ(LanguageManager::loadedLanguages, (std::vector<std::string>{"pt", "en"}));
-    EXPECT_EQ(LanguageManager::GetWord("pt", "play"), "Jogar");
-    EXPECT_EQ(LanguageManager::GetWord(0, "keys"), "pt-BR");
-    EXPECT_FALSE(LanguageManager::dictionary().contains("//note"));
-    EXPECT_FALSE(LanguageManager::dictionary().contains(""));
+    EXPECT_EQ(LanguageManager::Of(runtime).loadedLanguages, (std::vector<std::string>{"pt", "en"}));
+    EXPECT_EQ(LanguageManager::Of(runtime).GetWord("pt", "play"), "Jogar");
+    EXPECT_EQ(LanguageManager::Of(runtime).GetWord(0, "keys"), "pt-BR");
+    EXPECT_FALSE(LanguageManager::Of(runtime).dictionary().contains("//note"));
+    EXPECT_FALSE(LanguageManager::Of(runtime).dictionary().contains(""));
     // Keys are kept untrimmed, so the trimmed lookup does not find this one.
-    EXPECT_TRUE(LanguageManager::dictionary().contains(" hi "));
-    EXPECT_EQ(LanguageManager::dictionary().size(), 3u);
+    EXPECT_TRUE(LanguageManager::Of(runtime).dictionary().contains(" hi "));
+    EXPECT_EQ(LanguageManager::Of(runtime).dictionary().size(), 3u);
 }
 
 TEST_F(LocalizationTest, MissingFileLogsEachTryAndStaysNotReady) {
     engine::LogCapture log;
-    LanguageManager::Init();
-    LanguageManager::Init();
+    LanguageManager::Of(runtime).Init();
+    LanguageManager::Of(runtime).Init();
     const std::string error =
         "LanguageManager: Couldn't find dictionary file at \"Resources/strings\".";
     int errors = 0;
     for (const auto& line : log.lines())
         errors += line.level == LogLevel::Error && line.text == error;
     EXPECT_EQ(errors, 2);
-    EXPECT_FALSE(LanguageManager::ready());
-    EXPECT_EQ(LanguageManager::GetWord("play"), "[ missing]");
+    EXPECT_FALSE(LanguageManager::Of(runtime).ready());
+    EXPECT_EQ(LanguageManager::Of(runtime).GetWord("play"), "[ missing]");
 
     WriteDictionary(kPtEsEn);
-    EXPECT_EQ(LanguageManager::GetWord("play"), "Play");
-    EXPECT_TRUE(LanguageManager::ready());
+    EXPECT_EQ(LanguageManager::Of(runtime).GetWord("play"), "Play");
+    EXPECT_TRUE(LanguageManager::Of(runtime).ready());
 }
 
 TEST_F(LocalizationTest, MissingResourcesServiceIsAMissingFile) {
     runtime.SetService<engine::Resources>(nullptr);
     engine::LogCapture log;
-    LanguageManager::Init();
+    LanguageManager::Of(runtime).Init();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Couldn't find dictionary file"));
-    EXPECT_FALSE(LanguageManager::ready());
+    EXPECT_FALSE(LanguageManager::Of(runtime).ready());
 }
 
 TEST_F(LocalizationTest, NoHeaderRowLogsTheFormatError) {
@@ -127,8 +127,8 @@ TEST_F(LocalizationTest, NoHeaderRowLogsTheFormatError) {
     Load("key,pt,es,en\nplay,Jogar,Jugar,Play\n");
     EXPECT_TRUE(log.Contains(
         LogLevel::Error, "LanguageManager: invalid CSV format. Couldn't find \"keys\" column."));
-    EXPECT_FALSE(LanguageManager::ready());
-    EXPECT_TRUE(LanguageManager::loadedLanguages.empty());
+    EXPECT_FALSE(LanguageManager::Of(runtime).ready());
+    EXPECT_TRUE(LanguageManager::Of(runtime).loadedLanguages.empty());
 }
 
 TEST_F(LocalizationTest, UnequalLinesWarnWithTheFirstBadLineAndStillLoad) {
@@ -141,7 +141,7 @@ TEST_F(LocalizationTest, UnequalLinesWarnWithTheFirstBadLineAndStillLoad) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning,
                              "LanguageManager: dictionary line 4 has 3 cells instead of 4"));
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
-    EXPECT_TRUE(LanguageManager::ready());
+    EXPECT_TRUE(LanguageManager::Of(runtime).ready());
 }
 
 TEST_F(LocalizationTest, EqualLinesDoNotWarn) {
@@ -165,7 +165,8 @@ class WordByCode : public LocalizationTest, public ::testing::WithParamInterface
 TEST_P(WordByCode, GivesTheWordOrItsPlaceholder) {
     Load(std::string(kPtEsEn) + "blank,Vazio,,\"\"\n");
     engine::LogCapture log;
-    EXPECT_EQ(LanguageManager::GetWord(GetParam().language, GetParam().key), GetParam().word);
+    EXPECT_EQ(LanguageManager::Of(runtime).GetWord(GetParam().language, GetParam().key),
+              GetParam().word);
     // Missing words are never logged.
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }
@@ -192,22 +193,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LocalizationTest, MissingLanguageWarnsAndGivesItsPlaceholder) {
     Load(kPtEsEn);
     engine::LogCapture log;
-    EXPECT_EQ(LanguageManager::GetWord("de", "play"), "[DE missing]");
+    EXPECT_EQ(LanguageManager::Of(runtime).GetWord("de", "play"), "[DE missing]");
     EXPECT_TRUE(log.Contains(LogLevel::Warning,
                              "LanguageManager: tried to access de language but it is missing."));
     // Literals are not looked up, so only the word piece reports the language.
-    EXPECT_EQ(LanguageManager::GetWord("de", "\"x\"<&>play"), "x[DE missing]");
+    EXPECT_EQ(LanguageManager::Of(runtime).GetWord("de", "\"x\"<&>play"), "x[DE missing]");
 }
 
 TEST_F(LocalizationTest, WordByIndex) {
     Load(kPtEsEn);
     engine::LogCapture log;
-    EXPECT_EQ(LanguageManager::GetWord(1, "hello"), "Hola");
-    EXPECT_EQ(LanguageManager::GetWord(1, "absent"), "[lang. index 1 key \"absent\" missing]");
+    EXPECT_EQ(LanguageManager::Of(runtime).GetWord(1, "hello"), "Hola");
+    EXPECT_EQ(LanguageManager::Of(runtime).GetWord(1, "absent"),
+              "[lang. index 1 key \"absent\" missing]");
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 
-    EXPECT_EQ(LanguageManager::GetWord(3, "play"), "[lang. index 3 missing]");
-    EXPECT_EQ(LanguageManager::GetWord(-1, "play"), "[lang. index -1 missing]");
+    EXPECT_EQ(LanguageManager::Of(runtime).GetWord(3, "play"), "[lang. index 3 missing]");
+    EXPECT_EQ(LanguageManager::Of(runtime).GetWord(-1, "play"), "[lang. index -1 missing]");
     EXPECT_TRUE(log.Contains(
         LogLevel::Warning, "LanguageManager: tried to access index 3 language but it is missing."));
     EXPECT_TRUE(
@@ -217,56 +219,56 @@ TEST_F(LocalizationTest, WordByIndex) {
 
 TEST_F(LocalizationTest, WordInCurrentLanguage) {
     Load(kPtEsEn, "Spanish");
-    EXPECT_EQ(LanguageManager::GetWord("hello"), "Hola");
-    LanguageManager::SetLanguage("pt");
-    EXPECT_EQ(LanguageManager::GetWord("hello"), "Olá");
+    EXPECT_EQ(LanguageManager::Of(runtime).GetWord("hello"), "Hola");
+    LanguageManager::Of(runtime).SetLanguage("pt");
+    EXPECT_EQ(LanguageManager::Of(runtime).GetWord("hello"), "Olá");
 }
 
 TEST_F(LocalizationTest, SetLanguageByCodeFallsBackToEnglishAndNotifies) {
     Load(kPtEsEn, "Spanish");
     int runs = 0;
-    LanguageManager::onLanguageChange.Add([&] { ++runs; });
+    LanguageManager::Of(runtime).onLanguageChange.Add([&] { ++runs; });
 
-    LanguageManager::SetLanguage("fr");
-    EXPECT_EQ(LanguageManager::currentLanguage(), "en");
-    EXPECT_EQ(LanguageManager::currentLanguageIndex(), 2);
+    LanguageManager::Of(runtime).SetLanguage("fr");
+    EXPECT_EQ(LanguageManager::Of(runtime).currentLanguage(), "en");
+    EXPECT_EQ(LanguageManager::Of(runtime).currentLanguageIndex(), 2);
     EXPECT_EQ(runs, 1);
 
-    LanguageManager::SetLanguage("en");
+    LanguageManager::Of(runtime).SetLanguage("en");
     EXPECT_EQ(runs, 2) << "listeners run even when the language did not change";
 }
 
 TEST_F(LocalizationTest, SetLanguageByCodeWithoutEnglishColumn) {
     Load("keys,pt,es,fr\nplay,1,2,3\n");
-    LanguageManager::SetLanguage("de");
-    EXPECT_EQ(LanguageManager::currentLanguage(), "en");
-    EXPECT_EQ(LanguageManager::currentLanguageIndex(), -1);
+    LanguageManager::Of(runtime).SetLanguage("de");
+    EXPECT_EQ(LanguageManager::Of(runtime).currentLanguage(), "en");
+    EXPECT_EQ(LanguageManager::Of(runtime).currentLanguageIndex(), -1);
 }
 
 TEST_F(LocalizationTest, SetLanguageByIndex) {
     Load(kPtEsEn, "German");
     int runs = 0;
-    LanguageManager::onLanguageChange.Add([&] { ++runs; });
+    LanguageManager::Of(runtime).onLanguageChange.Add([&] { ++runs; });
 
-    LanguageManager::SetLanguage(0);
-    EXPECT_EQ(LanguageManager::currentLanguage(), "pt");
-    EXPECT_EQ(LanguageManager::currentLanguageIndex(), 0);
+    LanguageManager::Of(runtime).SetLanguage(0);
+    EXPECT_EQ(LanguageManager::Of(runtime).currentLanguage(), "pt");
+    EXPECT_EQ(LanguageManager::Of(runtime).currentLanguageIndex(), 0);
     EXPECT_EQ(runs, 1);
 
     engine::LogCapture log;
-    LanguageManager::SetLanguage(7);
+    LanguageManager::Of(runtime).SetLanguage(7);
     EXPECT_TRUE(log.Contains(
         LogLevel::Warning, "LanguageManager: tried to access index 7 language but it is missing."));
-    EXPECT_EQ(LanguageManager::currentLanguage(), "pt");
+    EXPECT_EQ(LanguageManager::Of(runtime).currentLanguage(), "pt");
     EXPECT_EQ(runs, 1);
 }
 
 TEST_F(LocalizationTest, RegisteringRunsOnlyTheNewListenerOnce) {
     Load(kPtEsEn);
     int first = 0, second = 0;
-    LanguageManager::RegisterLangChangeEvent([&] { ++first; });
+    LanguageManager::Of(runtime).RegisterLangChangeEvent([&] { ++first; });
     EXPECT_EQ(first, 1);
-    LanguageManager::RegisterLangChangeEvent([&] { ++second; });
+    LanguageManager::Of(runtime).RegisterLangChangeEvent([&] { ++second; });
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
 }
@@ -275,16 +277,16 @@ TEST_F(LocalizationTest, RegisteringLoadsAndRunsEarlierListenersWithTheLoad) {
     int early = 0, late = 0;
     {
         engine::LogCapture quiet;
-        LanguageManager::RegisterLangChangeEvent([&] { ++early; });
+        LanguageManager::Of(runtime).RegisterLangChangeEvent([&] { ++early; });
     }
     EXPECT_EQ(early, 0);
 
     WriteDictionary(kPtEsEn);
     device.language = "Spanish";
     std::string seen;
-    LanguageManager::RegisterLangChangeEvent([&] {
+    LanguageManager::Of(runtime).RegisterLangChangeEvent([&] {
         ++late;
-        seen = LanguageManager::GetWord("play");
+        seen = LanguageManager::Of(runtime).GetWord("play");
     });
     EXPECT_EQ(early, 1);
     EXPECT_EQ(late, 1);
@@ -294,10 +296,11 @@ TEST_F(LocalizationTest, RegisteringLoadsAndRunsEarlierListenersWithTheLoad) {
 TEST_F(LocalizationTest, UnregisteredListenerNoLongerRuns) {
     Load(kPtEsEn);
     int kept = 0, removed = 0;
-    LanguageManager::RegisterLangChangeEvent([&] { ++kept; });
-    const engine::CallbackId id = LanguageManager::RegisterLangChangeEvent([&] { ++removed; });
-    LanguageManager::UnregisterLangChangeEvent(id);
-    LanguageManager::SetLanguage("es");
+    LanguageManager::Of(runtime).RegisterLangChangeEvent([&] { ++kept; });
+    const engine::CallbackId id =
+        LanguageManager::Of(runtime).RegisterLangChangeEvent([&] { ++removed; });
+    LanguageManager::Of(runtime).UnregisterLangChangeEvent(id);
+    LanguageManager::Of(runtime).SetLanguage("es");
     EXPECT_EQ(kept, 2);
     EXPECT_EQ(removed, 1);
 }

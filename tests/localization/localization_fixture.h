@@ -31,12 +31,8 @@ class LocalizationTest : public ::testing::Test {
         resources_ = std::make_unique<engine::Resources>(dir_);
         runtime.SetService<engine::Resources>(resources_.get());
         runtime.SetService<engine::Device>(&device);
-        LanguageManager::ResetForTests();
     }
-    ~LocalizationTest() override {
-        LanguageManager::ResetForTests();
-        std::filesystem::remove_all(dir_);
-    }
+    ~LocalizationTest() override { std::filesystem::remove_all(dir_); }
 
     void WriteDictionary(const std::string& text) {
         std::ofstream(dir_ / "strings.csv", std::ios::binary) << text;
@@ -45,7 +41,7 @@ class LocalizationTest : public ::testing::Test {
     void Load(const std::string& text, const std::string& deviceLanguage = "English") {
         WriteDictionary(text);
         device.language = deviceLanguage;
-        LanguageManager::Init();
+        LanguageManager::Of(runtime).Init();
     }
 
     engine::Runtime runtime{1};

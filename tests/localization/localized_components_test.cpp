@@ -46,7 +46,7 @@ TEST_F(LocalizedComponents, DesignTextIsTheKeyAndFollowsLanguageChanges) {
     Load(kPtEsEn, "Spanish");
     engine::SceneObject& label = LocalizedLabel("play");
     EXPECT_EQ(Shown(label), "Jugar");
-    LanguageManager::SetLanguage("pt");
+    LanguageManager::Of(runtime).SetLanguage("pt");
     EXPECT_EQ(Shown(label), "Jogar");
 }
 
@@ -91,16 +91,16 @@ TEST_F(LocalizedComponents, TextMeshAloneGivesTheKey) {
 
 TEST_F(LocalizedComponents, DestroyedComponentsUnregister) {
     Load(kPtEsEn);
-    const std::size_t before = LanguageManager::onLanguageChange.size();
+    const std::size_t before = LanguageManager::Of(runtime).onLanguageChange.size();
     engine::SceneObject& label = LocalizedLabel("play");
     engine::SceneObject& flag = scene->CreateRoot("Flag");
     flag.AddBehaviour<engine::UIImage>();
     flag.AddBehaviour<SetLocalizedSprite>();
-    EXPECT_EQ(LanguageManager::onLanguageChange.size(), before + 2);
+    EXPECT_EQ(LanguageManager::Of(runtime).onLanguageChange.size(), before + 2);
     engine::DestroyImmediate(label);
     engine::DestroyImmediate(flag);
-    EXPECT_EQ(LanguageManager::onLanguageChange.size(), before);
-    LanguageManager::SetLanguage("es");  // would reach freed components if still listed
+    EXPECT_EQ(LanguageManager::Of(runtime).onLanguageChange.size(), before);
+    LanguageManager::Of(runtime).SetLanguage("es");  // would reach freed components if still listed
 }
 
 engine::SpritePtr MakeSprite(const char* name, int w = 4, int h = 2) {
@@ -155,7 +155,7 @@ TEST_F(LocalizedSprite, SetsImageAndRendererAndFollowsChanges) {
     engine::SceneObject& o = Make(true, true, {{"EN", MakeSprite("EN")}, {"en", en}, {"pt", pt}});
     EXPECT_EQ(o.GetBehaviour<engine::UIImage>()->sprite(), en);
     EXPECT_EQ(o.GetBehaviour<engine::SpriteRenderer>()->sprite(), en);
-    LanguageManager::SetLanguage("pt");
+    LanguageManager::Of(runtime).SetLanguage("pt");
     EXPECT_EQ(o.GetBehaviour<engine::UIImage>()->sprite(), pt);
     EXPECT_EQ(o.GetBehaviour<engine::SpriteRenderer>()->sprite(), pt);
 }

@@ -14,11 +14,9 @@ namespace {
 class ShippedDictionary : public ::testing::Test {
   protected:
     ShippedDictionary() {
-        LanguageManager::ResetForTests();
         runtime.SetService<engine::Resources>(&resources);
         runtime.SetService<engine::Device>(&device);
     }
-    ~ShippedDictionary() override { LanguageManager::ResetForTests(); }
 
     engine::Runtime runtime{1};
     engine::Resources resources{PLAYPACKS_CONTENT_DIR};
@@ -27,16 +25,16 @@ class ShippedDictionary : public ::testing::Test {
 
 TEST_F(ShippedDictionary, LoadsWithoutComplaint) {
     engine::LogCapture log;
-    LanguageManager::Init();
-    ASSERT_TRUE(LanguageManager::ready());
+    LanguageManager::Of(runtime).Init();
+    ASSERT_TRUE(LanguageManager::Of(runtime).ready());
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
-    EXPECT_EQ(LanguageManager::currentLanguage(), "de");
+    EXPECT_EQ(LanguageManager::Of(runtime).currentLanguage(), "de");
 }
 
 TEST_F(ShippedDictionary, EnglishIsTheThirdOfAtLeastThreeColumns) {
-    LanguageManager::Init();
-    const auto& languages = LanguageManager::loadedLanguages;
+    LanguageManager::Of(runtime).Init();
+    const auto& languages = LanguageManager::Of(runtime).loadedLanguages;
     ASSERT_GE(languages.size(), 3u);
     EXPECT_EQ(languages[0], "pt");
     EXPECT_EQ(languages[1], "es");
@@ -44,24 +42,25 @@ TEST_F(ShippedDictionary, EnglishIsTheThirdOfAtLeastThreeColumns) {
 }
 
 TEST_F(ShippedDictionary, EveryKeyHasATextInEveryColumn) {
-    LanguageManager::Init();
-    const std::size_t columns = LanguageManager::loadedLanguages.size();
-    for (const auto& [key, texts] : LanguageManager::dictionary()) {
+    LanguageManager::Of(runtime).Init();
+    const std::size_t columns = LanguageManager::Of(runtime).loadedLanguages.size();
+    for (const auto& [key, texts] : LanguageManager::Of(runtime).dictionary()) {
         ASSERT_EQ(texts.size(), columns) << key;
         for (std::size_t i = 0; i < columns; ++i)
-            EXPECT_FALSE(texts[i].empty()) << key << " in " << LanguageManager::loadedLanguages[i];
+            EXPECT_FALSE(texts[i].empty())
+                << key << " in " << LanguageManager::Of(runtime).loadedLanguages[i];
     }
 }
 
 TEST_F(ShippedDictionary, HoldsThePackNamesAndDigits) {
-    LanguageManager::Init();
+    LanguageManager::Of(runtime).Init();
     const char* packs[] = {"amigos",    "aniversario", "arcoiris", "comidinhas", "diadia", "flores",
                            "ginastica", "natal",       "princesa", "verao",      "viagem"};
     for (const char* pack : packs)
-        EXPECT_TRUE(LanguageManager::dictionary().contains(pack)) << pack;
+        EXPECT_TRUE(LanguageManager::Of(runtime).dictionary().contains(pack)) << pack;
     for (char d = '0'; d <= '9'; ++d)
-        EXPECT_TRUE(LanguageManager::dictionary().contains(std::string(1, d))) << d;
-    EXPECT_EQ(LanguageManager::GetWord("en", "natal"), "Christmas");
+        EXPECT_TRUE(LanguageManager::Of(runtime).dictionary().contains(std::string(1, d))) << d;
+    EXPECT_EQ(LanguageManager::Of(runtime).GetWord("en", "natal"), "Christmas");
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ namespace {
 class HomeTest : public PacksFixture {
   protected:
     HomeTest() {
-        LanguageManager::ResetForTests();
         scene->CreateRoot("EventSystem").AddBehaviour<engine::InputDispatcher>();
         engine::SceneObject& holder = scene->CreateRoot("ScreenController");
         holder.AddBehaviour<engine::RectTransform>();
@@ -28,7 +27,6 @@ class HomeTest : public PacksFixture {
         })};
         MakeManager();
     }
-    ~HomeTest() override { LanguageManager::ResetForTests(); }
 
     HomeScreen& MakeHome(bool withSnow = false) {
         engine::SceneObject& o = controller->object().CreateChild("Home");
@@ -99,8 +97,8 @@ TEST_F(HomeTest, NewBadgeShowsUntilThePackIsOpenedAlsoAfterARestart) {
     EXPECT_TRUE(verao->isNewObject->activeSelf());
     natal->Clicked();
     EXPECT_EQ(PackAssetManager::instance->currentPack, "natal");
-    EXPECT_EQ(AppPrefs::GetInt("isNew-natal", -1), 1);
-    EXPECT_FALSE(AppPrefs::HasKey("isNew-verao"));
+    EXPECT_EQ(AppPrefs::Of(runtime).GetInt("isNew-natal", -1), 1);
+    EXPECT_FALSE(AppPrefs::Of(runtime).HasKey("isNew-verao"));
 
     // Reopening the store's file is what a restart sees.
     prefs->Save();
@@ -126,15 +124,15 @@ TEST_F(HomeTest, DisabledPackHasNoButtonOthersShowTheirOwnIconAndName) {
     EXPECT_TRUE(natal.gone());
     EXPECT_EQ(grid.childCount(), 1u);
     EXPECT_EQ(verao->image->sprite(), sprites.Load("packs/verao/pack_icon"));
-    EXPECT_EQ(verao->text->text(), LanguageManager::GetWord("verao"));
+    EXPECT_EQ(verao->text->text(), LanguageManager::Of(runtime).GetWord("verao"));
     EXPECT_NE(verao->text->text(), "");
     // The name follows a language change; the listener goes with the button.
-    LanguageManager::SetLanguage("pt");
+    LanguageManager::Of(runtime).SetLanguage("pt");
     EXPECT_EQ(verao->text->text(), "Verao");
-    const std::size_t listeners = LanguageManager::onLanguageChange.size();
+    const std::size_t listeners = LanguageManager::Of(runtime).onLanguageChange.size();
     engine::Destroy(verao->object());
     Step();
-    EXPECT_EQ(LanguageManager::onLanguageChange.size(), listeners - 1);
+    EXPECT_EQ(LanguageManager::Of(runtime).onLanguageChange.size(), listeners - 1);
 }
 
 TEST_F(HomeTest, SnowFadesInOverOneSecondTwoFramesAfterCreation) {
@@ -173,7 +171,7 @@ TEST_F(HomeTest, SnowStaysInvisibleWithoutTheChristmasPackAndFadeOutStartsFromFu
 
 TEST_F(HomeTest, AnalyticsSayWhetherTheAppWasStartingAndWhetherDecorationsWereTouched) {
     engine::LogCapture log;
-    AnalyticsController::logEvents = true;
+    AnalyticsController::Of(runtime).logEvents = true;
     HomeScreen::appStarting = true;
     HomeScreen& first = MakeHome();
     first.InteractedWithObjects();
@@ -181,7 +179,7 @@ TEST_F(HomeTest, AnalyticsSayWhetherTheAppWasStartingAndWhetherDecorationsWereTo
     Step();
     engine::Destroy(MakeHome().object());
     Step();
-    AnalyticsController::logEvents = false;
+    AnalyticsController::Of(runtime).logEvents = false;
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info,
                              "analytics: home_screen interacted_with_objects=\"true\" "
                              "app_starting=\"true\""));

@@ -52,7 +52,6 @@ class PacksFixture : public ::testing::Test {
         prefs.reset();
         prefs = engine::PreferencesStore::Open(dir / "preferences.db");
         runtime.SetService<engine::PreferencesStore>(prefs.get());
-        AppPrefs::ResetForTests();
     }
     void WriteText(const std::string& name, const std::string& text) {
         std::ofstream(dir / "content" / name, std::ios::binary) << text;

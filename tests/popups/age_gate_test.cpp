@@ -12,8 +12,9 @@ namespace {
 using State = BasicPopup::PopupState;
 const std::array<std::string, 10> kNames{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
-std::string Word(const std::string& key) {
-    return LanguageManager::GetWord(key);
+// The running app's word lookup.
+std::function<std::string(const std::string&)> Words(engine::Runtime& runtime) {
+    return [&runtime](const std::string& key) { return LanguageManager::Of(runtime).GetWord(key); };
 }
 
 struct ProblemCase {
@@ -28,24 +29,23 @@ TEST(AgeGateProblem, NamesTheDigitsInWords) {
     engine::Device device{"English"};
     runtime.SetService<engine::Resources>(&resources);
     runtime.SetService<engine::Device>(&device);
-    LanguageManager::ResetForTests();
-    LanguageManager::Init();
+    LanguageManager::Of(runtime).Init();
     const ProblemCase cases[] = {
         {{4, 4, 0}, ", ", ".", "440", "four, four, zero."},
         {{9, 0, 7}, " and ", "!", "907", "nine and zero and seven!"},
         {{0, 0, 0}, "", "", "000", "zerozerozero"},
     };
     for (const auto& c : cases) {
-        const AgeGateProblem p = MakeAgeGateProblem(c.digits, kNames, c.separator, c.end, Word);
+        const AgeGateProblem p =
+            MakeAgeGateProblem(c.digits, kNames, c.separator, c.end, Words(runtime));
         EXPECT_EQ(p.rightAnswer, c.answer);
         EXPECT_EQ(p.text, c.text);
     }
     // A missing word shows the lookup's placeholder, never nothing.
     std::array<std::string, 10> broken = kNames;
     broken[5] = "no_such_digit";
-    const AgeGateProblem p = MakeAgeGateProblem({5, 1, 2}, broken, ", ", ".", Word);
-    EXPECT_EQ(p.text, Word("no_such_digit") + ", one, two.");
-    LanguageManager::ResetForTests();
+    const AgeGateProblem p = MakeAgeGateProblem({5, 1, 2}, broken, ", ", ".", Words(runtime));
+    EXPECT_EQ(p.text, Words(runtime)("no_such_digit") + ", one, two.");
 }
 
 class AgeGateTest : public PopupTest {
@@ -80,7 +80,8 @@ TEST_F(AgeGateTest, OpensWithAFreshProblemFromTheDictionary) {
     ASSERT_EQ(gate->rightAnswer.size(), 3u);
     std::array<int, 3> digits{};
     for (int i = 0; i < 3; ++i) digits[i] = gate->rightAnswer[i] - '0';
-    EXPECT_EQ(gate->problemText->text(), MakeAgeGateProblem(digits, kNames, ", ", ".", Word).text);
+    EXPECT_EQ(gate->problemText->text(),
+              MakeAgeGateProblem(digits, kNames, ", ", ".", Words(runtime)).text);
     EXPECT_EQ(input(), "");
     EXPECT_EQ(inputColor(), gate->defaultColor);
 }

@@ -149,10 +149,10 @@ TEST_F(InfoPopupTest, AndroidHidesTheListedObjects) {
 TEST_F(InfoPopupTest, DebugLanguageButtonsSwitchTheLanguage) {
     auto p = OpenInfo();
     Press(*p, "Card/Languages/Lang_es");
-    EXPECT_EQ(LanguageManager::currentLanguage(), "es");
+    EXPECT_EQ(LanguageManager::Of(runtime).currentLanguage(), "es");
     EXPECT_EQ(p->object().Find("Card/Title")->GetBehaviour<engine::UIText>()->text(), "Ajustes");
     Press(*p, "Card/Languages/Lang_en");
-    EXPECT_EQ(LanguageManager::currentLanguage(), "en");
+    EXPECT_EQ(LanguageManager::Of(runtime).currentLanguage(), "en");
 }
 #endif
 

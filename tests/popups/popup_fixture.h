@@ -34,8 +34,9 @@ class PopupTest : public ::testing::Test {
         runtime.SetService<engine::PreferencesStore>(store.get());
         runtime.SetService<engine::Resources>(&resources);
         runtime.SetService<engine::Device>(&device);
-        harness::ResetAppStatics();
-        AppPrefs::GetInt("rateTryCount");  // the first-start check runs before a case writes
+        harness::ResetAppStatics(runtime);
+        AppPrefs::Of(runtime).GetInt(
+            "rateTryCount");  // the first-start check runs before a case writes
         AgeGatePopup::ClearListeners();
         runtime.scenes().Register(1, "main", [this](engine::Scene& scene) { Build(scene); });
         scene = runtime.scenes().LoadScene(1);

@@ -12,11 +12,11 @@ using State = BasicPopup::PopupState;
 class RatePopupTest : public PopupTest {
   protected:
     // The controller's first frame already counted one start; each test counts its own.
-    RatePopupTest() { AppPrefs::DeleteKey("rateTryCount"); }
+    RatePopupTest() { AppPrefs::Of(runtime).DeleteKey("rateTryCount"); }
 
     // One start of the app, as far as the reminder is concerned; closes what it opened.
     bool Start() {
-        const bool opened = RatePopup::TryOpen();
+        const bool opened = RatePopup::TryOpen(runtime);
         if (auto* top = ScreenController::activePopups.empty()
                             ? nullptr
                             : ScreenController::activePopups.back().get())
@@ -40,16 +40,16 @@ TEST_F(RatePopupTest, OpensOnEveryFifthStart) {
         SCOPED_TRACE(start);
         const bool opened = Start();
         EXPECT_EQ(opened, start % 5 == 0);
-        EXPECT_EQ(AppPrefs::GetInt("rateTryCount", -1), start % 5);
+        EXPECT_EQ(AppPrefs::Of(runtime).GetInt("rateTryCount", -1), start % 5);
     }
     EXPECT_EQ(Events("popup_rate").size(), 2u);
 }
 
 TEST_F(RatePopupTest, ADisabledReminderNeitherCountsNorOpens) {
-    AppPrefs::SetInt("rateTryCount", 4);
-    AppPrefs::SetInt("disableRateReminder", 1);
+    AppPrefs::Of(runtime).SetInt("rateTryCount", 4);
+    AppPrefs::Of(runtime).SetInt("disableRateReminder", 1);
     for (int start = 0; start < 6; ++start) EXPECT_FALSE(Start());
-    EXPECT_EQ(AppPrefs::GetInt("rateTryCount", -1), 4);
+    EXPECT_EQ(AppPrefs::Of(runtime).GetInt("rateTryCount", -1), 4);
     EXPECT_TRUE(ScreenController::activePopups.empty());
 }
 
@@ -117,8 +117,8 @@ TEST_F(RatePopupTest, ReportsTheFourButtonStates) {
 }
 
 TEST_F(RatePopupTest, ATickedReminderStaysAwayAndOpensTicked) {
-    AppPrefs::SetInt("rateTryCount", 4);
-    EXPECT_TRUE(RatePopup::TryOpen());
+    AppPrefs::Of(runtime).SetInt("rateTryCount", 4);
+    EXPECT_TRUE(RatePopup::TryOpen(runtime));
     auto rate = ScreenController::activePopups.back().As<RatePopup>();
     ASSERT_TRUE(rate);
     rate->toggle->SetIsOn(true);
@@ -130,7 +130,7 @@ TEST_F(RatePopupTest, ATickedReminderStaysAwayAndOpensTicked) {
     rate = OpenShown<RatePopup>("RatePopup");
     EXPECT_TRUE(rate->toggle->isOn());
     rate->toggle->SetIsOn(false);
-    EXPECT_EQ(AppPrefs::GetInt("disableRateReminder", -1), 0);
+    EXPECT_EQ(AppPrefs::Of(runtime).GetInt("disableRateReminder", -1), 0);
 }
 
 TEST_F(RatePopupTest, WithoutAGateTheRateButtonLeavesNoListenerBehind) {

@@ -3,27 +3,28 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 
 namespace {
 
 class AnalyticsSink : public ::testing::Test {
   protected:
-    ~AnalyticsSink() override { AnalyticsController::logEvents = false; }
+    engine::Runtime runtime;
 };
 
 TEST_F(AnalyticsSink, DiscardsEveryEventSilentlyByDefault) {
     engine::LogCapture log;
-    AnalyticsController::Init();
-    AnalyticsController::LogEvent("splash_screen", false, {AnParam("language", "de")});
-    AnalyticsController::LogEvent("game_puzzle", {});
+    AnalyticsController::Of(runtime).Init();
+    AnalyticsController::Of(runtime).LogEvent("splash_screen", false, {AnParam("language", "de")});
+    AnalyticsController::Of(runtime).LogEvent("game_puzzle", {});
     EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(AnalyticsSink, LogEventsWritesOneInfoLinePerEvent) {
-    AnalyticsController::logEvents = true;
+    AnalyticsController::Of(runtime).logEvents = true;
     engine::LogCapture log;
-    AnalyticsController::LogEvent("splash_screen", false, {AnParam("language", "de")});
-    AnalyticsController::LogEvent("popup_info", {});
+    AnalyticsController::Of(runtime).LogEvent("splash_screen", false, {AnParam("language", "de")});
+    AnalyticsController::Of(runtime).LogEvent("popup_info", {});
     ASSERT_EQ(log.lines().size(), 2u);
     EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Info);
     EXPECT_EQ(log.lines()[0].text, "analytics: splash_screen language=\"de\"");

@@ -28,15 +28,11 @@ constexpr double kFrame = 1.0 / 60.0;
 class SplashTest : public ::testing::Test {
   protected:
     SplashTest() {
-        LanguageManager::ResetForTests();
         runtime.SetService<engine::Resources>(&resources);
         runtime.SetService<engine::Device>(&device);
         runtime.scenes().Register(0, "splash", BuildSplashScene);
     }
-    ~SplashTest() override {
-        LanguageManager::ResetForTests();
-        AnalyticsController::logEvents = false;
-    }
+    ~SplashTest() override { AnalyticsController::Of(runtime).logEvents = false; }
 
     void RegisterMainScene() {
         runtime.scenes().Register(1, "main", [](engine::Scene& s) { s.CreateRoot("Main"); });
@@ -71,8 +67,8 @@ class SplashTest : public ::testing::Test {
 
 TEST_F(SplashTest, CreationLoadsTheLanguageBeforeAnyFrame) {
     Open();
-    EXPECT_TRUE(LanguageManager::ready());
-    EXPECT_EQ(LanguageManager::currentLanguage(), "de");
+    EXPECT_TRUE(LanguageManager::Of(runtime).ready());
+    EXPECT_EQ(LanguageManager::Of(runtime).currentLanguage(), "de");
 }
 
 TEST_F(SplashTest, FinishIsScheduledOnTheFifthFrame) {
@@ -92,7 +88,7 @@ TEST_F(SplashTest, FinishIsScheduledOnTheFifthFrame) {
 
 TEST_F(SplashTest, FinishRunsTheDelayAfterTheFifthFrameAndLogsInOrder) {
     RegisterMainScene();
-    AnalyticsController::logEvents = true;
+    AnalyticsController::Of(runtime).logEvents = true;
     Open();
     Step(5);
     const double fifth = runtime.clock().preciseTime();

@@ -112,22 +112,18 @@ inline ScreenController& AddScreenController(engine::Scene& s) {
 
 // The app's statics as a fresh start has them, with analytics events written to the log; call
 // it once the runtime has its services (the dictionary is read through them).
-inline void ResetAppStatics() {
-    AppPrefs::ResetForTests();
+inline void ResetAppStatics(engine::Runtime& runtime) {
     SoundManager::ResetForTests();
     PackAssetManager::ResetForTests();
-    LanguageManager::ResetForTests();
-    LanguageManager::Init();
+    LanguageManager::Of(runtime).Init();
     ScreenController::activePopups.clear();
-    AnalyticsController::logEvents = true;
+    AnalyticsController::Of(runtime).logEvents = true;
     BehaviourExtended::tempData = "";
 }
 
 // Leaves nothing of a test's statics to the next one.
 inline void ClearAppStatics() {
-    AnalyticsController::logEvents = false;
     ScreenController::activePopups.clear();
-    LanguageManager::ResetForTests();
     SoundManager::ResetForTests();
     PackAssetManager::ResetForTests();
     BehaviourExtended::tempData = "";

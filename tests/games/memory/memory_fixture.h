@@ -38,7 +38,7 @@ class MemoryFixture : public ::testing::Test {
         SoundManager::ResetForTests();
         PackAssetManager::ResetForTests();
         ScreenController::activePopups.clear();
-        AnalyticsController::logEvents = true;
+        AnalyticsController::Of(runtime).logEvents = true;
         BehaviourExtended::tempData.clear();
         runtime.scenes().Register(1, "main", [this](engine::Scene& s) { Build(s); });
         runtime.scenes().LoadScene(1);
@@ -46,7 +46,7 @@ class MemoryFixture : public ::testing::Test {
         log.Clear();
     }
     ~MemoryFixture() override {
-        AnalyticsController::logEvents = false;
+        AnalyticsController::Of(runtime).logEvents = false;
         ScreenController::activePopups.clear();
         SoundManager::ResetForTests();
         PackAssetManager::ResetForTests();

@@ -80,8 +80,7 @@ class PaintFixture : public ::testing::Test {
         prefs.reset();
         prefs = engine::PreferencesStore::Open(dir / "preferences.db");
         runtime.SetService<engine::PreferencesStore>(prefs.get());
-        AppPrefs::ResetForTests();
-        AppPrefs::CheckVersion();
+        AppPrefs::Of(runtime).CheckVersion();
     }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {

@@ -179,17 +179,17 @@ TEST_F(PaintFixture, PaletteChoosesOnceSendsBytesAndRemembersAcrossModes) {
 
 TEST_F(PaintFixture, BrokenStoredStampsAndPaintingStillLoadAndGiveInputBack) {
     const paint::SaveKeys k = paint::SaveKeysFor("amigos", 1);
-    AppPrefs::SetString(k.stamps,
-                        R"({"stamps":[{"name":"no_such_stamp","pos":{"x":1,"y":2},"order":4},)"
-                        R"({"name":"stamp_star","pos":{"x":0,"y":0},"order":5}]})");
-    AppPrefs::SetString(k.painting, "%%% not base64");
+    AppPrefs::Of(runtime).SetString(
+        k.stamps, R"({"stamps":[{"name":"no_such_stamp","pos":{"x":1,"y":2},"order":4},)"
+                  R"({"name":"stamp_star","pos":{"x":0,"y":0},"order":5}]})");
+    AppPrefs::Of(runtime).SetString(k.painting, "%%% not base64");
     GamePaint& g = OpenPaint();
     EXPECT_TRUE(InputOpen());
     EXPECT_FALSE(g.resumed);
     EXPECT_EQ(Pixel(g, kSkyX, kSkyY), kWhite);
     ASSERT_EQ(g.drawingCanvas->stamps.size(), 2u);  // the unknown one is kept for the next save
     EXPECT_FLOAT_EQ(g.drawingCanvas->stamps[1].sceneObject->localPosition().z, -10);
-    EXPECT_EQ(AppPrefs::GetString(k.painting), "%%% not base64");  // never overwritten
+    EXPECT_EQ(AppPrefs::Of(runtime).GetString(k.painting), "%%% not base64");  // never overwritten
 
     g.drawingCanvas->LoadStamps("{ not json");
     EXPECT_EQ(g.drawingCanvas->stamps.size(), 2u);
@@ -204,16 +204,16 @@ TEST_F(PaintFixture, SaveWritesThreeKeysInOneFrameAndResumes) {
     g.Save();  // as if pressed in the frame about to run
     Step(1);
     EXPECT_FALSE(InputOpen());
-    EXPECT_FALSE(AppPrefs::HasKey(k.painting));
+    EXPECT_FALSE(AppPrefs::Of(runtime).HasKey(k.painting));
     const std::uint64_t commits = prefs->commit_count();
     Step(1);  // the second end of frame writes all three; they land in one commit
-    EXPECT_TRUE(AppPrefs::HasKey(k.painting) && AppPrefs::HasKey(k.stamps) &&
-                AppPrefs::HasKey(k.thumb));
+    EXPECT_TRUE(AppPrefs::Of(runtime).HasKey(k.painting) &&
+                AppPrefs::Of(runtime).HasKey(k.stamps) && AppPrefs::Of(runtime).HasKey(k.thumb));
     EXPECT_EQ(prefs->commit_count(), commits + 1);
     EXPECT_TRUE(g.savingIndicator->activeSelf());
     Step(70);
     EXPECT_EQ(Current()->object().name(), "PaintOptions");
-    auto thumb = paint::DecodeStoredPicture(AppPrefs::GetString(k.thumb));
+    auto thumb = paint::DecodeStoredPicture(AppPrefs::Of(runtime).GetString(k.thumb));
     ASSERT_TRUE(thumb);
     EXPECT_EQ(thumb->width, 256);
     EXPECT_EQ(thumb->height, 256);
@@ -233,8 +233,8 @@ TEST_F(PaintFixture, SaveWritesThreeKeysInOneFrameAndResumes) {
 TEST_F(PaintFixture, OptionsShowThumbnailsPackPicturesAndSkipUnsetOrBrokenEntries) {
     const paint::SaveKeys second = paint::SaveKeysFor("amigos", 2);
     engine::Image thumb = engine::MakeImage(256, 256);
-    AppPrefs::SetString(second.thumb, paint::EncodeStoredPicture(thumb));
-    AppPrefs::SetString(paint::SaveKeysFor("amigos", 3).thumb, "broken");
+    AppPrefs::Of(runtime).SetString(second.thumb, paint::EncodeStoredPicture(thumb));
+    AppPrefs::Of(runtime).SetString(paint::SaveKeysFor("amigos", 3).thumb, "broken");
     Current()->ChangeScreen(0);
     Step(60);
     auto* options = dynamic_cast<GamePaintOptions*>(Current());
@@ -245,7 +245,7 @@ TEST_F(PaintFixture, OptionsShowThumbnailsPackPicturesAndSkipUnsetOrBrokenEntrie
     EXPECT_EQ(options->images[1]->sprite()->size(), (engine::Vec2{256, 256}));
     EXPECT_EQ(options->images[0]->sprite()->name(), "game_paint_1");
     EXPECT_EQ(options->images[2]->sprite()->name(), "game_paint_3");  // the broken one
-    EXPECT_EQ(AppPrefs::GetString(paint::SaveKeysFor("amigos", 3).thumb), "broken");
+    EXPECT_EQ(AppPrefs::Of(runtime).GetString(paint::SaveKeysFor("amigos", 3).thumb), "broken");
 
     // With entry 0 unset, entry 1 still shows picture 2's thumbnail.
     options->images[0] = {};

@@ -47,7 +47,7 @@ class PuzzleTest : public ::testing::Test {
         runtime.SetService<engine::Resources>(&resources);
         runtime.SetService<engine::SpriteLibrary>(&sprites);
         runtime.SetService<engine::Device>(&device);
-        harness::ResetAppStatics();
+        harness::ResetAppStatics(runtime);
         runtime.scenes().Register(1, "main", [this](engine::Scene& s) { Build(s); });
         runtime.scenes().LoadScene(1);
         Step();
