@@ -32,9 +32,7 @@ struct AppRun {
         HomeScreen::appStarting = true;
         ScreenController::activePopups.clear();
         AgeGatePopup::ClearListeners();
-        AppPrefs::ResetForTests();
         SoundManager::ResetForTests();
-        LanguageManager::ResetForTests();
         PackAssetManager::ResetForTests();
     }
 
