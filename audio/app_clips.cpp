@@ -47,6 +47,7 @@ const std::vector<std::string>& DefaultClipNames() {
                                                 "game_memory_accept",
                                                 "game_errors_accept",
                                                 "game_errors_reject",
+                                                "game_paint_save_failed",
                                                 "ui_toggle",
                                                 "ui_stamp",
                                                 "ui_fill"};

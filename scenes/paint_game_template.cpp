@@ -128,8 +128,12 @@ void Tools(engine::SceneObject& root, GamePaint& screen, PaintScreenLayout& layo
     };
     add(Tool(column, "ClearButton", {-115, -100}, "ui/paint/btn_clear", screen,
              [](GamePaint& s) { s.Clear(); }));
-    add(Tool(column, "SaveButton", {115, -100}, "ui/paint/btn_save", screen,
-             [](GamePaint& s) { s.Save(); }));
+    engine::Button& save = Tool(column, "SaveButton", {115, -100}, "ui/paint/btn_save", screen,
+                                [](GamePaint& s) { s.Save(); });
+    add(save);
+    screen.saveButtonImage = save.object().GetBehaviour<engine::UIImage>();
+    screen.saveSprite = ui::Sprite("ui/paint/btn_save");
+    screen.saveFailedSprite = ui::Sprite("ui/paint/btn_save_failed");
     add(Tool(column, "BrushButton", {-115, -330}, "ui/paint/btn_brush", screen,
              [](GamePaint& s) { s.ChangeMode(true); }));
     add(Tool(column, "StampButton", {115, -330}, "ui/paint/btn_stamp", screen,

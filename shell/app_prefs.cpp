@@ -1,5 +1,7 @@
 #include "shell/app_prefs.h"
 
+#include <variant>
+
 #include "build_version.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -27,21 +29,40 @@ engine::PreferencesStore& AppPrefs::Store() {
     return RawStore();
 }
 
+namespace {
+
+// Stands for a version record that is there but cannot be read: an old or damaged store.
+constexpr const char* kUnreadableVersion = "(unreadable)";
+
+}  // namespace
+
+std::string AppPrefs::RecordedVersion(const engine::PreferencesStore& store) {
+    const engine::PrefValue* value = store.Find(kVersionKey);
+    const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
+    if (text && !text->empty()) return *text;
+    const std::size_t others = store.KeyCount() - (value ? 1 : 0);
+    if (others == 0) return "";  // nothing saved: a new install
+    // Paintings may be in there: a store with keys is never taken for a new one.
+    const char* what = !value ? "missing" : text ? "empty" : "not text";
+    engine::LogWarning(std::string("AppPrefs: the version record \"") + kVersionKey + "\" is " +
+                       what + " in a store with " + std::to_string(others) +
+                       " other keys; keeping every key and upgrading in place.");
+    return kUnreadableVersion;
+}
+
 void AppPrefs::Check() {
     checked_ = true;
     engine::PreferencesStore& store = RawStore();
     const std::string v = AppVersion();
-    std::string s = store.GetString(kVersionKey, "");
+    std::string s = RecordedVersion(store);
     while (s != v) s = UpgradeVersion(s);
     store.SetString(kVersionKey, v);
     store.Save();
 }
 
 std::string AppPrefs::UpgradeVersion(const std::string& current) {
-    if (current.empty()) {
-        RawStore().DeleteAll();
-        engine::LogInfo("Creating new AppPrefs.");
-    }
+    // Only a store without any key gets here with "": there is nothing to remove.
+    if (current.empty()) engine::LogInfo("Creating new AppPrefs.");
     return AppVersion();
 }
 
@@ -70,7 +91,18 @@ void AppPrefs::DeleteKey(const std::string& key) {
     Store().DeleteKey(key);
 }
 void AppPrefs::DeleteAll() {
-    Store().DeleteAll();
+    engine::PreferencesStore& store = Store();
+    // Wiping a file of saved paintings is never undone: a copy goes aside first.
+    if (store.persistent() && store.KeyCount() > 0) {
+        const auto copy = store.CopyAside("before-upgrade");
+        if (!copy) {
+            engine::LogError("AppPrefs: the store could not be copied aside; nothing is deleted.");
+            return;
+        }
+        engine::LogInfo("AppPrefs: deleting every key; the store was copied to " +
+                        copy->string());
+    }
+    store.DeleteAll();
 }
 void AppPrefs::Save() {
     Store().Save();

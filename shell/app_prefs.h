@@ -1,6 +1,7 @@
 #pragma once
 // The app's only door to the preferences store. The first use in a run makes sure the store
-// carries this app's version; a store no version has opened is wiped first.
+// carries this app's version. A store with keys but no readable version record is an old or
+// damaged one and keeps every key; DeleteAll copies the file aside before it wipes.
 #include <memory>
 #include <string>
 
@@ -39,6 +40,8 @@ class AppPrefs {
   private:
     void Check();
     std::string UpgradeVersion(const std::string& current);
+    // The recorded version; "" only for a store without other keys.
+    static std::string RecordedVersion(const engine::PreferencesStore& store);
     // The version-checked store.
     engine::PreferencesStore& Store();
     engine::PreferencesStore& RawStore();

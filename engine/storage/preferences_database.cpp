@@ -18,7 +18,25 @@ constexpr std::string_view kCreateSchema =
     " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),"
     " value) WITHOUT ROWID";
 
-using Fail = Result<std::unique_ptr<PreferencesDatabase>>;
+using Kind = DatabaseFailure::Kind;
+
+// SQLite's primary result code tells a lock from a damaged file from a read-only one.
+Kind KindOf(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return Kind::Locked;
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            return Kind::Unreadable;
+        default:
+            return Kind::NotWritable;
+    }
+}
+
+DatabaseFailure FailureOf(sqlite3* db, std::string why) {
+    return {KindOf(sqlite3_extended_errcode(db)), std::move(why)};
+}
 
 std::optional<std::int64_t> PragmaInt(sqlite3* db, std::string_view sql, std::string* error) {
     std::string text;
@@ -74,39 +92,54 @@ struct PreferencesDatabase::Statements {
     SqliteStatement begin, commit, rollback, upsert, remove, remove_all;
 };
 
-PreferencesDatabase::PreferencesDatabase(SqliteDb db, std::unique_ptr<Statements> statements)
-    : db_(std::move(db)), statements_(std::move(statements)) {}
+PreferencesDatabase::PreferencesDatabase(SqliteDb db, std::unique_ptr<Statements> statements,
+                                         bool has_table)
+    : db_(std::move(db)), statements_(std::move(statements)), has_table_(has_table) {}
 
 PreferencesDatabase::~PreferencesDatabase() = default;
 
-Result<std::unique_ptr<PreferencesDatabase>> PreferencesDatabase::Open(
-    const std::filesystem::path& file) {
+std::variant<PreferencesDatabase::Opened, DatabaseFailure> PreferencesDatabase::Open(
+    const std::filesystem::path& file, SqliteAccess access) {
     std::string error;
-    auto db = OpenSqliteFile(file, &error);
-    if (!db) return Fail::Fail(error);
+    auto db = OpenSqliteFile(file, &error, access);
+    if (!db) return DatabaseFailure{Kind::NotWritable, error};
     sqlite3* raw = db->get();
-    sqlite3_busy_timeout(raw, 2000);
+    // Waiting longer for a lock is the store's decision, with its own log lines.
+    sqlite3_busy_timeout(raw, 250);
+    const bool read_write = access == SqliteAccess::ReadWrite;
 
     // Garbage files are only noticed at the first read, which this is. Nothing is written
     // before the file has been recognised.
     std::string check;
-    if (!RunSql(raw, "PRAGMA quick_check", &error, &check)) return Fail::Fail(error);
-    if (check != "ok") return Fail::Fail("quick_check: " + check);
+    if (!RunSql(raw, "PRAGMA quick_check", &error, &check)) return FailureOf(raw, error);
+    if (check != "ok") return DatabaseFailure{Kind::Unreadable, "quick_check: " + check};
     const auto content = InspectSchema(raw);
-    if (!content) return Fail::Fail(content.error());
+    if (!content) {
+        const Kind kind = KindOf(sqlite3_extended_errcode(raw));
+        return DatabaseFailure{kind == Kind::Locked ? kind : Kind::Unreadable, content.error()};
+    }
+    if (read_write && sqlite3_db_readonly(raw, "main") == 1)
+        return DatabaseFailure{Kind::NotWritable, "the file can only be opened read-only"};
+    if (!read_write) {
+        return std::make_unique<PreferencesDatabase>(std::move(*db), nullptr,
+                                                     *content == Content::Ours);
+    }
 
     std::string mode;
-    if (!RunSql(raw, "PRAGMA journal_mode = WAL", &error, &mode)) return Fail::Fail(error);
+    if (!RunSql(raw, "PRAGMA journal_mode = WAL", &error, &mode)) return FailureOf(raw, error);
     if (mode != "wal") LogWarning("Preferences store " + file.string() + " is not in WAL mode");
     // FULL: each commit reaches the disk before it returns, so a power cut cannot undo a save
     // the child has seen complete. Commits happen only in frames that wrote something, so the
     // extra sync is rare. WAL keeps every commit atomic either way.
-    if (!RunSql(raw, "PRAGMA synchronous = FULL", &error)) return Fail::Fail(error);
+    if (!RunSql(raw, "PRAGMA synchronous = FULL", &error)) return FailureOf(raw, error);
     // Large string values (saved paintings) would otherwise leave a large WAL file behind.
     RunSql(raw, "PRAGMA journal_size_limit = 4194304");
     if (*content == Content::Empty) {
-        if (auto create_error = CreateSchema(raw)) return Fail::Fail(*create_error);
+        if (auto create_error = CreateSchema(raw)) return FailureOf(raw, *create_error);
     }
+    // A write lock now would make every commit fail: find out while the store can still wait.
+    if (!RunSql(raw, "BEGIN IMMEDIATE", &error)) return FailureOf(raw, error);
+    RunSql(raw, "ROLLBACK");
 
     auto prepare = [&](std::string_view sql) { return SqliteStatement::Prepare(raw, sql, &error); };
     auto begin = prepare("BEGIN IMMEDIATE");
@@ -118,14 +151,15 @@ Result<std::unique_ptr<PreferencesDatabase>> PreferencesDatabase::Open(
     auto remove = prepare("DELETE FROM prefs WHERE key = ?1");
     auto remove_all = prepare("DELETE FROM prefs");
     if (!begin || !commit || !rollback || !upsert || !remove || !remove_all)
-        return Fail::Fail(error);
+        return FailureOf(raw, error);
     auto statements = std::make_unique<Statements>(
         Statements{std::move(*begin), std::move(*commit), std::move(*rollback), std::move(*upsert),
                    std::move(*remove), std::move(*remove_all)});
-    return std::make_unique<PreferencesDatabase>(std::move(*db), std::move(statements));
+    return std::make_unique<PreferencesDatabase>(std::move(*db), std::move(statements), true);
 }
 
 Result<PrefMap> PreferencesDatabase::LoadAll() {
+    if (!has_table_) return PrefMap{};
     std::string error;
     auto select = SqliteStatement::Prepare(db_.get(), "SELECT key, type, value FROM prefs", &error);
     if (!select) return Result<PrefMap>::Fail(error);
@@ -179,6 +213,7 @@ bool PreferencesDatabase::WriteOne(const std::string& key, const PrefMap& values
 
 std::optional<std::string> PreferencesDatabase::Commit(bool delete_all, const PrefKeySet& changed,
                                                        const PrefMap& values) {
+    if (!statements_) return std::string("the store is open read-only");
     Statements& s = *statements_;
     auto run = [](SqliteStatement& statement) {
         const bool ok = statement.Step() == SQLITE_DONE;
@@ -192,6 +227,18 @@ std::optional<std::string> PreferencesDatabase::Commit(bool delete_all, const Pr
     std::string why = sqlite3_errmsg(db_.get());
     run(s.rollback);
     return why;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+DatabaseFailure::Kind PreferencesDatabase::LastFailureKind() const {
+    return KindOf(sqlite3_extended_errcode(db_.get()));
+}
+
+bool PreferencesDatabase::BackUp(const std::filesystem::path& target, std::string* error) {
+    return BackUpSqlite(db_.get(), target, error);
 }
 
 }  // namespace engine

@@ -20,15 +20,29 @@ using PrefValue = std::variant<std::int32_t, float, std::string>;
 using PrefMap = std::map<std::string, PrefValue, std::less<>>;
 using PrefKeySet = std::set<std::string, std::less<>>;
 
+// Why a file could not be opened: what the store does next depends on it.
+struct DatabaseFailure {
+    enum class Kind {
+        Locked,       // another program holds a lock: wait, then read only; never moved aside
+        NotWritable,  // read-only file or folder, or the file cannot be opened at all
+        Unreadable,   // not a database, damaged, or another schema: moved aside
+    };
+    Kind kind;
+    std::string why;
+};
+
 class PreferencesDatabase {
   public:
-    // Fails when the file cannot be opened, is not a database, fails its quick check or holds
-    // another schema. An empty or absent file gets the schema.
-    static Result<std::unique_ptr<PreferencesDatabase>> Open(const std::filesystem::path& file);
+    using Opened = std::unique_ptr<PreferencesDatabase>;
+    // ReadWrite fails as NotWritable when SQLite could only open the file read-only. An empty
+    // or absent file gets the schema (read-write) or reads as empty (read-only).
+    static std::variant<Opened, DatabaseFailure> Open(const std::filesystem::path& file,
+                                                      SqliteAccess access);
 
     // Every well-formed row; rows whose value does not match their type are skipped with a
-    // warning.
+    // warning. On failure, LastFailureKind() says why.
     Result<PrefMap> LoadAll();
+    DatabaseFailure::Kind LastFailureKind() const;
 
     // In one transaction: deletes every row first when `delete_all`, then writes each key of
     // `changed` from `values`, deleting the keys that `values` no longer has. Rolls back and
@@ -36,8 +50,11 @@ class PreferencesDatabase {
     std::optional<std::string> Commit(bool delete_all, const PrefKeySet& changed,
                                       const PrefMap& values);
 
+    // A consistent copy of the whole store in a new file.
+    bool BackUp(const std::filesystem::path& target, std::string* error);
+
     struct Statements;
-    PreferencesDatabase(SqliteDb db, std::unique_ptr<Statements> statements);
+    PreferencesDatabase(SqliteDb db, std::unique_ptr<Statements> statements, bool has_table);
     ~PreferencesDatabase();
     PreferencesDatabase(const PreferencesDatabase&) = delete;
     PreferencesDatabase& operator=(const PreferencesDatabase&) = delete;
@@ -46,7 +63,8 @@ class PreferencesDatabase {
     bool WriteOne(const std::string& key, const PrefMap& values);
 
     SqliteDb db_;
-    std::unique_ptr<Statements> statements_;  // finalised before db_ closes
+    std::unique_ptr<Statements> statements_;  // finalised before db_ closes; none read-only
+    bool has_table_;                          // false for an empty file opened read-only
 };
 
 }  // namespace engine

@@ -1,81 +1,51 @@
 #include "engine/storage/preferences_store.h"
 
+#include <sys/stat.h>
+
 #include <system_error>
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/storage/quarantine.h"
 
 namespace engine {
-namespace {
-
-struct Opened {
-    std::unique_ptr<PreferencesDatabase> database;
-    PrefMap values;
-};
-
-Result<Opened> OpenAndLoad(const std::filesystem::path& file) {
-    auto database = PreferencesDatabase::Open(file);
-    if (!database) return Result<Opened>::Fail(database.error());
-    auto values = (*database)->LoadAll();
-    if (!values) return Result<Opened>::Fail(values.error());
-    return Opened{std::move(*database), std::move(*values)};
-}
-
-}  // namespace
-
-std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-
-    auto opened = OpenAndLoad(file);
-    if (!opened) {
-        LogError("Preferences store " + file.string() + " is unusable (" + opened.error() + ")");
-        if (const auto aside = MoveAside(file)) {
-            LogError("Preferences store " + file.string() + " moved aside to " + aside->string() +
-                     "; starting a fresh store");
-            opened = OpenAndLoad(file);
-        }
-    }
-    if (!opened) {
-        LogError("Preferences store " + file.string() +
-                 " cannot be created; preferences are kept in memory only");
-        return OpenInMemory();
-    }
-    return std::make_unique<PreferencesStore>(Passkey{}, std::move(opened->database),
-                                              std::move(opened->values), file.string());
-}
-
-std::unique_ptr<PreferencesStore> PreferencesStore::OpenInMemory() {
-    return std::make_unique<PreferencesStore>(Passkey{}, nullptr, PrefMap{}, "(memory)");
-}
 
 PreferencesStore::PreferencesStore(Passkey, std::unique_ptr<PreferencesDatabase> database,
-                                   PrefMap values, std::string name)
-    : database_(std::move(database)), values_(std::move(values)), name_(std::move(name)) {}
+                                   PrefMap values, std::filesystem::path file, Backing backing)
+    : database_(std::move(database)),
+      values_(std::move(values)),
+      file_(std::move(file)),
+      name_(file_.empty() ? "(memory)" : file_.string()),
+      backing_(backing) {
+    if (backing_ == Backing::File) RememberIdentity();
+}
 
 PreferencesStore::~PreferencesStore() {
     CommitPending();
 }
 
-template <class T>
-const T* PreferencesStore::Find(std::string_view key) const {
+const PrefValue* PreferencesStore::Find(std::string_view key) const {
     const auto it = values_.find(key);
-    return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+template <class T>
+const T* PreferencesStore::FindAs(std::string_view key) const {
+    const PrefValue* value = Find(key);
+    return value ? std::get_if<T>(value) : nullptr;
 }
 
 std::int32_t PreferencesStore::GetInt(std::string_view key, std::int32_t def) const {
-    const auto* v = Find<std::int32_t>(key);
+    const auto* v = FindAs<std::int32_t>(key);
     return v ? *v : def;
 }
 
 float PreferencesStore::GetFloat(std::string_view key, float def) const {
-    const auto* v = Find<float>(key);
+    const auto* v = FindAs<float>(key);
     return v ? *v : def;
 }
 
 std::string PreferencesStore::GetString(std::string_view key, std::string_view def) const {
-    const auto* v = Find<std::string>(key);
+    const auto* v = FindAs<std::string>(key);
     return v ? *v : std::string(def);
 }
 
@@ -115,9 +85,23 @@ void PreferencesStore::DeleteAll() {
     delete_all_pending_ = true;
 }
 
+bool PreferencesStore::CommitRefused() {
+    if (!commit_failing_) {
+        LogError("Preferences store " + name_ + " is " +
+                 (backing_ == Backing::ReadOnlyFile ? "open read-only" : "kept in memory only") +
+                 ": changes are not saved to disk");
+    }
+    commit_failing_ = true;
+    return false;
+}
+
 bool PreferencesStore::CommitPending() {
     if (!dirty()) return true;
+    if (backing_ == Backing::ReadOnlyFile || backing_ == Backing::Unavailable)
+        return CommitRefused();
     if (database_) {
+        if (!StillOurFile()) Reattach();
+        if (!database_) return CommitRefused();
         if (auto error = database_->Commit(delete_all_pending_, changed_, values_)) {
             if (!commit_failing_)
                 LogError("Preferences store " + name_ + ": commit failed (" + *error + ")");
@@ -131,6 +115,58 @@ bool PreferencesStore::CommitPending() {
     changed_.clear();
     delete_all_pending_ = false;
     return true;
+}
+
+void PreferencesStore::RememberIdentity() {
+    struct stat st {};
+    if (::stat(file_.c_str(), &st) != 0) return;
+    device_ = static_cast<std::uint64_t>(st.st_dev);
+    inode_ = static_cast<std::uint64_t>(st.st_ino);
+}
+
+bool PreferencesStore::StillOurFile() const {
+    struct stat st {};
+    if (::stat(file_.c_str(), &st) != 0) return false;
+    return static_cast<std::uint64_t>(st.st_dev) == device_ &&
+           static_cast<std::uint64_t>(st.st_ino) == inode_;
+}
+
+void PreferencesStore::Reattach() {
+    LogError("Preferences store " + name_ +
+             " was removed or replaced while the app ran; writing every value to a new file");
+    // The old connection goes first: closing it removes its "-wal" and "-shm" by name.
+    database_.reset();
+    std::error_code ec;
+    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+    auto opened = PreferencesDatabase::Open(file_, SqliteAccess::ReadWrite);
+    if (auto* failure = std::get_if<DatabaseFailure>(&opened)) {
+        LogError("Preferences store " + name_ + " cannot be written anew (" + failure->why +
+                 "); preferences are kept in memory only");
+        backing_ = Backing::Unavailable;
+        return;
+    }
+    database_ = std::move(std::get<PreferencesDatabase::Opened>(opened));
+    RememberIdentity();
+    for (const auto& [key, value] : values_) changed_.insert(key);
+}
+
+std::optional<std::filesystem::path> PreferencesStore::CopyAside(std::string_view tag) {
+    if (!database_) {
+        LogError("Preferences store " + name_ + ": no file to copy");
+        return std::nullopt;
+    }
+    for (int n = 1; n < 100000; ++n) {
+        std::filesystem::path target = file_;
+        target += "." + std::string(tag) + "-" + std::to_string(n);
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(target, ec))) continue;
+        std::string error;
+        if (database_->BackUp(target, &error)) return target;
+        LogError("Preferences store " + name_ + " could not be copied to " + target.string() +
+                 " (" + error + ")");
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -8,12 +8,20 @@
 // loses at most the writes not yet committed (those of the current frame), and a crash or power
 // cut never leaves a half-written store. Save() commits at once.
 //
-// A store file that cannot be opened or is corrupt is renamed aside to "<name>.corrupt-<N>"
-// (never deleted), an error is logged, and a fresh store is created in its place. If even that
-// fails, the store keeps working in memory only and says so in the log.
+// Opening never loses what is saved:
+// - a file locked by another program is waited for (bounded, logged), then opened read-only;
+// - a file or folder that cannot be written is opened read-only;
+// - only a file that is not a readable store (bad header, failed check, another schema) is
+//   renamed aside to "<name>.corrupt-<N>" (never deleted) and replaced by a fresh store.
+// A read-only store, or one that could not be opened at all (kept in memory), refuses commits:
+// CommitPending() returns false and the writes stay pending, so no caller mistakes them for
+// saved. A file removed or replaced while the app runs is noticed at the next commit and
+// written anew with every value.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,10 +29,23 @@
 
 namespace engine {
 
+struct PreferencesOpenOptions {
+    // How long a store locked by another program is waited for before it is opened read-only.
+    std::chrono::milliseconds lock_wait{10000};
+};
+
 class PreferencesStore {
   public:
+    enum class Backing {
+        Memory,        // by choice (OpenInMemory): commits succeed without a file
+        File,          // read-write file
+        ReadOnlyFile,  // what is saved shows; commits are refused
+        Unavailable,   // no file could be opened: memory only, commits are refused
+    };
+
     // Never null. Creates missing folders.
-    static std::unique_ptr<PreferencesStore> Open(const std::filesystem::path& file);
+    static std::unique_ptr<PreferencesStore> Open(const std::filesystem::path& file,
+                                                  PreferencesOpenOptions options = {});
     // A store that never touches the disk.
     static std::unique_ptr<PreferencesStore> OpenInMemory();
 
@@ -36,6 +57,8 @@ class PreferencesStore {
     std::int32_t GetInt(std::string_view key, std::int32_t def = 0) const;
     float GetFloat(std::string_view key, float def = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view def = "") const;
+    // The value under `key` whatever its type; null when absent.
+    const PrefValue* Find(std::string_view key) const;
 
     // A write replaces the key's value and type.
     void SetInt(std::string_view key, std::int32_t value);
@@ -43,31 +66,43 @@ class PreferencesStore {
     void SetString(std::string_view key, std::string_view value);
 
     bool HasKey(std::string_view key) const;
+    std::size_t KeyCount() const { return values_.size(); }
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Commits now; false when the file could not be written (the writes stay pending).
+    // Commits now; false when the writes did not reach the file (they stay pending).
     bool Save() { return CommitPending(); }
     // One transaction for everything written since the last commit. Does nothing, without
     // allocating or touching SQLite, when nothing changed.
     bool CommitPending();
     bool dirty() const { return delete_all_pending_ || !changed_.empty(); }
 
-    // False when the store fell back to memory only.
+    Backing backing() const { return backing_; }
+    // False when no file is behind the store (by choice or because none could be opened).
     bool persistent() const { return database_ != nullptr; }
     // Transactions written to the file since open.
     std::uint64_t commit_count() const { return commit_count_; }
+
+    // Copies the committed store to "<file>.<tag>-<N>" (the smallest free N >= 1); none (logged)
+    // without a file or when the copy fails.
+    std::optional<std::filesystem::path> CopyAside(std::string_view tag);
 
     struct Passkey {
         explicit Passkey() = default;
     };
     PreferencesStore(Passkey, std::unique_ptr<PreferencesDatabase> database, PrefMap values,
-                     std::string name);
+                     std::filesystem::path file, Backing backing);
 
   private:
     template <class T>
-    const T* Find(std::string_view key) const;
+    const T* FindAs(std::string_view key) const;
     void Write(std::string_view key, PrefValue value);
+    bool CommitRefused();
+    // False when the file at file_ is no longer the one opened.
+    bool StillOurFile() const;
+    // Opens a new file at file_ and marks every value for the next commit.
+    void Reattach();
+    void RememberIdentity();
 
     std::unique_ptr<PreferencesDatabase> database_;
     PrefMap values_;
@@ -75,7 +110,10 @@ class PreferencesStore {
     bool delete_all_pending_ = false;
     bool commit_failing_ = false;  // logs a failing file once, not every frame
     std::uint64_t commit_count_ = 0;
-    std::string name_;  // for log lines
+    std::filesystem::path file_;  // empty in memory
+    std::string name_;            // for log lines
+    Backing backing_;
+    std::uint64_t device_ = 0, inode_ = 0;  // the file opened
 };
 
 }  // namespace engine

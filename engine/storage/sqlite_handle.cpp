@@ -44,10 +44,44 @@ std::string SqliteStatement::ColumnText(int column) const {
                 : std::string();
 }
 
-std::optional<SqliteDb> OpenSqliteFile(const std::filesystem::path& file, std::string* error) {
+namespace {
+
+// "file:" URI of a path, with the characters that URIs give a meaning escaped.
+std::string FileUri(const std::filesystem::path& file, std::string_view query) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            uri += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    uri += query;
+    return uri;
+}
+
+}  // namespace
+
+std::optional<SqliteDb> OpenSqliteFile(const std::filesystem::path& file, std::string* error,
+                                       SqliteAccess access) {
     sqlite3* raw = nullptr;
-    const int rc =
-        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = SQLITE_OK;
+    switch (access) {
+        case SqliteAccess::ReadWrite:
+            rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                 nullptr);
+            break;
+        case SqliteAccess::ReadOnly:
+            rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+            break;
+        case SqliteAccess::Immutable:
+            rc = sqlite3_open_v2(FileUri(file, "?immutable=1").c_str(), &raw,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+            break;
+    }
     SqliteDb db(raw);  // a failed open still returns a handle that must be closed
     if (rc != SQLITE_OK) {
         if (error) *error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
@@ -55,6 +89,29 @@ std::optional<SqliteDb> OpenSqliteFile(const std::filesystem::path& file, std::s
     }
     sqlite3_extended_result_codes(raw, 1);
     return db;
+}
+
+bool BackUpSqlite(sqlite3* db, const std::filesystem::path& target, std::string* error) {
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    SqliteDb copy(raw);
+    if (rc != SQLITE_OK) {
+        if (error) *error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        return false;
+    }
+    sqlite3_backup* backup = sqlite3_backup_init(raw, "main", db, "main");
+    if (!backup) {
+        if (error) *error = sqlite3_errmsg(raw);
+        return false;
+    }
+    const int step = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (step != SQLITE_DONE) {
+        if (error) *error = sqlite3_errstr(step);
+        return false;
+    }
+    return true;
 }
 
 bool RunSql(sqlite3* db, std::string_view sql, std::string* error, std::string* first) {

@@ -44,8 +44,17 @@ class SqliteStatement {
     std::unique_ptr<sqlite3_stmt, Finalizer> statement_;
 };
 
-// Opens (creating when absent) a database file read-write; none with the reason on failure.
-std::optional<SqliteDb> OpenSqliteFile(const std::filesystem::path& file, std::string* error);
+// How a file is opened. ReadOnly still needs a writable folder for a WAL file's "-shm" unless
+// that exists; Immutable reads the main file alone and must only be used as a last resort,
+// since it does not see commits still in the WAL.
+enum class SqliteAccess { ReadWrite, ReadOnly, Immutable };
+
+// Opens a database file (ReadWrite creates it when absent); none with the reason on failure.
+std::optional<SqliteDb> OpenSqliteFile(const std::filesystem::path& file, std::string* error,
+                                       SqliteAccess access = SqliteAccess::ReadWrite);
+
+// Copies a consistent snapshot of `db` (WAL contents included) into a new file.
+bool BackUpSqlite(sqlite3* db, const std::filesystem::path& target, std::string* error);
 
 // Runs a fixed statement to completion; the first row's first column, if any, goes to `first`.
 bool RunSql(sqlite3* db, std::string_view sql, std::string* error = nullptr,

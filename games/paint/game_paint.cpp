@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "audio/bgm.h"
+#include "audio/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/storage/preferences_store.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_image.h"
 #include "games/paint/game_paint_canvas.h"
 #include "games/paint/paint_brush_controller.h"
 #include "games/paint/paint_pixels.h"
@@ -25,6 +27,7 @@ namespace {
 // The PNG decoder hands pixels over in this order.
 constexpr paint::PixelOrder kDecoderOrder = paint::PixelOrder::RGBA;
 constexpr float kMinSaveSeconds = 1;
+constexpr const char* kSaveFailedSound = "game_paint_save_failed";
 
 const char* Flag(bool b) {
     return b ? "true" : "false";
@@ -128,7 +131,7 @@ engine::Routine GamePaint::RemoveInputLock(std::int64_t startingFrame) {
 }
 
 void GamePaint::Save() {
-    savedAtLeastOnce = true;
+    ShowSaveFailed(false);
     ScreenController::AddInputLock(engine::Handle<engine::Tracked>(this));
     StartRoutine(Saving());
 }
@@ -176,9 +179,9 @@ engine::Routine GamePaint::Saving() {
     const std::uint64_t commitsBefore = store ? store->commit_count() : 0;
     bool stored = WriteSave();
     co_await engine::WaitForEndOfFrame{};
-    // The store commits every frame's writes at its end; a failed commit keeps them pending.
-    if (stored && store && store->persistent() && store->commit_count() == commitsBefore &&
-        store->dirty()) {
+    // The store commits every frame's writes at its end; a failed or refused commit keeps them
+    // pending (the store has logged why).
+    if (stored && store && store->commit_count() == commitsBefore && store->dirty()) {
         engine::LogError(
             "GamePaint: the painting could not be written to storage; the screen "
             "stays open with the painting as it is.");
@@ -188,7 +191,18 @@ engine::Routine GamePaint::Saving() {
     if (elapsed < kMinSaveSeconds) co_await engine::WaitForSeconds{kMinSaveSeconds - elapsed};
     if (savingIndicator) savingIndicator->SetActive(false);
     ScreenController::RemoveInputLock(engine::Handle<engine::Tracked>(this));
-    if (stored) ChangeScreen(0);
+    if (stored) {
+        savedAtLeastOnce = true;
+        ChangeScreen(0);
+    } else {
+        ShowSaveFailed(true);
+    }
+}
+
+void GamePaint::ShowSaveFailed(bool failed) {
+    saveFailed = failed;
+    if (saveButtonImage) saveButtonImage->SetSprite(failed ? saveFailedSprite : saveSprite);
+    if (failed) SoundManager::PlaySound(kSaveFailedSound, true, 1, -1);
 }
 
 void GamePaint::Clear() {

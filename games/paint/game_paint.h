@@ -17,6 +17,7 @@ namespace engine {
 class RectTransform;
 class SceneObject;
 class ScrollView;
+class UIImage;
 }  // namespace engine
 class GamePaintCanvas;
 class PaintBrushController;
@@ -42,6 +43,11 @@ class GamePaint : public BasicScreen {
     engine::Handle<engine::SceneObject> loadingIndicator;
     engine::Handle<engine::SceneObject> savingIndicator;
     engine::Handle<engine::ScrollView> rightScrollView;
+    // A save that did not reach the disk turns the save button to saveFailedSprite, with a sound.
+    engine::Handle<engine::UIImage> saveButtonImage;
+    engine::SpritePtr saveSprite;
+    engine::SpritePtr saveFailedSprite;
+    bool saveFailed = false;
     bool resumed = false;
     bool savedAtLeastOnce = false;
     bool clearedAtLeastOnce = false;
@@ -68,4 +74,5 @@ class GamePaint : public BasicScreen {
     engine::Routine Saving();
     // Writes the three entries in this frame; false (and nothing written) when an encoding fails.
     bool WriteSave();
+    void ShowSaveFailed(bool failed);
 };

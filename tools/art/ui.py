@@ -104,6 +104,17 @@ def g_save(p):
     p.poly([(-0.34, 0.0), (-0.2, -0.14), (-0.08, -0.02), (0.22, -0.32), (0.36, -0.18), (-0.08, 0.26)], WHITE, shade=False)
 
 
+def g_save_failed(p):
+    # The tick with a red "no" badge in the free lower-right corner.
+    g_save(p)
+    p.circle(0.22, 0.22, 0.24, RED, shade=False)
+    for a in (math.pi / 4, -math.pi / 4):
+        ca, sa = math.cos(a), math.sin(a)
+        pts = [(-0.13, -0.04), (0.13, -0.04), (0.13, 0.04), (-0.13, 0.04)]
+        p.poly([(0.22 + x * ca - y * sa, 0.22 + x * sa + y * ca) for x, y in pts], WHITE, shade=False)
+    p.ctx.new_path()
+
+
 def g_clear(p):
     ctx = p.ctx
     ctx.save()
@@ -482,6 +493,8 @@ def _jobs():
         folder = "paint" if name in ("save", "clear", "brush", "stamp") else "common"
         jobs.append((f"{folder}/btn_{name}", lambda g=glyph, n=name: round_button(GLYPH_COLOURS[n], g)))
     jobs.append(("common/btn_blank", lambda: round_button(ORANGE)))
+    # The save button when a save did not reach the disk: greyed, its tick struck through.
+    jobs.append(("paint/btn_save_failed", lambda: round_button(GREY, g_save_failed)))
     jobs += [(f"common/toggle_{s}", lambda s=s: toggle(s == "on")) for s in ("on", "off")]
     jobs.append(("common/missing_sprite", missing))
     jobs.append(("common/loading", lambda: round_button(BLUE, g_loading)))

@@ -459,6 +459,18 @@ def sfx_errors_reject():
     return trim_tail(y, fout=0.05)
 
 
+def sfx_paint_save_failed():
+    """A soft falling "uh-oh": two rounded tones, the second lower, no harsh edge."""
+    y = np.zeros((2, ns(0.7)))
+    for k, (f0, f1, at) in enumerate(((392.0, 370.0, 0.0), (311.0, 262.0, 0.2))):
+        n = ns(0.26)
+        f = glide(f0, f1, n, curve=1.2)
+        tone = (osc(f, n) + 0.2 * osc(2 * f, n)) * perc_env(n, 0.012, 0.12)
+        place(y, pan(0.6 * lowpass(tone, 1800.0), -0.1 + 0.2 * k), ns(at))
+    y = add_reverb(y, reverb_ir(0.5, 0.35, 47), 0.12)
+    return trim_tail(y, fout=0.06)
+
+
 def sfx_stamp():
     y = np.zeros((2, ns(0.35)))
     place(y, pan(0.8 * thump(170.0, 85.0, 0.18, 0.045), 0.0), 0)
@@ -667,6 +679,7 @@ SOUNDS = {
     'game_memory_accept': sfx_memory_accept,
     'game_errors_accept': sfx_errors_accept,
     'game_errors_reject': sfx_errors_reject,
+    'game_paint_save_failed': sfx_paint_save_failed,
 }
 
 MUSIC = {

@@ -162,10 +162,12 @@ TEST_F(PreferencesStoreTest, WorksInMemoryWhenNoFileCanBeCreated) {
     auto store = PreferencesStore::Open(dir / "blocker/prefs.db");
     EXPECT_FALSE(store->persistent());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "memory only"));
+    EXPECT_EQ(store->backing(), PreferencesStore::Backing::Unavailable);
     store->SetInt("a", 1);
     EXPECT_EQ(store->GetInt("a"), 1);
-    EXPECT_TRUE(store->CommitPending());
-    EXPECT_FALSE(store->dirty());
+    // Nothing reaches a disk, so no commit may claim it did.
+    EXPECT_FALSE(store->CommitPending());
+    EXPECT_TRUE(store->dirty());
     EXPECT_EQ(store->commit_count(), 0u);
 }
 

@@ -1,7 +1,12 @@
 // The paint screen through its real template: gestures, stamps, pinch and bounds, the palette,
 // loading broken saves, saving, and the options screen's thumbnails.
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <cmath>
 
+#include "audio/sound_manager.h"
+#include "engine/core/log.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_image.h"
 #include "games/paint/game_paint_options.h"
@@ -228,6 +233,50 @@ TEST_F(PaintFixture, SaveWritesThreeKeysInOneFrameAndResumes) {
     EXPECT_TRUE(again->resumed);
     EXPECT_EQ(Pixel(*again, kSkyX, kSkyY), engine::ToColor32(again->colorList[0]));
     EXPECT_EQ(again->drawingCanvas->stamps.size(), 1u);
+}
+
+// A save that does not reach the disk: the child sees the save button change and hears it,
+// the painting stays on screen and the last save on disk is kept.
+TEST_F(PaintFixture, AFailedSaveIsShownOnTheSaveButtonAndThePaintingStays) {
+    const paint::SaveKeys k = paint::SaveKeysFor("amigos", 1);
+    AppPrefs::SetString(k.thumb, "the last save");
+    prefs->CommitPending();
+    // Another program now holds the store for good: it opens read-only.
+    sqlite3* other = nullptr;
+    sqlite3_open((dir / "preferences.db").c_str(), &other);
+    sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    runtime.SetService<engine::PreferencesStore>(nullptr);
+    prefs.reset();
+    prefs = engine::PreferencesStore::Open(dir / "preferences.db", {.lock_wait = {}});
+    runtime.SetService<engine::PreferencesStore>(prefs.get());
+    ASSERT_EQ(prefs->backing(), engine::PreferencesStore::Backing::ReadOnlyFile);
+
+    GamePaint& g = OpenPaint(0);
+    engine::LogCapture log;
+    Tap(ScreenOfPixel(g, kSkyX, kSkyY));
+    const engine::Color32 painted = Pixel(g, kSkyX, kSkyY);
+    EXPECT_EQ(g.saveButtonImage->sprite(), g.saveSprite);
+    g.Save();
+    for (int i = 0; i < 120 && !g.saveFailed; ++i) Step(1);
+    const auto playing = std::count_if(
+        SoundManager::sounds.begin(), SoundManager::sounds.end(),
+        [](const auto& s) { return s->clip && s->clip->name() == "game_paint_save_failed"; });
+    EXPECT_EQ(playing, 1);
+    Step(30);
+    EXPECT_EQ(Current(), &g);  // the screen stays open
+    EXPECT_TRUE(InputOpen());
+    EXPECT_EQ(Pixel(g, kSkyX, kSkyY), painted);
+    EXPECT_TRUE(g.saveFailed);
+    ASSERT_NE(g.saveFailedSprite, nullptr);
+    EXPECT_EQ(g.saveButtonImage->sprite(), g.saveFailedSprite);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "could not be written to storage"));
+    EXPECT_FALSE(g.savedAtLeastOnce);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    prefs.reset();
+    EXPECT_EQ(engine::PreferencesStore::Open(dir / "preferences.db")->GetString(k.thumb),
+              "the last save");
 }
 
 TEST_F(PaintFixture, OptionsShowThumbnailsPackPicturesAndSkipUnsetOrBrokenEntries) {

@@ -1,0 +1,210 @@
+// Stores that are locked, read-only, deleted while in use or on a full disk: what was saved is
+// still there afterwards, byte for byte, and the log says what happened.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+#include <map>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/storage/preferences_store.h"
+#include "temp_dir.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using Rows = std::map<std::string, std::string>;
+using Backing = PreferencesStore::Backing;
+
+const std::string kPainting(300000, 'p');  // about the size of a saved painting's text
+
+// Every row as the file holds it, read without the store.
+Rows ReadRows(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    Rows rows;
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, type || ':' || hex(value) FROM prefs", -1, &s, nullptr);
+    while (s && sqlite3_step(s) == SQLITE_ROW)
+        rows[reinterpret_cast<const char*>(sqlite3_column_text(s, 0))] =
+            reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return rows;
+}
+
+// Another program's connection that holds the write lock (as another instance or a backup tool
+// would) until released.
+class LockHolder {
+  public:
+    explicit LockHolder(const std::filesystem::path& file) {
+        sqlite3_open(file.c_str(), &db_);
+        sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
+    ~LockHolder() { Release(); }
+    void Release() {
+        if (!db_) return;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+// Runs `check` in a child process; as root, the child first becomes an ordinary user, for whom
+// permission bits count. True when the check passed there.
+bool InChild(const std::function<bool()>& check, bool as_normal_user) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (as_normal_user && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(3);
+        ::_exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+class PreferencesDamage : public ::testing::Test {
+  protected:
+    PreferencesDamage() {
+        auto store = PreferencesStore::Open(file);
+        store->SetString("natal_game_paint_1", kPainting);
+        store->SetString("natal_game_paint_1_paint_stamps", R"({"stamps":[]})");
+        store->SetInt("sfxVolume", 0);
+        store.reset();
+        saved = ReadRows(file);
+    }
+    ~PreferencesDamage() override {
+        std::error_code ec;
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all, ec);
+    }
+    PreferencesStore* OpenFast() {
+        store = PreferencesStore::Open(file, {.lock_wait = 400ms});
+        return store.get();
+    }
+
+    testing::TempDir dir;
+    std::filesystem::path file = dir / "preferences.db";
+    Rows saved;
+    std::unique_ptr<PreferencesStore> store;
+    LogCapture log;
+};
+
+TEST_F(PreferencesDamage, ALockHeldForFiveSecondsIsWaitedFor) {
+    LockHolder lock(file);
+    std::thread release([&] {
+        std::this_thread::sleep_for(5s);
+        lock.Release();
+    });
+    store = PreferencesStore::Open(file);  // waits up to 10 s by default
+    release.join();
+    EXPECT_EQ(store->backing(), Backing::File);
+    EXPECT_EQ(store->GetString("natal_game_paint_1"), kPainting);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "locked by another program"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "the lock was released after"));
+    store->SetInt("rateTryCount", 1);
+    EXPECT_TRUE(store->CommitPending());
+    EXPECT_FALSE(std::filesystem::exists(dir / "preferences.db.corrupt-1"));
+}
+
+TEST_F(PreferencesDamage, ALockHeldForGoodOpensReadOnlyAndNeverMovesTheFileAside) {
+    {
+        LockHolder lock(file);
+        PreferencesStore* s = OpenFast();
+        EXPECT_EQ(s->backing(), Backing::ReadOnlyFile);
+        EXPECT_EQ(s->GetString("natal_game_paint_1"), kPainting);  // what is saved shows
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "still locked by another program"));
+        s->SetString("natal_game_paint_1", "a new painting");
+        EXPECT_FALSE(s->CommitPending());  // refused, not claimed
+        EXPECT_TRUE(s->dirty());
+        store.reset();
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "preferences.db.corrupt-1"));
+    EXPECT_EQ(ReadRows(file), saved);
+}
+
+TEST_F(PreferencesDamage, AReadOnlyFolderShowsWhatIsSavedAndRefusesSaves) {
+    namespace fs = std::filesystem;
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    const std::string before = testing::ReadFile(file);
+    EXPECT_TRUE(InChild(
+        [&] {
+            LogCapture child_log;
+            auto s = PreferencesStore::Open(file, {.lock_wait = 400ms});
+            s->SetString("natal_game_paint_1", "a new painting");
+            return s->backing() == Backing::ReadOnlyFile && !s->CommitPending() &&
+                   s->GetInt("sfxVolume", 1) == 0 &&
+                   child_log.Contains(LogLevel::Error, "opened read-only");
+        },
+        true));
+    EXPECT_EQ(testing::ReadFile(file), before);
+    EXPECT_FALSE(fs::exists(dir / "preferences.db.corrupt-1"));
+}
+
+TEST_F(PreferencesDamage, AStoreDeletedWhileInUseIsWrittenAnewWithEveryValue) {
+    PreferencesStore* s = OpenFast();
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::path p = file;
+        p += suffix;
+        std::filesystem::remove(p);
+    }
+    s->SetString("natal_game_paint_2", "second painting");
+    EXPECT_TRUE(s->CommitPending());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "was removed or replaced while the app ran"));
+    store.reset();
+    Rows expected = saved;
+    Rows now = ReadRows(file);
+    EXPECT_EQ(now.erase("natal_game_paint_2"), 1u);
+    EXPECT_EQ(now, expected);
+}
+
+TEST_F(PreferencesDamage, AFullDiskFailsTheCommitAndKeepsTheLastSave) {
+    // The disk fills up for a child process: files may not grow past a few pages (the kernel's
+    // file size limit, so writes fail as on a full disk).
+    EXPECT_TRUE(InChild(
+        [&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            LogCapture child_log;
+            auto s = PreferencesStore::Open(file, {.lock_wait = 400ms});
+            const rlimit limit{64 * 1024, 64 * 1024};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            s->SetString("natal_game_paint_1", std::string(400000, 'n'));
+            const bool refused = !s->CommitPending() && s->dirty();
+            return refused && child_log.Contains(LogLevel::Error, "commit failed");
+        },
+        false));
+    EXPECT_EQ(ReadRows(file), saved);
+}
+
+TEST_F(PreferencesDamage, UnreadableFilesAreStillMovedAside) {
+    testing::WriteFile(file, std::string(4096, 'x'));
+    std::filesystem::remove(dir / "preferences.db-wal");
+    PreferencesStore* s = OpenFast();
+    EXPECT_EQ(s->backing(), Backing::File);
+    EXPECT_TRUE(std::filesystem::exists(dir / "preferences.db.corrupt-1"));
+}
+
+TEST_F(PreferencesDamage, CopyAsideKeepsEveryKey) {
+    PreferencesStore* s = OpenFast();
+    s->SetInt("rateTryCount", 2);  // pending writes are not part of the copy
+    const auto copy = s->CopyAside("before-upgrade");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(*copy, dir / "preferences.db.before-upgrade-1");
+    EXPECT_EQ(ReadRows(*copy), saved);
+    EXPECT_EQ(s->CopyAside("before-upgrade"), dir / "preferences.db.before-upgrade-2");
+}
+
+}  // namespace
+}  // namespace engine
