@@ -239,7 +239,7 @@ TEST_F(PaintFixture, SaveWritesThreeKeysInOneFrameAndResumes) {
 // the painting stays on screen and the last save on disk is kept.
 TEST_F(PaintFixture, AFailedSaveIsShownOnTheSaveButtonAndThePaintingStays) {
     const paint::SaveKeys k = paint::SaveKeysFor("amigos", 1);
-    AppPrefs::SetString(k.thumb, "the last save");
+    AppPrefs::Of(runtime).SetString(k.thumb, "the last save");
     prefs->CommitPending();
     // Another program now holds the store for good: it opens read-only.
     sqlite3* other = nullptr;
