@@ -1,11 +1,14 @@
 // playpacks: picture packs and four mini-games for young children.
+#include "build_version.h"
 #include "engine/platform/app_host.h"
 #include "scenes/app_scenes.h"
 
 int main(int argc, char** argv) {
     engine::AppConfig config;
     config.title = "playpacks";
-    config.defaultContentDir = PLAYPACKS_CONTENT_DIR;
+    config.version = PLAYPACKS_VERSION;
+    // Installed: share/playpacks beside bin/. A build tree: beside the program, else the checkout.
+    config.contentDirs = {PLAYPACKS_INSTALLED_CONTENT_DIR, "content", PLAYPACKS_CONTENT_DIR};
     config.options = AppOptionSpecs();
     config.start = StartApp;
     config.afterFrame = AfterAppFrame;

@@ -10,6 +10,7 @@
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/content_location.h"
 #include "engine/platform/frame_services.h"
 
 namespace engine {
@@ -33,6 +34,31 @@ fs::path DataDir(const Options& o) {
     return fs::path(".playpacks");
 }
 
+fs::path ProgramDir() {
+    if (char* p = SDL_GetBasePath()) {
+        fs::path dir(p);
+        SDL_free(p);
+        return dir;
+    }
+    return fs::current_path();
+}
+
+// The folder named by --content, or the first of the app's places that exists.
+std::optional<fs::path> ResolveContentDir(const Options& o, const AppConfig& config) {
+    if (!o.contentDir.empty()) {
+        if (fs::is_directory(o.contentDir)) return fs::path(o.contentDir);
+        LogError("Content folder not found: " + o.contentDir);
+        return std::nullopt;
+    }
+    const auto candidates = ContentCandidates(ProgramDir(), config.contentDirs);
+    if (auto found = FindContentDir(candidates)) return found;
+    std::string tried;
+    for (const auto& c : candidates) tried += (tried.empty() ? "" : ", ") + c.string();
+    LogError("Content folder not found (looked in " + (tried.empty() ? "no place" : tried) +
+             "); give one with --content DIR");
+    return std::nullopt;
+}
+
 fs::path ScreenshotPath(const Options& o, long frame) {
     char name[32];
     std::snprintf(name, sizeof name, "frame_%06ld.png", frame);
@@ -52,6 +78,10 @@ int RunApp(int argc, const char* const* argv, const AppConfig& config) {
         std::fputs(HelpText(config.title, config.options).c_str(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::printf("%s %s\n", config.title.c_str(), config.version.c_str());
+        return 0;
+    }
     if (!options.headless && !DisplayAvailable()) {
         LogInfo("No display found: running headless.");
         options.headless = true;
@@ -61,11 +91,10 @@ int RunApp(int argc, const char* const* argv, const AppConfig& config) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
-    if (options.contentDir.empty()) options.contentDir = config.defaultContentDir;
-    if (!fs::is_directory(options.contentDir)) {
-        LogError("Content folder not found: " + options.contentDir);
-        return 1;
-    }
+    const auto content = ResolveContentDir(options, config);
+    if (!content) return 1;
+    options.contentDir = content->string();
+    LogInfo("Content folder: " + options.contentDir);
     if (!options.screenshotDir.empty()) {
         std::error_code ec;
         fs::create_directories(options.screenshotDir, ec);

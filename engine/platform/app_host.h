@@ -14,7 +14,10 @@ class Runtime;
 
 struct AppConfig {
     std::string title = "playpacks";
-    std::string defaultContentDir;
+    std::string version;  // printed by --version
+    // Where to look for content when --content is not given, in order; a relative entry is
+    // taken from the program's own folder.
+    std::vector<std::string> contentDirs;
     std::vector<OptionSpec> options;  // the app's own options
     // Called once every service is set: registers the scenes and loads the first one. A false
     // return ends the program with status 1 (the reason is logged).

@@ -34,6 +34,8 @@ std::string ApplyEngineOption(Options& o, const std::string& name, const std::st
     };
     if (name == "help")
         o.help = true;
+    else if (name == "version")
+        o.version = true;
     else if (name == "headless")
         o.headless = true;
     else if (name == "frames")
@@ -72,10 +74,11 @@ std::string Options::Get(const std::string& name, const std::string& fallback) c
 std::vector<OptionSpec> EngineOptionSpecs() {
     return {
         {"help", "", "show this help and exit"},
+        {"version", "", "show the version and exit"},
         {"headless", "", "run without a window or audio device, on a simulated 60 fps clock"},
         {"frames", "N", "headless: stop after N frames"},
         {"seed", "N", "seed the random numbers"},
-        {"content", "DIR", "load content from DIR instead of the built-in folder"},
+        {"content", "DIR", "load content from DIR instead of the installed folder"},
         {"lang", "CODE", "use this device language (e.g. de, pt_BR) instead of the system's"},
         {"data-dir", "DIR", "keep preferences and saves in DIR"},
         {"screenshot", "FILE", "write the last frame as PNG at exit"},

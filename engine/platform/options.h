@@ -16,6 +16,7 @@ struct OptionSpec {
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool headless = false;
     long frames = -1;  // headless: stop after this many frames; -1 = run until quit
     unsigned long long seed = 0;

@@ -146,7 +146,7 @@ class HomeRun : public ::testing::Test {
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         engine::AppConfig config;
-        config.defaultContentDir = PLAYPACKS_CONTENT_DIR;
+        config.contentDirs = {PLAYPACKS_CONTENT_DIR};
         config.options = AppOptionSpecs();
         config.start = [&](engine::Runtime& runtime, const engine::Options& options) {
             if (!StartApp(runtime, options)) return false;

@@ -1,6 +1,7 @@
 // The program as a whole: options, headless runs and what they leave behind.
 #include <gtest/gtest.h>
 
+#include "build_version.h"
 #include "engine/storage/png.h"
 #include "engine/storage/preferences_store.h"
 #include "run_helpers.h"
@@ -34,6 +35,9 @@ TEST(Program, BadOptionsExitWithStatusTwoAndSayWhy) {
     auto help = RunPlaypacks("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("--data-dir DIR"), std::string::npos);
+    auto version = RunPlaypacks("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, std::string("playpacks ") + PLAYPACKS_VERSION + "\n");
 }
 
 TEST(Program, ScreenshotIsWrittenAtExit) {
@@ -79,6 +83,21 @@ TEST(Program, ABrokenOrMissingDictionaryIsLoggedAndTheAppRunsOn) {
                   "LanguageManager: Couldn't find dictionary file at \"Resources/strings\"."),
               std::string::npos)
         << missing.output;
+}
+
+// An installed program finds its content in share/playpacks beside its bin/ folder, whatever the
+// working folder, before the checkout it was built from.
+TEST(Program, AnInstalledProgramFindsTheContentBesideItsBinFolder) {
+    namespace fs = std::filesystem;
+    TempDir prefix("pp-prefix");
+    fs::create_directories(prefix.path() / "bin");
+    fs::create_directories(prefix.path() / "share");
+    fs::copy_file(PLAYPACKS_BINARY, prefix.path() / "bin/playpacks");
+    fs::create_directory_symlink(std::string(PLAYPACKS_TEST_DATA_DIR) + "/localization/no_keys",
+                                 prefix.path() / "share/playpacks");
+    auto r = RunProgram("env -C / " + (prefix.path() / "bin/playpacks").string(), "--frames 30");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("Couldn't find \"keys\" column."), std::string::npos) << r.output;
 }
 
 }  // namespace

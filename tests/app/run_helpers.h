@@ -15,7 +15,7 @@ struct RunResult {
 // Runs never touch the user's own data: without --data-dir they get a fresh folder of their own
 // (so no earlier run's counters, such as the rate reminder's, leak in). Without a size they use
 // a small window, which software rendering draws quickly.
-inline RunResult RunPlaypacks(const std::string& args) {
+inline RunResult RunProgram(const std::string& binary, const std::string& args) {
     static int runs = 0;
     std::string extra;
     std::filesystem::path scratch;
@@ -27,7 +27,7 @@ inline RunResult RunPlaypacks(const std::string& args) {
     }
     if (args.find("--width") == std::string::npos) extra += " --width 480 --height 360";
     const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
-                            PLAYPACKS_BINARY + " --headless " + args + extra + " 2>&1";
+                            binary + " --headless " + args + extra + " 2>&1";
     RunResult r;
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return r;
@@ -40,6 +40,10 @@ inline RunResult RunPlaypacks(const std::string& args) {
         std::filesystem::remove_all(scratch, ec);
     }
     return r;
+}
+
+inline RunResult RunPlaypacks(const std::string& args) {
+    return RunProgram(PLAYPACKS_BINARY, args);
 }
 
 // A fresh folder under the system's temp dir, removed with the object.

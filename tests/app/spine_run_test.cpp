@@ -46,7 +46,7 @@ TEST(SpineRun, TapsChangeScreenAndOpenTwoPopupsOverTheDimmer) {
     std::size_t popupsAtEnd = 0;
     std::string screenAt50;
     engine::AppConfig config;
-    config.defaultContentDir = PLAYPACKS_CONTENT_DIR;
+    config.contentDirs = {PLAYPACKS_CONTENT_DIR};
     config.start = [](engine::Runtime& runtime, const engine::Options&) {
         runtime.scenes().Register(1, "Main", [](engine::Scene& scene) {
             BuildMainScene(scene, {SpineHomeTemplate("Home"), SpineSecondTemplate()},

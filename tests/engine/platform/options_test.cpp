@@ -25,6 +25,8 @@ TEST(Options, ReadsEngineAndAppOptions) {
     EXPECT_EQ(r.options->Get("demo"), "memory");
     EXPECT_TRUE(r.options->Has("log-events"));
     EXPECT_FALSE(r.options->Has("pack"));
+    EXPECT_FALSE(r.options->version);
+    EXPECT_TRUE(Parse({"--version"}).options->version);
 }
 
 TEST(Options, RejectsBadInputWithAClearMessage) {
