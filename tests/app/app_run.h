@@ -49,7 +49,7 @@ struct AppRun {
         for (auto& a : args) argv.push_back(a.data());
         engine::Handle<DemoPlayer> player;
         engine::AppConfig config;
-        config.defaultContentDir = PLAYPACKS_CONTENT_DIR;
+        config.contentDirs = {PLAYPACKS_CONTENT_DIR};
         config.options = AppOptionSpecs();
         config.start = [&](engine::Runtime& runtime, const engine::Options& options) {
             if (!StartApp(runtime, options)) return false;
