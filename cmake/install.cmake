@@ -40,8 +40,9 @@ install(FILES ${_pp_packaging}/copyright ${_pp_out}/changelog.gz
 
 # The man page is the program's own --help, dated by the release so that it never changes
 # between builds of one version.
+# Sanitizer builds are not for shipping, and their program may report at exit: no man page.
 find_program(PLAYPACKS_HELP2MAN help2man)
-if(PLAYPACKS_HELP2MAN)
+if(PLAYPACKS_HELP2MAN AND NOT PLAYPACKS_SANITIZE)
   add_custom_command(OUTPUT ${_pp_out}/playpacks.6.gz
     COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${PLAYPACKS_RELEASE_EPOCH}
       SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LANG=C.UTF-8 LC_ALL=C.UTF-8
@@ -53,7 +54,7 @@ if(PLAYPACKS_HELP2MAN)
   list(APPEND _pp_generated ${_pp_out}/playpacks.6.gz)
   install(FILES ${_pp_out}/playpacks.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 else()
-  message(STATUS "help2man not found: no man page is installed (scripts/package installs it)")
+  message(STATUS "No man page in this build (scripts/setup --packaging installs help2man)")
 endif()
 add_custom_target(playpacks_install_files ALL DEPENDS ${_pp_generated})
 
