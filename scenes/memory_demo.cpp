@@ -29,9 +29,7 @@ void TapCard(DemoPlayer& d, CardHandle card, const std::string& what) {
         const GameMemory* board = Board();
         return card && board && !board->secondTurned && card->canTurn() && !card->turning;
     });
-    d.TapAt(what, [card]() -> std::optional<Vec3> {
-        return card ? DemoPlayer::CenterOf(&card->object()) : std::nullopt;
-    });
+    d.Tap(what, [card]() -> engine::SceneObject* { return card ? &card->object() : nullptr; });
     d.WaitSeconds(kLook);
 }
 

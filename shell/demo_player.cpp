@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/input/input.h"
 #include "engine/input/input_dispatcher.h"
+#include "engine/input/raycaster.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "shell/basic_screen.h"
@@ -71,7 +72,8 @@ void DemoPlayer::FeedInput() {
             inserted_.pop_back();
         }
     } else if (now - step.started > step.timeout) {
-        Fail("timed out: " + step.what);
+        Fail("timed out: " + step.what +
+             (step.waitingFor.empty() ? std::string() : " (" + step.waitingFor + ")"));
     }
 }
 
@@ -104,18 +106,26 @@ DemoPlayer& DemoPlayer::WaitForInput(float timeoutSeconds) {
 }
 
 DemoPlayer& DemoPlayer::Tap(std::string what, ObjectFinder target, float timeoutSeconds) {
-    return TapAt(
-        std::move(what), [target] { return CenterOf(target()); }, timeoutSeconds);
+    return TapChecked(
+        std::move(what), target, [target] { return CenterOf(target()); }, timeoutSeconds);
 }
 
 DemoPlayer& DemoPlayer::TapAt(std::string what, PointFinder where, float timeoutSeconds) {
+    return TapChecked(std::move(what), nullptr, std::move(where), timeoutSeconds);
+}
+
+DemoPlayer& DemoPlayer::TapChecked(std::string what, ObjectFinder target, PointFinder where,
+                                   float timeoutSeconds) {
     auto frame = std::make_shared<int>(-1);
     auto at = std::make_shared<engine::Vec3>();
     return Push({"tap " + what,
-                 [frame, at, where](DemoPlayer& d) {
+                 [frame, at, target, where](DemoPlayer& d) {
                      if (*frame < 0) {
                          auto p = where();
                          if (!p || !d.InputReady()) return false;
+                         const std::string why = WhyUnreachable(target ? target() : nullptr, *p);
+                         d.queue_.front().waitingFor = why;
+                         if (!why.empty()) return false;
                          *at = *p;
                          d.PointerAt(0, *at);
                          *frame = 0;
@@ -132,28 +142,33 @@ DemoPlayer& DemoPlayer::Drag(std::string what, ObjectFinder from, PointFinder to
                              float timeoutSeconds) {
     struct State {
         int frame = -1;
-        engine::Vec3 start, end;
+        engine::Vec3 start;
     };
     auto s = std::make_shared<State>();
     return Push({"drag " + what,
-                 [s, from, to, frames](DemoPlayer& d) {
+                 [s, from, to, frames, what](DemoPlayer& d) {
                      if (s->frame < 0) {
                          auto a = CenterOf(from());
-                         auto b = to();
-                         if (!a || !b || !d.InputReady()) return false;
+                         if (!a || !to() || !d.InputReady()) return false;
+                         const std::string why = WhyUnreachable(from(), *a);
+                         d.queue_.front().waitingFor = why;
+                         if (!why.empty()) return false;
                          s->start = *a;
-                         s->end = *b;
                          d.PointerAt(0, s->start);
+                         engine::LogInfo("demo: holding " + what);
                          s->frame = 0;
                          return false;
                      }
                      ++s->frame;
+                     // A place gone (its screen closed) ends the drag where the finger is.
+                     const std::optional<engine::Vec3> end = to();
                      const float t = std::min(1.0f, float(s->frame) / float(frames));
+                     const engine::Vec3 here = engine::Lerp(s->start, end.value_or(s->start), t);
                      if (s->frame <= frames) {
-                         d.PointerAt(1, engine::Lerp(s->start, s->end, t));
+                         d.PointerAt(1, here);
                          return false;
                      }
-                     d.PointerAt(2, s->end);
+                     d.PointerAt(2, here);
                      return true;
                  },
                  timeoutSeconds});
@@ -216,6 +231,20 @@ std::string DemoPlayer::CurrentScreenName() {
     ScreenController* c = ScreenController::instance.get();
     BasicScreen* screen = c ? c->currentScreen() : nullptr;
     return screen ? screen->object().name() : "";
+}
+
+std::string DemoPlayer::WhyUnreachable(const engine::SceneObject* object, engine::Vec3 world) {
+    engine::Runtime* rt = engine::Runtime::Current();
+    auto* camera = rt ? rt->Service<engine::Camera>() : nullptr;
+    if (!camera) return "";
+    const engine::Vec2 p = camera->WorldToScreenPoint(world);
+    if (p.x < 0 || p.y < 0 || p.x >= camera->screenWidth() || p.y >= camera->screenHeight())
+        return "off screen at " + std::to_string(int(p.x)) + ", " + std::to_string(int(p.y));
+    if (!object) return "";
+    const engine::Handle<engine::SceneObject> hit = engine::FindTopmostTarget(*rt, p);
+    if (hit && (hit.get() == object || hit->IsChildOf(*object) || object->IsChildOf(*hit)))
+        return "";
+    return "covered by " + (hit ? hit->name() : std::string("nothing that takes a tap"));
 }
 
 std::optional<engine::Vec3> DemoPlayer::CenterOf(const engine::SceneObject* object) {

@@ -32,7 +32,11 @@ class DemoPlayer : public engine::Behaviour {
     // position when it has none).
     DemoPlayer& Tap(std::string what, ObjectFinder target, float timeoutSeconds = 30);
     DemoPlayer& TapAt(std::string what, PointFinder where, float timeoutSeconds = 30);
-    // Presses on the object, moves to the point over the given frames, releases there.
+    // Waits until the tap would reach it: on screen and hit first by the UI raycast (itself,
+    // something inside it, or the control holding it); the demo fails when that never comes.
+    // Presses on the object, once it could be tapped, and moves to the point over the given
+    // frames, releases there. The point is looked up again each frame, so it follows a
+    // relayout mid-drag.
     DemoPlayer& Drag(std::string what, ObjectFinder from, PointFinder to, int frames = 20,
                      float timeoutSeconds = 30);
     DemoPlayer& Press(engine::Key key);
@@ -51,6 +55,9 @@ class DemoPlayer : public engine::Behaviour {
     static engine::SceneObject* FindAnywhere(const std::string& name);
     static std::string CurrentScreenName();
     static std::optional<engine::Vec3> CenterOf(const engine::SceneObject* object);
+    // Why a tap at this world point would not reach the object (null: any object); "" when
+    // it would.
+    static std::string WhyUnreachable(const engine::SceneObject* object, engine::Vec3 world);
 
   protected:
     void OnCreate() override;
@@ -64,11 +71,14 @@ class DemoPlayer : public engine::Behaviour {
         std::function<bool(DemoPlayer&)> run;
         float timeout = 30;
         float started = -1;
+        std::string waitingFor = {};  // set by the step: why it has not acted yet
     };
     DemoPlayer& Push(Step step);
     void FeedInput();
     bool InputReady() const;
     void PointerAt(int phase, engine::Vec3 world);  // 0 down, 1 move, 2 up
+    DemoPlayer& TapChecked(std::string what, ObjectFinder target, PointFinder where,
+                           float timeoutSeconds);
 
     std::deque<Step> queue_;
     std::deque<Step> inserted_;

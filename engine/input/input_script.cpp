@@ -135,6 +135,16 @@ struct LineParser {
             }
             return true;
         }
+        if (verb == "resize") {
+            ScriptEvent e = Make(frame, ScriptAction::Resize);
+            if (args.size() != 2 || !ParseNumber(args[0], e.width) ||
+                !ParseNumber(args[1], e.height) || e.width < 1 || e.height < 1 ||
+                e.width > kMaxScriptWindowSide || e.height > kMaxScriptWindowSide)
+                return Fail("expected 'resize WIDTH HEIGHT' (whole pixels, 1 to " +
+                            std::to_string(kMaxScriptWindowSide) + ")");
+            out.push_back(e);
+            return true;
+        }
         return Fail("unknown action '" + std::string(verb) + "'");
     }
 };

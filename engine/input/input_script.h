@@ -19,7 +19,15 @@ struct ScriptCoord {
     bool operator==(const ScriptCoord&) const = default;
 };
 
-enum class ScriptAction { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, KeyUp };
+enum class ScriptAction {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    PointerCancel,
+    KeyDown,
+    KeyUp,
+    Resize,  // the window takes a new size, as when a phone is turned
+};
 
 struct ScriptEvent {
     std::int64_t frame = 0;
@@ -27,7 +35,8 @@ struct ScriptEvent {
     int pointerId = 0;  // pointer actions
     ScriptCoord x, y;   // pointer actions
     Key key = Key::Unknown;
-    int line = 0;  // where it was written
+    int width = 0, height = 0;  // resize, pixels
+    int line = 0;               // where it was written
 };
 
 struct InputScript {
@@ -37,6 +46,8 @@ struct InputScript {
 // Frames a "tap" holds the pointer down, and a "key" holds the key.
 inline constexpr int kTapFrames = 3;
 inline constexpr int kKeyFrames = 1;
+// The largest window side a resize may ask for, pixels.
+inline constexpr int kMaxScriptWindowSide = 16384;
 
 Result<InputScript> ParseInputScript(std::string_view text);
 Result<InputScript> LoadInputScript(const std::filesystem::path& file);

@@ -10,7 +10,7 @@ Vec2 ToScreenPoint(const ScriptCoord& x, const ScriptCoord& y, int screenWidth, 
     return {px, static_cast<float>(screenHeight) - py};
 }
 
-void ScriptedInputPlayer::Feed(Input& input, std::int64_t frame) {
+void ScriptedInputPlayer::Feed(Input& input, std::int64_t frame, const ResizeWindow& resize) {
     while (next_ < script_.events.size() && script_.events[next_].frame <= frame) {
         const ScriptEvent& e = script_.events[next_++];
         const Vec2 at = ToScreenPoint(e.x, e.y, input.screenWidth(), input.screenHeight());
@@ -32,6 +32,12 @@ void ScriptedInputPlayer::Feed(Input& input, std::int64_t frame) {
                 break;
             case ScriptAction::KeyUp:
                 input.KeyUp(e.key);
+                break;
+            case ScriptAction::Resize:
+                if (resize)
+                    resize(e.width, e.height);
+                else
+                    input.SetScreen(e.width, e.height, input.dpi());
                 break;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/log.h"
@@ -39,16 +40,26 @@ std::unique_ptr<FrameServices> FrameServices::Create(Runtime& runtime, const Opt
 }
 
 bool FrameServices::Start(const fs::path& dataDir, const std::string& title) {
+    if (!LoadInputScript()) return false;
     GlWindowOptions wo;
     wo.title = title;
     wo.width = options_.width;
     wo.height = options_.height;
     wo.hidden = options_.headless;
+    // The offscreen surface of a headless run keeps the size it was made with, so it is made
+    // large enough for every size the script turns the window to.
+    const PixelSize largest = LargestScriptSize();
+    if (options_.headless) {
+        wo.width = std::max(wo.width, largest.width);
+        wo.height = std::max(wo.height, largest.height);
+    }
     window_ = GlWindow::Create(wo);
     if (!window_) {
         LogError("Could not open a window with OpenGL ES 2.0; see the lines above.");
         return false;
     }
+    if (wo.width != options_.width || wo.height != options_.height)
+        window_->Resize(options_.width, options_.height);
     renderer_ = GlRenderer::Create();
     if (!renderer_) {
         LogError("Could not start the renderer.");
@@ -79,7 +90,6 @@ bool FrameServices::Start(const fs::path& dataDir, const std::string& title) {
         float ddpi = 0;
         if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) device_.dpi = ddpi;
     }
-    if (!LoadInputScript()) return false;
     UpdateScreenSize();
 
     runtime_.SetService<Resources>(resources_.get());
@@ -127,6 +137,8 @@ float FrameServices::WindowToPixels() const {
 
 void FrameServices::UpdateScreenSize() {
     const PixelSize size = window_->drawableSize();
+    if (size.width == camera_.screenWidth() && size.height == camera_.screenHeight()) return;
+    LogInfo("Screen size " + std::to_string(size.width) + "x" + std::to_string(size.height));
     camera_.SetScreenSize(size.width, size.height);
     input_->SetScreen(size.width, size.height, device_.dpi);
 }
@@ -162,8 +174,23 @@ bool FrameServices::LoadInputScript() {
     return true;
 }
 
+PixelSize FrameServices::LargestScriptSize() const {
+    PixelSize largest;
+    if (!script_) return largest;
+    for (const ScriptEvent& e : script_->script().events) {
+        if (e.action != ScriptAction::Resize) continue;
+        largest.width = std::max(largest.width, e.width);
+        largest.height = std::max(largest.height, e.height);
+    }
+    return largest;
+}
+
 void FrameServices::FeedScript(long frameIndex) {
-    if (script_) script_->Feed(*input_, frameIndex);
+    if (!script_) return;
+    script_->Feed(*input_, frameIndex, [this](int width, int height) {
+        window_->Resize(width, height);
+        UpdateScreenSize();
+    });
 }
 
 void FrameServices::Draw() {

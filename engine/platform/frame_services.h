@@ -9,6 +9,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/null_audio_sink.h"
 #include "engine/core/device.h"
+#include "engine/platform/gl_window.h"
 #include "engine/platform/options.h"
 #include "engine/platform/sdl_audio_device.h"
 #include "engine/platform/sdl_input.h"
@@ -22,7 +23,6 @@
 namespace engine {
 
 class Runtime;
-class GlWindow;
 class SdlFont;
 class ScriptedInputPlayer;
 class Input;
@@ -52,6 +52,7 @@ class FrameServices {
     std::string DetectLanguage() const;
     float WindowToPixels() const;
     bool LoadInputScript();
+    PixelSize LargestScriptSize() const;
     void FeedScript(long frameIndex);
 
     Runtime& runtime_;

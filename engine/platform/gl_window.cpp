@@ -58,6 +58,16 @@ PixelSize GlWindow::drawableSize() const {
     return s;
 }
 
+void GlWindow::Resize(int widthPixels, int heightPixels) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const PixelSize now = drawableSize();
+    // Window sizes are in points, which a high-density screen packs several pixels into.
+    const double ratio = w > 0 && now.width > 0 ? double(now.width) / w : 1.0;
+    SDL_SetWindowSize(window_, static_cast<int>(widthPixels / ratio + 0.5),
+                      static_cast<int>(heightPixels / ratio + 0.5));
+}
+
 void GlWindow::SetFullscreen(bool on) {
     if (on == fullscreen_) return;
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {

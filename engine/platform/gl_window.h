@@ -30,6 +30,9 @@ class GlWindow {
 
     void SwapBuffers();
     PixelSize drawableSize() const;
+    // Asks for a drawable of this many pixels (as a turned phone gives); the window system may
+    // give another size, which drawableSize() then reports.
+    void Resize(int widthPixels, int heightPixels);
     bool fullscreen() const { return fullscreen_; }
     void SetFullscreen(bool on);
     void ToggleFullscreen() { SetFullscreen(!fullscreen_); }

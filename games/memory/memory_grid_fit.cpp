@@ -12,7 +12,7 @@ MemoryGridFit::Fit MemoryGridFit::FitCells(engine::Vec2 box, int columns, int ro
     const float across = box.x / (columns + (columns - 1) * gapRatio);
     const float down = box.y / (rows + (rows - 1) * gapRatio);
     const float cell = std::min(across, down);
-    return {cell, cell * gapRatio};
+    return {cell, cell * gapRatio, columns};
 }
 
 MemoryGridFit::Fit MemoryGridFit::FitClear(engine::Vec2 box, engine::Vec2 keepClear, int columns,
@@ -22,15 +22,23 @@ MemoryGridFit::Fit MemoryGridFit::FitClear(engine::Vec2 box, engine::Vec2 keepCl
     return ends.cell > sides.cell ? ends : sides;
 }
 
+MemoryGridFit::Fit MemoryGridFit::FitTurning(engine::Vec2 box, engine::Vec2 keepClear, int columns,
+                                             int rows, float gapRatio) {
+    const Fit upright = FitClear(box, keepClear, columns, rows, gapRatio);
+    const Fit turned = FitClear(box, keepClear, rows, columns, gapRatio);
+    // A tenth bigger at least, so a nearly square screen keeps the layout as designed.
+    return turned.cell > upright.cell * 1.1f ? turned : upright;
+}
+
 void MemoryGridFit::Apply() {
     auto* grid = object().GetBehaviour<engine::GridLayout>();
     auto* rect = object().GetBehaviour<engine::RectTransform>();
     if (!grid || !rect) return;
     const engine::RectF r = rect->rect();
-    const Fit fit = FitClear({r.width, r.height}, keepClear, columns, rows, gapRatio);
+    const Fit fit = FitTurning({r.width, r.height}, keepClear, columns, rows, gapRatio);
     if (fit.cell <= 0) return;
     grid->constraint = engine::GridLayout::Constraint::FixedColumnCount;
-    grid->constraintCount = columns;
+    grid->constraintCount = fit.columns;
     grid->childAlignment = engine::TextAnchor::MiddleCenter;
     grid->cellSize = {fit.cell, fit.cell};
     grid->spacing = {fit.gap, fit.gap};

@@ -1,6 +1,7 @@
 #pragma once
 // Sizes the cells of a memory layout's grid so that its columns and rows of square cards fill
-// the container's rectangle as far as they can, with the same gap between every two cards.
+// the container's rectangle as far as they can, with the same gap between every two cards. The
+// grid turns (columns for rows) where that gives bigger cards: 6x4 becomes 4x6 upright.
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 
@@ -17,12 +18,16 @@ class MemoryGridFit : public engine::Behaviour {
     struct Fit {
         float cell = 0;
         float gap = 0;
+        int columns = 0;  // as laid out: the layout's columns, or its rows when turned
     };
     // The largest square cell for columns × rows in a box of this size.
     static Fit FitCells(engine::Vec2 box, int columns, int rows, float gapRatio);
     // The larger of the fits with the side bands or the top and bottom ones taken out.
     static Fit FitClear(engine::Vec2 box, engine::Vec2 keepClear, int columns, int rows,
                         float gapRatio);
+    // The larger of the layout as it is and turned; as it is unless turning gains clearly.
+    static Fit FitTurning(engine::Vec2 box, engine::Vec2 keepClear, int columns, int rows,
+                          float gapRatio);
 
   protected:
     void OnCreate() override { Apply(); }

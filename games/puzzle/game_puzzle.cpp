@@ -118,8 +118,6 @@ void GamePuzzle::Scatter() {
         engine::LogError("GamePuzzle: no starting area; the pieces stay on the board.");
         return;
     }
-    engine::Vec3 corners[4];
-    startingArea->GetWorldCorners(corners);
     std::vector<GamePuzzlePiece*> left;
     for (const auto& p : pieces)
         if (p) left.push_back(p.get());
@@ -128,7 +126,7 @@ void GamePuzzle::Scatter() {
         const int i = runtime().random().Range(0, static_cast<int>(left.size()));
         GamePuzzlePiece* piece = left[i];
         left.erase(left.begin() + i);
-        piece->Init(this, puzzle::ScatterPosition(corners, h, n), 0.6f);
+        piece->Init(this, h, n, 0.6f);
     }
 }
 
@@ -144,10 +142,10 @@ void GamePuzzle::CheckEndConditions() {
         return;
     }
     engine::Handle<GamePuzzle> self(this);
+    // The board glides to the middle of the screen (anchored there, so a turn on the way does
+    // not matter); one already there stays put just as long, the finished picture in view.
     NT::Config slide = NT::NewConfig();
-    slide
-        .Property(NT::Property::anchoredPosition,
-                  engine::Vec2{0, boardContainer->anchoredPosition().y})
+    slide.Property(NT::Property::anchoredPosition, engine::Vec2{0, 0})
         .Ease(NT::EaseType::SineEaseInOut)
         .UpdateMode(NT::UpdateType::LateFrame)
         .OnFinish([self] {

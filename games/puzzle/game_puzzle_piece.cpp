@@ -35,61 +35,105 @@ void GamePuzzlePiece::OnCreated() {
         if (side) side->gamePuzzlePiece = this;
 }
 
-void GamePuzzlePiece::Init(GamePuzzle* _gamePuzzle, engine::Vec3 startingPos, float minDelay) {
+void GamePuzzlePiece::Init(GamePuzzle* _gamePuzzle, int slot, int slots, float minDelay) {
     gamePuzzle = _gamePuzzle;
     placed = false;
+    slot_ = slot;
+    slots_ = slots;
     engine::RectTransform* rect = elementRect();
     if (!rect) return;
     rightPosition = rect->anchoredPosition();
-    object().SetPosition(startingPos);
-    startingPosition = rect->anchoredPosition();
+    startingPosition = WaitingPlace().value_or(rightPosition);
     object().SetAsLastSibling();
     object().SetLocalScale(kFullSize);
-    rect->SetAnchoredPosition(rightPosition);
 
     const float delay = minDelay + 0.4f * runtime().random().Value();
     NT::Config move = NT::NewConfig();
     move.Property(NT::Property::anchoredPosition, startingPosition)
         .Ease(NT::EaseType::SineEaseInOut)
         .Delay(delay);
-    NightTween::Create(&object(), kFlyDuration, move);
+    tween = NightTween::Create(&object(), kFlyDuration, move);
     NT::Config shrink = NT::NewConfig();
     shrink.Property(NT::Property::localScale, kWaitingSize)
         .Ease(NT::EaseType::SineEaseInOut)
         .Delay(delay);
-    NightTween::Create(&object(), kFlyDuration, shrink);
+    scaleTween = NightTween::Create(&object(), kFlyDuration, shrink);
+}
+
+std::optional<engine::Vec2> GamePuzzlePiece::WaitingPlace() {
+    GamePuzzle* board = gamePuzzle.get();
+    engine::RectTransform* rect = elementRect();
+    if (!board || !board->startingArea || !rect) return std::nullopt;
+    engine::Vec3 corners[4];
+    board->startingArea->GetWorldCorners(corners);
+    // The anchored position that puts the piece's centre on its world point.
+    const engine::Vec2 was = rect->anchoredPosition();
+    object().SetPosition(puzzle::ScatterPosition(corners, slot_, slots_));
+    const engine::Vec2 place = rect->anchoredPosition();
+    rect->SetAnchoredPosition(was);
+    return place;
 }
 
 void GamePuzzlePiece::EndTween() {
-    if (tween && !tween->removed()) tween->End(false, false);
+    for (NightTween::InstanceHandle* t : {&tween, &scaleTween})
+        if (*t && !(*t)->removed()) (*t)->End(false, false);
 }
 
-int GamePuzzlePiece::ScreenHeight() const {
-    if (auto* input = runtime().Service<engine::Input>(); input && input->screenHeight() > 0)
-        return input->screenHeight();
-    if (auto* camera = runtime().Service<engine::Camera>()) return camera->screenHeight();
-    return 0;
+std::optional<engine::Vec3> GamePuzzlePiece::WorldAt(engine::Vec2 screen) const {
+    auto* camera = runtime().Service<engine::Camera>();
+    if (!camera) return std::nullopt;
+    return camera->ScreenToWorldPoint(screen);
+}
+
+void GamePuzzlePiece::OnLateFrame() {
+    if (placed || !gamePuzzle) return;
+    if (held()) {
+        FollowFinger();
+        return;
+    }
+    const std::optional<engine::Vec2> place = WaitingPlace();
+    engine::RectTransform* rect = elementRect();
+    if (!place || !rect || (*place - startingPosition).Length() < 0.5f) return;
+    // The starting area was laid out anew: wait in the new one, straight away.
+    const bool flying = tween && !tween->removed();
+    startingPosition = *place;
+    if (flying) EndTween();
+    if (flying || (rect->anchoredPosition() - rightPosition).Length() > 0.5f) {
+        rect->SetAnchoredPosition(startingPosition);
+        object().SetLocalScale(kWaitingSize);
+    }
+}
+
+void GamePuzzlePiece::FollowFinger() {
+    auto* input = runtime().Service<engine::Input>();
+    const engine::PointerState* finger = input ? input->FindPointer(*heldBy_) : nullptr;
+    if (!finger) return;
+    if (const auto at = WorldAt(finger->position))
+        object().SetPosition({at->x + grab_.x, at->y + grab_.y, object().position().z});
 }
 
 void GamePuzzlePiece::OnDrag(engine::PointerEventData& e) {
-    if (placed) return;
-    engine::RectTransform* rect = elementRect();
-    if (!rect) return;
-    // The board shrinks to fit narrow screens; the piece still keeps under the finger.
-    const engine::SceneObject* board = object().parent();
-    const float scale = board ? std::fabs(board->lossyScale().x) : 1;
-    const engine::Vec2 delta = puzzle::DragToLayout(e.delta, ScreenHeight());
-    rect->SetAnchoredPosition(rect->anchoredPosition() + (scale > 0 ? delta / scale : delta));
+    if (placed || !held()) return;
+    // Where the finger is, not how far it went: the board may have been laid out anew since.
+    if (const auto at = WorldAt(e.position))
+        object().SetPosition({at->x + grab_.x, at->y + grab_.y, object().position().z});
 }
 
-void GamePuzzlePiece::OnPointerDown(engine::PointerEventData&) {
+void GamePuzzlePiece::OnPointerDown(engine::PointerEventData& e) {
     EndTween();
     object().SetAsLastSibling();
-    tween = NightTween::Create(&object(), 0.3f, NT::Property::localScale, kFullSize,
-                               NT::EaseType::SineEaseInOut);
+    if (!placed) {
+        heldBy_ = e.pointerId;
+        const engine::Vec3 here = object().position();
+        const engine::Vec3 at = WorldAt(e.position).value_or(here);
+        grab_ = {here.x - at.x, here.y - at.y, 0};
+    }
+    scaleTween = NightTween::Create(&object(), 0.3f, NT::Property::localScale, kFullSize,
+                                    NT::EaseType::SineEaseInOut);
 }
 
 void GamePuzzlePiece::OnPointerUp(engine::PointerEventData&) {
+    heldBy_.reset();
     if (placed) return;
     EndTween();
     engine::RectTransform* rect = elementRect();

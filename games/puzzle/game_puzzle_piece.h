@@ -1,8 +1,10 @@
 #pragma once
-// One jigsaw piece: knows its place on the board and where it waits, flies out when the game
-// starts, follows the finger, and on release snaps into place (within the board's accept range)
-// or flies back.
+// One jigsaw piece: knows its place on the board and its place in the starting area, flies out
+// when the game starts, follows the finger, and on release snaps into place (within the board's
+// accept range) or flies back. When the screen is laid out anew (a turned phone) a waiting
+// piece moves to its place in the new starting area and a held one stays under the finger.
 #include <array>
+#include <optional>
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -32,20 +34,32 @@ class GamePuzzlePiece : public BehaviourExtended,
     engine::Vec2 rightPosition{};
     engine::Handle<GamePuzzle> gamePuzzle;
 
-    void Init(GamePuzzle* _gamePuzzle, engine::Vec3 startingPos, float minDelay);
+    // Sends the piece to waiting place `slot` of `slots` in the starting area.
+    void Init(GamePuzzle* _gamePuzzle, int slot, int slots, float minDelay);
     void EmitMatchParticle();
 
     void OnPointerDown(engine::PointerEventData& e) override;
     void OnPointerUp(engine::PointerEventData& e) override;
     void OnDrag(engine::PointerEventData& e) override;
 
+    bool held() const { return heldBy_.has_value(); }
+
   protected:
     void OnCreated() override;
+    void OnLateFrame() override;
 
   private:
     void RemoveBorder();
     void EndTween();
-    int ScreenHeight() const;
+    // Where the piece waits in the starting area as it is laid out now, in anchored units.
+    std::optional<engine::Vec2> WaitingPlace();
+    // The world point under a screen point, through the camera.
+    std::optional<engine::Vec3> WorldAt(engine::Vec2 screen) const;
+    void FollowFinger();
 
-    NightTween::InstanceHandle tween;
+    NightTween::InstanceHandle tween;       // the piece's way (out, back or into place)
+    NightTween::InstanceHandle scaleTween;  // its growing or shrinking
+    int slot_ = 0, slots_ = 1;
+    std::optional<int> heldBy_;  // the pointer holding it
+    engine::Vec3 grab_{};        // from the finger to the piece's centre, world units
 };

@@ -19,11 +19,6 @@ engine::Vec3 ScatterPosition(const engine::Vec3 corners[4], int h, int n) {
     return topRight + (bottomRight - topRight) * t;
 }
 
-engine::Vec2 DragToLayout(engine::Vec2 pixels, int screenHeightPixels) {
-    if (screenHeightPixels <= 0) return pixels;
-    return pixels / (float(screenHeightPixels) / kReferenceHeight);
-}
-
 engine::Vec4 TextureRectFraction(float x, float y, float width, float height, int textureWidth,
                                  int textureHeight) {
     if (textureWidth <= 0 || textureHeight <= 0) return {0, 0, 1, 1};

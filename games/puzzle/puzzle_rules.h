@@ -11,7 +11,6 @@ constexpr int kColumns = 4;
 constexpr int kRows = 3;
 constexpr int kPieces = kColumns * kRows;
 constexpr int kSides = 4;  // left, top, right, bottom
-constexpr float kReferenceHeight = 2048;
 
 struct EdgeRef {
     int piece = 0;
@@ -30,9 +29,6 @@ std::array<EdgePair, kEdgePairCount> EdgePairs();
 // The waiting place of the h-th piece taken (of n): alternately down the left and the right edge
 // of the starting area, whose corners are bottom-left, top-left, top-right, bottom-right.
 engine::Vec3 ScatterPosition(const engine::Vec3 corners[4], int h, int n);
-
-// A pointer movement in screen pixels as layout units, for a UI laid out 2048 units high.
-engine::Vec2 DragToLayout(engine::Vec2 pixels, int screenHeightPixels);
 
 // The picture's rectangle inside its texture as fractions of the texture size.
 engine::Vec4 TextureRectFraction(float x, float y, float width, float height, int textureWidth,

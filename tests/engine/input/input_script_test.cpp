@@ -78,6 +78,10 @@ TEST(InputScript, MalformedLinesNameTheirLine) {
         {"at 1 key hyperspace", "line 1: unknown key 'hyperspace'"},
         {"at 1 jump 0 1 1", "line 1: unknown action 'jump'"},
         {"at 1 cancel", "line 1: expected 'cancel POINTER'"},
+        {"at 1 resize 480", "line 1: expected 'resize WIDTH HEIGHT'"},
+        {"at 1 resize 0 854", "line 1: expected 'resize WIDTH HEIGHT'"},
+        {"at 1 resize 480 16385", "line 1: expected 'resize WIDTH HEIGHT'"},
+        {"at 1 resize 50% 854", "line 1: expected 'resize WIDTH HEIGHT'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -119,6 +123,38 @@ TEST(ScriptedInputPlayer, FeedsDueEventsWithTopLeftCoordinatesFlipped) {
     player.Feed(in, 5);
     EXPECT_TRUE(in.GetKeyUp(Key::Escape));
     EXPECT_TRUE(player.finished());
+}
+
+TEST(ScriptedInputPlayer, AResizeReachesTheWindowBeforeTheSameFramesLaterEvents) {
+    Result<InputScript> s =
+        ParseInputScript("at 2 resize 400 800\nat 2 down 0 50% 50%\nat 3 resize 16384 1");
+    ASSERT_TRUE(s.ok()) << s.error();
+    Input in;
+    in.SetScreen(800, 400, 160);
+    std::vector<std::pair<int, int>> sizes;
+    ScriptedInputPlayer player(std::move(s).value());
+    const ScriptedInputPlayer::ResizeWindow resize = [&](int w, int h) {
+        sizes.emplace_back(w, h);
+        in.SetScreen(w, h, in.dpi());
+    };
+    in.BeginFrame();
+    player.Feed(in, 1, resize);
+    EXPECT_TRUE(sizes.empty());
+    in.BeginFrame();
+    player.Feed(in, 2, resize);
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_EQ(sizes[0], (std::pair{400, 800}));
+    // The percentages read the new size.
+    EXPECT_EQ(in.GetTouch(0).position, (Vec2{200, 400}));
+    in.BeginFrame();
+    player.Feed(in, 3, resize);
+    EXPECT_EQ(sizes.back(), (std::pair{16384, 1}));
+    // Without a window the Input service still learns the size.
+    Input bare;
+    ScriptedInputPlayer alone(ParseInputScript("at 0 resize 300 200").value());
+    alone.Feed(bare, 0);
+    EXPECT_EQ(bare.screenWidth(), 300);
+    EXPECT_EQ(bare.screenHeight(), 200);
 }
 
 }  // namespace

@@ -102,6 +102,25 @@ TEST(MemoryGridFit, CellsFillTheTighterSideWithEqualGaps) {
     EXPECT_EQ(MemoryGridFit::FitCells({0, 100}, 3, 2, 0.1f).cell, 0);
 }
 
+TEST(MemoryGridFit, AGridTurnsOnlyWhereThatGivesClearlyBiggerCards) {
+    const struct {
+        engine::Vec2 box;
+        int columns, rows, laidOut;
+    } cases[] = {
+        {{2000, 1500}, 6, 4, 6},  // 4:3 landscape: as designed
+        {{1000, 2000}, 6, 4, 4},  // upright: 4x6
+        {{1000, 1000}, 6, 4, 6},  // square: the same either way
+        {{1000, 2000}, 3, 2, 2},
+        {{1000, 1050}, 4, 3, 4},  // a little taller than wide: turning gains too little
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box.y);
+        const auto fit = MemoryGridFit::FitTurning(c.box, {0, 0}, c.columns, c.rows, 0.1f);
+        EXPECT_EQ(fit.columns, c.laidOut);
+        EXPECT_GT(fit.cell, 0);
+    }
+}
+
 TEST(MemoryGridFit, CornerRoomComesOffTheSidesInLandscapeAndTheEndsInPortrait) {
     // 3 × 2 cards need 3.2 × 2.1 cells; 200 units are kept clear for the corner buttons.
     const engine::Vec2 clear{200, 200};

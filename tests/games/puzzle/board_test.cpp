@@ -123,31 +123,84 @@ TEST_F(PuzzleTest, AReleaseSnapsAtExactlyTheAcceptRangeAndReturnsJustBeyond) {
     EXPECT_EQ(board->piecesPlaced, 1);
 }
 
-TEST_F(PuzzleTest, DragMovesThePieceByTheFingerScaledToTheLayoutHeight) {
+TEST_F(PuzzleTest, AHeldPieceStaysUnderTheFingerOnAnyBoardScaleAndThroughATurn) {
     GamePuzzle* board = OpenPuzzle();
     ASSERT_NE(board, nullptr);
     GamePuzzlePiece& piece = *board->pieces[5];
+    const auto screenOf = [&] { return camera.WorldToScreenPoint(piece.object().position()); };
+    const auto worldOf = [&](engine::Vec2 p) { return camera.ScreenToWorldPoint(p); };
     const struct {
         int width, height;
-        float moved;
-    } cases[] = {{1366, 1024, 20}, {2731, 2048, 10}};
+        float boardScale;
+    } cases[] = {{1366, 1024, 1}, {2731, 2048, 1}, {768, 1366, 0.5f}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
         SetScreen(c.width, c.height);
-        const engine::Vec2 before = piece.elementRect()->anchoredPosition();
+        piece.object().parent()->SetLocalScale({c.boardScale, c.boardScale, 1});
+        Step();
         engine::PointerEventData e;
-        e.delta = {10, -10};
+        e.position = screenOf() + engine::Vec2{12, -7};  // a little off the piece's centre
+        const engine::Vec3 grab = piece.object().position() - worldOf(e.position);
+        piece.OnPointerDown(e);
+        e.position += engine::Vec2{40, -30};
         piece.OnDrag(e);
-        const engine::Vec2 after = piece.elementRect()->anchoredPosition();
-        EXPECT_FLOAT_EQ(after.x - before.x, c.moved) << c.height;
-        EXPECT_FLOAT_EQ(after.y - before.y, -c.moved) << c.height;
+        const engine::Vec3 want = worldOf(e.position) + grab;
+        EXPECT_NEAR(piece.object().position().x, want.x, 0.01f);
+        EXPECT_NEAR(piece.object().position().y, want.y, 0.01f);
+        piece.OnPointerUp(e);
+        StepSeconds(1);
     }
-    // On a board shrunk to fit a narrow screen the piece still keeps under the finger.
-    piece.object().parent()->SetLocalScale({0.5f, 0.5f, 1});
-    const engine::Vec2 before = piece.elementRect()->anchoredPosition();
+    // Held by a finger while the screen turns: the finger stays where it was on the glass.
+    SetScreen(1366, 1024);
+    Step();
+    const engine::Vec2 finger = screenOf();
+    input.PointerDown(0, finger);
     engine::PointerEventData e;
-    e.delta = {10, 0};
-    piece.OnDrag(e);
-    EXPECT_FLOAT_EQ(piece.elementRect()->anchoredPosition().x - before.x, 20);
+    e.position = finger;
+    piece.OnPointerDown(e);
+    SetScreen(1024, 1366);
+    Step(2);
+    EXPECT_NEAR(screenOf().x, finger.x, 0.5f);
+    EXPECT_NEAR(screenOf().y, finger.y, 0.5f);
+    piece.OnPointerUp(e);
+}
+
+TEST_F(PuzzleTest, WaitingPiecesMoveToTheStartingAreaLaidOutAnewAndPlacedOnesStay) {
+    GamePuzzle* board = OpenPuzzle();
+    ASSERT_NE(board, nullptr);
+    Place(*board->pieces[0]);
+    const auto waitingPlaces = [&] {
+        engine::Vec3 corners[4];
+        board->startingArea->GetWorldCorners(corners);
+        std::set<std::pair<int, int>> expected, actual;
+        for (int h = 0; h < 12; ++h) {
+            const engine::Vec3 p = puzzle::ScatterPosition(corners, h, 12);
+            expected.insert({int(std::lround(p.x)), int(std::lround(p.y))});
+        }
+        for (const auto& piece : board->pieces) {
+            if (piece->placed) continue;
+            const engine::Vec3 p = piece->object().position();
+            if (!expected.count({int(std::lround(p.x)), int(std::lround(p.y))})) return false;
+            actual.insert({int(std::lround(p.x)), int(std::lround(p.y))});
+        }
+        return actual.size() == 11;
+    };
+    ASSERT_TRUE(waitingPlaces());
+    for (const auto& size : {std::pair{768, 1366}, std::pair{2048, 1536}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(size.second);
+        SetScreen(size.first, size.second);
+        Step(2);
+        EXPECT_TRUE(waitingPlaces());
+        EXPECT_EQ(board->pieces[0]->elementRect()->anchoredPosition(),
+                  board->pieces[0]->rightPosition);
+    }
+    // A piece flying back when the screen turns lands in the new area, not the old one.
+    Release(*board->pieces[3], {500, 500});
+    Step(10);
+    SetScreen(1024, 768);
+    Step(2);
+    StepSeconds(1);
+    EXPECT_TRUE(waitingPlaces());
 }
 
 TEST_F(PuzzleTest, APairLosesItsOutlineWhenBothPiecesAreInWhicheverLandsLast) {
@@ -209,8 +262,9 @@ TEST_F(PuzzleTest, TheLastPieceEndsTheGameSlidesTheBoardAndChangesToTheEndScreen
     Step(9);
     EXPECT_EQ(Plays("game_puzzle_end"), 1) << "0.15 s after the last accept";
     StepSeconds(1.45f);
+    // To the middle of the screen.
     EXPECT_FLOAT_EQ(board->boardContainer->anchoredPosition().x, 0);
-    EXPECT_FLOAT_EQ(board->boardContainer->anchoredPosition().y, -40);
+    EXPECT_FLOAT_EQ(board->boardContainer->anchoredPosition().y, 0);
     EXPECT_EQ(Plays("ui_victory"), 0);
     StepSeconds(0.55f);
     EXPECT_EQ(Plays("ui_victory"), 1);

@@ -56,18 +56,6 @@ TEST(PuzzleRules, ScatterAlternatesSidesFromTopToBottom) {
     EXPECT_FLOAT_EQ(puzzle::ScatterPosition(c, 0, 1).y, 400);
 }
 
-TEST(PuzzleRules, DragMovesByPixelsTimesReferenceOverScreenHeight) {
-    const struct {
-        int height;
-        engine::Vec2 pixels, units;
-    } cases[] = {{1024, {10, -4}, {20, -8}}, {2048, {10, -4}, {10, -4}}, {768, {3, 0}, {8, 0}}};
-    for (const auto& c : cases) {
-        const engine::Vec2 u = puzzle::DragToLayout(c.pixels, c.height);
-        EXPECT_FLOAT_EQ(u.x, c.units.x) << c.height;
-        EXPECT_FLOAT_EQ(u.y, c.units.y) << c.height;
-    }
-}
-
 TEST(PuzzleRules, TextureRectIsTheSpriteAsFractionsOfItsTexture) {
     const engine::Vec4 r = puzzle::TextureRectFraction(256, 0, 512, 384, 1024, 768);
     EXPECT_FLOAT_EQ(r.x, 0.25f);
