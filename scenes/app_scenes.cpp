@@ -7,11 +7,13 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "scenes/demos.h"
+#include "scenes/layout_tour.h"
 #include "scenes/main_scene.h"
 #include "scenes/splash_scene.h"
 #include "shell/analytics_controller.h"
 #include "shell/app_prefs.h"
 #include "shell/demo_player.h"
+#include "shell/layout_watch.h"
 #include "shell/monkey_player.h"
 
 std::vector<engine::OptionSpec> AppOptionSpecs() {
@@ -22,6 +24,8 @@ std::vector<engine::OptionSpec> AppOptionSpecs() {
         {"picture", "N", "with --demo: the picture to play, from 1"},
         {"layout", "N", "with --demo memory: the board layout, from 1"},
         {"monkey", "EVENTS", "send that many random inputs (use --seed); fail on errors or stalls"},
+        {"check-layout", "",
+         "visit every screen and popup at the window's size and report what does not fit"},
     };
 }
 
@@ -85,6 +89,23 @@ engine::Handle<DemoPlayer>& RunningDemo() {
     return demo;
 }
 
+engine::Handle<LayoutWatch>& RunningLayoutWatch() {
+    static engine::Handle<LayoutWatch> watch;
+    return watch;
+}
+
+// Plays every game and opens the popups, holding at each new screen to look it over.
+void StartLayoutCheck(engine::Runtime& runtime) {
+    engine::Scene& persistent = runtime.scenes().persistentScene();
+    auto& watch = persistent.CreateRoot("LayoutWatch").AddBehaviour<LayoutWatch>();
+    auto& player = persistent.CreateRoot("Demo").AddBehaviour<DemoPlayer>();
+    player.chainDemos = true;
+    player.holdWhile = [w = engine::Handle<LayoutWatch>(&watch)] { return w && w->holding(); };
+    QueueLayoutTour(player, DemoOptions{});
+    RunningLayoutWatch() = &watch;
+    RunningDemo() = &player;
+}
+
 }  // namespace
 
 bool StartApp(engine::Runtime& runtime, const engine::Options& options) {
@@ -95,6 +116,15 @@ bool StartApp(engine::Runtime& runtime, const engine::Options& options) {
                               [](engine::Scene& scene) { BuildMainScene(scene); });
     if (options.Has("monkey") && !StartMonkey(runtime, options)) return false;
     if (!runtime.scenes().LoadScene(kSplashSceneIndex)) return false;
+    if (options.Has("check-layout")) {
+        if (options.Has("demo") || options.Has("monkey")) {
+            engine::LogError(
+                "--check-layout plays its own way through the app: no --demo or --monkey");
+            return false;
+        }
+        StartLayoutCheck(runtime);
+        return true;
+    }
     if (options.Has("demo")) {
         if (!StartDemo(runtime, options)) return false;
         RunningDemo() =
@@ -105,6 +135,10 @@ bool StartApp(engine::Runtime& runtime, const engine::Options& options) {
 
 int AfterAppFrame(engine::Runtime&) {
     if (const MonkeyPlayer* monkey = RunningMonkey().get()) return monkey->status();
-    if (const DemoPlayer* demo = RunningDemo().get()) return demo->status();
+    const DemoPlayer* demo = RunningDemo().get();
+    if (const LayoutWatch* watch = RunningLayoutWatch().get();
+        watch && demo && demo->status() == 0 && demo->finished())
+        return watch->Finish();
+    if (demo) return demo->status();
     return 0;
 }

@@ -87,8 +87,7 @@ engine::TemplateRef DifferencesBoardTemplate() {
         board.clickRightTemplate = MarkTemplate("FoundMark", "ui/differences/mark_found", 210);
         board.clickWrongTemplate = MarkTemplate("MissMark", "ui/differences/mark_miss", 140);
 
-        ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4),
-                  "ui/differences/bg_differences");
+        ui::Backdrop(root, "ui/differences/bg_differences");
         popup_look::ScreenTitle(root, "differences", -170, 180);
 
         engine::SceneObject& area =

@@ -51,7 +51,7 @@ engine::TemplateRef DifferencesEndTemplate() {
         screen.screenChangePresets = {{"DifferencesOptions", Dir::right},
                                       {"Differences", Dir::left}};
 
-        ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/end/bg_end");
+        ui::Backdrop(root, "ui/end/bg_end");
         popup_look::ScreenTitle(root, "well_done", -170, 180);
         engine::SceneObject& frame = ui::Rect(root, "Frame", ui::Place::Center({0, 10}, kPicture));
         frame.AddBehaviour<FitToParent>();  // portrait screens are narrower than the picture

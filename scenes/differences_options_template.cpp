@@ -16,6 +16,7 @@
 #include "scenes/button_kit.h"
 #include "scenes/differences_templates.h"
 #include "scenes/popup_look.h"
+#include "shell/grid_fit.h"
 
 namespace {
 
@@ -80,8 +81,7 @@ engine::TemplateRef DifferencesOptionsTemplate() {
         auto& screen = root.AddBehaviour<GameErrorsOptions>();
         screen.screenChangePresets = {{"GameSelect", Dir::right}, {"Differences", Dir::left}};
 
-        ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4),
-                  "ui/differences/bg_differences");
+        ui::Backdrop(root, "ui/differences/bg_differences");
         popup_look::ScreenTitle(root, "choose_picture", -170, 180);
 
         engine::SceneObject& pictures =
@@ -91,6 +91,7 @@ engine::TemplateRef DifferencesOptionsTemplate() {
         grid.cellSize = CellSize();
         grid.spacing = {90, 60};
         grid.childAlignment = engine::TextAnchor::MiddleCenter;
+        grid.object().AddBehaviour<GridFit>();
         const PackAssetManager* packs = PackAssetManager::instance.get();
         const int count = DifferencesPictureCount(packs ? packs->currentPack : "");
         for (int i = 0; i < count; ++i) PictureButton(pictures, i, screen);

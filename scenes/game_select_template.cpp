@@ -15,6 +15,7 @@
 #include "packs/set_pack_sprite.h"
 #include "scenes/button_kit.h"
 #include "scenes/popup_look.h"
+#include "shell/grid_fit.h"
 
 namespace {
 
@@ -98,15 +99,16 @@ engine::TemplateRef GameSelectTemplate() {
         auto& attention = root.AddBehaviour<GameModeAnimationsController>();
         attention.interval = 1.2f;
 
-        ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/selection/bg_selection");
+        ui::Backdrop(root, "ui/selection/bg_selection");
         engine::UIImage& icon =
             ui::Image(root, "PackIcon", ui::Place::At({0.5f, 1}, {0, -210}, {300, 300}), "");
         icon.SetPreserveAspect(true);
         icon.SetRaycastTarget(false);
         icon.object().AddBehaviour<SetPackSprite>().asset = "pack_icon";
         engine::UIText& name =
-            ui::Text(root, "PackName", ui::Place::At({0.5f, 1}, {0, -450}, {1800, 170}), "",
+            ui::Text(root, "PackName", {{0, 1}, {1, 1}, {0, -450}, {-2 * ui::look::kEdge, 170}}, "",
                      ui::look::kTitle);
+        popup_look::OneLine(name);
         name.object().AddBehaviour<PackNameText>();
 
         engine::SceneObject& games = ui::Rect(
@@ -115,6 +117,7 @@ engine::TemplateRef GameSelectTemplate() {
         grid.cellSize = {kGameButton, kGameCell};
         grid.spacing = {90, 60};
         grid.childAlignment = engine::TextAnchor::MiddleCenter;
+        games.AddBehaviour<GridFit>();
         for (int i = 0; i < 4; ++i) GameButton(games, kGames[i], i + 1, screen, attention);
 
         engine::Handle<GameSelect> self(&screen);
@@ -132,7 +135,7 @@ engine::TemplateRef ComingSoonTemplate(const char* screenName, const char* gameK
         ui::RectOf(root).SetSizeDelta({0, 0});
         auto& screen = root.AddBehaviour<BasicScreen>();
         screen.screenChangePresets = {{"GameSelect", Dir::right}};
-        ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/selection/bg_selection");
+        ui::Backdrop(root, "ui/selection/bg_selection");
         popup_look::ScreenTitle(root, key, -220, 200);
         engine::UIImage& icon =
             ui::Image(root, "GameIcon", ui::Place::Center({0, 20}, {620, 620}), iconSprite);

@@ -18,6 +18,7 @@
 #include "packs/snow_visibility.h"
 #include "scenes/button_kit.h"
 #include "scenes/popup_look.h"
+#include "shell/decorations_in_free_space.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ engine::TemplateRef HomeTemplate() {
         engine::Handle<HomeScreen> self(&screen);
         engine::Handle<BehaviourExtended> owner(&screen);
 
-        ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/home/bg_home");
+        ui::Backdrop(root, "ui/home/bg_home");
         popup_look::OneLine(ui::Text(root, "Title", popup_look::TitlePlace(-kTitleBand / 2, 200),
                                      "playpacks", ui::look::kTitle, ui::look::kInk));
 
@@ -161,6 +162,9 @@ engine::TemplateRef HomeTemplate() {
         Decoration(root, self, "DecorationHeart",
                    ui::Place::At({0.5f, 1}, {900, -kTitleBand / 2}, {200, 200}),
                    "ui/particles/heart", -10);
+        auto& freeSpace = root.AddBehaviour<DecorationsInFreeSpace>();
+        for (const char* name : {"DecorationStar", "DecorationHeart"})
+            freeSpace.decorations.emplace_back(root.Find(name));
         PackGrid(root);
 
         ui::PushButton(root, "MoreGamesButton",

@@ -17,6 +17,8 @@
 #include "packs/set_pack_sprite.h"
 #include "scenes/button_kit.h"
 #include "scenes/popup_look.h"
+#include "shell/decorations_in_free_space.h"
+#include "shell/grid_fit.h"
 
 namespace {
 
@@ -145,12 +147,15 @@ engine::TemplateRef MemoryOptionsTemplate() {
         FillScreen(root);
         auto& screen = root.AddBehaviour<GameMemoryOptions>();
         screen.screenChangePresets = {{"GameSelect", Dir::right}, {"Memory", Dir::left}};
-        ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/memory/bg_memory");
+        ui::Backdrop(root, "ui/memory/bg_memory");
         popup_look::ScreenTitle(root, "choose_cards", -170, 200);
         Decoration(root, screen, "DecorationLeft", ui::Place::At({0, 0}, {230, 230}, {230, 230}),
                    "game_memory_1", 10);
         Decoration(root, screen, "DecorationRight", ui::Place::At({1, 0}, {-230, 230}, {230, 230}),
                    "game_memory_2", -8);
+        auto& freeSpace = root.AddBehaviour<DecorationsInFreeSpace>();
+        for (const char* name : {"DecorationLeft", "DecorationRight"})
+            freeSpace.decorations.emplace_back(root.Find(name));
 
         engine::SceneObject& layouts =
             ui::Rect(root, "Layouts", ui::Place::Fill(ui::look::kEdge, 300, ui::look::kEdge, 330));
@@ -158,6 +163,7 @@ engine::TemplateRef MemoryOptionsTemplate() {
         grid.cellSize = {560, 680};
         grid.spacing = {70, 60};
         grid.childAlignment = engine::TextAnchor::MiddleCenter;
+        grid.object().AddBehaviour<GridFit>();
         const auto& setups = MemorySetups();
         for (int i = 0; i < static_cast<int>(setups.size()); ++i)
             LayoutButton(layouts, screen, i, setups[static_cast<std::size_t>(i)]);
@@ -176,7 +182,7 @@ engine::TemplateRef MemoryTemplate() {
         screen.screenChangePresets = {{"MemoryOptions", Dir::right}, {"MemoryEnd", Dir::left}};
         screen.setups = MemorySetups();
         screen.partReference = MemoryCardTemplate();
-        ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/memory/bg_memory");
+        ui::Backdrop(root, "ui/memory/bg_memory");
         // Clear of the back button's column on both sides, so the board stays centred.
         const float clear = ui::kCornerInset + ui::kCornerButton / 2 + 40 - ui::look::kEdge;
         for (std::size_t i = 0; i < screen.setups.size(); ++i) {
@@ -208,7 +214,7 @@ engine::TemplateRef MemoryEndTemplate() {
         auto& screen = root.AddBehaviour<GameMemoryEnd>();
         screen.screenChangePresets = {{"Memory", Dir::left}, {"MemoryOptions", Dir::right}};
         screen.heartParticleDelay = 0.5f;
-        ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/end/bg_end");
+        ui::Backdrop(root, "ui/end/bg_end");
         popup_look::ScreenTitle(root, "well_done", -200, 200);
 
         // A fan of three of the pack's cards where the hearts burst.

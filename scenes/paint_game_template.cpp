@@ -157,6 +157,8 @@ void Tools(engine::SceneObject& root, GamePaint& screen, PaintScreenLayout& layo
     auto& fit = content.AddBehaviour<GridContentFit>();
     fit.viewport = &ui::RectOf(view.object());
     fit.padding = 24;
+    layout.paletteGrid = &grid;
+    layout.paletteInset = 12 + 24;  // the frame's border and the list's padding
     scroll.content = &ui::RectOf(content);
     screen.rightScrollView = &scroll;
 
@@ -193,7 +195,7 @@ engine::TemplateRef GamePaintTemplate() {
             if (auto sprite = ui::Sprite(std::string("ui/paint/stamps/") + name))
                 screen.stamps.push_back(sprite);
 
-        ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/paint/bg_paint");
+        ui::Backdrop(root, "ui/paint/bg_paint");
         auto& layout = root.AddBehaviour<PaintScreenLayout>();
         engine::SceneObject& sheet = Paper(root, screen);
         layout.sheet = &ui::RectOf(sheet);

@@ -9,6 +9,7 @@
 #include "scenes/button_kit.h"
 #include "scenes/paint_templates.h"
 #include "scenes/popup_look.h"
+#include "shell/grid_fit.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ engine::TemplateRef PaintOptionsTemplate() {
         ui::RectOf(root).SetSizeDelta({0, 0});
         auto& screen = root.AddBehaviour<GamePaintOptions>();
         screen.screenChangePresets = {{"GameSelect", Dir::right}, {"GamePaint", Dir::left}};
-        ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/paint/bg_paint");
+        ui::Backdrop(root, "ui/paint/bg_paint");
         popup_look::ScreenTitle(root, "choose_picture", -170, 200);
 
         engine::SceneObject& pictures =
@@ -61,6 +62,7 @@ engine::TemplateRef PaintOptionsTemplate() {
         grid.constraint = engine::GridLayout::Constraint::FixedColumnCount;
         grid.constraintCount = 2;
         grid.childAlignment = engine::TextAnchor::MiddleCenter;
+        grid.object().AddBehaviour<GridFit>();
         for (int i = 0; i < kPaintPictures; ++i) PictureButton(pictures, screen, i);
 
         engine::Handle<GamePaintOptions> self(&screen);

@@ -113,7 +113,7 @@ ui::Place TitlePlace(float y, float height) {
 
 void OneLine(engine::UIText& text) {
     text.SetWrap(false);
-    text.SetMinFontSize(text.fontSize() * 0.5f);
+    text.SetMinFontSize(text.fontSize() * 0.4f);
 }
 
 engine::UIText& ScreenTitle(engine::SceneObject& screen, const std::string& key, float y,

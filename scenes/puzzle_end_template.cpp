@@ -30,8 +30,7 @@ engine::TemplateRef PuzzleEndTemplate() {
         auto& screen = root.AddBehaviour<GamePuzzleEnd>();
         screen.screenChangePresets = {{"PuzzleOptions", Dir::right}, {"Puzzle", Dir::left}};
         screen.heartParticleDelay = kFirstHeart;
-        ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/end/bg_end")
-            .SetRaycastTarget(false);
+        ui::Backdrop(root, "ui/end/bg_end").SetRaycastTarget(false);
         popup_look::ScreenTitle(root, "well_done", -170, 180);
 
         // The picture just solved: the one the options screen handed on.

@@ -12,6 +12,8 @@
 #include "scenes/popup_look.h"
 #include "scenes/puzzle_look.h"
 #include "scenes/puzzle_templates.h"
+#include "shell/decorations_in_free_space.h"
+#include "shell/grid_fit.h"
 
 namespace {
 
@@ -62,8 +64,7 @@ engine::TemplateRef PuzzleOptionsTemplate() {
         ui::RectOf(root).SetSizeDelta({0, 0});
         auto& screen = root.AddBehaviour<GamePuzzleOptions>();
         screen.screenChangePresets = {{"GameSelect", Dir::right}, {"Puzzle", Dir::left}};
-        ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/puzzle/bg_puzzle")
-            .SetRaycastTarget(false);
+        ui::Backdrop(root, "ui/puzzle/bg_puzzle").SetRaycastTarget(false);
         popup_look::ScreenTitle(root, "puzzle", -190, 200);
 
         engine::SceneObject& pictures =
@@ -73,11 +74,15 @@ engine::TemplateRef PuzzleOptionsTemplate() {
         grid.cellSize = kThumb;
         grid.spacing = {110, 80};
         grid.childAlignment = engine::TextAnchor::MiddleCenter;
+        grid.object().AddBehaviour<GridFit>();
         for (int i = 0; i < kPictures; ++i) PictureButton(pictures, screen, i);
 
         Decoration(root, screen, "DecorationPiece", {0, 0.5f}, {260, -320},
                    "ui/selection/game_puzzle", -12);
         Decoration(root, screen, "DecorationStar", {1, 0.5f}, {-260, 280}, "ui/particles/star", 10);
+        auto& freeSpace = root.AddBehaviour<DecorationsInFreeSpace>();
+        for (const char* name : {"DecorationPiece", "DecorationStar"})
+            freeSpace.decorations.emplace_back(root.Find(name));
         engine::Handle<GamePuzzleOptions> self(&screen);
         ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
             if (self) self->ChangeScreen(0);

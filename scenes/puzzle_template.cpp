@@ -63,7 +63,6 @@ void Piece(engine::SceneObject& board, GamePuzzle& screen, int k) {
 
 void Board(engine::SceneObject& root, GamePuzzle& screen) {
     engine::SceneObject& board = ui::Rect(root, "Board", ui::Place::Center(kBoardPos, kBoard));
-    board.AddBehaviour<FitToParent>();  // portrait screens are narrower than the board
     screen.boardContainer = &ui::RectOf(board);
     ui::Panel(board, "Paper", ui::Place::Fill(), ui::look::kPaper).SetRaycastTarget(false);
     engine::UIImage& bg = ui::Image(board, "Picture", ui::Place::Fill(), "", {1, 1, 1, 0.35f});
@@ -114,8 +113,7 @@ engine::TemplateRef PuzzleTemplate() {
         screen.pieceVariants.clear();
         for (const char* v : kVariants) screen.pieceVariants.push_back(ui::Sprite(v));
 
-        ui::Image(root, "Background", ui::Place::Fill(-4, -4, -4, -4), "ui/puzzle/bg_puzzle")
-            .SetRaycastTarget(false);
+        ui::Backdrop(root, "ui/puzzle/bg_puzzle").SetRaycastTarget(false);
         engine::SceneObject& area = ui::Rect(root, "StartingArea", ui::Place::Fill());
         auto& waiting = area.AddBehaviour<StartingAreaLayout>();
         waiting.side = kWaitSide;
@@ -123,6 +121,7 @@ engine::TemplateRef PuzzleTemplate() {
         waiting.bottom = kWaitBottom;
         screen.startingArea = &ui::RectOf(area);
         Board(root, screen);
+        waiting.board = screen.boardContainer;
         Effects(root, screen);
         engine::Handle<GamePuzzle> self(&screen);
         engine::Button& back =

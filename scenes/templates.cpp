@@ -10,21 +10,11 @@
 #include "scenes/spine_templates.h"
 
 std::vector<engine::TemplateRef> ScreenTemplates() {
-    return {HomeTemplate(),
-            GameSelectTemplate(),
-            PuzzleOptionsTemplate(),
-            PuzzleTemplate(),
-            PuzzleEndTemplate(),
-            PaintOptionsTemplate(),
-            GamePaintTemplate(),
-            MemoryOptionsTemplate(),
-            MemoryTemplate(),
-            MemoryEndTemplate(),
-            DifferencesOptionsTemplate(),
-            DifferencesBoardTemplate(),
-            DifferencesEndTemplate(),
-            SpineHomeTemplate(),
-            SpineSecondTemplate()};
+    return {HomeTemplate(),           GameSelectTemplate(),         PuzzleOptionsTemplate(),
+            PuzzleTemplate(),         PuzzleEndTemplate(),          PaintOptionsTemplate(),
+            GamePaintTemplate(),      MemoryOptionsTemplate(),      MemoryTemplate(),
+            MemoryEndTemplate(),      DifferencesOptionsTemplate(), DifferencesBoardTemplate(),
+            DifferencesEndTemplate(), SpineHomeTemplate(),          SpineSecondTemplate()};
 }
 
 std::vector<engine::TemplateRef> PopupTemplates() {

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "shell/cover_parent.h"
 
 namespace ui {
 
@@ -42,6 +43,13 @@ engine::UIImage& Image(engine::SceneObject& parent, std::string name, const Plac
 engine::UIImage& Panel(engine::SceneObject& parent, std::string name, const Place& place,
                        Color color) {
     return Image(parent, std::move(name), place, "", color);
+}
+
+engine::UIImage& Backdrop(engine::SceneObject& parent, const std::string& spritePath) {
+    engine::UIImage& image =
+        Image(parent, "Background", Place::Center({0, 0}, {100, 100}), spritePath);
+    image.object().AddBehaviour<CoverParent>();
+    return image;
 }
 
 engine::UIText& Text(engine::SceneObject& parent, std::string name, const Place& place,

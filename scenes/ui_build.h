@@ -54,6 +54,8 @@ engine::UIImage& Image(engine::SceneObject& parent, std::string name, const Plac
                        const std::string& spritePath, Color color = look::kWhite);
 engine::UIImage& Panel(engine::SceneObject& parent, std::string name, const Place& place,
                        Color color);
+// A screen's background: covers the screen at the picture's aspect, cropping, never stretched.
+engine::UIImage& Backdrop(engine::SceneObject& parent, const std::string& spritePath);
 engine::UIText& Text(engine::SceneObject& parent, std::string name, const Place& place,
                      std::string text, float size = look::kLabel, Color color = look::kInk,
                      engine::TextAnchor align = engine::TextAnchor::MiddleCenter);

@@ -57,6 +57,10 @@ void DemoPlayer::FeedInput() {
     if (finished_ || status_ != 0 || queue_.empty()) return;
     Step& step = queue_.front();
     const float now = clock().time();
+    if (holdWhile && holdWhile()) {
+        if (step.started >= 0) step.started += clock().deltaTime();
+        return;
+    }
     if (step.started < 0) {
         step.started = now;
         engine::LogInfo("demo: " + step.what);
@@ -200,6 +204,17 @@ DemoPlayer& DemoPlayer::Then(std::string what, std::function<void(DemoPlayer&)> 
 }
 
 DemoPlayer& DemoPlayer::Finish() {
+    if (chainDemos)
+        return Push({"end of this demo",
+                     [](DemoPlayer&) {
+                         engine::LogInfo("demo: reached its end");
+                         return true;
+                     },
+                     5});
+    return FinishAll();
+}
+
+DemoPlayer& DemoPlayer::FinishAll() {
     return Push({"finish",
                  [](DemoPlayer& d) {
                      engine::LogInfo("demo: finished");

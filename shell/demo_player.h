@@ -42,8 +42,15 @@ class DemoPlayer : public engine::Behaviour {
     DemoPlayer& Press(engine::Key key);
     // Runs fn when reached; steps fn adds are played next, before the rest of the queue.
     DemoPlayer& Then(std::string what, std::function<void(DemoPlayer&)> fn);
-    // Ends the run with status 0 once the queue gets here.
+    // Ends the run with status 0 once the queue gets here; with chainDemos set only the last
+    // step queued by FinishAll does, so several demos play one after the other.
     DemoPlayer& Finish();
+    DemoPlayer& FinishAll();
+
+    bool chainDemos = false;
+    // While it holds, the demo waits where it is (its time-outs too): for a watcher that looks
+    // at each screen before the demo moves on.
+    std::function<bool()> holdWhile;
 
     // 0 while running or after Finish; 1 after a failure.
     int status() const { return status_; }

@@ -195,6 +195,7 @@ void FrameServices::FeedScript(long frameIndex) {
 
 void FrameServices::Draw() {
     CollectFrame(runtime_, drawList_);
+    if (options_.headless && options_.noDraw) return;
     renderer_->Draw(drawList_, camera_.screenWidth(), camera_.screenHeight());
 }
 

@@ -38,6 +38,8 @@ std::string ApplyEngineOption(Options& o, const std::string& name, const std::st
         o.version = true;
     else if (name == "headless")
         o.headless = true;
+    else if (name == "no-draw")
+        o.noDraw = true;
     else if (name == "frames")
         return number(o.frames, 1L, 100000000L);
     else if (name == "seed") {
@@ -77,6 +79,8 @@ std::vector<OptionSpec> EngineOptionSpecs() {
         {"version", "", "show the version and exit"},
         {"headless", "", "run without a window or audio device, on a simulated 60 fps clock"},
         {"frames", "N", "headless: stop after N frames"},
+        {"no-draw", "",
+         "headless: lay out every frame but draw none (quicker checks; no screenshots)"},
         {"seed", "N", "seed the random numbers"},
         {"content", "DIR", "load content from DIR instead of the installed folder"},
         {"lang", "CODE", "use this device language (e.g. de, pt_BR) instead of the system's"},

@@ -18,7 +18,8 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
-    long frames = -1;  // headless: stop after this many frames; -1 = run until quit
+    bool noDraw = false;  // headless: frames are collected but not drawn
+    long frames = -1;     // headless: stop after this many frames; -1 = run until quit
     unsigned long long seed = 0;
     bool seedGiven = false;
     std::string contentDir;

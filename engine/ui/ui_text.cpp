@@ -75,6 +75,11 @@ void UIText::BuildMesh(UIMesh& mesh, const RectF& rect) {
         style.fontSize = FittedFontSize(*font, text, pixelSize, rect.width);
         style.pixelSize =
             std::max(1, static_cast<int>(std::lround(pixelSize * style.fontSize / fontSize_)));
+        // Too long for one line even at the smallest size: it breaks rather than runs out.
+        if (style.fontSize <= minFontSize_ &&
+            FittedFontSize(*font, text, pixelSize, rect.width * fontSize_ / minFontSize_) <
+                fontSize_)
+            style.wrap = true;
     }
     lineCount_ = BuildTextMesh(mesh, *font, text, style, rect);
     builtPixelSize_ = pixelSize;

@@ -22,6 +22,7 @@ class UIText : public Graphic {
     void SetWrap(bool on);
     // Above zero and without wrapping, a line wider than the rectangle shrinks the text to fit,
     // down to this size: titles that must stay on one line in long languages and in portrait.
+    // A line too wide even then breaks at this size.
     float minFontSize() const { return minFontSize_; }
     void SetMinFontSize(float size);
     // Lines in the last built mesh.

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/core/scene_object.h"
+#include "engine/ui/grid_layout.h"
 #include "engine/ui/rect_transform.h"
+#include "shell/layout_rules.h"
 
 namespace {
 
@@ -43,6 +45,8 @@ void PaintScreenLayout::Wide(engine::Vec2 screen) {
                                  {buttonX_[i], buttons[i]->anchoredPosition().y},
                                  buttons[i]->sizeDelta());
     engine::SetPlacement(*palette, {0, 0}, {1, 1}, {0, -buttonsHeight / 2}, {0, -buttonsHeight});
+    Scale(*palette, 1);
+    if (paletteGrid) paletteGrid->constraintCount = 1;
 }
 
 void PaintScreenLayout::Tall(engine::Vec2 screen) {
@@ -60,5 +64,21 @@ void PaintScreenLayout::Tall(engine::Vec2 screen) {
             engine::SetPlacement(*buttons[i], {0, 1}, {0, 1},
                                  {column / 2 + buttonX_[i], buttons[i]->anchoredPosition().y},
                                  buttons[i]->sizeDelta());
-    engine::SetPlacement(*palette, {0, 0}, {1, 1}, {(column + gap) / 2, 0}, {-(column + gap), 0});
+    const engine::Vec2 area{screen.x - 2 * edge - column - gap, band};
+    if (!paletteGrid) {
+        engine::SetPlacement(*palette, {0, 0}, {1, 1}, {(column + gap) / 2, 0},
+                             {-(column + gap), 0});
+        return;
+    }
+    // Every colour at once: the columns that need the least shrinking of the whole frame.
+    const engine::Vec2 inset{2 * paletteInset, 2 * paletteInset};
+    const int columns = layout::ChooseColumns(paletteShown, paletteGrid->cellSize,
+                                              paletteGrid->spacing, area - inset, 1)
+                            .columns;
+    const engine::Vec2 frame =
+        layout::GridSize(paletteShown, columns, paletteGrid->cellSize, paletteGrid->spacing) +
+        inset;
+    paletteGrid->constraintCount = columns;
+    engine::SetPlacement(*palette, {0.5f, 0.5f}, {0.5f, 0.5f}, {(column + gap) / 2, 0}, frame);
+    Scale(*palette, std::min({1.0f, area.x / frame.x, area.y / frame.y}));
 }

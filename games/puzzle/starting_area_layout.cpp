@@ -1,7 +1,19 @@
 #include "games/puzzle/starting_area_layout.h"
 
+#include <cmath>
+
 #include "engine/core/scene_object.h"
 #include "engine/ui/rect_transform.h"
+#include "shell/layout_rules.h"
+
+float StartingAreaLayout::BoardScale(engine::Vec2 screen, engine::Vec2 boardSize) const {
+    engine::Vec2 room;
+    if (screen.y > screen.x)
+        room = {screen.x - 2 * edge, screen.y - turnedTop - turnedBottom - 2 * pieceRoom};
+    else
+        room = {screen.x - 2 * side - 2 * pieceRoom, screen.y - 2 * edge};
+    return layout::FitScale(boardSize, room);
+}
 
 void StartingAreaLayout::Apply() {
     auto* rect = object().GetBehaviour<engine::RectTransform>();
@@ -19,6 +31,11 @@ void StartingAreaLayout::Apply() {
         position = {0, (bottom - top) / 2};
     }
     engine::SetPlacement(*rect, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    if (board) {
+        const float s = BoardScale({parent.width, parent.height}, board->sizeDelta());
+        if (s > 0 && std::fabs(board->object().localScale().x - s) > 1e-4f)
+            board->object().SetLocalScale({s, s, 1});
+    }
     if (!applied_ || turn != turned_) {
         object().SetLocalEulerAngles({0, 0, turn ? -90.0f : 0.0f});
         turned_ = turn;

@@ -88,13 +88,14 @@ TEST_P(Rotation, TheGameTurnedTwiceMidPlayReachesItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Games, Rotation,
-    testing::Values(Turn{"puzzle", 480, 620, "demo: puzzle board", "demo: drag piece",
-                         "demo: end screen"},
-                    Turn{"paint", 400, 580, "demo: paint screen", "demo: tap ", "demo: tap save"},
-                    Turn{"memory", 400, 580, "demo: memory board", "demo: tap attempt",
-                         "demo: memory end screen"},
-                    Turn{"differences", 400, 580, "demo: differences board", "demo: tap difference",
-                         "demo: end screen"}),
+    testing::Values(
+        Turn{"puzzle", 480, 620, "demo: puzzle board", "demo: drag piece", "demo: end screen"},
+        // Between taps: a tap held across a turn lifts on another spot of the sheet, a drag.
+        Turn{"paint", 400, 565, "demo: paint screen", "demo: tap ", "demo: tap save"},
+        Turn{"memory", 400, 580, "demo: memory board", "demo: tap attempt",
+             "demo: memory end screen"},
+        Turn{"differences", 400, 580, "demo: differences board", "demo: tap difference",
+             "demo: end screen"}),
     [](const testing::TestParamInfo<Turn>& info) { return std::string(info.param.game); });
 
 // Turned while a piece is held: the piece stays under the finger and still snaps into place on

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/ui/text_mesh.h"
 #include "engine/ui/ui_text.h"
 #include "ui_fixture.h"
@@ -82,8 +84,9 @@ TEST_F(TextTest, AOneLineTitleShrinksToItsRectDownToItsMinimum) {
     t.SetMinFontSize(16);
     EXPECT_NEAR(width(), 160, 2);
     EXPECT_EQ(t.lineCount(), 1);
-    t.SetMinFontSize(48);  // cannot shrink enough: stops at the minimum
-    EXPECT_NEAR(width(), 240, 3);
+    t.SetMinFontSize(48);  // cannot shrink enough: breaks at the minimum, inside its rect
+    EXPECT_EQ(t.lineCount(), 2);
+    for (const UIVertex& v : t.mesh()) EXPECT_LE(std::fabs(v.position.x), 80 + 1e-3f);
     const int builds = t.rebuildCount();
     t.mesh();
     EXPECT_EQ(t.rebuildCount(), builds);  // the shrunk size is not mistaken for a change

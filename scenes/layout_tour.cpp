@@ -1,0 +1,46 @@
+#include "scenes/layout_tour.h"
+
+#include <string>
+
+#include "scenes/demo_steps.h"
+#include "shell/demo_player.h"
+
+namespace {
+
+// Back (the phone's back key) until home shows.
+void GoHome(DemoPlayer& d, int triesLeft) {
+    d.WaitForInput().Then("back to home", [triesLeft](DemoPlayer& p) {
+        if (OnScreen("Home")) return;
+        if (triesLeft == 0) {
+            p.Fail("the back key does not lead home from " + DemoPlayer::CurrentScreenName());
+            return;
+        }
+        p.Press(engine::Key::Escape).WaitSeconds(1);
+        GoHome(p, triesLeft - 1);
+    });
+}
+
+// Opens a popup from home with its button and closes it with the back key.
+void VisitPopup(DemoPlayer& d, const std::string& button) {
+    d.WaitUntil("home", [] { return OnScreen("Home"); }).WaitForInput();
+    d.Tap(button, [button] { return DemoPlayer::FindInScreen(button); });
+    d.WaitSeconds(0.5f).WaitForInput().Press(engine::Key::Escape).WaitSeconds(1);
+}
+
+}  // namespace
+
+void QueueLayoutTour(DemoPlayer& d, const DemoOptions& options) {
+    for (const DemoEntry& demo : Demos()) {
+        if (demo.name != "puzzle" && demo.name != "paint" && demo.name != "memory" &&
+            demo.name != "differences")
+            continue;
+        demo.script(d, options);
+        GoHome(d, 6);
+    }
+    VisitPopup(d, "SettingsButton");
+    VisitPopup(d, "MoreGamesButton");
+    // The back key on home asks whether to leave.
+    d.WaitForInput().Press(engine::Key::Escape).WaitSeconds(1).WaitForInput();
+    d.Press(engine::Key::Escape).WaitSeconds(1);
+    d.FinishAll();
+}

@@ -1,0 +1,43 @@
+#include "shell/layout_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace layout {
+
+engine::Vec2 CoverSize(engine::Vec2 area, float aspect) {
+    if (aspect <= 0 || area.x <= 0 || area.y <= 0) return area;
+    if (area.x / area.y > aspect) return {area.x, area.x / aspect};
+    return {area.y * aspect, area.y};
+}
+
+float FitScale(engine::Vec2 content, engine::Vec2 area, float largest) {
+    if (content.x <= 0 || content.y <= 0 || area.x <= 0 || area.y <= 0) return 0;
+    return std::min({largest, area.x / content.x, area.y / content.y});
+}
+
+engine::Vec2 GridSize(int count, int columns, engine::Vec2 cell, engine::Vec2 spacing) {
+    if (count < 1 || columns < 1) return {0, 0};
+    const int rows = (count + columns - 1) / columns;
+    return {columns * cell.x + (columns - 1) * spacing.x, rows * cell.y + (rows - 1) * spacing.y};
+}
+
+Columns ChooseColumns(int count, engine::Vec2 cell, engine::Vec2 spacing, engine::Vec2 area,
+                      int designedColumns) {
+    if (count < 1 || cell.x <= 0 || cell.y <= 0 || area.x <= 0 || area.y <= 0) return {1, 0};
+    const int designed =
+        designedColumns > 0
+            ? std::min(designedColumns, count)
+            : std::clamp(int(std::floor((area.x + spacing.x) / (cell.x + spacing.x))), 1, count);
+    const engine::Vec2 size = GridSize(count, designed, cell, spacing);
+    if (size.x <= area.x && size.y <= area.y) return {designed, 1};
+    Columns best{1, 0};
+    for (int columns = 1; columns <= count; ++columns) {
+        const float s = FitScale(GridSize(count, columns, cell, spacing), area, 1e9f);
+        if (s > best.scale * 1.0001f) best = {columns, s};
+    }
+    best.scale = std::min(best.scale, 1.0f);
+    return best;
+}
+
+}  // namespace layout

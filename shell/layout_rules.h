@@ -1,0 +1,28 @@
+#pragma once
+// The rules every screen lays out by, as pure functions of the free area's shape: content
+// scaled to fit it, grids that take their columns from it, and backgrounds that cover the
+// screen keeping their aspect.
+#include "engine/core/math.h"
+
+namespace layout {
+
+// The smallest size of the given aspect (width over height) that covers the area: a
+// background scaled so, centred, crops its overflow and is never stretched.
+engine::Vec2 CoverSize(engine::Vec2 area, float aspect);
+// The scale that fits content into the area, at most `largest`; 0 for an empty area.
+float FitScale(engine::Vec2 content, engine::Vec2 area, float largest = 1);
+
+// The size `count` cells take in rows of `columns`, with `spacing` between them.
+engine::Vec2 GridSize(int count, int columns, engine::Vec2 cell, engine::Vec2 spacing);
+
+struct Columns {
+    int columns = 1;
+    float scale = 1;  // at most 1
+};
+// The columns for `count` cells in an area: the designed columns (0: as many as fit the width
+// at full size) when every row then fits too, so a screen of the designed shape keeps its
+// layout; otherwise the columns that need the least shrinking, and that shrinking.
+Columns ChooseColumns(int count, engine::Vec2 cell, engine::Vec2 spacing, engine::Vec2 area,
+                      int designedColumns = 0);
+
+}  // namespace layout

@@ -1,0 +1,69 @@
+#include "shell/layout_watch.h"
+
+#include <cstdio>
+
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "engine/input/input_dispatcher.h"
+#include "engine/render/camera.h"
+#include "shell/basic_popup.h"
+#include "shell/basic_screen.h"
+#include "shell/screen_controller.h"
+
+namespace {
+
+std::string SizeOf(engine::Runtime& runtime) {
+    const auto* camera = runtime.Service<engine::Camera>();
+    return camera ? std::to_string(camera->screenWidth()) + "x" +
+                        std::to_string(camera->screenHeight())
+                  : "?";
+}
+
+}  // namespace
+
+std::string LayoutWatch::OnTop(const engine::SceneObject** root) const {
+    *root = nullptr;
+    for (auto it = ScreenController::activePopups.rbegin();
+         it != ScreenController::activePopups.rend(); ++it)
+        if (*it && (*it)->object().activeInHierarchy()) {
+            *root = &(*it)->object();
+            return (*it)->object().name();
+        }
+    ScreenController* controller = ScreenController::instance.get();
+    BasicScreen* screen = controller ? controller->currentScreen() : nullptr;
+    if (!screen) return "";
+    *root = &screen->object();
+    return screen->object().name();
+}
+
+void LayoutWatch::OnLateFrame() {
+    const engine::SceneObject* root = nullptr;
+    const std::string top = OnTop(&root);
+    const std::string key = top + " " + SizeOf(runtime());
+    if (key != last_) {
+        last_ = key;
+        stable_ = 0;
+    }
+    auto* dispatcher = engine::InputDispatcher::Current(runtime());
+    stable_ = dispatcher && dispatcher->enabled() && root ? stable_ + 1 : 0;
+    holding_ = root && !seen_.count(key);
+    if (!holding_ || stable_ < settleFrames) return;
+    seen_.insert(key);
+    holding_ = false;
+    for (const std::string& problem : layout_check::Check(runtime(), *root, &counts_)) {
+        std::printf("layout problem: %s: %s\n", key.c_str(), problem.c_str());
+        ++problems_;
+    }
+    std::fflush(stdout);
+}
+
+int LayoutWatch::Finish() const {
+    std::string names;
+    for (const std::string& key : seen_) names += (names.empty() ? "" : ", ") + key;
+    std::printf("layout: looked at %s\n", names.c_str());
+    std::printf("layout: %zu screens and popups, %d controls, %d texts, %d backgrounds: %d %s\n",
+                seen_.size(), counts_.controls, counts_.texts, counts_.backgrounds, problems_,
+                problems_ == 1 ? "problem" : "problems");
+    std::fflush(stdout);
+    return problems_ == 0 ? 0 : 1;
+}

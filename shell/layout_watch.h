@@ -1,0 +1,34 @@
+#pragma once
+// Watches every screen and popup a run comes to (--check-layout): holds the demo that drives
+// the run until the new screen has settled, looks it over (layout_check.h), prints one line per
+// problem and, at the end, a summary.
+#include <set>
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "shell/layout_check.h"
+
+class LayoutWatch : public engine::Behaviour {
+  public:
+    // Frames a screen takes input before it is looked at (pop-ins and slides have ended).
+    int settleFrames = 45;
+
+    // True until the screen or popup on top has been looked at.
+    bool holding() const { return holding_; }
+    // Prints the summary; 0 when no problem was found, 1 otherwise.
+    int Finish() const;
+    int problems() const { return problems_; }
+
+  protected:
+    void OnLateFrame() override;
+
+  private:
+    std::string OnTop(const engine::SceneObject** root) const;
+
+    std::set<std::string> seen_;
+    std::string last_;
+    int stable_ = 0;
+    bool holding_ = true;
+    int problems_ = 0;
+    layout_check::Counts counts_;
+};

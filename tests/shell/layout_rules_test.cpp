@@ -1,0 +1,84 @@
+#include "shell/layout_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/decorations_in_free_space.h"
+
+namespace {
+
+using engine::Vec2;
+
+TEST(LayoutRules, ABackgroundCoversEveryShapeAtItsOwnAspect) {
+    const struct {
+        Vec2 area;
+        float aspect;
+        Vec2 size;
+    } cases[] = {
+        {{2731, 2048}, 4.0f / 3, {2731, 2731 * 0.75f}},     // 4:3 on 4:3: exactly
+        {{1152, 2048}, 4.0f / 3, {2048 * 4.0f / 3, 2048}},  // upright: wider than the screen
+        {{4779, 2048}, 4.0f / 3, {4779, 4779 * 0.75f}},     // 21:9: taller than the screen
+        {{2048, 2048}, 1, {2048, 2048}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.area.x);
+        const Vec2 s = layout::CoverSize(c.area, c.aspect);
+        EXPECT_NEAR(s.x, c.size.x, 0.5f);
+        EXPECT_NEAR(s.y, c.size.y, 0.5f);
+        EXPECT_GE(s.x, c.area.x - 0.01f);
+        EXPECT_GE(s.y, c.area.y - 0.01f);
+        EXPECT_NEAR(s.x / s.y, c.aspect, 1e-3f) << "never stretched";
+    }
+    EXPECT_EQ(layout::CoverSize({100, 50}, 0), (Vec2{100, 50}));  // no picture: the area
+}
+
+TEST(LayoutRules, ContentScalesDownToFitButNeverUpPastTheLargest) {
+    EXPECT_FLOAT_EQ(layout::FitScale({1600, 1200}, {1128, 1928}), 1128.0f / 1600);
+    EXPECT_FLOAT_EQ(layout::FitScale({100, 100}, {400, 300}), 1);
+    EXPECT_FLOAT_EQ(layout::FitScale({100, 100}, {400, 300}, 2.5f), 2.5f);
+    EXPECT_EQ(layout::FitScale({0, 100}, {400, 300}), 0);
+    EXPECT_EQ(layout::FitScale({100, 100}, {0, 300}), 0);
+}
+
+TEST(LayoutRules, GridsTakeTheirColumnsFromTheAreaAndKeepTheDesignWhereItFits) {
+    const Vec2 card{560, 680}, gap{70, 60};
+    const struct {
+        const char* what;
+        int count;
+        Vec2 area;
+        int designed;
+        int columns;
+        float scale;
+    } cases[] = {
+        // Four layouts on a 4:3 tablet: in one row as designed, full size.
+        {"4:3", 4, {2611, 1658}, 0, 4, 1},
+        // Upright phone: two by two, shrunk to fit the height.
+        {"upright", 4, {1032, 1418}, 0, 2, 1032.0f / 1190},
+        // A tall, narrow strip: one column.
+        {"strip", 4, {700, 4000}, 0, 1, 700.0f / 560},
+        // Designed as two columns and it fits: kept.
+        {"designed", 4, {2611, 1658}, 2, 2, 1},
+        // Nine colours in a wide, low band: one row.
+        {"band", 9, {4000, 300}, 1, 9, 300.0f / 680},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const layout::Columns got = layout::ChooseColumns(c.count, card, gap, c.area, c.designed);
+        EXPECT_EQ(got.columns, c.columns);
+        EXPECT_NEAR(got.scale, std::min(1.0f, c.scale), 1e-3f);
+        const Vec2 size = layout::GridSize(c.count, got.columns, card, gap) * got.scale;
+        EXPECT_LE(size.x, c.area.x + 0.5f);
+        EXPECT_LE(size.y, c.area.y + 0.5f);
+    }
+    EXPECT_EQ(layout::ChooseColumns(0, card, gap, {100, 100}).scale, 0);
+    EXPECT_EQ(layout::GridSize(5, 2, {10, 10}, {1, 2}), (Vec2{21, 34}));
+}
+
+TEST(DecorationsInFreeSpace, RectanglesOverlapWhenCloserThanTheClearance) {
+    const Vec2 a0{0, 0}, a1{100, 100};
+    EXPECT_TRUE(DecorationsInFreeSpace::Overlap(a0, a1, {50, 50}, {60, 60}, 0));
+    EXPECT_FALSE(DecorationsInFreeSpace::Overlap(a0, a1, {130, 0}, {200, 100}, 20));
+    EXPECT_TRUE(DecorationsInFreeSpace::Overlap(a0, a1, {110, 0}, {200, 100}, 20));
+    EXPECT_TRUE(DecorationsInFreeSpace::Overlap(a0, a1, {0, -115}, {100, -5}, 10));
+}
+
+}  // namespace
