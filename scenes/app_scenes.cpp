@@ -26,6 +26,7 @@ std::vector<engine::OptionSpec> AppOptionSpecs() {
         {"monkey", "EVENTS", "send that many random inputs (use --seed); fail on errors or stalls"},
         {"check-layout", "",
          "visit every screen and popup at the window's size and report what does not fit"},
+        {"contact-sheet", "FILE", "with --check-layout: also write every screen on one PNG page"},
     };
 }
 
@@ -95,9 +96,10 @@ engine::Handle<LayoutWatch>& RunningLayoutWatch() {
 }
 
 // Plays every game and opens the popups, holding at each new screen to look it over.
-void StartLayoutCheck(engine::Runtime& runtime) {
+void StartLayoutCheck(engine::Runtime& runtime, const engine::Options& options) {
     engine::Scene& persistent = runtime.scenes().persistentScene();
     auto& watch = persistent.CreateRoot("LayoutWatch").AddBehaviour<LayoutWatch>();
+    watch.contactSheet = options.Get("contact-sheet");
     auto& player = persistent.CreateRoot("Demo").AddBehaviour<DemoPlayer>();
     player.chainDemos = true;
     player.holdWhile = [w = engine::Handle<LayoutWatch>(&watch)] { return w && w->holding(); };
@@ -122,7 +124,7 @@ bool StartApp(engine::Runtime& runtime, const engine::Options& options) {
                 "--check-layout plays its own way through the app: no --demo or --monkey");
             return false;
         }
-        StartLayoutCheck(runtime);
+        StartLayoutCheck(runtime, options);
         return true;
     }
     if (options.Has("demo")) {

@@ -4,7 +4,6 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
-#include "engine/render/camera.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid_layout.h"
@@ -26,21 +25,12 @@ constexpr int kMostPictures = 8;
 constexpr int kShippedPictures = 4;  // every pack ships four
 constexpr engine::Vec2 kThumb{960, 720};
 
-// Two columns always fit: on a narrow (portrait) screen the thumbnails shrink instead of
-// running off the bottom in one long column.
-engine::Vec2 CellSize() {
-    const engine::Vec2 full{kThumb.x + 60, kThumb.y + 60};
-    engine::Runtime* rt = engine::Runtime::Current();
-    const auto* camera = rt ? rt->Service<engine::Camera>() : nullptr;
-    if (!camera) return full;
-    const float fitWidth = (camera->viewWidth() - 2 * ui::look::kEdge - 90) / 2;
-    return fitWidth < full.x ? full * (fitWidth / full.x) : full;
-}
+// The grid's GridFit shrinks the thumbnails where the screen is too small for them.
+constexpr engine::Vec2 kCell{kThumb.x + 60, kThumb.y + 60};
 
 void PictureButton(engine::SceneObject& grid, int index, GameErrorsOptions& screen) {
     const std::string n = std::to_string(index + 1);
-    engine::SceneObject& cell =
-        ui::Rect(grid, "Picture_" + n, ui::Place::At({0, 1}, {}, CellSize()));
+    engine::SceneObject& cell = ui::Rect(grid, "Picture_" + n, ui::Place::At({0, 1}, {}, kCell));
     // The outline and shadow stay put; the thumbnail on them shrinks while held.
     popup_look::Shape(cell, "Frame", ui::Place::Fill(), ui::look::kWhite, 48)
         .SetRaycastTarget(false);
@@ -88,7 +78,7 @@ engine::TemplateRef DifferencesOptionsTemplate() {
             ui::Rect(root, "Pictures",
                      ui::Place::Fill(ui::look::kEdge, ui::look::kEdge, ui::look::kEdge, 290));
         auto& grid = pictures.AddBehaviour<engine::GridLayout>();
-        grid.cellSize = CellSize();
+        grid.cellSize = kCell;
         grid.spacing = {90, 60};
         grid.childAlignment = engine::TextAnchor::MiddleCenter;
         grid.object().AddBehaviour<GridFit>();

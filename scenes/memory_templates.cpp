@@ -217,8 +217,10 @@ engine::TemplateRef MemoryEndTemplate() {
         ui::Backdrop(root, "ui/end/bg_end");
         popup_look::ScreenTitle(root, "well_done", -200, 200);
 
-        // A fan of three of the pack's cards where the hearts burst.
-        engine::SceneObject& fan = ui::Rect(root, "Cards", ui::Place::Center({0, 40}, {1200, 700}));
+        // A fan of three of the pack's cards where the hearts burst, as wide as its turned side
+        // cards reach, smaller on screens narrower than that (upright).
+        engine::SceneObject& fan = ui::Rect(root, "Cards", ui::Place::Center({0, 40}, {1420, 760}));
+        fan.AddBehaviour<FitToParent>();
         const struct {
             const char* asset;
             float x, angle;

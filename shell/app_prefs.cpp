@@ -99,8 +99,7 @@ void AppPrefs::DeleteAll() {
             engine::LogError("AppPrefs: the store could not be copied aside; nothing is deleted.");
             return;
         }
-        engine::LogInfo("AppPrefs: deleting every key; the store was copied to " +
-                        copy->string());
+        engine::LogInfo("AppPrefs: deleting every key; the store was copied to " + copy->string());
     }
     store.DeleteAll();
 }

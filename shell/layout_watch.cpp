@@ -2,12 +2,18 @@
 
 #include <cstdio>
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/input/input_dispatcher.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screenshot.h"
+#include "engine/ui/ui_frame.h"
 #include "shell/basic_popup.h"
 #include "shell/basic_screen.h"
+#include "shell/contact_sheet.h"
 #include "shell/screen_controller.h"
 
 namespace {
@@ -55,6 +61,25 @@ void LayoutWatch::OnLateFrame() {
         ++problems_;
     }
     std::fflush(stdout);
+    if (!contactSheet.empty()) Shoot();
+}
+
+void LayoutWatch::Shoot() {
+    auto* renderer = runtime().Service<engine::Renderer>();
+    const auto* camera = runtime().Service<engine::Camera>();
+    if (!renderer || !camera) return;
+    // Drawn here, so a run that draws no other frame (--no-draw) still has its pictures.
+    engine::DrawList list;
+    engine::CollectFrame(runtime(), list);
+    renderer->Draw(list, camera->screenWidth(), camera->screenHeight());
+    thumbnails_.push_back(contact_sheet::Shrink(renderer->ReadScreen(), 480));
+}
+
+bool LayoutWatch::WriteSheet() const {
+    const engine::Image sheet = contact_sheet::Compose(thumbnails_, 4, 16);
+    if (!engine::SaveScreenshotPng(sheet, contactSheet)) return false;
+    engine::LogInfo("layout: contact sheet " + contactSheet);
+    return true;
 }
 
 int LayoutWatch::Finish() const {
@@ -65,5 +90,6 @@ int LayoutWatch::Finish() const {
                 seen_.size(), counts_.controls, counts_.texts, counts_.backgrounds, problems_,
                 problems_ == 1 ? "problem" : "problems");
     std::fflush(stdout);
+    if (!contactSheet.empty() && !WriteSheet()) return 1;
     return problems_ == 0 ? 0 : 1;
 }

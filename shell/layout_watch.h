@@ -1,17 +1,21 @@
 #pragma once
 // Watches every screen and popup a run comes to (--check-layout): holds the demo that drives
 // the run until the new screen has settled, looks it over (layout_check.h), prints one line per
-// problem and, at the end, a summary.
+// problem and, at the end, a summary; optionally a contact sheet of every screen.
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/storage/image.h"
 #include "shell/layout_check.h"
 
 class LayoutWatch : public engine::Behaviour {
   public:
     // Frames a screen takes input before it is looked at (pop-ins and slides have ended).
     int settleFrames = 45;
+    // When set, each screen looked at is drawn and shrunk onto a contact sheet written here.
+    std::string contactSheet;
 
     // True until the screen or popup on top has been looked at.
     bool holding() const { return holding_; }
@@ -24,6 +28,8 @@ class LayoutWatch : public engine::Behaviour {
 
   private:
     std::string OnTop(const engine::SceneObject** root) const;
+    void Shoot();
+    bool WriteSheet() const;
 
     std::set<std::string> seen_;
     std::string last_;
@@ -31,4 +37,5 @@ class LayoutWatch : public engine::Behaviour {
     bool holding_ = true;
     int problems_ = 0;
     layout_check::Counts counts_;
+    std::vector<engine::Image> thumbnails_;
 };
