@@ -3,11 +3,13 @@
 #include "audio/sound_manager.h"
 
 void AddSoundToManager::OnCreate() {
+    SoundManager& manager = SoundManager::Of(runtime());
     for (const auto& clip : clips)
-        if (clip) SoundManager::RegisterClip(clip);
+        if (clip) manager.RegisterClip(clip);
 }
 
 void AddSoundToManager::OnDestroyed() {
+    SoundManager& manager = SoundManager::Of(runtime());
     for (const auto& clip : clips)
-        if (clip) SoundManager::UnregisterClip(clip);
+        if (clip) manager.UnregisterClip(clip);
 }

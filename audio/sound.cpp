@@ -4,10 +4,10 @@
 
 #include "audio/sound_manager.h"
 
-std::vector<int> Sound::uniques;
-
-Sound::Sound(engine::ClipPtr soundClip)
-    : name(soundClip ? soundClip->name() : std::string()), clip(std::move(soundClip)) {}
+Sound::Sound(SoundManager& owner, engine::ClipPtr soundClip)
+    : name(soundClip ? soundClip->name() : std::string()),
+      clip(std::move(soundClip)),
+      owner_(owner) {}
 
 float Sound::progress() const {
     if (!source || !clip || clip->length() <= 0) return 1;
@@ -42,7 +42,7 @@ void Sound::PlayOrPause(bool play, bool pauseOthers) {
 }
 
 void Sound::PauseOthers() {
-    for (const auto& other : SoundManager::sounds) {
+    for (const auto& other : owner_.sounds) {
         if (!other || other.get() == this || !other->playing()) continue;
         const bool known =
             std::any_of(interruptedSounds.begin(), interruptedSounds.end(),
@@ -65,8 +65,8 @@ void Sound::ResumeInterrupted() {
 }
 
 void Sound::Finish() {
-    if (auto it = std::find(uniques.begin(), uniques.end(), unique); it != uniques.end())
-        uniques.erase(it);
+    std::vector<int>& taken = owner_.uniques;
+    if (auto it = std::find(taken.begin(), taken.end(), unique); it != taken.end()) taken.erase(it);
     if (callback) {
         // Dropped before it runs, so a callback that stops this sound again cannot recurse.
         Callback run = std::move(callback);

@@ -10,14 +10,14 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/handle.h"
 
+class SoundManager;
+
 class Sound : public engine::Tracked {
   public:
     using Callback = std::function<void(Sound&)>;
 
-    // Unique ids currently taken; -1 is never stored.
-    static std::vector<int> uniques;
-
-    explicit Sound(engine::ClipPtr soundClip);
+    // The manager that owns the sound and keeps its unique id.
+    Sound(SoundManager& owner, engine::ClipPtr soundClip);
 
     std::string name;
     engine::ClipPtr clip;
@@ -48,6 +48,7 @@ class Sound : public engine::Tracked {
     void PauseOthers();
     void ResumeInterrupted();
 
+    SoundManager& owner_;
     bool toRemove = false;
     std::vector<engine::Handle<Sound>> interruptedSounds;
     float highestProgress = 0;

@@ -63,11 +63,6 @@ void ReadVolume(std::string_view options, std::string_view marker, SoundCommand&
     }
 }
 
-engine::Random* CurrentRandom() {
-    engine::Runtime* rt = engine::Runtime::Current();
-    return rt ? &rt->random() : nullptr;
-}
-
 }  // namespace
 
 std::string NormalizeSoundCommand(std::string text) {
@@ -125,36 +120,39 @@ float PickSoundVolume(const SoundCommand& command, engine::Random* random) {
     return std::clamp(value, 0.0f, 1.0f);
 }
 
-Sound* CreateSoundFromCommand(const std::string& parameters, const SoundMarkers& markers) {
+Sound* CreateSoundFromCommand(SoundManager& sounds, engine::Random* random,
+                              const std::string& parameters, const SoundMarkers& markers) {
     const SoundCommand c = ParseSoundCommand(parameters, markers);
-    if (!c.hasOptions) return SoundManager::PlaySound(parameters, true, 1, -1, nullptr);
-    return SoundManager::PlaySound(c.name, true, c.loop, PickSoundVolume(c, CurrentRandom()),
-                                   c.unique, c.interrupt, nullptr);
+    if (!c.hasOptions) return sounds.PlaySound(parameters);
+    return sounds.PlaySound(c.name, {.loop = c.loop,
+                                     .volume = PickSoundVolume(c, random),
+                                     .unique = c.unique,
+                                     .interrupts = c.interrupt});
 }
 
-void StopSoundFromCommand(const std::string& parameters, const SoundMarkers& markers) {
+void StopSoundFromCommand(SoundManager& sounds, const std::string& parameters,
+                          const SoundMarkers& markers) {
     const SoundCommand c = ParseSoundCommand(parameters, markers);
-    SoundManager::StopSound(c.name, c.hasOptions ? c.unique : -1);
+    sounds.StopSound(c.name, c.hasOptions ? c.unique : -1);
 }
 
-void SetVolumeFromCommand(const std::string& parameters, const SoundMarkers& markers) {
+void SetVolumeFromCommand(SoundManager& sounds, engine::Random* random,
+                          const std::string& parameters, const SoundMarkers& markers) {
     const SoundCommand c = ParseSoundCommand(parameters, markers);
     if (!c.hasOptions) return;
-    SoundManager::SetVolume(c.name, PickSoundVolume(c, CurrentRandom()), c.unique);
+    sounds.SetVolume(c.name, PickSoundVolume(c, random), c.unique);
 }
 
 // The sound commands of every app behaviour.
 
 void BehaviourExtended::PlayClickSound() {
-    engine::Random* random = CurrentRandom();
-    const int n = random ? random->Range(1, 3) : 1;
-    SoundManager::PlaySound("ui_click_" + std::to_string(n), true, 1, -1, nullptr);
+    const int n = runtime().random().Range(1, 3);
+    SoundManager::Of(runtime()).PlaySound("ui_click_" + std::to_string(n));
 }
 
 void BehaviourExtended::PlayBackSound() {
-    engine::Random* random = CurrentRandom();
-    const int n = random ? random->Range(1, 3) : 1;
-    SoundManager::PlaySound("ui_back_" + std::to_string(n), true, 1, -1, nullptr);
+    const int n = runtime().random().Range(1, 3);
+    SoundManager::Of(runtime()).PlaySound("ui_back_" + std::to_string(n));
 }
 
 void BehaviourExtended::PlaySound(const std::string& parameters) {
@@ -162,13 +160,15 @@ void BehaviourExtended::PlaySound(const std::string& parameters) {
 }
 
 Sound* BehaviourExtended::CreateSound(const std::string& parameters) {
-    return CreateSoundFromCommand(parameters, specialSoundParams);
+    return CreateSoundFromCommand(SoundManager::Of(runtime()), &runtime().random(), parameters,
+                                  specialSoundParams);
 }
 
 void BehaviourExtended::StopSound(const std::string& parameters) {
-    StopSoundFromCommand(parameters, specialSoundParams);
+    StopSoundFromCommand(SoundManager::Of(runtime()), parameters, specialSoundParams);
 }
 
 void BehaviourExtended::SetVolume(const std::string& parameters) {
-    SetVolumeFromCommand(parameters, specialSoundParams);
+    SetVolumeFromCommand(SoundManager::Of(runtime()), &runtime().random(), parameters,
+                         specialSoundParams);
 }

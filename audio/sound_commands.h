@@ -7,6 +7,7 @@
 #include <string_view>
 
 class Sound;
+class SoundManager;
 
 namespace engine {
 class Random;
@@ -39,10 +40,13 @@ std::optional<float> ReadSoundNumber(std::string_view text);
 // The command's volume in [0, 1]; a range is picked uniformly, ends included.
 float PickSoundVolume(const SoundCommand& command, engine::Random* random);
 
-// The commands themselves; each ends in a call to the sound manager.
-Sound* CreateSoundFromCommand(const std::string& parameters,
+// The commands themselves; each ends in a call to the sound manager. A volume range is picked
+// with the random numbers given, or its low end without them.
+Sound* CreateSoundFromCommand(SoundManager& sounds, engine::Random* random,
+                              const std::string& parameters,
                               const SoundMarkers& markers = kSoundMarkers);
-void StopSoundFromCommand(const std::string& parameters,
+void StopSoundFromCommand(SoundManager& sounds, const std::string& parameters,
                           const SoundMarkers& markers = kSoundMarkers);
-void SetVolumeFromCommand(const std::string& parameters,
+void SetVolumeFromCommand(SoundManager& sounds, engine::Random* random,
+                          const std::string& parameters,
                           const SoundMarkers& markers = kSoundMarkers);

@@ -9,23 +9,7 @@
 #include "engine/core/scene_object.h"
 #include "shell/app_prefs.h"
 
-std::map<engine::ClipPtr, int> SoundManager::clipsUseCount;
-std::unordered_map<std::string, engine::ClipPtr> SoundManager::clipsNames;
-std::vector<engine::ClipPtr> SoundManager::clips;
-std::vector<std::unique_ptr<Sound>> SoundManager::sounds;
-bool SoundManager::muted = false;
-engine::Handle<SoundManager> SoundManager::instance_;
-engine::Handle<engine::SceneObject> SoundManager::instanceObject_;
-
 namespace {
-
-// The mixer plays the sources and its listener is the app's only one, so the container needs
-// no listener object of its own.
-engine::AudioSource NewSource() {
-    engine::Runtime* rt = engine::Runtime::Current();
-    engine::AudioMixer* mixer = rt ? rt->Service<engine::AudioMixer>() : nullptr;
-    return mixer ? mixer->CreateSource() : engine::AudioSource();
-}
 
 bool Matches(const Sound& s, const std::string& soundName, int uniqueId) {
     return s.name == soundName && (uniqueId == -1 || s.unique == uniqueId);
@@ -33,33 +17,41 @@ bool Matches(const Sound& s, const std::string& soundName, int uniqueId) {
 
 }  // namespace
 
-void SoundManager::Init() {
-    if (instance_) return;
-    engine::Runtime* rt = engine::Runtime::Current();
-    if (!rt) {
-        engine::LogError("SoundManager: no runtime to create the sound container in.");
-        return;
-    }
-    engine::SceneObject& container = rt->scenes().activeScene().CreateRoot("SoundContainer");
-    // The new manager's creation hook makes it the instance and keeps its object alive.
-    container.AddBehaviour<SoundManager>();
+SoundManager& SoundManager::Of(engine::Runtime& runtime) {
+    return runtime.app().Get<SoundManager>();
 }
 
-void SoundManager::OnCreate() {
-    if (!instance_) {
-        // Whichever way the manager in use comes to be, the saved setting holds from the start.
-        muted = AppPrefs::Of(runtime()).GetInt("sfxVolume", 1) == 0;
-        instance_ = this;
-        instanceObject_ = &object();
+engine::SceneObject* SoundManager::containerObject() const {
+    const SoundContainer* c = container_.get();
+    return c ? &c->object() : nullptr;
+}
+
+void SoundManager::Init() {
+    if (container_) return;
+    engine::SceneObject& object = runtime_.scenes().activeScene().CreateRoot("SoundContainer");
+    // Its creation hook makes it the container and keeps its object alive.
+    object.AddBehaviour<SoundContainer>();
+}
+
+void SoundContainer::OnCreate() {
+    SoundManager& manager = SoundManager::Of(runtime());
+    if (!manager.container_) {
+        // Whichever way the container comes to be, the saved setting holds from the start.
+        manager.muted = AppPrefs::Of(runtime()).GetInt("sfxVolume", 1) == 0;
+        manager.container_ = this;
         runtime().scenes().DontDestroyOnLoad(object());
     }
     for (const auto& clip : defaultClips)
-        if (clip) RegisterClip(clip);
+        if (clip) manager.RegisterClip(clip);
 }
 
-void SoundManager::OnFrame() {
-    // Only the manager in use steps, so a second manager in a scene does not tick twice.
-    if (!instance_.Is(this)) return;
+void SoundContainer::OnFrame() {
+    // Only the container steps, so a second one in a scene does not tick twice.
+    SoundManager& manager = SoundManager::Of(runtime());
+    if (manager.container_.Is(this)) manager.Step();
+}
+
+void SoundManager::Step() {
     for (std::size_t i = 0; i < sounds.size();) {
         // Tick may run a callback that plays more sounds; the list may grow meanwhile.
         if (sounds[i] && sounds[i]->Tick()) {
@@ -70,39 +62,34 @@ void SoundManager::OnFrame() {
     }
 }
 
-Sound* SoundManager::PlaySound(const std::string& soundName, bool play, float volume, int unique,
-                               SoundCallback callback) {
-    return PlaySound(soundName, play, false, volume, unique, false, std::move(callback));
-}
-
-Sound* SoundManager::PlaySound(const std::string& soundName, bool play, bool loop, float volume,
-                               int unique, bool interrupts, SoundCallback callback) {
+Sound* SoundManager::PlaySound(const std::string& soundName, SoundOptions options) {
     Init();
     if (muted) return nullptr;
-    engine::Runtime* rt = engine::Runtime::Current();
-    const std::string name = ExpandSoundVariants(soundName, rt ? &rt->random() : nullptr);
+    const std::string name = ExpandSoundVariants(soundName, &runtime_.random());
     auto found = clipsNames.find(name);
     if (found == clipsNames.end() || !found->second) {
         engine::LogWarning("Missing sound \"" + name + "\".");
         return nullptr;
     }
+    const int unique = options.unique;
     if (unique != -1) {
-        if (std::find(Sound::uniques.begin(), Sound::uniques.end(), unique) != Sound::uniques.end())
-            return nullptr;
-        Sound::uniques.push_back(unique);
+        if (std::find(uniques.begin(), uniques.end(), unique) != uniques.end()) return nullptr;
+        uniques.push_back(unique);
     }
-    sounds.push_back(std::make_unique<Sound>(found->second));
+    sounds.push_back(std::make_unique<Sound>(*this, found->second));
     Sound& sound = *sounds.back();
-    sound.source = NewSource();
+    // The mixer plays the sources and its listener is the app's only one, so the container
+    // needs no listener object of its own.
+    if (auto* mixer = runtime_.Service<engine::AudioMixer>()) sound.source = mixer->CreateSource();
     // Without a mixer there is nothing to play on: the sound ends on the next step.
-    if (!sound.source->valid()) sound.source.reset();
+    if (sound.source && !sound.source->valid()) sound.source.reset();
     if (sound.source) sound.source->SetClip(sound.clip);
     sound.unique = unique;
-    sound.loop = loop;
-    sound.interrupts = interrupts;
-    sound.callback = std::move(callback);
-    sound.PlayOrPause(play, interrupts);
-    sound.SetVolume(volume);
+    sound.loop = options.loop;
+    sound.interrupts = options.interrupts;
+    sound.callback = std::move(options.onFinish);
+    sound.PlayOrPause(options.play, options.interrupts);
+    sound.SetVolume(options.volume);
     return &sound;
 }
 
@@ -147,15 +134,4 @@ void SoundManager::UnregisterClip(const engine::ClipPtr& clip) {
             clipsNames.emplace(other->name(), other);
             break;
         }
-}
-
-void SoundManager::ResetForTests() {
-    clipsUseCount.clear();
-    clipsNames.clear();
-    clips.clear();
-    sounds.clear();
-    muted = false;
-    instance_.Reset();
-    instanceObject_.Reset();
-    Sound::uniques.clear();
 }

@@ -1,7 +1,6 @@
 #pragma once
-// Short sounds played by name: a process-wide registry of clips counted by registration, and
-// the list of sounds playing on the container object, which survives scene loads.
-#include <functional>
+// Short sounds played by name: the running app's registry of clips counted by registration,
+// and the sounds playing, stepped by a container object that survives scene loads.
 #include <map>
 #include <memory>
 #include <string>
@@ -14,51 +13,73 @@
 #include "engine/core/handle.h"
 
 namespace engine {
+class Runtime;
 class SceneObject;
-}
+}  // namespace engine
 
-class SoundManager : public engine::Behaviour {
+class SoundContainer;
+
+// How one play goes.
+struct SoundOptions {
+    bool play = true;  // false: made paused, at time 0
+    bool loop = false;
+    float volume = 1;
+    // Held while the sound lives: a second play under the same id is refused. -1: none.
+    int unique = -1;
+    // Pauses the other sounds while it plays.
+    bool interrupts = false;
+    Sound::Callback onFinish = nullptr;
+};
+
+class SoundManager {
   public:
-    using SoundCallback = Sound::Callback;
+    // The running app's sounds.
+    static SoundManager& Of(engine::Runtime& runtime);
+    explicit SoundManager(engine::Runtime& runtime) : runtime_(runtime) {}
 
-    static std::map<engine::ClipPtr, int> clipsUseCount;
+    std::map<engine::ClipPtr, int> clipsUseCount;
     // The first clip registered under a name owns it.
-    static std::unordered_map<std::string, engine::ClipPtr> clipsNames;
-    static std::vector<engine::ClipPtr> clips;
+    std::unordered_map<std::string, engine::ClipPtr> clipsNames;
+    std::vector<engine::ClipPtr> clips;
     // In creation order; an entry leaves on the step after it finished.
-    static std::vector<std::unique_ptr<Sound>> sounds;
+    std::vector<std::unique_ptr<Sound>> sounds;
+    // Unique ids currently taken; -1 is never stored.
+    std::vector<int> uniques;
     // Plays are refused while set; the settings popup writes it.
-    static bool muted;
+    bool muted = false;
 
-    // The manager in use and its container; none until one is created.
-    static SoundManager* instance() { return instance_.get(); }
-    static engine::SceneObject* instanceObject() { return instanceObject_.get(); }
+    // The container that steps the sounds; none until one is created.
+    SoundContainer* container() const { return container_.get(); }
+    engine::SceneObject* containerObject() const;
 
-    explicit SoundManager(std::vector<engine::ClipPtr> defaults = {})
+    // Makes the container unless there is one.
+    void Init();
+    Sound* PlaySound(const std::string& soundName, SoundOptions options = {});
+    // Finishes every sound of that name, and of that id unless uniqueId is -1.
+    void StopSound(const std::string& soundName, int uniqueId);
+    void SetVolume(const std::string& soundName, float volume, int uniqueId);
+    void RegisterClip(const engine::ClipPtr& clip);
+    void UnregisterClip(const engine::ClipPtr& clip);
+
+  private:
+    friend class SoundContainer;
+    void Step();
+
+    engine::Runtime& runtime_;
+    engine::Handle<SoundContainer> container_;
+};
+
+// The object that steps the app's sounds each frame and registers its default clips. The
+// first one created is the manager's container and survives scene loads; others only register.
+class SoundContainer : public engine::Behaviour {
+  public:
+    explicit SoundContainer(std::vector<engine::ClipPtr> defaults = {})
         : defaultClips(std::move(defaults)) {}
 
-    // Registered on creation, whether or not this manager becomes the instance.
+    // Registered on creation, whether or not this one becomes the container.
     std::vector<engine::ClipPtr> defaultClips;
-
-    static void Init();
-    static Sound* PlaySound(const std::string& soundName, bool play, bool loop, float volume,
-                            int unique, bool interrupts, SoundCallback callback = nullptr);
-    static Sound* PlaySound(const std::string& soundName, bool play, float volume, int unique,
-                            SoundCallback callback = nullptr);
-    // Finishes every sound of that name, and of that id unless uniqueId is -1.
-    static void StopSound(const std::string& soundName, int uniqueId);
-    static void SetVolume(const std::string& soundName, float volume, int uniqueId);
-    static void RegisterClip(const engine::ClipPtr& clip);
-    static void UnregisterClip(const engine::ClipPtr& clip);
-
-    // Clears every static, sounds and ids included, so each test starts as a fresh process.
-    static void ResetForTests();
 
   protected:
     void OnCreate() override;
     void OnFrame() override;
-
-  private:
-    static engine::Handle<SoundManager> instance_;
-    static engine::Handle<engine::SceneObject> instanceObject_;
 };

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "audio/sound_manager.h"
 #include "engine/core/random.h"
+#include "engine/core/runtime.h"
 
 namespace {
 
@@ -38,8 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto number = ReadSoundNumber(text)) Check(std::isfinite(*number));
 
     // The sound manager is stubbed out, so the commands only parse.
-    CreateSoundFromCommand(text);
-    StopSoundFromCommand(text);
-    SetVolumeFromCommand(text);
+    engine::Runtime runtime;
+    SoundManager sounds(runtime);
+    CreateSoundFromCommand(sounds, &random, text);
+    StopSoundFromCommand(sounds, text);
+    SetVolumeFromCommand(sounds, &random, text);
     return 0;
 }

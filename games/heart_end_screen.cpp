@@ -13,7 +13,7 @@ void HeartEndScreen::Init(ScreenController* _screenController) {
 engine::Routine HeartEndScreen::HeartPopSound() {
     co_await engine::WaitForSeconds{heartParticleDelay};
     while (heartParticle) {
-        SoundManager::PlaySound("ui_heart_explosion", true, 1, -1);
+        SoundManager::Of(runtime()).PlaySound("ui_heart_explosion");
         const float period = heartParticle->mainDuration();
         if (!(period > 0)) co_return;
         co_await engine::WaitForSeconds{period};

@@ -60,7 +60,7 @@ void InfoPopup::OnMusicToggle(bool state) {
 
 void InfoPopup::OnSFXToggle(bool state) {
     sfxToggleCurrentState = state;
-    SoundManager::muted = !state;
+    SoundManager::Of(runtime()).muted = !state;
     AppPrefs::Of(runtime()).SetInt("sfxVolume", state ? 1 : 0);
 }
 

@@ -21,7 +21,7 @@ void BuildMainScene(engine::Scene& scene, std::vector<engine::TemplateRef> scree
                     std::vector<engine::TemplateRef> popups) {
     // The sound manager registers the app's clips; the music player holds the two tracks.
     engine::SceneObject& sound = scene.CreateRoot("SoundManager");
-    sound.AddBehaviour<SoundManager>(LoadDefaultClips());
+    sound.AddBehaviour<SoundContainer>(LoadDefaultClips());
     engine::SceneObject& music = scene.CreateRoot("BGM");
     music.AddBehaviour<BGM>(LoadClip("music_home"), LoadClip("music_pack"));
 

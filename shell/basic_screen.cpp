@@ -29,7 +29,7 @@ void BasicScreen::ChangeScreen(int preset) {
     if (!controller) return;
     const ScreenChangePreset p = screenChangePresets[preset];
     // A victory sound under the same id keeps the whoosh quiet.
-    SoundManager::PlaySound("ui_transition", true, 1, object().id());
+    SoundManager::Of(runtime()).PlaySound("ui_transition", {.unique = object().id()});
     engine::SceneObject* from = controller->ScreenDirection(-p.direction);
     engine::SceneObject* to = controller->ScreenDirection(p.direction);
     BasicScreen* next = controller->CreateScreen(

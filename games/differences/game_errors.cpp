@@ -74,20 +74,20 @@ void GameErrors::Click(GameErrorsButton& sender, engine::Vec3, engine::Vec2 rela
     // Markers fill in the order the differences are found, whatever their slots.
     if (auto& marker = progressMarkers[found]) marker->SetColor(progressRightColor);
     ++found;
-    SoundManager::PlaySound("game_errors_accept", true, 1, -1);
+    SoundManager::Of(runtime()).PlaySound("game_errors_accept");
     for (auto& picture : gameErrorBtns)
         if (picture) picture->ShowClickFeedback(FindCenterOfColor(code), clickRightTemplate, false);
     if (foundAll()) CallAfter("FoundAll", kFoundAllDelay, [this] { FoundAll(); });
 }
 
 void GameErrors::Miss(GameErrorsButton& sender, engine::Vec2 relativePosition) {
-    SoundManager::PlaySound("game_errors_reject", true, 1, -1);
+    SoundManager::Of(runtime()).PlaySound("game_errors_reject");
     sender.ShowClickFeedback(relativePosition, clickWrongTemplate, true);
 }
 
 void GameErrors::FoundAll() {
     // The transition whoosh plays under the same id and so stays quiet.
-    SoundManager::PlaySound("ui_victory", true, 1, object().id());
+    SoundManager::Of(runtime()).PlaySound("ui_victory", {.unique = object().id()});
     ChangeScreen(1);
 }
 

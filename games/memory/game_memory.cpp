@@ -83,7 +83,7 @@ void GameMemory::PlayWinAnimation() {
 }
 
 void GameMemory::CallEndScreen() {
-    SoundManager::PlaySound("ui_victory", true, 1, object().id());
+    SoundManager::Of(runtime()).PlaySound("ui_victory", {.unique = object().id()});
     ChangeScreen(1);
 }
 

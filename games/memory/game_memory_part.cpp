@@ -16,10 +16,6 @@
 
 namespace {
 
-void PlayCardSound(const char* name) {
-    SoundManager::PlaySound(name, true, 1, -1);
-}
-
 void PlayAt(engine::ParticleSystem* effect, const engine::SceneObject& card) {
     if (!effect) return;
     effect->object().SetPosition(card.position());
@@ -53,7 +49,7 @@ void GameMemoryPart::Turn() {
     if (turning || !canTurn() || !g) return;
     turning = true;
     showing = !showing;
-    PlayCardSound("game_memory_flip");
+    SoundManager::Of(runtime()).PlaySound("game_memory_flip");
     if (!g->firstTurned) {
         g->firstTurned = this;
         return;
@@ -160,7 +156,7 @@ void GameMemoryPart::OnEndTurn() {
     NightTween::Create(&object(), 0.5f, shrink);
     g->firstTurned.Reset();
     g->secondTurned.Reset();
-    PlayCardSound("game_memory_accept");
+    SoundManager::Of(runtime()).PlaySound("game_memory_accept");
 }
 
 void GameMemoryPart::OnEndTurnDelay() {

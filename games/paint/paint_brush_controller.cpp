@@ -171,7 +171,7 @@ void PaintBrushController::DestroyStamps() {
 
 void PaintBrushController::SetCurrentColor(Brush& brush) {
     if (&brush == selectedBrush) return;
-    SoundManager::PlaySound(kSelectSound, true, 1, -1);
+    SoundManager::Of(runtime()).PlaySound(kSelectSound);
     if (gamePaint && gamePaint->paintComponent)
         gamePaint->paintComponent->SetFillColor(engine::ToColor32(brush.color));
     if (selectedBrush) selectedBrush->AnimateSelected(false);
@@ -182,7 +182,7 @@ void PaintBrushController::SetCurrentColor(Brush& brush) {
 
 void PaintBrushController::SetCurrentStamp(Stamp& stamp) {
     if (&stamp == selectedStamp) return;
-    SoundManager::PlaySound(kSelectSound, true, 1, -1);
+    SoundManager::Of(runtime()).PlaySound(kSelectSound);
     if (gamePaint) gamePaint->selectedStamp = stamp.sprite;
     if (selectedStamp) selectedStamp->AnimateSelected(false);
     stamp.AnimateSelected(true);

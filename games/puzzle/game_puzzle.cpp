@@ -131,7 +131,7 @@ void GamePuzzle::Scatter() {
 }
 
 void GamePuzzle::CheckEndConditions() {
-    SoundManager::PlaySound("game_puzzle_accept", true, 1, -1);
+    SoundManager::Of(runtime()).PlaySound("game_puzzle_accept");
     for (const auto& p : pieces)
         if (p && !p->placed) return;
     if (btnBack) btnBack->interactable = false;
@@ -160,18 +160,18 @@ void GamePuzzle::End() {
     NT::Config wait = NT::NewConfig();
     wait.Property(NT::Property::anchoredPosition, here).OnFinish([self] {
         if (!self) return;
-        SoundManager::PlaySound("ui_victory", true, 1, self->object().id());
+        SoundManager::Of(self->runtime()).PlaySound("ui_victory", {.unique = self->object().id()});
         self->ChangeScreen(1);
     });
     NightTween::Create(&object(), 0.5f, wait);
 }
 
 void GamePuzzle::PlayStartingSound() {
-    SoundManager::PlaySound("game_puzzle_start", true, 1, -1);
+    SoundManager::Of(runtime()).PlaySound("game_puzzle_start");
 }
 
 void GamePuzzle::PlayEndingSound() {
-    SoundManager::PlaySound("game_puzzle_end", true, 1, -1);
+    SoundManager::Of(runtime()).PlaySound("game_puzzle_end");
 }
 
 void GamePuzzle::OnRemoved() {

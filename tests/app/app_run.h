@@ -32,7 +32,6 @@ struct AppRun {
         HomeScreen::appStarting = true;
         ScreenController::activePopups.clear();
         AgeGatePopup::ClearListeners();
-        SoundManager::ResetForTests();
         PackAssetManager::ResetForTests();
     }
 

@@ -40,8 +40,8 @@ Heard PlayAround(const AppRun& app) {
     const int status = app.Play([&](DemoPlayer& d, engine::Runtime& rt) {
         sink = rt.Service<engine::NullAudioSink>();
         if (sink) sink->EnableCapture(true);
-        rt.onEndOfFrame.Add([&heard] {
-            heard.mostSounds = std::max(heard.mostSounds, SoundManager::sounds.size());
+        rt.onEndOfFrame.Add([&heard, &rt] {
+            heard.mostSounds = std::max(heard.mostSounds, SoundManager::Of(rt).sounds.size());
             if (BGM* bgm = BGM::instance.get())
                 heard.loudestMusic = std::max(
                     {heard.loudestMusic, bgm->homeSource.volume(), bgm->packSource.volume()});

@@ -129,13 +129,11 @@ class HomeRun : public ::testing::Test {
         HomeScreen::appStarting = true;
         ScreenController::activePopups.clear();
         AgeGatePopup::ClearListeners();
-        SoundManager::ResetForTests();
         PackAssetManager::ResetForTests();
     }
     ~HomeRun() override {
         ScreenController::activePopups.clear();
         AgeGatePopup::ClearListeners();
-        SoundManager::ResetForTests();
     }
 
     // Runs the app with the given steps queued on a player; returns the exit status.

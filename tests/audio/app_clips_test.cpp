@@ -22,17 +22,17 @@ TEST_F(AppClipsTest, DefaultNamesAreExactlyTheFilesInTheSoundsFolder) {
 }
 
 TEST_F(AppClipsTest, EveryDefaultClipIsAudibleInTheMixWhenPlayedByName) {
-    auto& main = Make("Main").AddBehaviour<SoundManager>(LoadDefaultClips());
+    auto& main = Make("Main").AddBehaviour<SoundContainer>(LoadDefaultClips());
     ASSERT_EQ(main.defaultClips.size(), DefaultClipNames().size());
     for (const auto& name : DefaultClipNames()) {
         SCOPED_TRACE(name);
         sink.ClearCapture();
-        Sound* s = SoundManager::PlaySound(name, true, 1, -1);
+        Sound* s = SoundManager::Of(runtime).PlaySound(name);
         ASSERT_NE(s, nullptr);
         EXPECT_GT(s->clip->length(), 0.02);
         Step(6);
         EXPECT_GT(Peak(), 0.01f);
-        SoundManager::StopSound(name, -1);
+        SoundManager::Of(runtime).StopSound(name, -1);
         Step();
     }
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);

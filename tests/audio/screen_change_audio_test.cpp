@@ -31,13 +31,12 @@ class ScreenChangeAudioTest : public ::testing::Test {
         : store(engine::PreferencesStore::OpenInMemory()),
           sink(mixer),
           resources(PLAYPACKS_CONTENT_DIR) {
-        SoundManager::ResetForTests();
         BGM::instance.Reset();
         spine.runtime.SetService<engine::PreferencesStore>(store.get());
         spine.runtime.SetService<engine::AudioMixer>(&mixer);
         spine.runtime.SetService<engine::Resources>(&resources);
         engine::Scene& scene = spine.runtime.scenes().activeScene();
-        scene.CreateRoot("Sounds").AddBehaviour<SoundManager>(
+        scene.CreateRoot("Sounds").AddBehaviour<SoundContainer>(
             std::vector{LoadClip("ui_transition")});
         auto& bgm = scene.CreateRoot("Music").AddBehaviour<BGM>(LoadClip("music_home"),
                                                                 LoadClip("music_pack"));

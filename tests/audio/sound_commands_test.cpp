@@ -136,25 +136,29 @@ class SoundCommandTest : public AudioFixture, public ::testing::Test {
             clips.push_back(Tone(name, 1.0));
         Make("clips").AddBehaviour<AddSoundToManager>(std::move(clips));
     }
-    std::set<std::string> PlayedNames() const {
+    std::set<std::string> PlayedNames() {
         std::set<std::string> names;
-        for (const auto& s : SoundManager::sounds) names.insert(s->name);
+        for (const auto& s : SoundManager::Of(runtime).sounds) names.insert(s->name);
         return names;
     }
     BehaviourExtended& wiring;
 };
 
 TEST_F(SoundCommandTest, CreateSoundPassesEveryOptionToTheManager) {
-    Sound* s = CreateSoundFromCommand("game_memory_flip , loop, int, unique(card 1), volume(0.5)");
+    Sound* s = CreateSoundFromCommand(SoundManager::Of(runtime), &runtime.random(),
+                                      "game_memory_flip , loop, int, unique(card 1), volume(0.5)");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->name, "game_memory_flip");
     EXPECT_TRUE(s->loop);
     EXPECT_TRUE(s->interrupts);
     EXPECT_EQ(s->unique, SoundIdFromText("card1"));
     EXPECT_FLOAT_EQ(s->volume(), 0.5f);
-    EXPECT_EQ(CreateSoundFromCommand("game_memory_flip,unique(card 1)"), nullptr);
+    EXPECT_EQ(CreateSoundFromCommand(SoundManager::Of(runtime), &runtime.random(),
+                                     "game_memory_flip,unique(card 1)"),
+              nullptr);
 
-    Sound* plain = CreateSoundFromCommand("ui_victory");
+    Sound* plain =
+        CreateSoundFromCommand(SoundManager::Of(runtime), &runtime.random(), "ui_victory");
     ASSERT_NE(plain, nullptr);
     EXPECT_FALSE(plain->loop || plain->interrupts);
     EXPECT_EQ(plain->unique, -1);
@@ -164,9 +168,9 @@ TEST_F(SoundCommandTest, CreateSoundPassesEveryOptionToTheManager) {
 TEST_F(SoundCommandTest, BehaviourCommandsPlayStopAndSetVolume) {
     wiring.PlaySound("ui_victory,unique()");
     wiring.PlaySound("ui_victory, loop");
-    ASSERT_EQ(SoundManager::sounds.size(), 2u);
-    Sound& withId = *SoundManager::sounds[0];
-    Sound& looping = *SoundManager::sounds[1];
+    ASSERT_EQ(SoundManager::Of(runtime).sounds.size(), 2u);
+    Sound& withId = *SoundManager::Of(runtime).sounds[0];
+    Sound& looping = *SoundManager::Of(runtime).sounds[1];
     EXPECT_EQ(withId.unique, SoundIdFromText("ui_victory"));
     EXPECT_TRUE(looping.loop);
 
@@ -189,8 +193,8 @@ TEST_F(SoundCommandTest, BehaviourCommandsPlayStopAndSetVolume) {
 TEST_F(SoundCommandTest, StoppingAVariantNameStopsNothing) {
     wiring.PlaySound("ui_click_[1;2]");
     wiring.StopSound("ui_click_[1;2]");
-    ASSERT_EQ(SoundManager::sounds.size(), 1u);
-    EXPECT_FALSE(SoundManager::sounds[0]->finished());
+    ASSERT_EQ(SoundManager::Of(runtime).sounds.size(), 1u);
+    EXPECT_FALSE(SoundManager::Of(runtime).sounds[0]->finished());
 }
 
 TEST_F(SoundCommandTest, ClickAndBackPlayBothVariants) {
@@ -207,9 +211,9 @@ TEST_F(SoundCommandTest, CustomMarkersOfABehaviourAreUsed) {
     wiring.specialSoundParams[0] = ",repeat";
     wiring.PlaySound("ui_victory,repeat");
     wiring.PlaySound("ui_click_1,loop");
-    ASSERT_EQ(SoundManager::sounds.size(), 2u);
-    EXPECT_TRUE(SoundManager::sounds[0]->loop);
-    EXPECT_FALSE(SoundManager::sounds[1]->loop);
+    ASSERT_EQ(SoundManager::Of(runtime).sounds.size(), 2u);
+    EXPECT_TRUE(SoundManager::Of(runtime).sounds[0]->loop);
+    EXPECT_FALSE(SoundManager::Of(runtime).sounds[1]->loop);
 }
 
 }  // namespace

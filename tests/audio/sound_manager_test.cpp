@@ -23,8 +23,8 @@ class SoundManagerTest : public AudioFixture, public ::testing::Test {
             .AddBehaviour<AddSoundToManager>(std::vector<engine::ClipPtr>{clip});
         return clip;
     }
-    static Sound* Play(const std::string& name, int unique = -1) {
-        return SoundManager::PlaySound(name, true, 1, unique);
+    Sound* Play(const std::string& name, int unique = -1) {
+        return SoundManager::Of(runtime).PlaySound(name, {.unique = unique});
     }
 };
 
@@ -33,11 +33,11 @@ TEST_F(SoundManagerTest, UniqueIdIsRefusedWhileItsSoundLivesAndFreedAfterwards) 
     Sound* first = Play("ui_transition", 42);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(Play("ui_transition", 42), nullptr);
-    EXPECT_EQ(Sound::uniques, std::vector<int>{42});
+    EXPECT_EQ(SoundManager::Of(runtime).uniques, std::vector<int>{42});
 
     Step(10);  // 0.1 s of clip has played out and the manager has stepped
-    EXPECT_TRUE(SoundManager::sounds.empty());
-    EXPECT_TRUE(Sound::uniques.empty());
+    EXPECT_TRUE(SoundManager::Of(runtime).sounds.empty());
+    EXPECT_TRUE(SoundManager::Of(runtime).uniques.empty());
     EXPECT_NE(Play("ui_transition", 42), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }
@@ -45,18 +45,19 @@ TEST_F(SoundManagerTest, UniqueIdIsRefusedWhileItsSoundLivesAndFreedAfterwards) 
 TEST_F(SoundManagerTest, NoIdIsNeverRefused) {
     Register("ui_click_1");
     for (int i = 0; i < 3; ++i) EXPECT_NE(Play("ui_click_1"), nullptr);
-    EXPECT_EQ(SoundManager::sounds.size(), 3u);
-    EXPECT_TRUE(Sound::uniques.empty());
+    EXPECT_EQ(SoundManager::Of(runtime).sounds.size(), 3u);
+    EXPECT_TRUE(SoundManager::Of(runtime).uniques.empty());
 }
 
 TEST_F(SoundManagerTest, FinishRunsTheCallbackOnceAndTheSoundLeavesOnTheNextStep) {
     Register("ui_victory", 0.05);
     int calls = 0;
     int seenUnique = 0;
-    Sound* s = SoundManager::PlaySound("ui_victory", true, 1, 7, [&](Sound& done) {
-        ++calls;
-        seenUnique = done.unique;
-    });
+    Sound* s = SoundManager::Of(runtime).PlaySound("ui_victory",
+                                                   {.unique = 7, .onFinish = [&](Sound& done) {
+                                                        ++calls;
+                                                        seenUnique = done.unique;
+                                                    }});
     ASSERT_NE(s, nullptr);
     engine::Handle<Sound> handle(s);
     Step(2);
@@ -77,14 +78,14 @@ TEST_F(SoundManagerTest, ClipRegisteredTwiceSurvivesOneUnregistration) {
     auto& b = Make("b");
     a.AddBehaviour<AddSoundToManager>(std::vector<engine::ClipPtr>{clip});
     b.AddBehaviour<AddSoundToManager>(std::vector<engine::ClipPtr>{clip});
-    EXPECT_EQ(SoundManager::clipsUseCount[clip], 2);
-    EXPECT_EQ(SoundManager::clips.size(), 1u);
+    EXPECT_EQ(SoundManager::Of(runtime).clipsUseCount[clip], 2);
+    EXPECT_EQ(SoundManager::Of(runtime).clips.size(), 1u);
 
     engine::DestroyImmediate(a);
     EXPECT_NE(Play("game_memory_flip"), nullptr);
     engine::DestroyImmediate(b);
-    EXPECT_TRUE(SoundManager::clips.empty());
-    EXPECT_TRUE(SoundManager::clipsNames.empty());
+    EXPECT_TRUE(SoundManager::Of(runtime).clips.empty());
+    EXPECT_TRUE(SoundManager::Of(runtime).clipsNames.empty());
     EXPECT_EQ(Play("game_memory_flip"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Missing sound \"game_memory_flip\"."));
 }
@@ -92,13 +93,13 @@ TEST_F(SoundManagerTest, ClipRegisteredTwiceSurvivesOneUnregistration) {
 TEST_F(SoundManagerTest, FirstClipOwnsANameAndASecondCopyTakesItOver) {
     auto first = Tone("ui_toggle", 0.1);
     auto copy = Tone("ui_toggle", 0.2);
-    SoundManager::RegisterClip(first);
-    SoundManager::RegisterClip(copy);
+    SoundManager::Of(runtime).RegisterClip(first);
+    SoundManager::Of(runtime).RegisterClip(copy);
     ASSERT_NE(Play("ui_toggle"), nullptr);
-    EXPECT_EQ(SoundManager::sounds.back()->clip, first);
-    SoundManager::UnregisterClip(first);
+    EXPECT_EQ(SoundManager::Of(runtime).sounds.back()->clip, first);
+    SoundManager::Of(runtime).UnregisterClip(first);
     ASSERT_NE(Play("ui_toggle"), nullptr);
-    EXPECT_EQ(SoundManager::sounds.back()->clip, copy);
+    EXPECT_EQ(SoundManager::Of(runtime).sounds.back()->clip, copy);
 }
 
 TEST_F(SoundManagerTest, MissingNameIsLoggedWithTheExpandedName) {
@@ -148,7 +149,7 @@ TEST_F(SoundManagerTest, MutedRefusesEveryPlaySilentlyAndLetsPlayingSoundsGoOn) 
     Register("ui_victory", 1.0);
     Sound* before = Play("ui_victory");
     ASSERT_NE(before, nullptr);
-    SoundManager::muted = true;
+    SoundManager::Of(runtime).muted = true;
     for (const char* name : {"ui_victory", "not_registered", "ui_[a;b]"})
         EXPECT_EQ(Play(name), nullptr) << name;
     EXPECT_TRUE(log.lines().empty());
@@ -159,35 +160,35 @@ TEST_F(SoundManagerTest, MutedRefusesEveryPlaySilentlyAndLetsPlayingSoundsGoOn) 
 TEST_F(SoundManagerTest, SavedSoundOffMutesTheManagerThatInitMakes) {
     AppPrefs::Of(runtime).SetInt("sfxVolume", 0);
     Register("ui_click_1");
-    EXPECT_TRUE(SoundManager::muted);
+    EXPECT_TRUE(SoundManager::Of(runtime).muted);
     EXPECT_EQ(Play("ui_click_1"), nullptr);
 }
 
 TEST_F(SoundManagerTest, ContainerSurvivesASceneChangeWithItsSounds) {
     runtime.scenes().Register(1, "next", [](engine::Scene&) {});
-    SoundManager::RegisterClip(Tone("ui_transition", 1.0));
-    engine::SceneObject* container = SoundManager::instanceObject();
+    SoundManager::Of(runtime).RegisterClip(Tone("ui_transition", 1.0));
+    engine::SceneObject* container = SoundManager::Of(runtime).containerObject();
     ASSERT_NE(container, nullptr);
     EXPECT_EQ(container->name(), "SoundContainer");
-    EXPECT_EQ(container->GetBehaviour<SoundManager>(), SoundManager::instance());
+    EXPECT_EQ(container->GetBehaviour<SoundContainer>(), SoundManager::Of(runtime).container());
     Sound* s = Play("ui_transition");
 
     runtime.scenes().LoadScene(1);
     Step(6);
-    EXPECT_EQ(SoundManager::instanceObject(), container);
-    ASSERT_EQ(SoundManager::sounds.size(), 1u);
+    EXPECT_EQ(SoundManager::Of(runtime).containerObject(), container);
+    ASSERT_EQ(SoundManager::Of(runtime).sounds.size(), 1u);
     EXPECT_TRUE(s->playing());
     EXPECT_NEAR(s->progress(), 0.1f, 1e-3f);
 }
 
 TEST_F(SoundManagerTest, ManagerPlacedInASceneBecomesTheInstanceAndRegistersItsDefaults) {
-    auto& placed = Make("Sounds").AddBehaviour<SoundManager>(
+    auto& placed = Make("Sounds").AddBehaviour<SoundContainer>(
         std::vector<engine::ClipPtr>{Tone("ui_fill", 0.1), nullptr});
-    EXPECT_EQ(SoundManager::instance(), &placed);
+    EXPECT_EQ(SoundManager::Of(runtime).container(), &placed);
     EXPECT_EQ(placed.object().scene(), &runtime.scenes().persistentScene());
-    auto& second = Make("More").AddBehaviour<SoundManager>(
+    auto& second = Make("More").AddBehaviour<SoundContainer>(
         std::vector<engine::ClipPtr>{Tone("ui_stamp", 0.1)});
-    EXPECT_EQ(SoundManager::instance(), &placed);
+    EXPECT_EQ(SoundManager::Of(runtime).container(), &placed);
     EXPECT_EQ(second.object().scene(), scene);
     EXPECT_NE(Play("ui_fill"), nullptr);
     EXPECT_NE(Play("ui_stamp"), nullptr);
@@ -196,29 +197,29 @@ TEST_F(SoundManagerTest, ManagerPlacedInASceneBecomesTheInstanceAndRegistersItsD
 TEST_F(SoundManagerTest, LoopingSoundStaysUntilStopped) {
     Register("game_paint_right_list", 0.05);
     int calls = 0;
-    Sound* s = SoundManager::PlaySound("game_paint_right_list", true, true, 1, -1, false,
-                                       [&](Sound&) { ++calls; });
+    Sound* s = SoundManager::Of(runtime).PlaySound(
+        "game_paint_right_list", {.loop = true, .onFinish = [&](Sound&) { ++calls; }});
     ASSERT_NE(s, nullptr);
     Step(30);  // ten times the clip's length
-    ASSERT_EQ(SoundManager::sounds.size(), 1u);
+    ASSERT_EQ(SoundManager::Of(runtime).sounds.size(), 1u);
     EXPECT_TRUE(s->playing());
     EXPECT_TRUE(s->source->loop());
     EXPECT_FALSE(s->finished());
 
-    SoundManager::StopSound("game_paint_right_list", -1);
+    SoundManager::Of(runtime).StopSound("game_paint_right_list", -1);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(s->finished());
     Step();
-    EXPECT_TRUE(SoundManager::sounds.empty());
+    EXPECT_TRUE(SoundManager::Of(runtime).sounds.empty());
 }
 
 TEST_F(SoundManagerTest, LoopingSoundEndsWhenItsClipIsTakenFromItsSource) {
     Register("ui_fill", 0.05);
-    Sound* s = SoundManager::PlaySound("ui_fill", true, true, 1, -1, false, nullptr);
+    Sound* s = SoundManager::Of(runtime).PlaySound("ui_fill", {.loop = true});
     Step(5);
     s->source->SetClip(nullptr);
     Step();
-    EXPECT_TRUE(SoundManager::sounds.empty());
+    EXPECT_TRUE(SoundManager::Of(runtime).sounds.empty());
 }
 
 TEST_F(SoundManagerTest, StopAndSetVolumeMatchNameAndIdAsWritten) {
@@ -227,22 +228,23 @@ TEST_F(SoundManagerTest, StopAndSetVolumeMatchNameAndIdAsWritten) {
     Sound* a = Play("ui_click_1", 1);
     Sound* b = Play("ui_click_1", 2);
     Sound* c = Play("ui_click_2");
-    SoundManager::SetVolume("ui_click_1", 0.4f, 2);
+    SoundManager::Of(runtime).SetVolume("ui_click_1", 0.4f, 2);
     EXPECT_FLOAT_EQ(a->volume(), 1.0f);
     EXPECT_FLOAT_EQ(b->volume(), 0.4f);
-    SoundManager::SetVolume("ui_click_1", 0.3f, -1);
+    SoundManager::Of(runtime).SetVolume("ui_click_1", 0.3f, -1);
     EXPECT_FLOAT_EQ(a->volume(), 0.3f);
     EXPECT_FLOAT_EQ(c->volume(), 1.0f);
 
-    SoundManager::StopSound("ui_click_[1;2]", -1);  // variants are not expanded when stopping
+    SoundManager::Of(runtime).StopSound("ui_click_[1;2]",
+                                        -1);  // variants are not expanded when stopping
     EXPECT_FALSE(a->finished() || b->finished() || c->finished());
-    SoundManager::StopSound("ui_click_1", 2);
+    SoundManager::Of(runtime).StopSound("ui_click_1", 2);
     EXPECT_TRUE(b->finished());
     EXPECT_FALSE(a->finished());
-    SoundManager::StopSound("ui_click_1", -1);
+    SoundManager::Of(runtime).StopSound("ui_click_1", -1);
     EXPECT_TRUE(a->finished());
     EXPECT_FALSE(c->finished());
-    EXPECT_EQ(Sound::uniques, std::vector<int>{});
+    EXPECT_EQ(SoundManager::Of(runtime).uniques, std::vector<int>{});
 }
 
 TEST_F(SoundManagerTest, InterruptingSoundPausesTheOthersUntilItIsSetNotPlaying) {
@@ -250,14 +252,14 @@ TEST_F(SoundManagerTest, InterruptingSoundPausesTheOthersUntilItIsSetNotPlaying)
     Register("ui_heart_explosion", 1.0);
     Sound* music = Play("ui_victory");
     Step(6);
-    Sound* loud = SoundManager::PlaySound("ui_heart_explosion", true, false, 1, -1, true, nullptr);
+    Sound* loud = SoundManager::Of(runtime).PlaySound("ui_heart_explosion", {.interrupts = true});
     EXPECT_TRUE(music->interrupted);
     EXPECT_FALSE(music->playing());
     EXPECT_TRUE(loud->playing());
     const float held = music->progress();
     Step(6);
     EXPECT_FLOAT_EQ(music->progress(), held);
-    ASSERT_EQ(SoundManager::sounds.size(), 2u);
+    ASSERT_EQ(SoundManager::Of(runtime).sounds.size(), 2u);
 
     loud->SetPlaying(false);
     EXPECT_FALSE(music->interrupted);
@@ -269,9 +271,9 @@ TEST_F(SoundManagerTest, InterruptingSoundPausesTheOthersUntilItIsSetNotPlaying)
 
 TEST_F(SoundManagerTest, SoundCreatedPausedKeepsProgressZeroUntilPlayed) {
     Register("game_puzzle_start", 0.2);
-    Sound* s = SoundManager::PlaySound("game_puzzle_start", false, 1, -1);
+    Sound* s = SoundManager::Of(runtime).PlaySound("game_puzzle_start", {.play = false});
     Step(30);
-    ASSERT_EQ(SoundManager::sounds.size(), 1u);
+    ASSERT_EQ(SoundManager::Of(runtime).sounds.size(), 1u);
     EXPECT_FLOAT_EQ(s->progress(), 0.0f);
     EXPECT_FALSE(s->playing());
     s->SetPlaying(true);
@@ -280,13 +282,13 @@ TEST_F(SoundManagerTest, SoundCreatedPausedKeepsProgressZeroUntilPlayed) {
     s->Reset();
     EXPECT_FLOAT_EQ(s->progress(), 0.0f);
     Step();  // a position that falls back ends a one-shot sound
-    EXPECT_TRUE(SoundManager::sounds.empty());
+    EXPECT_TRUE(SoundManager::Of(runtime).sounds.empty());
 }
 
 TEST_F(SoundManagerTest, PlayedClipIsHeardInTheMixAtItsVolumeThenSilence) {
     Register("ui_transition", 0.1, 0.5f);
     sink.ClearCapture();
-    SoundManager::PlaySound("ui_transition", true, 0.5f, -1);
+    SoundManager::Of(runtime).PlaySound("ui_transition", {.volume = 0.5f});
     Step(6);
     const auto& out = sink.captured();
     ASSERT_EQ(out.size(), 2u * 4800u);
@@ -294,7 +296,7 @@ TEST_F(SoundManagerTest, PlayedClipIsHeardInTheMixAtItsVolumeThenSilence) {
     sink.ClearCapture();
     Step(3);
     EXPECT_EQ(Peak(), 0.0f);
-    EXPECT_TRUE(SoundManager::sounds.empty());
+    EXPECT_TRUE(SoundManager::Of(runtime).sounds.empty());
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(InfoPopupTest, MusicToggleSavesAndAppliesAtOnce) {
 TEST_F(InfoPopupTest, SoundToggleMutesTheSoundManagerAndIsReported) {
     auto p = OpenInfo();
     p->sfxToggle->SetIsOn(false);
-    EXPECT_TRUE(SoundManager::muted);
+    EXPECT_TRUE(SoundManager::Of(runtime).muted);
     EXPECT_EQ(store->GetInt("sfxVolume", -1), 0);
     CloseAndFinish(*p);
     EXPECT_EQ(Events("popup_info"),
@@ -93,7 +93,7 @@ TEST_F(InfoPopupTest, SoundToggleMutesTheSoundManagerAndIsReported) {
     auto again = OpenInfo();
     EXPECT_FALSE(again->sfxToggle->isOn());
     again->sfxToggle->SetIsOn(true);
-    EXPECT_FALSE(SoundManager::muted);
+    EXPECT_FALSE(SoundManager::Of(runtime).muted);
     EXPECT_EQ(store->GetInt("sfxVolume", -1), 1);
 }
 

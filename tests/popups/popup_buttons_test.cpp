@@ -96,10 +96,12 @@ TEST_F(PopupButtonsTest, EveryButtonAndToggleShrinksWhileHeldAndAnswersWithOneSo
                 const int before = SoundsAsked("ui_toggle");
                 t->SetIsOn(!t->isOn());
                 Step();
-                EXPECT_EQ(SoundsAsked("ui_toggle"), before + (SoundManager::muted ? 0 : 1)) << flip;
+                EXPECT_EQ(SoundsAsked("ui_toggle"),
+                          before + (SoundManager::Of(runtime).muted ? 0 : 1))
+                    << flip;
                 EXPECT_EQ(SoundsAsked("ui_click_"), clicks);
             }
-            EXPECT_FALSE(SoundManager::muted);
+            EXPECT_FALSE(SoundManager::Of(runtime).muted);
         }
         for (const auto& p : std::vector(ScreenController::activePopups))
             if (p) p->Close(true);

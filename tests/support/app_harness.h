@@ -113,7 +113,6 @@ inline ScreenController& AddScreenController(engine::Scene& s) {
 // The app's statics as a fresh start has them, with analytics events written to the log; call
 // it once the runtime has its services (the dictionary is read through them).
 inline void ResetAppStatics(engine::Runtime& runtime) {
-    SoundManager::ResetForTests();
     PackAssetManager::ResetForTests();
     LanguageManager::Of(runtime).Init();
     ScreenController::activePopups.clear();
@@ -124,7 +123,6 @@ inline void ResetAppStatics(engine::Runtime& runtime) {
 // Leaves nothing of a test's statics to the next one.
 inline void ClearAppStatics() {
     ScreenController::activePopups.clear();
-    SoundManager::ResetForTests();
     PackAssetManager::ResetForTests();
     BehaviourExtended::tempData = "";
 }

@@ -35,7 +35,6 @@ class MemoryFixture : public ::testing::Test {
     MemoryFixture() {
         runtime.SetService<engine::Resources>(&resources);
         runtime.SetService<engine::SpriteLibrary>(&sprites);
-        SoundManager::ResetForTests();
         PackAssetManager::ResetForTests();
         ScreenController::activePopups.clear();
         AnalyticsController::Of(runtime).logEvents = true;
@@ -48,7 +47,6 @@ class MemoryFixture : public ::testing::Test {
     ~MemoryFixture() override {
         AnalyticsController::Of(runtime).logEvents = false;
         ScreenController::activePopups.clear();
-        SoundManager::ResetForTests();
         PackAssetManager::ResetForTests();
     }
 
