@@ -5,8 +5,6 @@
 #include "engine/core/runtime.h"
 #include "shell/app_prefs.h"
 
-engine::Handle<BGM> BGM::instance;
-
 namespace {
 
 float MoveTowards(float current, float target, float maxDelta) {
@@ -32,7 +30,7 @@ void PrepareSource(engine::AudioSource& source, engine::AudioMixer* mixer,
 
 void BGM::OnCreated() {
     BehaviourExtended::OnCreated();
-    instance = this;
+    runtime().app().SetCurrent(this);
     // A saved "off" starts silent at once, without a fade.
     volumeMult = currentVolumeMult =
         AppPrefs::Of(runtime()).GetFloat("musicVolume", defaultVolumeMult);
@@ -41,6 +39,10 @@ void BGM::OnCreated() {
     PrepareSource(packSource, mixer, packBgm);
     currentHomeVolume = currentPackVolume = 0;
     SetState(State::Home);
+}
+
+BGM* BGM::Of(engine::Runtime& runtime) {
+    return runtime.app().Current<BGM>();
 }
 
 void BGM::SetState(State state) {

@@ -12,8 +12,8 @@ class BGM : public BehaviourExtended {
   public:
     enum class State : std::int32_t { Off = 0, Home = 1, Pack = 2 };
 
-    // The music player, set on creation.
-    static engine::Handle<BGM> instance;
+    // The running app's music player: the last one created, while it lives.
+    static BGM* Of(engine::Runtime& runtime);
     // The music factor when "musicVolume" is not saved.
     static constexpr float defaultVolumeMult = 1.0f;
 

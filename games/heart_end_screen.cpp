@@ -6,7 +6,7 @@
 
 void HeartEndScreen::Init(ScreenController* _screenController) {
     BasicScreen::Init(_screenController);
-    if (BGM::instance) BGM::instance->SetState(BGM::State::Home);
+    if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Home);
     StartRoutine(HeartPopSound());
 }
 

@@ -7,11 +7,11 @@
 void GameSelect::Init(ScreenController* _screenController) {
     BasicScreen::Init(_screenController);
     // Menus keep the home music; only the games switch to the pack's.
-    if (BGM::instance) BGM::instance->SetState(BGM::State::Home);
+    if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Home);
 }
 
 void GameSelect::OnRemoved() {
-    const PackAssetManager* packs = PackAssetManager::instance.get();
+    const PackAssetManager* packs = PackAssetManager::Of(runtime());
     AnalyticsController::Of(runtime()).LogEvent(
         "game_mode_selection", {{"current_pack", packs ? packs->currentPack : ""}});
     BasicScreen::OnRemoved();

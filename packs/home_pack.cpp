@@ -9,14 +9,14 @@
 #include "shell/screen_controller.h"
 
 void HomePack::OnCreated() {
-    if (PackAssetManager::IsDisabled(packId)) {
+    if (PackAssetManager::IsDisabled(runtime(), packId)) {
         // Hidden at once so the grid reflows before the first draw.
         object().SetActive(false);
         engine::Destroy(object());
         return;
     }
-    packManager = PackAssetManager::instance;
-    screenController = ScreenController::instance;
+    packManager = PackAssetManager::Of(runtime());
+    screenController = ScreenController::Of(runtime());
     // The icon comes from the button's own pack folder, whatever pack is current.
     if (image && packManager) image->SetSprite(packManager->GetSprite("pack_icon", packId));
     nameListener_ =

@@ -14,14 +14,14 @@ bool HomeScreen::appStarting = true;
 
 void HomeScreen::Init(ScreenController* _screenController) {
     BasicScreen::Init(_screenController);
-    if (BGM::instance) BGM::instance->SetState(BGM::State::Home);
+    if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Home);
     AnimateParticleIn();
 }
 
 void HomeScreen::OnFrame() {
     // The exit question only when nothing else is on top and no slide holds the input.
     if (!BackKeyReleasedWithInputOn(runtime())) return;
-    if (!ScreenController::activePopups.empty()) return;
+    if (!ScreenController::ActivePopups(runtime()).empty()) return;
     SpawnPopup("ExitPopup");
 }
 
@@ -54,7 +54,7 @@ void HomeScreen::StopFades() {
 void HomeScreen::AnimateParticleIn() {
     if (!snowMaterial) return;
     SetSnowAlpha(0);
-    if (PackAssetManager::IsDisabled(xmasPackName)) return;
+    if (PackAssetManager::IsDisabled(runtime(), xmasPackName)) return;
     StopFades();
     fadeInRoutine_ = StartRoutine(FadeIn(kFadeInDuration));
 }
@@ -101,7 +101,7 @@ void HomeScreen::MoreGamesButton() {
     AgeGatePopup::ageGateNegative.Add([&analytics] {
         analytics.LogEvent("more_games_button", {{"state", "failed_age_gate"}});
     });
-    ScreenController* controller = ScreenController::instance.get();
+    ScreenController* controller = ScreenController::Of(runtime());
     if (!controller || !controller->CreatePopup("AgeGatePopup")) {
         // No gate will ever run them, so they must not wait for the next one.
         engine::LogWarning("HomeScreen: no AgeGatePopup to open.");

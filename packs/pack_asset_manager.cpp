@@ -9,41 +9,45 @@
 #include "packs/disabled_packs.h"
 #include "packs/sprite_container.h"
 
-engine::Handle<PackAssetManager> PackAssetManager::instance;
-
 namespace {
 
-std::optional<std::vector<std::string>>& DisabledList() {
-    static std::optional<std::vector<std::string>> list;
-    return list;
-}
+struct DisabledList {
+    std::optional<std::vector<std::string>> ids;
+};
 
 }  // namespace
+
+PackAssetManager* PackAssetManager::Of(engine::Runtime& runtime) {
+    return runtime.app().Current<PackAssetManager>();
+}
+
+std::string PackAssetManager::CurrentPack(engine::Runtime& runtime) {
+    const PackAssetManager* packs = Of(runtime);
+    return packs ? packs->currentPack : std::string();
+}
+
+void PackAssetManager::OnCreated() {
+    runtime().app().SetCurrent(this);
+}
 
 std::string PackAssetPath(const std::string& packId, const std::string& asset) {
     return "packs/" + packId + "/" + asset;
 }
 
-const std::vector<std::string>& PackAssetManager::disabledPacks() {
-    auto& list = DisabledList();
+const std::vector<std::string>& PackAssetManager::DisabledPacks(engine::Runtime& runtime) {
+    auto& list = runtime.app().Get<DisabledList>().ids;
     if (list) return *list;
     list.emplace();
-    engine::Runtime* rt = engine::Runtime::Current();
-    const auto* resources = rt ? rt->Service<engine::Resources>() : nullptr;
+    const auto* resources = runtime.Service<engine::Resources>();
     if (!resources) return *list;
     if (std::optional<std::string> text = resources->LoadText("disabled_packs"))
         *list = ParseDisabledPacks(*text);
     return *list;
 }
 
-bool PackAssetManager::IsDisabled(const std::string& packId) {
-    const auto& list = disabledPacks();
+bool PackAssetManager::IsDisabled(engine::Runtime& runtime, const std::string& packId) {
+    const auto& list = DisabledPacks(runtime);
     return std::find(list.begin(), list.end(), packId) != list.end();
-}
-
-void PackAssetManager::ResetForTests() {
-    DisabledList().reset();
-    instance.Reset();
 }
 
 engine::SpritePtr PackAssetManager::GetSprite(const std::string& asset) const {

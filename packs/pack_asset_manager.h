@@ -11,28 +11,26 @@
 
 class PackAssetManager : public BehaviourExtended {
   public:
-    // The last one created.
-    static engine::Handle<PackAssetManager> instance;
+    // The running app's manager: the last one created, while it lives.
+    static PackAssetManager* Of(engine::Runtime& runtime);
+    // Its current pack; "" without a manager.
+    static std::string CurrentPack(engine::Runtime& runtime);
 
     // Returned whenever a lookup finds nothing.
     engine::SpritePtr missingSprite;
     // The pack the child chose last; screens read it when they build themselves.
     std::string currentPack;
 
-    // The ids in the "disabled_packs" resource, read on the first call and kept for the
-    // process; empty when the resource is absent.
-    static const std::vector<std::string>& disabledPacks();
-    static bool IsDisabled(const std::string& packId);
+    // The ids in the "disabled_packs" resource, read on the first call and kept for the run;
+    // empty when the resource is absent.
+    static const std::vector<std::string>& DisabledPacks(engine::Runtime& runtime);
+    static bool IsDisabled(engine::Runtime& runtime, const std::string& packId);
 
     engine::SpritePtr GetSprite(const std::string& asset) const;
     engine::SpritePtr GetSprite(const std::string& asset, const std::string& bundleName) const;
 
-    // Forgets the read list so the next read sees the current resources (each test is a fresh
-    // process).
-    static void ResetForTests();
-
   protected:
-    void OnCreated() override { instance = this; }
+    void OnCreated() override;
 
   private:
     // Each missing picture is logged once, however often a screen asks for it.

@@ -16,6 +16,6 @@ void PackNameText::OnDestroyed() {
 
 void PackNameText::Refresh() {
     auto* text = object().GetBehaviour<engine::UIText>();
-    const PackAssetManager* packs = PackAssetManager::instance.get();
+    const PackAssetManager* packs = PackAssetManager::Of(runtime());
     if (text && packs) text->SetText(LanguageManager::Of(runtime()).GetWord(packs->currentPack));
 }

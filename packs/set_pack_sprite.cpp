@@ -5,7 +5,7 @@
 #include "packs/pack_asset_manager.h"
 
 void SetPackSprite::OnFirstFrame() {
-    packManager = PackAssetManager::instance;
+    packManager = PackAssetManager::Of(runtime());
     engine::UIImage* image = object().GetBehaviour<engine::UIImage>();
     if (!image || !packManager) return;
     image->SetSprite(packManager->GetSprite(asset, packManager->currentPack));

@@ -55,7 +55,7 @@ void InfoPopup::OnMusicToggle(bool state) {
     musicToggleCurrentState = state;
     const float value = state ? 1.0f : 0.0f;
     AppPrefs::Of(runtime()).SetFloat("musicVolume", value);
-    if (BGM* bgm = BGM::instance.get()) bgm->SetVolumeMult(value);
+    if (BGM* bgm = BGM::Of(runtime())) bgm->SetVolumeMult(value);
 }
 
 void InfoPopup::OnSFXToggle(bool state) {

@@ -29,7 +29,7 @@ bool RatePopup::TryOpen(engine::Runtime& runtime) {
         return false;
     }
     AppPrefs::Of(runtime).SetInt(kCountKey, 0);
-    ScreenController* controller = ScreenController::instance.get();
+    ScreenController* controller = ScreenController::Of(runtime);
     if (!controller) {
         engine::LogWarning("RatePopup: no ScreenController to open the reminder.");
         return false;

@@ -7,6 +7,7 @@
 #include "engine/input/key.h"
 #include "engine/ui/rect_transform.h"
 #include "shell/demo_player.h"
+#include "shell/screen_controller.h"
 
 namespace {
 
@@ -17,9 +18,10 @@ using engine::Vec3;
 // child's parent would; the dimmer fades out after it and catches taps until then.
 void ClosePopups(DemoPlayer& d, int triesLeft) {
     d.Then("close popups", [triesLeft](DemoPlayer& p) {
-        if (ScreenController::activePopups.empty() || triesLeft == 0) return;
+        const ScreenController::PopupList& popups = ScreenController::ActivePopups(p.runtime());
+        if (popups.empty() || triesLeft == 0) return;
         p.Press(engine::Key::Escape);
-        p.WaitUntil("popup closed", [] { return ScreenController::activePopups.empty(); });
+        p.WaitUntil("popup closed", [&popups] { return popups.empty(); });
         p.WaitSeconds(1.5f);
         p.WaitForInput();
         ClosePopups(p, triesLeft - 1);

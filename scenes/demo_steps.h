@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "shell/screen_controller.h"
+#include "shell/basic_screen.h"
+#include "shell/demo_player.h"
 
-class DemoPlayer;
 namespace engine {
 class SceneObject;
 }
@@ -16,8 +16,7 @@ bool OnScreen(const std::string& name);
 // The current screen as the given kind, or nullptr when another one is shown.
 template <class Screen>
 Screen* CurrentScreenAs() {
-    ScreenController* c = ScreenController::instance.get();
-    return c ? dynamic_cast<Screen*>(c->currentScreen()) : nullptr;
+    return dynamic_cast<Screen*>(DemoPlayer::CurrentScreen());
 }
 
 // The world corners of the object's rectangle (bottom-left, top-left, top-right, bottom-right);

@@ -82,8 +82,7 @@ engine::TemplateRef DifferencesOptionsTemplate() {
         grid.spacing = {90, 60};
         grid.childAlignment = engine::TextAnchor::MiddleCenter;
         grid.object().AddBehaviour<GridFit>();
-        const PackAssetManager* packs = PackAssetManager::instance.get();
-        const int count = DifferencesPictureCount(packs ? packs->currentPack : "");
+        const int count = DifferencesPictureCount(PackAssetManager::CurrentPack(screen.runtime()));
         for (int i = 0; i < count; ++i) PictureButton(pictures, i, screen);
 
         engine::Handle<GameErrorsOptions> self(&screen);

@@ -6,10 +6,10 @@
 
 namespace {
 
-using PopupList = std::vector<engine::Handle<BasicPopup>>;
+using PopupList = ScreenController::PopupList;
 
-void RemoveFromStack(const BasicPopup* p) {
-    auto& list = ScreenController::activePopups;
+void RemoveFromStack(BasicPopup* p) {
+    auto& list = ScreenController::ActivePopups(p->runtime());
     auto it = std::find_if(list.begin(), list.end(),
                            [p](const engine::Handle<BasicPopup>& h) { return h.Is(p); });
     if (it != list.end()) list.erase(it);
@@ -20,7 +20,7 @@ void RemoveFromStack(const BasicPopup* p) {
 void BasicPopup::Init(ScreenController* _screenController) {
     screenController = _screenController;
     init_ = true;
-    ScreenController::activePopups.emplace_back(this);
+    ScreenController::ActivePopups(runtime()).emplace_back(this);
     currentState_ = PopupState::Inactive;
     animating = false;
     if (auto* up = _screenController->ScreenDirection(ScreenController::Direction::up))
@@ -32,8 +32,8 @@ void BasicPopup::Activate() {
     if (targetState == PopupState::Closed) return;
     targetState = PopupState::Active;
     RemoveFromStack(this);
-    ScreenController::activePopups.emplace_back(this);
-    const PopupList copy = ScreenController::activePopups;
+    ScreenController::ActivePopups(runtime()).emplace_back(this);
+    const PopupList copy = ScreenController::ActivePopups(runtime());
     for (const auto& h : copy)
         if (h && !h.Is(this)) h->Deactivate(true);
 }
@@ -52,9 +52,9 @@ void BasicPopup::Close(bool skipActiveCheck) {
 }
 
 void BasicPopup::CloseAll() {
-    for (const auto& h : ScreenController::activePopups)
+    for (const auto& h : ScreenController::ActivePopups(runtime()))
         if (h) h->targetState = PopupState::Closed;
-    ScreenController::activePopups.clear();
+    ScreenController::ActivePopups(runtime()).clear();
     onClose.Invoke();
 }
 
@@ -63,7 +63,7 @@ void BasicPopup::SpawnPopup(const std::string& popupName) {
 }
 
 void BasicPopup::FindNextPopup() {
-    const PopupList& list = ScreenController::activePopups;
+    const PopupList& list = ScreenController::ActivePopups(runtime());
     for (auto it = list.rbegin(); it != list.rend(); ++it)
         if (*it && (*it)->targetState == PopupState::Active) return;
     const PopupList copy = list;
@@ -116,7 +116,7 @@ void BasicPopup::Animate() {
             if (self) self->AnimateFinish();
         });
     animationInstance = NightTween::Create(&object(), duration, c);
-    ScreenController::AddInputLock(engine::Handle<engine::Tracked>(animationInstance));
+    ScreenController::AddInputLock(runtime(), engine::Handle<engine::Tracked>(animationInstance));
 }
 
 void BasicPopup::AnimateFinish() {

@@ -55,12 +55,12 @@ void BasicScreen::ChangeScreen(int preset) {
         });
     NightTween::Create(&object(), p.animationSpeed(), out);
     controller->SetCurrentScreen(next);
-    ScreenController::AddInputLock(engine::Handle<engine::Tracked>(this));
+    ScreenController::AddInputLock(runtime(), engine::Handle<engine::Tracked>(this));
     startingAnimationOut.Invoke();
 }
 
 void BasicScreen::TransitionEnd() {
-    ScreenController::RemoveInputLock(engine::Handle<engine::Tracked>(this));
+    ScreenController::RemoveInputLock(runtime(), engine::Handle<engine::Tracked>(this));
     engine::Destroy(object());
     // Whatever only this screen used can go now.
     if (auto* release = runtime().Service<engine::AssetReleaser>()) release->ReleaseUnused();

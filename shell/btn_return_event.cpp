@@ -15,7 +15,7 @@ void BtnReturnEvent::OnFrame() {
 }
 
 bool BtnReturnEvent::CheckParents() const {
-    if (ScreenController::activePopups.empty()) return true;
+    if (ScreenController::ActivePopups(runtime()).empty()) return true;
     for (const engine::SceneObject* o = &object(); o; o = o->parent()) {
         if (o->GetBehaviour<BasicScreen>()) return false;
         if (const BasicPopup* popup = o->GetBehaviour<BasicPopup>())

@@ -225,9 +225,14 @@ DemoPlayer& DemoPlayer::FinishAll() {
                  5});
 }
 
+BasicScreen* DemoPlayer::CurrentScreen() {
+    engine::Runtime* rt = engine::Runtime::Current();
+    ScreenController* c = rt ? ScreenController::Of(*rt) : nullptr;
+    return c ? c->currentScreen() : nullptr;
+}
+
 engine::SceneObject* DemoPlayer::FindInScreen(const std::string& path) {
-    ScreenController* c = ScreenController::instance.get();
-    BasicScreen* screen = c ? c->currentScreen() : nullptr;
+    BasicScreen* screen = CurrentScreen();
     if (!screen) return nullptr;
     engine::SceneObject* o = screen->object().Find(path);
     return o && o->activeInHierarchy() ? o : nullptr;
@@ -243,8 +248,7 @@ engine::SceneObject* DemoPlayer::FindAnywhere(const std::string& name) {
 }
 
 std::string DemoPlayer::CurrentScreenName() {
-    ScreenController* c = ScreenController::instance.get();
-    BasicScreen* screen = c ? c->currentScreen() : nullptr;
+    const BasicScreen* screen = CurrentScreen();
     return screen ? screen->object().name() : "";
 }
 

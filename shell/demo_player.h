@@ -17,6 +17,8 @@ class SceneObject;
 class Runtime;
 }  // namespace engine
 
+class BasicScreen;
+
 class DemoPlayer : public engine::Behaviour {
   public:
     using Predicate = std::function<bool()>;
@@ -57,7 +59,8 @@ class DemoPlayer : public engine::Behaviour {
     bool finished() const { return finished_; }
     void Fail(const std::string& why);
 
-    // Helpers for the finders.
+    // Helpers for the finders, on the newest running app.
+    static BasicScreen* CurrentScreen();
     static engine::SceneObject* FindInScreen(const std::string& path);
     static engine::SceneObject* FindAnywhere(const std::string& name);
     static std::string CurrentScreenName();

@@ -87,17 +87,17 @@ void MonkeyPlayer::Feed() {
 }
 
 void MonkeyPlayer::Note() {
-    ScreenController* c = ScreenController::instance.get();
+    ScreenController* c = ScreenController::Of(runtime());
     BasicScreen* screen = c ? c->currentScreen() : nullptr;
     screen_ = screen ? screen->object().name() : "";
     if (!screen_.empty()) reached_.insert(screen_);
-    for (const auto& popup : ScreenController::activePopups)
+    for (const auto& popup : ScreenController::ActivePopups(runtime()))
         if (popup) reached_.insert(popup->object().name());
 }
 
 void MonkeyPlayer::Watch() {
     Note();
-    ScreenController* c = ScreenController::instance.get();
+    ScreenController* c = ScreenController::Of(runtime());
     const bool hasScreen = c && c->currentScreen();
     const bool inputEnabled = !c || c->inputEnabled();
     if (auto stuck = stall_.Update(clock().time(), hasScreen, inputEnabled)) Fail(*stuck);

@@ -11,10 +11,11 @@
 #include "shell/basic_popup.h"
 #include "shell/basic_screen.h"
 
-engine::Handle<ScreenController> ScreenController::instance;
-std::vector<engine::Handle<BasicPopup>> ScreenController::activePopups;
-
 namespace {
+
+struct PopupStack {
+    ScreenController::PopupList popups;
+};
 
 const engine::TemplateRef* FindTemplate(const std::vector<engine::TemplateRef>& list,
                                         const std::string& name) {
@@ -25,12 +26,20 @@ const engine::TemplateRef* FindTemplate(const std::vector<engine::TemplateRef>& 
 
 }  // namespace
 
+ScreenController* ScreenController::Of(engine::Runtime& runtime) {
+    return runtime.app().Current<ScreenController>();
+}
+
+ScreenController::PopupList& ScreenController::ActivePopups(engine::Runtime& runtime) {
+    return runtime.app().Get<PopupStack>().popups;
+}
+
 engine::InputDispatcher* ScreenController::FindDispatcher() const {
     return engine::InputDispatcher::Current(runtime());
 }
 
 void ScreenController::OnCreate() {
-    instance = this;
+    runtime().app().SetCurrent(this);
     if (auto* current = FindDispatcher()) inputDispatcher = current;
     if (inputDispatcher) {
         const engine::Device* device = runtime().Service<engine::Device>();
@@ -64,7 +73,7 @@ void ScreenController::StepDimmer() {
     if (!popupDimmer || !popupDimmer->activeSelf() || !popupDimmerImage) return;
     engine::Color c = popupDimmerImage->color();
     const float r = clock().deltaTime() * popupDimmerAlpha * 2;
-    if (activePopups.empty()) {
+    if (ActivePopups(runtime()).empty()) {
         c.a = engine::MoveTowards(c.a, 0, r);
         if (c.a == 0) {
             popupDimmer->SetAsFirstSibling();
@@ -97,7 +106,7 @@ BasicScreen* ScreenController::CreateScreen(const std::string& targetName, engin
 BasicPopup* ScreenController::CreatePopup(const std::string& targetName) {
     const engine::TemplateRef* t = FindTemplate(popupTemplates, targetName);
     if (!t) return nullptr;
-    if (activePopups.empty() && popupDimmer && !popupDimmer->activeSelf()) {
+    if (ActivePopups(runtime()).empty() && popupDimmer && !popupDimmer->activeSelf()) {
         popupDimmer->SetActive(true);
         popupDimmer->SetAsLastSibling();
     }
@@ -132,16 +141,18 @@ void ScreenController::DropGoneLocks() {
     std::erase_if(inputLocks, [](const engine::Handle<engine::Tracked>& h) { return h.gone(); });
 }
 
-void ScreenController::AddInputLock(const engine::Handle<engine::Tracked>& owner) {
-    ScreenController* c = instance.get();
+void ScreenController::AddInputLock(engine::Runtime& runtime,
+                                    const engine::Handle<engine::Tracked>& owner) {
+    ScreenController* c = Of(runtime);
     if (!c) return;
     c->DropGoneLocks();
     c->inputLocks.push_back(owner);
     c->SetInputEnabled(c->inputLocks.empty());
 }
 
-void ScreenController::RemoveInputLock(const engine::Handle<engine::Tracked>& owner) {
-    ScreenController* c = instance.get();
+void ScreenController::RemoveInputLock(engine::Runtime& runtime,
+                                       const engine::Handle<engine::Tracked>& owner) {
+    ScreenController* c = Of(runtime);
     if (!c) return;
     c->DropGoneLocks();
     auto it = std::find(c->inputLocks.begin(), c->inputLocks.end(), owner);

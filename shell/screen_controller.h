@@ -12,6 +12,7 @@
 
 namespace engine {
 class InputDispatcher;
+class Runtime;
 class SceneObject;
 class UIImage;
 }  // namespace engine
@@ -23,8 +24,12 @@ class ScreenController : public BehaviourExtended {
   public:
     enum class Direction : int { center = 0, left = -1, right = 1, up = 2, down = -2 };
 
-    static engine::Handle<ScreenController> instance;
-    static std::vector<engine::Handle<BasicPopup>> activePopups;
+    using PopupList = std::vector<engine::Handle<BasicPopup>>;
+
+    // The running app's controller; none before the main scene makes one.
+    static ScreenController* Of(engine::Runtime& runtime);
+    // The running app's open popups, the one on top last.
+    static PopupList& ActivePopups(engine::Runtime& runtime);
 
     engine::InputDispatcher* inputDispatcher = nullptr;
     std::vector<engine::Handle<engine::Tracked>> inputLocks;
@@ -44,8 +49,11 @@ class ScreenController : public BehaviourExtended {
     void ChangeScreen(int preset);
     engine::SceneObject* ScreenDirection(Direction dir) const;
 
-    static void AddInputLock(const engine::Handle<engine::Tracked>& owner);
-    static void RemoveInputLock(const engine::Handle<engine::Tracked>& owner);
+    // UI input is off while any owner holds a lock (on the running app's controller).
+    static void AddInputLock(engine::Runtime& runtime,
+                             const engine::Handle<engine::Tracked>& owner);
+    static void RemoveInputLock(engine::Runtime& runtime,
+                                const engine::Handle<engine::Tracked>& owner);
     bool inputEnabled() const;
     void SetInputEnabled(bool enabled);
 

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/handle.h"
+
 namespace engine {
 
 class Runtime;
@@ -39,7 +41,23 @@ class AppContext {
         return nullptr;
     }
 
+    // The behaviour of a kind that the app reaches by type (the screen controller, the music
+    // player, the pack manager): the last one set, while it lives.
+    template <class T>
+    void SetCurrent(T* behaviour) {
+        Get<CurrentSlot<T>>().handle = behaviour;
+    }
+    template <class T>
+    T* Current() const {
+        const auto* slot = Find<CurrentSlot<T>>();
+        return slot ? slot->handle.get() : nullptr;
+    }
+
   private:
+    template <class T>
+    struct CurrentSlot {
+        Handle<T> handle;
+    };
     using Owned = std::unique_ptr<void, void (*)(void*)>;
     struct Entry {
         std::type_index type;

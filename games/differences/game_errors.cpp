@@ -18,13 +18,8 @@ namespace {
 
 constexpr float kFoundAllDelay = 0.5f;
 
-std::string CurrentPack() {
-    const PackAssetManager* packs = PackAssetManager::instance.get();
-    return packs ? packs->currentPack : "";
-}
-
-engine::SpritePtr PackSprite(const std::string& asset) {
-    const PackAssetManager* packs = PackAssetManager::instance.get();
+engine::SpritePtr PackSprite(engine::Runtime& runtime, const std::string& asset) {
+    const PackAssetManager* packs = PackAssetManager::Of(runtime);
     if (!packs) {
         engine::LogWarning("GameErrors: no pack asset manager for \"" + asset + "\".");
         return nullptr;
@@ -38,16 +33,16 @@ void GameErrors::Init(ScreenController* _screenController) {
     BasicScreen::Init(_screenController);
     selectedImage = TempDataAsInt() + 1;
     const std::string n = std::to_string(selectedImage);
-    if (versionA) versionA->SetSprite(PackSprite("game_errors_" + n + "_a"));
-    if (versionB) versionB->SetSprite(PackSprite("game_errors_" + n + "_b"));
-    const engine::SpritePtr map = PackSprite("game_errors_" + n + "_d");
+    if (versionA) versionA->SetSprite(PackSprite(runtime(), "game_errors_" + n + "_a"));
+    if (versionB) versionB->SetSprite(PackSprite(runtime(), "game_errors_" + n + "_b"));
+    const engine::SpritePtr map = PackSprite(runtime(), "game_errors_" + n + "_d");
     reference = map ? map->texture() : nullptr;
     if (!reference) engine::LogWarning("GameErrors: no reference map for picture " + n + ".");
     for (auto& marker : progressMarkers)
         if (marker) marker->SetColor(engine::Color::White());
     progressFound.assign(progressMarkers.size(), false);
     AnalyticsController::Of(runtime()).LogEvent("game_errors", {});
-    if (BGM::instance) BGM::instance->SetState(BGM::State::Pack);
+    if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Pack);
 }
 
 int GameErrors::CheckReference(engine::Vec2 relativePosition) const {
@@ -93,7 +88,7 @@ void GameErrors::FoundAll() {
 
 void GameErrors::OnRemoved() {
     if (init()) {
-        const std::string pack = CurrentPack();
+        const std::string pack = PackAssetManager::CurrentPack(runtime());
         AnalyticsController::Of(runtime()).LogEvent(
             "game_errors", {{"current_pack", pack},
                             {"current_asset", pack + " " + std::to_string(selectedImage)},

@@ -8,7 +8,7 @@
 
 void GameErrorsEnd::Init(ScreenController* _screenController) {
     HeartEndScreen::Init(_screenController);
-    const PackAssetManager* packs = PackAssetManager::instance.get();
+    const PackAssetManager* packs = PackAssetManager::Of(runtime());
     if (correctImage && packs)
         correctImage->SetSprite(
             packs->GetSprite("game_errors_" + std::to_string(GameErrors::selectedImage) + "_a"));

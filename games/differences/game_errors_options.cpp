@@ -6,12 +6,12 @@
 
 void GameErrorsOptions::Init(ScreenController* _screenController) {
     BasicScreen::Init(_screenController);
-    if (BGM::instance) BGM::instance->SetState(BGM::State::Home);
+    if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Home);
 }
 
 void GameErrorsOptions::OnRemoved() {
     // Logged even when Init never ran.
-    const PackAssetManager* packs = PackAssetManager::instance.get();
+    const PackAssetManager* packs = PackAssetManager::Of(runtime());
     AnalyticsController::Of(runtime()).LogEvent(
         "game_errors_options", {{"current_pack", packs ? packs->currentPack : ""}});
     BasicScreen::OnRemoved();

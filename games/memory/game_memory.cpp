@@ -22,7 +22,7 @@ void GameMemory::Init(ScreenController* _screenController) {
     }
     Rebuild();
     AnalyticsController::Of(runtime()).LogEvent("game_memory", {});
-    if (BGM::instance) BGM::instance->SetState(BGM::State::Pack);
+    if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Pack);
 }
 
 void GameMemory::Rebuild() {
@@ -93,7 +93,7 @@ std::string GameMemory::setupLabel() const {
 
 void GameMemory::OnRemoved() {
     if (init()) {
-        const PackAssetManager* packs = PackAssetManager::instance.get();
+        const PackAssetManager* packs = PackAssetManager::Of(runtime());
         const std::string label = setupLabel();
         AnalyticsController::Of(runtime()).LogEvent(
             "game_memory", {{"current_pack", packs ? packs->currentPack : ""},

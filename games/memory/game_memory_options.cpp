@@ -6,11 +6,11 @@
 
 void GameMemoryOptions::Init(ScreenController* _screenController) {
     BasicScreen::Init(_screenController);
-    if (BGM::instance) BGM::instance->SetState(BGM::State::Home);
+    if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Home);
 }
 
 void GameMemoryOptions::OnRemoved() {
-    const PackAssetManager* packs = PackAssetManager::instance.get();
+    const PackAssetManager* packs = PackAssetManager::Of(runtime());
     AnalyticsController::Of(runtime()).LogEvent(
         "game_memory_options",
         {{"interacted_with_objects", interactedWithObjects_ ? "true" : "false"},

@@ -27,7 +27,7 @@ void PlayAt(engine::ParticleSystem* effect, const engine::SceneObject& card) {
 void GameMemoryPart::Set(GameMemory* gameMemory, int partIndex) {
     part = partIndex;
     game_ = gameMemory;
-    const PackAssetManager* packs = PackAssetManager::instance.get();
+    const PackAssetManager* packs = PackAssetManager::Of(runtime());
     if (backImage && packs) backImage->SetSprite(packs->GetSprite("game_memory_back"));
     sprite_ = packs ? packs->GetSprite("game_memory_" + std::to_string(part + 1)) : nullptr;
     if (sprite_) {

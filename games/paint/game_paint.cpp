@@ -53,7 +53,7 @@ void GamePaint::OnCreated() {
 void GamePaint::Init(ScreenController* _screenController) {
     BasicScreen::Init(_screenController);
     selectedImage = TempDataAsInt() + 1;
-    PackAssetManager* packs = PackAssetManager::instance.get();
+    PackAssetManager* packs = PackAssetManager::Of(runtime());
     packName = packs ? packs->currentPack : "";
     assetName = "game_paint_" + std::to_string(selectedImage);
 
@@ -69,13 +69,13 @@ void GamePaint::Init(ScreenController* _screenController) {
     if (pbc) pbc->Init(*this, colorList, stamps);
 
     if (loadingIndicator) loadingIndicator->SetActive(true);
-    ScreenController::AddInputLock(engine::Handle<engine::Tracked>(this));
+    ScreenController::AddInputLock(runtime(), engine::Handle<engine::Tracked>(this));
     engine::Handle<GamePaint> self(this);
     finishedAnimationIn.Add([self] {
         if (self) self->LoadInitialImage();
     });
     AnalyticsController::Of(runtime()).LogEvent("game_paint", {});
-    if (BGM::instance) BGM::instance->SetState(BGM::State::Pack);
+    if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Pack);
 }
 
 void GamePaint::LoadInitialImage() {
@@ -85,7 +85,7 @@ void GamePaint::LoadInitialImage() {
         drawingCanvas->LoadStamps(AppPrefs::Of(runtime()).GetString(keys.stamps));
 
     if (paintComponent) {
-        PackAssetManager* packs = PackAssetManager::instance.get();
+        PackAssetManager* packs = PackAssetManager::Of(runtime());
         engine::SpritePtr sprite = packs ? packs->GetSprite(assetName) : nullptr;
         engine::TexturePtr picture = sprite ? sprite->texture() : nullptr;
         paintComponent->SetPicture(picture, picture);
@@ -127,12 +127,12 @@ void GamePaint::LoadInitialImage() {
 
 engine::Routine GamePaint::RemoveInputLock(std::int64_t startingFrame) {
     while (clock().frameCount() == startingFrame) co_await engine::WaitForEndOfFrame{};
-    ScreenController::RemoveInputLock(engine::Handle<engine::Tracked>(this));
+    ScreenController::RemoveInputLock(runtime(), engine::Handle<engine::Tracked>(this));
 }
 
 void GamePaint::Save() {
     ShowSaveFailed(false);
-    ScreenController::AddInputLock(engine::Handle<engine::Tracked>(this));
+    ScreenController::AddInputLock(runtime(), engine::Handle<engine::Tracked>(this));
     StartRoutine(Saving());
 }
 
@@ -190,7 +190,7 @@ engine::Routine GamePaint::Saving() {
     const float elapsed = clock().time() - t0;
     if (elapsed < kMinSaveSeconds) co_await engine::WaitForSeconds{kMinSaveSeconds - elapsed};
     if (savingIndicator) savingIndicator->SetActive(false);
-    ScreenController::RemoveInputLock(engine::Handle<engine::Tracked>(this));
+    ScreenController::RemoveInputLock(runtime(), engine::Handle<engine::Tracked>(this));
     if (stored) {
         savedAtLeastOnce = true;
         ChangeScreen(0);
@@ -202,7 +202,7 @@ engine::Routine GamePaint::Saving() {
 void GamePaint::ShowSaveFailed(bool failed) {
     saveFailed = failed;
     if (saveButtonImage) saveButtonImage->SetSprite(failed ? saveFailedSprite : saveSprite);
-    if (failed) SoundManager::PlaySound(kSaveFailedSound, true, 1, -1);
+    if (failed) SoundManager::Of(runtime()).PlaySound(kSaveFailedSound);
 }
 
 void GamePaint::Clear() {

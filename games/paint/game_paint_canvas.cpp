@@ -194,7 +194,7 @@ void GamePaintCanvas::CheckPinch() {
         setup = false;
         area.SetLocalScale({MinZoom(), MinZoom(), 1});
     }
-    ScreenController* controller = ScreenController::instance.get();
+    ScreenController* controller = ScreenController::Of(runtime());
     if (controller && !controller->inputEnabled()) return;
     const auto* input = runtime().Service<engine::Input>();
     const auto* camera = runtime().Service<engine::Camera>();

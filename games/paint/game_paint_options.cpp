@@ -11,7 +11,7 @@
 
 void GamePaintOptions::Init(ScreenController* _screenController) {
     BasicScreen::Init(_screenController);
-    PackAssetManager* packs = PackAssetManager::instance.get();
+    PackAssetManager* packs = PackAssetManager::Of(runtime());
     const std::string pack = packs ? packs->currentPack : "";
     for (std::size_t i = 0; i < images.size(); ++i) {
         const int n = int(i) + 1;
@@ -39,11 +39,11 @@ void GamePaintOptions::Init(ScreenController* _screenController) {
         if (!sprite && packs) sprite = packs->GetSprite("game_paint_" + std::to_string(n));
         image->SetSprite(sprite);
     }
-    if (BGM::instance) BGM::instance->SetState(BGM::State::Home);
+    if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Home);
 }
 
 void GamePaintOptions::OnRemoved() {
-    PackAssetManager* packs = PackAssetManager::instance.get();
+    PackAssetManager* packs = PackAssetManager::Of(runtime());
     AnalyticsController::Of(runtime()).LogEvent(
         "game_paint_options",
         {{"interacted_with_objects", interactedWithObjects ? "true" : "false"},

@@ -19,10 +19,6 @@
 
 namespace {
 
-std::string CurrentPack() {
-    return PackAssetManager::instance ? PackAssetManager::instance->currentPack : std::string();
-}
-
 void Show(PuzzleMeshOverride& side, const engine::SpritePtr& sprite) {
     if (engine::UIImage* image = side.image()) image->SetSprite(sprite);
     side.SetVerticesDirty();
@@ -91,7 +87,7 @@ void GamePuzzle::Init(ScreenController* _screenController) {
     RandomizeVariants();
     Scatter();
     AnalyticsController::Of(runtime()).LogEvent("game_puzzle", {});
-    if (BGM::instance) BGM::instance->SetState(BGM::State::Pack);
+    if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Pack);
     CallAfter("PlayStartingSound", 0.6f, [this] { PlayStartingSound(); });
 }
 
@@ -99,7 +95,7 @@ void GamePuzzle::ShowPicture() {
     const std::string asset = "game_puzzle_" + std::to_string(selectedImage_);
     if (puzzleMaterial) previousTexture = puzzleMaterial->GetTexture(puzzle::kPictureProperty);
     engine::SpritePtr sprite;
-    if (PackAssetManager::instance) sprite = PackAssetManager::instance->GetSprite(asset);
+    if (auto* packs = PackAssetManager::Of(runtime())) sprite = packs->GetSprite(asset);
     if (!sprite || !sprite->texture()) {
         engine::LogWarning("GamePuzzle: no picture " + asset + " and no fallback to show.");
     } else if (puzzleMaterial) {
@@ -176,7 +172,7 @@ void GamePuzzle::PlayEndingSound() {
 
 void GamePuzzle::OnRemoved() {
     if (init()) {
-        const std::string pack = CurrentPack();
+        const std::string pack = PackAssetManager::CurrentPack(runtime());
         AnalyticsController::Of(runtime()).LogEvent(
             "game_puzzle", {{"current_pack", pack},
                             {"current_asset", pack + " " + std::to_string(selectedImage_)},

@@ -6,12 +6,11 @@
 
 void GamePuzzleOptions::Init(ScreenController* _screenController) {
     BasicScreen::Init(_screenController);
-    if (BGM::instance) BGM::instance->SetState(BGM::State::Home);
+    if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Home);
 }
 
 void GamePuzzleOptions::OnRemoved() {
-    const std::string pack =
-        PackAssetManager::instance ? PackAssetManager::instance->currentPack : std::string();
+    const std::string pack = PackAssetManager::CurrentPack(runtime());
     AnalyticsController::Of(runtime()).LogEvent(
         "game_puzzle_options",
         {{"interacted_with_objects", interactedWithObjects ? "true" : "false"},

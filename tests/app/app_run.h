@@ -30,9 +30,7 @@ struct AppRun {
 
     static void ResetStatics() {
         HomeScreen::appStarting = true;
-        ScreenController::activePopups.clear();
         AgeGatePopup::ClearListeners();
-        PackAssetManager::ResetForTests();
     }
 
     // Plays the steps; the exit status (0 when the steps reached Finish).
@@ -63,9 +61,12 @@ struct AppRun {
         return status;
     }
 
+    // The app that Play runs.
+    static engine::Runtime& Running() { return *engine::Runtime::Current(); }
     static BasicPopup* TopPopup() {
-        return ScreenController::activePopups.empty() ? nullptr
-                                                      : ScreenController::activePopups.back().get();
+        return ScreenController::ActivePopups(Running()).empty()
+                   ? nullptr
+                   : ScreenController::ActivePopups(Running()).back().get();
     }
     static bool Shown(const char* popup) {
         const BasicPopup* p = TopPopup();
@@ -76,10 +77,11 @@ struct AppRun {
         engine::Runtime* rt = engine::Runtime::Current();
         const engine::InputDispatcher* input = rt ? engine::InputDispatcher::Current(*rt) : nullptr;
         return DemoPlayer::CurrentScreenName() == screen &&
-               ScreenController::activePopups.empty() && input && input->enabled();
+               ScreenController::ActivePopups(Running()).empty() && input && input->enabled();
     }
     static bool NothingOver() {
-        return ScreenController::activePopups.empty() && !DemoPlayer::FindAnywhere("PopupDimmer");
+        return ScreenController::ActivePopups(Running()).empty() &&
+               !DemoPlayer::FindAnywhere("PopupDimmer");
     }
     // Opens the parental gate's answer: types the digits it asks for.
     static void AnswerGate(DemoPlayer& p) {

@@ -42,7 +42,7 @@ Heard PlayAround(const AppRun& app) {
         if (sink) sink->EnableCapture(true);
         rt.onEndOfFrame.Add([&heard, &rt] {
             heard.mostSounds = std::max(heard.mostSounds, SoundManager::Of(rt).sounds.size());
-            if (BGM* bgm = BGM::instance.get())
+            if (BGM* bgm = BGM::Of(rt))
                 heard.loudestMusic = std::max(
                     {heard.loudestMusic, bgm->homeSource.volume(), bgm->packSource.volume()});
         });

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "app_run.h"
 #include "audio/bgm.h"
 #include "audio/sound_manager.h"
 #include "engine/core/log.h"
@@ -88,7 +89,7 @@ void Walk(const engine::SceneObject& o, const std::function<void(const engine::S
 std::vector<std::string> ButtonsMissingTheirFeel(bool expectBackButton) {
     std::vector<std::string> wrong;
     int backKeyButtons = 0;
-    Walk(ScreenController::instance->currentScreen()->object(), [&](const engine::SceneObject& o) {
+    Walk(DemoPlayer::CurrentScreen()->object(), [&](const engine::SceneObject& o) {
         if (!o.GetBehaviour<engine::Button>()) return;
         if (!o.GetBehaviour<ButtonFeedbacks>()) wrong.push_back(o.name() + " has no feedback");
         if (o.GetBehaviour<BtnReturnEvent>()) {
@@ -100,41 +101,14 @@ std::vector<std::string> ButtonsMissingTheirFeel(bool expectBackButton) {
     return wrong;
 }
 
-BasicPopup* TopPopup() {
-    return ScreenController::activePopups.empty() ? nullptr
-                                                  : ScreenController::activePopups.back().get();
-}
-
-bool Shown(const char* popup) {
-    const BasicPopup* p = TopPopup();
-    return p && p->object().name() == popup && p->currentState() == BasicPopup::PopupState::Active;
-}
-
-bool OnScreenWithInput(const char* screen) {
-    engine::Runtime* rt = engine::Runtime::Current();
-    const engine::InputDispatcher* input = rt ? engine::InputDispatcher::Current(*rt) : nullptr;
-    return DemoPlayer::CurrentScreenName() == screen && ScreenController::activePopups.empty() &&
-           input && input->enabled();
-}
-
-// The popups are gone and so is the dimmer under them, which catches taps while it fades.
-bool NothingOver() {
-    return ScreenController::activePopups.empty() && !DemoPlayer::FindAnywhere("PopupDimmer");
-}
-
 class HomeRun : public ::testing::Test {
   protected:
     HomeRun() {
         // Another in-process run may have gone before in this test program.
         HomeScreen::appStarting = true;
-        ScreenController::activePopups.clear();
-        AgeGatePopup::ClearListeners();
-        PackAssetManager::ResetForTests();
-    }
-    ~HomeRun() override {
-        ScreenController::activePopups.clear();
         AgeGatePopup::ClearListeners();
     }
+    ~HomeRun() override { AgeGatePopup::ClearListeners(); }
 
     // Runs the app with the given steps queued on a player; returns the exit status.
     int Run(const std::function<void(DemoPlayer&, engine::Runtime&)>& steps) {
@@ -195,7 +169,7 @@ TEST_F(HomeRun, PacksGameSelectionSettingsGateAndExitInThePartsOrder) {
 
     const int status = Run([&](DemoPlayer& d, engine::Runtime& rt) {
         d.WaitUntil(
-             "home", [] { return OnScreenWithInput("Home"); }, 60)
+             "home", [] { return AppRun::OnScreenWithInput("Home"); }, 60)
             .WaitSeconds(1.2f)  // the snow has faded in
             .Then("home shown",
                   [&](DemoPlayer&) {
@@ -208,7 +182,7 @@ TEST_F(HomeRun, PacksGameSelectionSettingsGateAndExitInThePartsOrder) {
                   })
             .Tap("natal",
                  [] { return DemoPlayer::FindInScreen("PackScroll/Packs/Pack_natal/Icon"); })
-            .WaitUntil("game selection", [] { return OnScreenWithInput("GameSelect"); })
+            .WaitUntil("game selection", [] { return AppRun::OnScreenWithInput("GameSelect"); })
             .Then("game selection shown",
                   [&](DemoPlayer&) {
                       select = Screenshot(rt);
@@ -223,32 +197,33 @@ TEST_F(HomeRun, PacksGameSelectionSettingsGateAndExitInThePartsOrder) {
                       selectButtons = ButtonsMissingTheirFeel(true);
                   })
             .Tap("back", [] { return DemoPlayer::FindInScreen("BackButton"); })
-            .WaitUntil("home again", [] { return OnScreenWithInput("Home"); })
+            .WaitUntil("home again", [] { return AppRun::OnScreenWithInput("Home"); })
             .Tap("settings", [] { return DemoPlayer::FindInScreen("SettingsButton"); })
-            .WaitUntil("settings shown", [] { return Shown("InfoPopup"); })
+            .WaitUntil("settings shown", [] { return AppRun::Shown("InfoPopup"); })
             .WaitForInput()
             .Tap("music off", [] { return DemoPlayer::FindAnywhere("MusicToggle"); });
         // The music level, once a frame while it fades.
         for (int i = 0; i < 30; ++i)
             d.Then("music level", [&](DemoPlayer&) {
-                 musicLevels.push_back(BGM::instance ? BGM::instance->currentVolumeMult : -1);
+                 const BGM* music = BGM::Of(AppRun::Running());
+                 musicLevels.push_back(music ? music->currentVolumeMult : -1);
              }).WaitSeconds(1.0f / 60);
         d.Tap("close settings", [] { return DemoPlayer::FindAnywhere("Close"); })
-            .WaitUntil("settings gone", [] { return NothingOver(); })
+            .WaitUntil("settings gone", [] { return AppRun::NothingOver(); })
             .WaitForInput()
             .Tap("more games", [] { return DemoPlayer::FindInScreen("MoreGamesButton"); })
-            .WaitUntil("gate shown", [] { return Shown("AgeGatePopup"); })
+            .WaitUntil("gate shown", [] { return AppRun::Shown("AgeGatePopup"); })
             .WaitForInput()
             .Then("answer the gate", [&](DemoPlayer& p) {
-                answer = static_cast<AgeGatePopup*>(TopPopup())->rightAnswer;
+                answer = static_cast<AgeGatePopup*>(AppRun::TopPopup())->rightAnswer;
                 for (char digit : answer)
                     p.Tap(std::string("key ") + digit,
                           [digit] { return DemoPlayer::FindAnywhere(std::string("Key") + digit); });
             });
-        d.WaitUntil("gate gone", [] { return NothingOver(); })
+        d.WaitUntil("gate gone", [] { return AppRun::NothingOver(); })
             .WaitForInput()
             .Press(engine::Key::Escape)
-            .WaitUntil("exit question", [] { return Shown("ExitPopup"); })
+            .WaitUntil("exit question", [] { return AppRun::Shown("ExitPopup"); })
             .WaitForInput()
             .Then("exit shown",
                   [&](DemoPlayer&) {

@@ -57,10 +57,10 @@ TEST(SpineRun, TapsChangeScreenAndOpenTwoPopupsOverTheDimmer) {
     };
     config.afterFrame = [&](engine::Runtime& runtime) {
         const auto frame = runtime.clock().frameCount();
-        if (frame == 50 && ScreenController::instance &&
-            ScreenController::instance->currentScreen())
-            screenAt50 = ScreenController::instance->currentScreen()->object().name();
-        if (frame == 240) popupsAtEnd = ScreenController::activePopups.size();
+        if (frame == 50 && ScreenController::Of(runtime) &&
+            ScreenController::Of(runtime)->currentScreen())
+            screenAt50 = ScreenController::Of(runtime)->currentScreen()->object().name();
+        if (frame == 240) popupsAtEnd = ScreenController::ActivePopups(runtime).size();
         return 0;
     };
     ASSERT_EQ(engine::RunApp(static_cast<int>(std::size(argv)), argv, config), 0);

@@ -23,7 +23,6 @@ class AudioFixture {
     static constexpr double kFrame = 1.0 / 60.0;
 
     AudioFixture() : store(engine::PreferencesStore::OpenInMemory()), sink(mixer) {
-        BGM::instance.Reset();
         runtime.SetService<engine::PreferencesStore>(store.get());
         runtime.SetService<engine::AudioMixer>(&mixer);
         runtime.SetService<engine::Resources>(&resources);

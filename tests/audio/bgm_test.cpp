@@ -25,7 +25,7 @@ class BgmTest : public AudioFixture, public ::testing::Test {
 
 TEST_F(BgmTest, StartsInHomeWithBothTracksRunning) {
     BGM& bgm = MakePlayer();
-    EXPECT_TRUE(BGM::instance.Is(&bgm));
+    EXPECT_TRUE(BGM::Of(runtime) == &bgm);
     EXPECT_TRUE(bgm.homeSource.isPlaying());
     EXPECT_TRUE(bgm.packSource.isPlaying());
     EXPECT_TRUE(bgm.homeSource.loop());

@@ -21,7 +21,7 @@ class PackMusicScreen : public BasicScreen {
   public:
     void Init(ScreenController* c) override {
         BasicScreen::Init(c);
-        if (BGM::instance) BGM::instance->SetState(BGM::State::Pack);
+        if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Pack);
     }
 };
 
@@ -31,7 +31,6 @@ class ScreenChangeAudioTest : public ::testing::Test {
         : store(engine::PreferencesStore::OpenInMemory()),
           sink(mixer),
           resources(PLAYPACKS_CONTENT_DIR) {
-        BGM::instance.Reset();
         spine.runtime.SetService<engine::PreferencesStore>(store.get());
         spine.runtime.SetService<engine::AudioMixer>(&mixer);
         spine.runtime.SetService<engine::Resources>(&resources);

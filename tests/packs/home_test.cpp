@@ -68,24 +68,24 @@ class HomeTest : public PacksFixture {
 TEST_F(HomeTest, BackKeyOpensOneExitPopupOnlyWithNoPopupAndNoLock) {
     MakeHome();
     Step(2);
-    ASSERT_TRUE(ScreenController::activePopups.empty());
+    ASSERT_TRUE(ScreenController::ActivePopups(runtime).empty());
     // A screen slide holds the input lock: the key does nothing.
     engine::SceneObject& slide = scene->CreateRoot("Slide");
-    ScreenController::AddInputLock(engine::Handle<engine::Tracked>(&slide));
+    ScreenController::AddInputLock(runtime, engine::Handle<engine::Tracked>(&slide));
     StepWithBackKey();
-    EXPECT_TRUE(ScreenController::activePopups.empty());
-    ScreenController::RemoveInputLock(engine::Handle<engine::Tracked>(&slide));
+    EXPECT_TRUE(ScreenController::ActivePopups(runtime).empty());
+    ScreenController::RemoveInputLock(runtime, engine::Handle<engine::Tracked>(&slide));
     Step();
     // Without the key nothing opens; with it exactly one exit popup, and a second key while it
     // is open opens no other.
     Step(3);
-    EXPECT_TRUE(ScreenController::activePopups.empty());
+    EXPECT_TRUE(ScreenController::ActivePopups(runtime).empty());
     StepWithBackKey();
-    ASSERT_EQ(ScreenController::activePopups.size(), 1u);
-    EXPECT_EQ(ScreenController::activePopups[0]->object().name(), "ExitPopup");
+    ASSERT_EQ(ScreenController::ActivePopups(runtime).size(), 1u);
+    EXPECT_EQ(ScreenController::ActivePopups(runtime)[0]->object().name(), "ExitPopup");
     Step(2);
     StepWithBackKey();
-    EXPECT_EQ(ScreenController::activePopups.size(), 1u);
+    EXPECT_EQ(ScreenController::ActivePopups(runtime).size(), 1u);
 }
 
 TEST_F(HomeTest, NewBadgeShowsUntilThePackIsOpenedAlsoAfterARestart) {
@@ -96,7 +96,7 @@ TEST_F(HomeTest, NewBadgeShowsUntilThePackIsOpenedAlsoAfterARestart) {
     EXPECT_TRUE(natal->isNewObject->activeSelf());
     EXPECT_TRUE(verao->isNewObject->activeSelf());
     natal->Clicked();
-    EXPECT_EQ(PackAssetManager::instance->currentPack, "natal");
+    EXPECT_EQ(PackAssetManager::Of(runtime)->currentPack, "natal");
     EXPECT_EQ(AppPrefs::Of(runtime).GetInt("isNew-natal", -1), 1);
     EXPECT_FALSE(AppPrefs::Of(runtime).HasKey("isNew-verao"));
 
@@ -115,7 +115,7 @@ TEST_F(HomeTest, DisabledPackHasNoButtonOthersShowTheirOwnIconAndName) {
     WriteText("disabled_packs.txt", "natal");
     WriteText("strings.csv", "keys,pt,es,en\nverao,Verao,Verano,Summer\n");
     WritePicture("packs/verao/pack_icon");
-    PackAssetManager::instance->currentPack = "amigos";
+    PackAssetManager::Of(runtime)->currentPack = "amigos";
     engine::SceneObject& grid = scene->CreateRoot("Grid");
     engine::Handle<HomePack> natal(MakePack(grid, "natal"));
     HomePack* verao = MakePack(grid, "verao");

@@ -36,23 +36,23 @@ class PackAssetsTest : public PacksFixture {};
 
 TEST_F(PackAssetsTest, DisabledPacksComeFromTheResourceAndAreReadOnce) {
     WriteText("disabled_packs.txt", "natal,\nverao");
-    EXPECT_EQ(PackAssetManager::disabledPacks(), (Ids{"natal", "verao"}));
-    EXPECT_TRUE(PackAssetManager::IsDisabled("natal"));
-    EXPECT_FALSE(PackAssetManager::IsDisabled("amigos"));
+    EXPECT_EQ(PackAssetManager::DisabledPacks(runtime), (Ids{"natal", "verao"}));
+    EXPECT_TRUE(PackAssetManager::IsDisabled(runtime, "natal"));
+    EXPECT_FALSE(PackAssetManager::IsDisabled(runtime, "amigos"));
     // Editing the resource needs a restart.
     WriteText("disabled_packs.txt", "amigos");
-    EXPECT_EQ(PackAssetManager::disabledPacks(), (Ids{"natal", "verao"}));
+    EXPECT_EQ(PackAssetManager::DisabledPacks(runtime), (Ids{"natal", "verao"}));
 }
 
 TEST_F(PackAssetsTest, WithoutTheResourceNothingIsDisabled) {
-    EXPECT_TRUE(PackAssetManager::disabledPacks().empty());
+    EXPECT_TRUE(PackAssetManager::DisabledPacks(runtime).empty());
 }
 
 TEST_F(PackAssetsTest, LookupUsesTheCurrentPackOrTheGivenFolder) {
     WritePicture("packs/verao/game_puzzle_3");
     WritePicture("packs/amigos/pack_icon");
     PackAssetManager& packs = MakeManager();
-    EXPECT_EQ(PackAssetManager::instance.get(), &packs);
+    EXPECT_EQ(PackAssetManager::Of(runtime), &packs);
     packs.currentPack = "verao";
 
     engine::SpritePtr puzzle = packs.GetSprite("game_puzzle_3");

@@ -35,16 +35,10 @@ class PacksFixture : public ::testing::Test {
         runtime.SetService<engine::SpriteLibrary>(&sprites);
         runtime.SetService<engine::Input>(&input);
         OpenPrefs();
-        PackAssetManager::ResetForTests();
-        ScreenController::activePopups.clear();
         runtime.scenes().Register(0, "test", [](engine::Scene&) {});
         scene = runtime.scenes().LoadScene(0);
     }
-    ~PacksFixture() override {
-        PackAssetManager::ResetForTests();
-        ScreenController::activePopups.clear();
-        std::filesystem::remove_all(dir);
-    }
+    ~PacksFixture() override { std::filesystem::remove_all(dir); }
 
     // The preferences store file, opened (again); a reopen is what a restart sees.
     void OpenPrefs() {

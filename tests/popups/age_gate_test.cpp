@@ -95,7 +95,7 @@ TEST_F(AgeGateTest, RightAnswerRunsTheSuccessListenersOnceAndCloses) {
     EXPECT_TRUE(listsEmpty());
     EXPECT_EQ(inputColor(), gate->rightColor);
     EXPECT_EQ(gate->targetState, State::Closed);
-    EXPECT_TRUE(ScreenController::activePopups.empty());
+    EXPECT_TRUE(ScreenController::ActivePopups(runtime).empty());
     StepSeconds(1);
     EXPECT_FALSE(gate);
     EXPECT_EQ(positive, 1);

@@ -26,7 +26,7 @@ TEST_F(ExitPopupTest, QuitLeavesTheAppAndStayClosesThePopup) {
         StepSeconds(1);
         EXPECT_EQ(runtime.quitRequested(), c.quits);
         EXPECT_EQ(!exit, c.stays);
-        EXPECT_EQ(ScreenController::activePopups.empty(), c.stays);
+        EXPECT_EQ(ScreenController::ActivePopups(runtime).empty(), c.stays);
         if (exit) {
             exit->Close(false);
             StepSeconds(1);

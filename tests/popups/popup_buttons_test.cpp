@@ -55,10 +55,10 @@ class PopupButtonsTest : public PopupTest {
         f(o);
         for (std::size_t i = 0; i < o.childCount(); ++i) Walk(*o.child(i), f);
     }
-    std::string Top() const {
-        return ScreenController::activePopups.empty()
+    std::string Top() {
+        return ScreenController::ActivePopups(runtime).empty()
                    ? ""
-                   : ScreenController::activePopups.back()->object().name();
+                   : ScreenController::ActivePopups(runtime).back()->object().name();
     }
 
     engine::Input input;
@@ -103,7 +103,7 @@ TEST_F(PopupButtonsTest, EveryButtonAndToggleShrinksWhileHeldAndAnswersWithOneSo
             }
             EXPECT_FALSE(SoundManager::Of(runtime).muted);
         }
-        for (const auto& p : std::vector(ScreenController::activePopups))
+        for (const auto& p : std::vector(ScreenController::ActivePopups(runtime)))
             if (p) p->Close(true);
         StepSeconds(1);
     }
@@ -127,7 +127,7 @@ TEST_F(PopupButtonsTest, OnlyTheCloseButtonTakesTheBackKeyAndItPlaysTheBackSound
         EXPECT_EQ(SoundsAsked("ui_back_"), backs + 1);
         StepSeconds(1);
         EXPECT_TRUE(!popup);
-        EXPECT_TRUE(ScreenController::activePopups.empty());
+        EXPECT_TRUE(ScreenController::ActivePopups(runtime).empty());
     }
 }
 
@@ -179,7 +179,7 @@ TEST_F(PopupButtonsTest, HomeAsksOnceAndTheNextBackKeyAnswersStay) {
     // Closing it with the key must not count as a key on the home screen as well.
     BackKey();
     StepSeconds(1);
-    EXPECT_TRUE(ScreenController::activePopups.empty());
+    EXPECT_TRUE(ScreenController::ActivePopups(runtime).empty());
     EXPECT_FALSE(runtime.quitRequested());
     BackKey();
     EXPECT_EQ(Top(), "ExitPopup");

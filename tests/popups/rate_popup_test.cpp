@@ -17,9 +17,9 @@ class RatePopupTest : public PopupTest {
     // One start of the app, as far as the reminder is concerned; closes what it opened.
     bool Start() {
         const bool opened = RatePopup::TryOpen(runtime);
-        if (auto* top = ScreenController::activePopups.empty()
+        if (auto* top = ScreenController::ActivePopups(runtime).empty()
                             ? nullptr
-                            : ScreenController::activePopups.back().get())
+                            : ScreenController::ActivePopups(runtime).back().get())
             top->CloseAll();
         StepSeconds(1);
         return opened;
@@ -28,10 +28,10 @@ class RatePopupTest : public PopupTest {
         return FormatAnalyticsEvent(
             "popup_rate", {{"reminder_checkbox_state", checkbox}, {"button_state", button}});
     }
-    engine::Handle<AgeGatePopup> TopGate() const {
-        return ScreenController::activePopups.empty()
+    engine::Handle<AgeGatePopup> TopGate() {
+        return ScreenController::ActivePopups(runtime).empty()
                    ? nullptr
-                   : ScreenController::activePopups.back().As<AgeGatePopup>();
+                   : ScreenController::ActivePopups(runtime).back().template As<AgeGatePopup>();
     }
 };
 
@@ -50,7 +50,7 @@ TEST_F(RatePopupTest, ADisabledReminderNeitherCountsNorOpens) {
     AppPrefs::Of(runtime).SetInt("disableRateReminder", 1);
     for (int start = 0; start < 6; ++start) EXPECT_FALSE(Start());
     EXPECT_EQ(AppPrefs::Of(runtime).GetInt("rateTryCount", -1), 4);
-    EXPECT_TRUE(ScreenController::activePopups.empty());
+    EXPECT_TRUE(ScreenController::ActivePopups(runtime).empty());
 }
 
 enum class Action { JustClose, TickAndClose, RateThenCancelGate, RateThenSolveGate };
@@ -119,7 +119,7 @@ TEST_F(RatePopupTest, ReportsTheFourButtonStates) {
 TEST_F(RatePopupTest, ATickedReminderStaysAwayAndOpensTicked) {
     AppPrefs::Of(runtime).SetInt("rateTryCount", 4);
     EXPECT_TRUE(RatePopup::TryOpen(runtime));
-    auto rate = ScreenController::activePopups.back().As<RatePopup>();
+    auto rate = ScreenController::ActivePopups(runtime).back().As<RatePopup>();
     ASSERT_TRUE(rate);
     rate->toggle->SetIsOn(true);
     rate->Close(false);

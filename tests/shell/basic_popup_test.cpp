@@ -36,8 +36,8 @@ TEST_F(BasicPopupTest, StackIsLastInFirstOut) {
     Step(40);
     auto b = Open("SpinePopupB");
     EXPECT_EQ(a->targetState, State::Inactive);
-    ASSERT_EQ(ScreenController::activePopups.size(), 2u);
-    EXPECT_TRUE(ScreenController::activePopups.back().Is(b.get()));
+    ASSERT_EQ(ScreenController::ActivePopups(runtime).size(), 2u);
+    EXPECT_TRUE(ScreenController::ActivePopups(runtime).back().Is(b.get()));
     Step(50);
     EXPECT_EQ(a->currentState(), State::Inactive);
     EXPECT_EQ(b->currentState(), State::Active);
@@ -54,7 +54,7 @@ TEST_F(BasicPopupTest, DeactivatingTheOnlyPopupKeepsItWaitingAndTheDimmerOn) {
     a->Deactivate(false);
     Step(40);
     EXPECT_EQ(a->currentState(), State::Inactive);
-    EXPECT_EQ(ScreenController::activePopups.size(), 1u);
+    EXPECT_EQ(ScreenController::ActivePopups(runtime).size(), 1u);
     EXPECT_TRUE(dimmerActive());
     EXPECT_NEAR(a->object().position().y, 2048, 1e-3f);
 }
@@ -89,7 +89,7 @@ TEST_F(BasicPopupTest, CloseAllEmptiesTheStackAtOnceAndEveryPopupGoes) {
     c->onClose.Add([&] { ++closesOnC; });
     a->onClose.Add([&] { ++closesOnA; });
     c->CloseAll();
-    EXPECT_TRUE(ScreenController::activePopups.empty());
+    EXPECT_TRUE(ScreenController::ActivePopups(runtime).empty());
     Step(120);
     EXPECT_TRUE(a.gone());
     EXPECT_TRUE(b.gone());

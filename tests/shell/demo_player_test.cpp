@@ -33,7 +33,7 @@ TEST_F(DemoPlayerTest, TapsThroughTheRealInputPathAndWaitsForScreens) {
         .WaitForInput()
         .Then("count",
               [&](DemoPlayer& p) {
-                  popups = static_cast<int>(ScreenController::activePopups.size());
+                  popups = static_cast<int>(ScreenController::ActivePopups(runtime).size());
                   p.WaitSeconds(0.5f);  // inserted: runs before Finish
               })
         .Finish();

@@ -221,7 +221,7 @@ TEST_F(MonkeyPlayerTest, AnInputLockThatNeverGoesIsAStall) {
     engine::LogCapture log;
     auto& m = Monkey(100000, 2);
     engine::SceneObject& holder = runtime.scenes().persistentScene().CreateRoot("Holder");
-    ScreenController::AddInputLock(engine::Handle<engine::Tracked>(&holder));
+    ScreenController::AddInputLock(runtime, engine::Handle<engine::Tracked>(&holder));
     const int frames = Run();
     EXPECT_EQ(m.status(), 1);
     EXPECT_GT(frames, 600);

@@ -25,7 +25,6 @@ class SpineFixture {
         input.SetScreen(1024, 768, 160);
         runtime.SetService<engine::Camera>(&camera);
         runtime.SetService<engine::Input>(&input);
-        ScreenController::activePopups.clear();
         runtime.scenes()
             .persistentScene()
             .CreateRoot("Events")

@@ -15,7 +15,6 @@
 class UiHelpersTest : public ::testing::Test {
   protected:
     UiHelpersTest() {
-        ScreenController::activePopups.clear();
         runtime.SetService<engine::Input>(&input);
         runtime.scenes().Register(0, "test", [](engine::Scene&) {});
         scene = runtime.scenes().LoadScene(0);
@@ -28,7 +27,7 @@ class UiHelpersTest : public ::testing::Test {
             r.AddBehaviour<BasicPopup>();
         })};
     }
-    ~UiHelpersTest() override { ScreenController::activePopups.clear(); }
+    ~UiHelpersTest() override { ScreenController::ActivePopups(runtime).clear(); }
 
     void Step(int frames = 1, bool backKey = false) {
         for (int i = 0; i < frames; ++i) {

@@ -82,10 +82,10 @@ TEST_F(UiHelpersTest, BackKeyPressesOnlyWhatIsOnTopAndNothingDuringALock) {
 
     // A locked dispatcher (a slide) swallows the key.
     engine::SceneObject& slide = scene->CreateRoot("Slide");
-    ScreenController::AddInputLock(engine::Handle<engine::Tracked>(&slide));
+    ScreenController::AddInputLock(runtime, engine::Handle<engine::Tracked>(&slide));
     Step(1, true);
     EXPECT_EQ(n.screenClicks, 1);
-    ScreenController::RemoveInputLock(engine::Handle<engine::Tracked>(&slide));
+    ScreenController::RemoveInputLock(runtime, engine::Handle<engine::Tracked>(&slide));
 
     BasicPopup* popup = controller->CreatePopup("Plain");
     ASSERT_NE(popup, nullptr);

@@ -113,17 +113,13 @@ inline ScreenController& AddScreenController(engine::Scene& s) {
 // The app's statics as a fresh start has them, with analytics events written to the log; call
 // it once the runtime has its services (the dictionary is read through them).
 inline void ResetAppStatics(engine::Runtime& runtime) {
-    PackAssetManager::ResetForTests();
     LanguageManager::Of(runtime).Init();
-    ScreenController::activePopups.clear();
     AnalyticsController::Of(runtime).logEvents = true;
     BehaviourExtended::tempData = "";
 }
 
 // Leaves nothing of a test's statics to the next one.
 inline void ClearAppStatics() {
-    ScreenController::activePopups.clear();
-    PackAssetManager::ResetForTests();
     BehaviourExtended::tempData = "";
 }
 

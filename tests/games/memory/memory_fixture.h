@@ -35,8 +35,6 @@ class MemoryFixture : public ::testing::Test {
     MemoryFixture() {
         runtime.SetService<engine::Resources>(&resources);
         runtime.SetService<engine::SpriteLibrary>(&sprites);
-        PackAssetManager::ResetForTests();
-        ScreenController::activePopups.clear();
         AnalyticsController::Of(runtime).logEvents = true;
         BehaviourExtended::tempData.clear();
         runtime.scenes().Register(1, "main", [this](engine::Scene& s) { Build(s); });
@@ -44,11 +42,7 @@ class MemoryFixture : public ::testing::Test {
         Step();
         log.Clear();
     }
-    ~MemoryFixture() override {
-        AnalyticsController::Of(runtime).logEvents = false;
-        ScreenController::activePopups.clear();
-        PackAssetManager::ResetForTests();
-    }
+    ~MemoryFixture() override { AnalyticsController::Of(runtime).logEvents = false; }
 
     void Step(int frames = 1) { harness::StepFrames(runtime, frames); }
     BasicScreen* Open(const std::string& name) {

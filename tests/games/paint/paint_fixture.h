@@ -51,7 +51,6 @@ class PaintFixture : public ::testing::Test {
         runtime.onEndOfFrame.Add([this] {
             if (prefs) prefs->CommitPending();
         });
-        ScreenController::activePopups.clear();
         BehaviourExtended::tempData = "";
         runtime.scenes()
             .persistentScene()
@@ -63,10 +62,7 @@ class PaintFixture : public ::testing::Test {
         runtime.scenes().LoadScene(1);
         Step(2);
     }
-    ~PaintFixture() override {
-        ScreenController::activePopups.clear();
-        std::filesystem::remove_all(dir);
-    }
+    ~PaintFixture() override { std::filesystem::remove_all(dir); }
 
     static engine::TemplateRef HomeStandIn() {
         return engine::MakeTemplate("Home", [](engine::SceneObject& root) {
@@ -88,8 +84,9 @@ class PaintFixture : public ::testing::Test {
             runtime.RunFrame(1.0 / 60.0);
         }
     }
-    BasicScreen* Current() const {
-        return ScreenController::instance ? ScreenController::instance->currentScreen() : nullptr;
+    BasicScreen* Current() {
+        ScreenController* c = ScreenController::Of(runtime);
+        return c ? c->currentScreen() : nullptr;
     }
     // Opens picture index (from 0) from the stand-in home and waits until input opens.
     GamePaint& OpenPaint(int index = 0) {
@@ -98,10 +95,10 @@ class PaintFixture : public ::testing::Test {
         Step(60);
         auto* paint = dynamic_cast<GamePaint*>(Current());
         EXPECT_NE(paint, nullptr);
-        EXPECT_TRUE(ScreenController::instance->inputEnabled());
+        EXPECT_TRUE(ScreenController::Of(runtime)->inputEnabled());
         return *paint;
     }
-    bool InputOpen() const { return ScreenController::instance->inputEnabled(); }
+    bool InputOpen() { return ScreenController::Of(runtime)->inputEnabled(); }
     // The screen point over the middle of drawing-texture pixel (x, y).
     engine::Vec2 ScreenOfPixel(GamePaint& g, int x, int y) {
         const auto& tex = *g.paintComponent->drawingTexture();

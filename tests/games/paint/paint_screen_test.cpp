@@ -300,7 +300,7 @@ TEST_F(PaintFixture, OptionsShowThumbnailsPackPicturesAndSkipUnsetOrBrokenEntrie
     options->images[0] = {};
     options->sprites.clear();
     options->textures.clear();
-    options->Init(ScreenController::instance.get());
+    options->Init(ScreenController::Of(runtime));
     EXPECT_EQ(options->images[1]->sprite()->size(), (engine::Vec2{256, 256}));
     EXPECT_EQ(options->textures.size(), 1u);
 }
