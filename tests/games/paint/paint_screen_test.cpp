@@ -258,9 +258,10 @@ TEST_F(PaintFixture, AFailedSaveIsShownOnTheSaveButtonAndThePaintingStays) {
     EXPECT_EQ(g.saveButtonImage->sprite(), g.saveSprite);
     g.Save();
     for (int i = 0; i < 120 && !g.saveFailed; ++i) Step(1);
-    const auto playing = std::count_if(
-        SoundManager::sounds.begin(), SoundManager::sounds.end(),
-        [](const auto& s) { return s->clip && s->clip->name() == "game_paint_save_failed"; });
+    const auto& sounds = SoundManager::Of(runtime).sounds;
+    const auto playing = std::count_if(sounds.begin(), sounds.end(), [](const auto& s) {
+        return s->clip && s->clip->name() == "game_paint_save_failed";
+    });
     EXPECT_EQ(playing, 1);
     Step(30);
     EXPECT_EQ(Current(), &g);  // the screen stays open
