@@ -29,13 +29,13 @@ std::string SizeOf(engine::Runtime& runtime) {
 
 std::string LayoutWatch::OnTop(const engine::SceneObject** root) const {
     *root = nullptr;
-    for (auto it = ScreenController::activePopups.rbegin();
-         it != ScreenController::activePopups.rend(); ++it)
+    const ScreenController::PopupList& popups = ScreenController::ActivePopups(runtime());
+    for (auto it = popups.rbegin(); it != popups.rend(); ++it)
         if (*it && (*it)->object().activeInHierarchy()) {
             *root = &(*it)->object();
             return (*it)->object().name();
         }
-    ScreenController* controller = ScreenController::instance.get();
+    ScreenController* controller = ScreenController::Of(runtime());
     BasicScreen* screen = controller ? controller->currentScreen() : nullptr;
     if (!screen) return "";
     *root = &screen->object();
