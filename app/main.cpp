@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     // Installed: share/playpacks beside bin/. A build tree: beside the program, else the checkout.
     config.contentDirs = {PLAYPACKS_INSTALLED_CONTENT_DIR, "content", PLAYPACKS_CONTENT_DIR};
     config.options = AppOptionSpecs();
+    config.validate = ValidateAppOptions;
     config.start = StartApp;
     config.afterFrame = AfterAppFrame;
     return engine::RunApp(argc, argv, config);

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "localization/dictionary_table.h"
@@ -17,6 +18,12 @@ void Check(bool ok) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    // Mending open quotes leaves none open, adds no line and is done in one go.
+    std::string mended(text);
+    const auto lines = SpreadsheetReader::CloseUnterminatedQuotes(mended);
+    Check(mended.size() == text.size() + lines.size());
+    Check(SpreadsheetReader::CloseUnterminatedQuotes(mended).empty());
 
     const SpreadsheetReader::Table rows = SpreadsheetReader::Read(text, ',', false);
     const SpreadsheetReader::Table columns = SpreadsheetReader::Read(text, ',', true);

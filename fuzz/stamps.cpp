@@ -1,4 +1,6 @@
-// The paint game's stored stamps: {"stamps":[{"name":..,"pos":{"x":..,"y":..},"order":..}]}.
+// The paint game's stored stamps: {"stamps":[{"name":..,"pos":{"x":..,"y":..},"order":..}]}, and
+// the cap that loading puts on them.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -28,5 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto &a = stamps->stamps[i], &b = again->stamps[i];
         Check(a.name == b.name && a.pos.x == b.pos.x && a.pos.y == b.pos.y && a.order == b.order);
     }
+
+    // Loading keeps at most the screen's limit, the first ones, in their order.
+    const std::size_t room = size % 200;
+    auto kept = *again;
+    const std::size_t dropped = KeepFirstStamps(kept, room);
+    Check(kept.stamps.size() == std::min(room, again->stamps.size()));
+    Check(dropped == again->stamps.size() - kept.stamps.size());
+    for (std::size_t i = 0; i < kept.stamps.size(); ++i)
+        Check(kept.stamps[i].order == again->stamps[i].order);
     return 0;
 }

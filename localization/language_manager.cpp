@@ -6,7 +6,9 @@
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/render/font.h"
 #include "engine/storage/resources.h"
+#include "localization/spreadsheet_reader.h"
 #include "localization/word_text.h"
 
 namespace {
@@ -23,6 +25,17 @@ std::optional<std::string> LoadResourceText(const engine::Runtime& runtime,
 std::string DeviceLanguageName(const engine::Runtime& runtime) {
     const auto* device = runtime.Service<engine::Device>();
     return device ? device->language : "undetermined";
+}
+
+// DecodeUtf8 turns each broken sequence into U+FFFD; only those written as such are fine.
+bool IsValidUtf8(std::string_view text) {
+    const std::u32string decoded = engine::DecodeUtf8(text);
+    const auto replacements = std::count(decoded.begin(), decoded.end(), U'\uFFFD');
+    std::ptrdiff_t written = 0;
+    for (std::size_t at = text.find("\xEF\xBF\xBD"); at != text.npos;
+         at = text.find("\xEF\xBF\xBD", at + 3))
+        ++written;
+    return replacements == written;
 }
 
 bool IsQuotedLiteral(const std::string& piece) {
@@ -45,12 +58,17 @@ void LanguageManager::Init() {
 }
 
 void LanguageManager::LoadDictionary() {
-    const std::optional<std::string> text = LoadResourceText(runtime_, resourcesPath);
+    std::optional<std::string> text = LoadResourceText(runtime_, resourcesPath);
     if (!text) {
         engine::LogError("LanguageManager: Couldn't find dictionary file at \"Resources/" +
                          resourcesPath + "\".");
         engine::DevelopmentBreak();
         return;
+    }
+    for (const int line : SpreadsheetReader::CloseUnterminatedQuotes(*text)) {
+        engine::LogWarning("LanguageManager: dictionary line " + std::to_string(line) +
+                           " opens a quote that is never closed; it is read as closed at the "
+                           "end of that line.");
     }
     std::optional<DictionaryTable> table = ParseDictionary(*text);
     if (!table) {
@@ -63,6 +81,18 @@ void LanguageManager::LoadDictionary() {
         engine::LogWarning("LanguageManager: dictionary line " + std::to_string(bad->line) +
                            " has " + std::to_string(bad->cells) + " cells instead of " +
                            std::to_string(bad->expected) + "; its texts may be misplaced.");
+    }
+    // One line per key, naming each language whose text is broken.
+    for (const auto& [key, texts] : table->words) {
+        std::string broken;
+        for (std::size_t i = 0; i < texts.size() && i < table->languages.size(); ++i)
+            if (!IsValidUtf8(texts[i]))
+                broken += (broken.empty() ? "" : ", ") + table->languages[i];
+        if (!broken.empty()) {
+            engine::LogWarning("LanguageManager: the text of \"" + key +
+                               "\" is not valid UTF-8 in " + broken +
+                               "; its broken bytes show as a box.");
+        }
     }
     dictionary_ = std::move(table->words);
     loadedLanguages = std::move(table->languages);

@@ -60,6 +60,45 @@ std::vector<std::string> SpreadsheetReader::BreakString(std::string_view raw, ch
     return cells;
 }
 
+std::vector<int> SpreadsheetReader::CloseUnterminatedQuotes(std::string& text) {
+    std::vector<int> mended;
+    std::size_t i = 0;
+    int line = 1;  // of position i
+    while (i < text.size()) {
+        // From a point outside quotes: where does the last quote that is still open start?
+        bool quoting = false;
+        std::size_t opened = 0;
+        int openedLine = line;
+        for (; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c == '\n') {
+                ++line;
+            } else if (c == kQuote) {
+                if (quoting && i + 1 < text.size() && text[i + 1] == kQuote) {
+                    ++i;  // a doubled quote
+                } else {
+                    quoting = !quoting;
+                    if (quoting) {
+                        opened = i;
+                        openedLine = line;
+                    }
+                }
+            }
+        }
+        if (!quoting) break;
+        mended.push_back(openedLine);
+        const std::size_t end = text.find('\n', opened);
+        if (end == std::string::npos) {
+            text.push_back(kQuote);
+            break;
+        }
+        text.insert(end, 1, kQuote);
+        i = end + 2;  // the start of the next line, outside quotes again
+        line = openedLine + 1;
+    }
+    return mended;
+}
+
 SpreadsheetReader::Table SpreadsheetReader::Read(std::string_view raw, char separator,
                                                  bool invertLineColn) {
     const std::string text = WithoutCarriageReturns(raw);

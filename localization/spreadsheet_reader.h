@@ -14,6 +14,11 @@ class SpreadsheetReader {
     // cells from top to bottom; columns that start below the first line are padded with "".
     static Table Read(std::string_view raw, char separator, bool invertLineColn);
 
+    // Closes every quote that would otherwise stay open to the end of the text (and swallow
+    // every line after it) at the end of the line it opened on, so reading goes on at the next
+    // line. Returns the 1-based lines that were mended.
+    static std::vector<int> CloseUnterminatedQuotes(std::string& text);
+
   private:
     // Splits one text into cells; quoted separators stay in their cell.
     static std::vector<std::string> BreakString(std::string_view raw, char separator);

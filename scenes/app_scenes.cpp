@@ -1,6 +1,8 @@
 #include "scenes/app_scenes.h"
 
-#include <cstdlib>
+#include <charconv>
+#include <optional>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -32,36 +34,39 @@ std::vector<engine::OptionSpec> AppOptionSpecs() {
 
 namespace {
 
-bool ParseIndex(const std::string& text, int& out) {
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || v < 1 || v > 100) return false;
-    out = static_cast<int>(v);
-    return true;
+constexpr long kMaxIndex = 100;
+constexpr long kMaxMonkeyEvents = 100000000;
+
+// A whole number from `min` to `max`; anything else, an overflowing one included, is none.
+std::optional<long> WholeNumber(const std::string& text, long min, long max) {
+    long v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v < min || v > max)
+        return std::nullopt;
+    return v;
 }
 
-// Queues the named demo on a player that outlives the scenes; false for an unknown name.
-bool StartDemo(engine::Runtime& runtime, const engine::Options& options) {
-    const std::string name = options.Get("demo");
+std::string NeedsNumber(const engine::Options& options, const std::string& name, long max) {
+    return "--" + name + " needs a whole number from 1 to " + std::to_string(max) + ", not \"" +
+           options.Get(name) + "\"";
+}
+
+const DemoEntry* FindDemo(const std::string& name) {
+    for (const DemoEntry& entry : Demos())
+        if (entry.name == name) return &entry;
+    return nullptr;
+}
+
+// Queues the named demo (checked by ValidateAppOptions) on a player that outlives the scenes.
+void StartDemo(engine::Runtime& runtime, const engine::Options& options) {
     DemoOptions demo;
     demo.pack = options.Get("pack", demo.pack);
-    if ((options.Has("picture") && !ParseIndex(options.Get("picture"), demo.picture)) ||
-        (options.Has("layout") && !ParseIndex(options.Get("layout"), demo.layout))) {
-        engine::LogError("--picture and --layout take a number from 1");
-        return false;
-    }
-    std::string known;
-    for (const DemoEntry& entry : Demos()) {
-        if (entry.name == name) {
-            auto& player =
-                runtime.scenes().persistentScene().CreateRoot("Demo").AddBehaviour<DemoPlayer>();
-            entry.script(player, demo);
-            return true;
-        }
-        known += " " + entry.name;
-    }
-    engine::LogError("Unknown demo \"" + name + "\"; known:" + (known.empty() ? " none" : known));
-    return false;
+    if (options.Has("picture"))
+        demo.picture = static_cast<int>(*WholeNumber(options.Get("picture"), 1, kMaxIndex));
+    if (options.Has("layout"))
+        demo.layout = static_cast<int>(*WholeNumber(options.Get("layout"), 1, kMaxIndex));
+    auto& player = runtime.scenes().persistentScene().CreateRoot("Demo").AddBehaviour<DemoPlayer>();
+    FindDemo(options.Get("demo"))->script(player, demo);
 }
 
 engine::Handle<MonkeyPlayer>& RunningMonkey() {
@@ -70,19 +75,12 @@ engine::Handle<MonkeyPlayer>& RunningMonkey() {
 }
 
 // Starts the monkey before the first scene, so it also watches start-up.
-bool StartMonkey(engine::Runtime& runtime, const engine::Options& options) {
-    char* end = nullptr;
-    const std::string text = options.Get("monkey");
-    const long events = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || events < 1) {
-        engine::LogError("--monkey takes a number of events from 1");
-        return false;
-    }
+void StartMonkey(engine::Runtime& runtime, const engine::Options& options) {
+    const long events = *WholeNumber(options.Get("monkey"), 1, kMaxMonkeyEvents);
     auto& monkey =
         runtime.scenes().persistentScene().CreateRoot("Monkey").AddBehaviour<MonkeyPlayer>();
     monkey.Begin(events, options.seedGiven ? options.seed : 1);
     RunningMonkey() = &monkey;
-    return true;
 }
 
 engine::Handle<DemoPlayer>& RunningDemo() {
@@ -110,13 +108,33 @@ void StartLayoutCheck(engine::Runtime& runtime, const engine::Options& options) 
 
 }  // namespace
 
+std::string ValidateAppOptions(const engine::Options& options) {
+    if (options.Has("demo") && !FindDemo(options.Get("demo"))) {
+        std::string known;
+        for (const DemoEntry& entry : Demos()) known += " " + entry.name;
+        return "unknown demo \"" + options.Get("demo") +
+               "\"; known:" + (known.empty() ? " none" : known);
+    }
+    for (const char* name : {"picture", "layout"})
+        if (options.Has(name) && !WholeNumber(options.Get(name), 1, kMaxIndex))
+            return NeedsNumber(options, name, kMaxIndex);
+    if (options.Has("monkey") && !WholeNumber(options.Get("monkey"), 1, kMaxMonkeyEvents))
+        return NeedsNumber(options, "monkey", kMaxMonkeyEvents);
+    return "";
+}
+
 bool StartApp(engine::Runtime& runtime, const engine::Options& options) {
+    // Options that reach here directly (tests) are checked as the command line's are.
+    if (const std::string bad = ValidateAppOptions(options); !bad.empty()) {
+        engine::LogError(bad);
+        return false;
+    }
     AnalyticsController::Of(runtime).logEvents = options.Has("log-events");
     AppPrefs::Of(runtime).CheckVersion();
     runtime.scenes().Register(kSplashSceneIndex, "Splash", BuildSplashScene);
     runtime.scenes().Register(kMainSceneIndex, "Main",
                               [](engine::Scene& scene) { BuildMainScene(scene); });
-    if (options.Has("monkey") && !StartMonkey(runtime, options)) return false;
+    if (options.Has("monkey")) StartMonkey(runtime, options);
     if (!runtime.scenes().LoadScene(kSplashSceneIndex)) return false;
     if (options.Has("check-layout")) {
         if (options.Has("demo") || options.Has("monkey")) {
@@ -128,7 +146,7 @@ bool StartApp(engine::Runtime& runtime, const engine::Options& options) {
         return true;
     }
     if (options.Has("demo")) {
-        if (!StartDemo(runtime, options)) return false;
+        StartDemo(runtime, options);
         RunningDemo() =
             runtime.scenes().persistentScene().FindRoot("Demo")->GetBehaviour<DemoPlayer>();
     }

@@ -1,5 +1,6 @@
 #pragma once
 // The app's scenes and its command-line options.
+#include <string>
 #include <vector>
 
 #include "engine/platform/options.h"
@@ -12,6 +13,9 @@ constexpr int kSplashSceneIndex = 0;
 constexpr int kMainSceneIndex = 1;
 
 std::vector<engine::OptionSpec> AppOptionSpecs();
+// The message for the first bad app option value (unknown demo, a number out of range or
+// overflowing), or "".
+std::string ValidateAppOptions(const engine::Options& options);
 // Registers the splash and main scenes and opens the splash.
 bool StartApp(engine::Runtime& runtime, const engine::Options& options);
 // Non-zero ends the run with that status.

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
+
+#include "engine/storage/file_io.h"
 
 namespace engine {
 namespace {
@@ -168,11 +168,13 @@ Result<InputScript> ParseInputScript(std::string_view text) {
 }
 
 Result<InputScript> LoadInputScript(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Result<InputScript>::Fail("cannot read input script " + file.string());
-    std::stringstream text;
-    text << in.rdbuf();
-    Result<InputScript> r = ParseInputScript(text.str());
+    auto bytes = ReadFileBounded(file, kMaxInputScriptBytes);
+    if (!bytes)
+        return Result<InputScript>::Fail("cannot read input script " + file.string() + ": " +
+                                         bytes.error());
+    std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte order mark
+    Result<InputScript> r = ParseInputScript(text);
     if (!r) return Result<InputScript>::Fail(file.string() + ": " + r.error());
     return r;
 }

@@ -49,7 +49,11 @@ inline constexpr int kKeyFrames = 1;
 // The largest window side a resize may ask for, pixels.
 inline constexpr int kMaxScriptWindowSide = 16384;
 
+// Scripts are small; a larger file is refused rather than read into memory.
+inline constexpr std::uintmax_t kMaxInputScriptBytes = 64 * 1024 * 1024;
+
 Result<InputScript> ParseInputScript(std::string_view text);
+// A regular file of at most kMaxInputScriptBytes; a leading UTF-8 byte order mark is skipped.
 Result<InputScript> LoadInputScript(const std::filesystem::path& file);
 
 }  // namespace engine

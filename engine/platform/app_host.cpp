@@ -10,6 +10,7 @@
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/input/input_script.h"
 #include "engine/platform/content_location.h"
 #include "engine/platform/frame_services.h"
 
@@ -81,6 +82,15 @@ int RunApp(int argc, const char* const* argv, const AppConfig& config) {
     if (options.version) {
         std::printf("%s %s\n", config.title.c_str(), config.version.c_str());
         return 0;
+    }
+    std::string bad = config.validate ? config.validate(options) : "";
+    // A script that cannot be read or parsed is a bad value too, found before any window opens.
+    if (bad.empty() && !options.inputFile.empty()) {
+        if (auto script = LoadInputScript(options.inputFile); !script) bad = script.error();
+    }
+    if (!bad.empty()) {
+        std::fprintf(stderr, "%s: %s\nTry --help.\n", config.title.c_str(), bad.c_str());
+        return 2;
     }
     if (!options.headless && !DisplayAvailable()) {
         LogInfo("No display found: running headless.");

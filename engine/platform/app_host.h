@@ -19,6 +19,9 @@ struct AppConfig {
     // taken from the program's own folder.
     std::vector<std::string> contentDirs;
     std::vector<OptionSpec> options;  // the app's own options
+    // Checks the app's option values before anything starts; a message ends the program with
+    // status 2, as a bad engine option does.
+    std::function<std::string(const Options&)> validate;
     // Called once every service is set: registers the scenes and loads the first one. A false
     // return ends the program with status 1 (the reason is logged).
     std::function<bool(Runtime&, const Options&)> start;

@@ -1,6 +1,7 @@
 #include "engine/storage/file_io.h"
 
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -17,20 +18,35 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file) {
+Result<std::vector<std::uint8_t>> ReadFileBounded(const std::filesystem::path& file,
+                                                  std::uintmax_t max_bytes) {
+    using Bytes = Result<std::vector<std::uint8_t>>;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    if (!std::filesystem::is_regular_file(file, ec)) return Bytes::Fail("not a regular file");
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    auto too_large = [&] {
+        return Bytes::Fail("larger than the limit of " + std::to_string(max_bytes) + " bytes");
+    };
+    if (!ec && size > max_bytes) return too_large();
     File f(std::fopen(file.c_str(), "rb"));
-    if (!f) return std::nullopt;
+    if (!f) return Bytes::Fail("cannot be read");
     std::vector<std::uint8_t> bytes;
+    if (!ec) bytes.reserve(static_cast<std::size_t>(size));
     std::uint8_t chunk[64 * 1024];
     for (;;) {
         const std::size_t n = std::fread(chunk, 1, sizeof chunk, f.get());
         bytes.insert(bytes.end(), chunk, chunk + n);
+        if (bytes.size() > max_bytes) return too_large();
         if (n < sizeof chunk) break;
     }
-    if (std::ferror(f.get())) return std::nullopt;
+    if (std::ferror(f.get())) return Bytes::Fail("cannot be read");
     return bytes;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file) {
+    auto bytes = ReadFileBounded(file, std::numeric_limits<std::uintmax_t>::max() - 1);
+    if (!bytes) return std::nullopt;
+    return std::move(bytes).value();
 }
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {

@@ -56,8 +56,13 @@ std::optional<std::filesystem::path> Resources::Find(
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view name) const {
-    auto bytes = LoadBytes(name, kTextExtensions);
-    if (!bytes) return std::nullopt;
+    const auto file = Find(name, kTextExtensions);
+    if (!file) return std::nullopt;
+    auto bytes = ReadFileBounded(*file, kMaxTextBytes);
+    if (!bytes) {
+        LogError("Resources: " + file->string() + " is not loaded: " + bytes.error());
+        return std::nullopt;
+    }
     std::string text(bytes->begin(), bytes->end());
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     return text;

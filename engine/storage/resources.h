@@ -28,6 +28,8 @@ class Resources {
                                                  std::string_view extension) const;
     bool Exists(std::string_view name, std::span<const std::string_view> extensions) const;
 
+    // Text resources (the dictionary, lists) larger than this are refused, logged.
+    static constexpr std::uintmax_t kMaxTextBytes = 16 * 1024 * 1024;
     // Tries .csv, .txt, .json, then no extension. A leading UTF-8 byte order mark is dropped.
     std::optional<std::string> LoadText(std::string_view name) const;
     // The first of `extensions` that exists, read whole.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
 
@@ -75,8 +76,27 @@ std::vector<std::u32string> BreakLines(Font& font, std::u32string_view text, int
     return lines;
 }
 
+bool CutLongText(std::string& text) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+        if (!continuation && characters++ == kMaxTextCharacters) {
+            text.resize(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void LogCutText(std::size_t bytes, std::string_view owner) {
+    LogWarning("Text of '" + std::string(owner) + "' is " + std::to_string(bytes) +
+               " bytes long; only its first " + std::to_string(kMaxTextCharacters) +
+               " characters are shown.");
+}
+
 int BuildTextMesh(UIMesh& mesh, Font& font, std::u32string_view text, const TextStyle& style,
                   const RectF& rect) {
+    text = text.substr(0, kMaxTextCharacters);
     if (text.empty() || style.pixelSize <= 0 || style.fontSize <= 0) return 0;
     const int px = style.pixelSize;
     const float scale = style.fontSize / static_cast<float>(px);  // layout units per pixel

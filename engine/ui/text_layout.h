@@ -36,13 +36,23 @@ struct TextStyle {
     Color32 color;
 };
 
+// Texts longer than this many characters are cut: no screen shows more, and a runaway text
+// (a damaged dictionary cell) would otherwise build a mesh of unbounded size.
+inline constexpr std::size_t kMaxTextCharacters = 4096;
+
+// Cuts UTF-8 text after kMaxTextCharacters code points; true when something was cut.
+bool CutLongText(std::string& text);
+// The one log line for a text of `bytes` bytes that was cut, naming its element.
+void LogCutText(std::size_t bytes, std::string_view owner);
+
 // Lines of the text, breaking at '\n' and, when maxWidthPixels > 0, wherever a line would
 // grow wider (at the last space or after a hyphen inside a word, else before the glyph that
 // does not fit).
 std::vector<std::u32string> BreakLines(Font& font, std::u32string_view text, int pixelSize,
                                        float maxWidthPixels);
 
-// Appends one quad per visible glyph placed in rect; returns the number of lines.
+// Appends one quad per visible glyph placed in rect (of at most kMaxTextCharacters characters);
+// returns the number of lines.
 int BuildTextMesh(UIMesh& mesh, Font& font, std::u32string_view text, const TextStyle& style,
                   const RectF& rect);
 

@@ -7,8 +7,12 @@
 namespace engine {
 
 void TextMesh::SetText(std::string text) {
+    const std::size_t bytes = text.size();
+    const bool cut = CutLongText(text);
     if (text == text_) return;
     text_ = std::move(text);
+    // Once per new text, not per frame that sets the same one again.
+    if (cut) LogCutText(bytes, object().name());
     dirty_ = true;
 }
 

@@ -1,6 +1,8 @@
 #include "games/differences/game_errors.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "audio/bgm.h"
 #include "audio/sound_manager.h"
@@ -41,8 +43,34 @@ void GameErrors::Init(ScreenController* _screenController) {
     for (auto& marker : progressMarkers)
         if (marker) marker->SetColor(engine::Color::White());
     progressFound.assign(progressMarkers.size(), false);
+    CountDifferences(n);
     AnalyticsController::Of(runtime()).LogEvent("game_errors", {});
     if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Pack);
+}
+
+void GameErrors::CountDifferences(const std::string& picture) {
+    const int markers = static_cast<int>(progressMarkers.size());
+    const std::vector<bool> coded = differences::CodedSlots(reference.get(), markers);
+    toFind = static_cast<int>(std::count(coded.begin(), coded.end(), true));
+    if (toFind == markers) return;
+    // A slot the map has no code for can never be found: it does not count, and its marker goes.
+    for (int slot = 0; slot < markers; ++slot)
+        if (!coded[std::size_t(slot)]) progressFound[std::size_t(slot)] = true;
+    for (int k = toFind; k < markers; ++k)
+        if (progressMarkers[std::size_t(k)])
+            progressMarkers[std::size_t(k)]->object().SetActive(false);
+    if (toFind > 0) {
+        engine::LogWarning("GameErrors: the reference map of picture " + picture +
+                           " has codes for " + std::to_string(toFind) + " of " +
+                           std::to_string(markers) + " differences; only those are to be found.");
+        return;
+    }
+    engine::LogError("GameErrors: the reference map of picture " + picture +
+                     " has no valid code, so nothing can be found; back to the pictures.");
+    engine::Handle<GameErrors> self(this);
+    finishedAnimationIn.Add([self] {
+        if (self) self->ChangeScreen(0);
+    });
 }
 
 int GameErrors::CheckReference(engine::Vec2 relativePosition) const {

@@ -29,7 +29,12 @@ class GameErrors : public BasicScreen {
     static int selectedImage;
     std::vector<engine::Handle<GameErrorsButton>> gameErrorBtns;
 
-    bool foundAll() const { return found == static_cast<int>(progressMarkers.size()); }
+    // Differences the reference map has codes for (at most one per marker).
+    int toFind = 0;
+    bool foundAll() const { return toFind > 0 && found >= toFind; }
+    // Sets toFind from the reference map (Init does): slots without a code do not count and
+    // their markers go; a picture without any code goes back to the options once it is in.
+    void CountDifferences(const std::string& picture);
 
     void Init(ScreenController* _screenController) override;
     // A tap on one of the pictures, in fractions of it; worldPosition is not used.

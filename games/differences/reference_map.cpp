@@ -37,6 +37,18 @@ std::optional<int> SlotOfCode(int code) {
     return (code - kFirstCode) / kCodesPerSlot;
 }
 
+std::vector<bool> CodedSlots(const engine::Texture* reference, int slots) {
+    std::vector<bool> coded(static_cast<std::size_t>(std::max(slots, 0)), false);
+    if (!reference || !reference->data()) return coded;
+    const std::size_t pixels = std::size_t(reference->width()) * std::size_t(reference->height());
+    const std::uint8_t* rgba = reference->data();
+    for (std::size_t i = 0; i < pixels; ++i) {
+        const std::optional<int> slot = SlotOfCode(rgba[i * 4]);
+        if (slot && *slot < slots) coded[std::size_t(*slot)] = true;
+    }
+    return coded;
+}
+
 std::optional<engine::Vec2> RelativeInRect(engine::Vec2 localPoint, engine::Vec2 size,
                                            engine::Vec2 pivot) {
     if (!(std::fabs(size.x) > 0) || !(std::fabs(size.y) > 0)) return std::nullopt;

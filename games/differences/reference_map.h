@@ -2,6 +2,7 @@
 // The pure lookups of the differences game: reading the colour-coded reference map and turning
 // positions on a picture into fractions of it and back.
 #include <optional>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -24,6 +25,9 @@ int CheckReference(const engine::Texture* reference, engine::Vec2 relativePositi
 engine::Vec2 FindCenterOfColor(const engine::Texture* reference, int colorIndex);
 // The difference slot of a red code; nullopt for codes below the first.
 std::optional<int> SlotOfCode(int code);
+// For each of the first `slots` slots, whether any pixel of the map carries one of its codes
+// (a map without pixels carries none).
+std::vector<bool> CodedSlots(const engine::Texture* reference, int slots);
 
 // A local point of a rectangle of this size and pivot, as fractions of the rectangle; nullopt
 // for a rectangle without area.

@@ -172,10 +172,26 @@ void GamePaintCanvas::LoadStamps(const std::string& data) {
         return;
     }
     const std::size_t first = stamps.size();
+    const std::size_t limit = static_cast<std::size_t>(std::max(maxStamps, 0));
+    const std::size_t stored = parsed->stamps.size();
+    if (const std::size_t dropped = KeepFirstStamps(*parsed, limit > first ? limit - first : 0)) {
+        engine::LogWarning("GamePaintCanvas: the stored stamps are " + std::to_string(stored) +
+                           ", more than the " + std::to_string(limit) +
+                           " a picture holds; the first placed are shown and " +
+                           std::to_string(dropped) + " are dropped.");
+    }
     for (Stamp& s : parsed->stamps) stamps.push_back(std::move(s));
     if (!stampArea || !gamePaint) return;
     for (std::size_t i = first; i < stamps.size(); ++i)
         stamps[i].CreateWorldObject(*stampArea, *gamePaint);
+}
+
+std::size_t KeepFirstStamps(GamePaintCanvas::StampArray& array, std::size_t room) {
+    if (array.stamps.size() <= room) return 0;
+    const std::size_t dropped = array.stamps.size() - room;
+    array.stamps.erase(array.stamps.begin() + static_cast<std::ptrdiff_t>(room),
+                       array.stamps.end());
+    return dropped;
 }
 
 // --- Zoom and bounds ------------------------------------------------------------------------

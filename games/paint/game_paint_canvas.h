@@ -89,3 +89,6 @@ std::string StampArrayToJson(const GamePaintCanvas::StampArray& array);
 // None when the text is not JSON or has no "stamps" array; entries that are not objects are
 // skipped.
 std::optional<GamePaintCanvas::StampArray> StampArrayFromJson(std::string_view text);
+// Keeps the first `room` stamps (they are stored in the order they were placed); returns how
+// many were dropped.
+std::size_t KeepFirstStamps(GamePaintCanvas::StampArray& array, std::size_t room);

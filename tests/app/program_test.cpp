@@ -1,6 +1,9 @@
 // The program as a whole: options, headless runs and what they leave behind.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "build_version.h"
 #include "engine/storage/png.h"
 #include "engine/storage/preferences_store.h"
@@ -27,9 +30,26 @@ TEST(Program, HeadlessRunLeavesAStoreThatTheNextRunReadsBack) {
 }
 
 TEST(Program, BadOptionsExitWithStatusTwoAndSayWhy) {
-    for (const char* args : {"--bogus", "--frames x", "--frames"}) {
-        auto r = RunPlaypacks(args);
-        EXPECT_EQ(r.status, 2) << args;
+    TempDir dir("pp-bad-options");
+    std::filesystem::create_directories(dir.path() / "folder");
+    std::ofstream(dir.path() / "bad.txt") << "at 1 jump\n";
+    const std::pair<std::string, const char*> cases[] = {
+        {"--bogus", "unknown option --bogus"},
+        {"--frames x", "--frames needs a whole number"},
+        {"--frames", "--frames needs"},
+        {"--monkey 0", "--monkey needs a whole number from 1"},
+        {"--monkey 99999999999999999999", "not \"99999999999999999999\""},
+        {"--demo nonsense", "unknown demo \"nonsense\"; known: "},
+        {"--demo puzzle --picture 0", "--picture needs a whole number from 1 to 100"},
+        {"--demo memory --layout abc", "--layout needs a whole number"},
+        {"--input /dev/zero", "not a regular file"},
+        {"--input " + (dir.path() / "folder").string(), "not a regular file"},
+        {"--input " + (dir.path() / "bad.txt").string(), "line 1:"},
+    };
+    for (const auto& [args, says] : cases) {
+        auto r = RunPlaypacks("--headless --data-dir " + dir.str() + " " + args);
+        EXPECT_EQ(r.status, 2) << args << "\n" << r.output;
+        EXPECT_NE(r.output.find(says), std::string::npos) << args << "\n" << r.output;
         EXPECT_NE(r.output.find("Try --help"), std::string::npos) << r.output;
     }
     auto help = RunPlaypacks("--help");

@@ -11,15 +11,19 @@ TEST(PuzzleDemo, PlaysEveryPieceToTheEndScreenAndExitsCleanly) {
     const struct {
         const char* args;
         const char* asset;
-    } cases[] = {{"--pack natal --picture 3", "natal 3"}, {"--pack verao --picture 1", "verao 1"}};
+    } cases[] = {{"--pack natal --picture 3", "natal 3"},
+                 {"--pack verao --picture 1", "verao 1"},
+                 // The smallest window, where a pixel is eight layout units.
+                 {"--pack natal --picture 1 --width 342 --height 256", "natal 1"}};
     for (const auto& c : cases) {
         const RunResult r =
             RunPlaypacks(std::string("--demo puzzle --frames 20000 --log-events ") + c.args);
         EXPECT_EQ(r.status, 0) << r.output;
         EXPECT_NE(r.output.find("demo: finished"), std::string::npos) << c.args;
+        const std::string asset = c.asset;
         const std::string event = std::string("analytics: game_puzzle current_pack=\"") +
-                                  std::string(c.asset).substr(0, std::string(c.asset).find(' ')) +
-                                  "\" current_asset=\"" + c.asset + "\" pieces_placed=\"12\"";
+                                  asset.substr(0, asset.find(' ')) + "\" current_asset=\"" +
+                                  c.asset + "\" pieces_placed=\"12\"";
         EXPECT_NE(r.output.find(event), std::string::npos) << r.output;
     }
 }

@@ -144,6 +144,33 @@ TEST_F(LocalizationTest, UnequalLinesWarnWithTheFirstBadLineAndStillLoad) {
     EXPECT_TRUE(LanguageManager::Of(runtime).ready());
 }
 
+// Damaged dictionaries are loud: each fault named once, and the lines after it still read.
+TEST_F(LocalizationTest, AnUnclosedQuoteNamesItsLineAndTheNextLinesStillLoad) {
+    engine::LogCapture log;
+    Load(
+        "keys,pt,es,en\n"
+        "note,\"two\nlines\",b,c\n"  // a quoted line break is fine
+        "play,Jogar,Jugar,\"Play\n"
+        "hello,Olá,Hola,Hello\n");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "LanguageManager: dictionary line 4 opens a quote that is never "
+                             "closed"));
+    EXPECT_EQ(LanguageManager::Of(runtime).GetWord("play"), "Play");
+    EXPECT_EQ(LanguageManager::Of(runtime).GetWord("hello"), "Hello");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+TEST_F(LocalizationTest, InvalidUtf8IsReportedOncePerKeyWithItsLanguages) {
+    engine::LogCapture log;
+    Load(
+        "keys,pt,es,en\n"
+        "play,Jog\xff\xfer,Jug\xc3,Play\n"
+        "hello,Olá,Hola,Hello \xEF\xBF\xBD\n");  // a replacement character written as such
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "the text of \"play\" is not valid UTF-8 in pt, es;"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
 TEST_F(LocalizationTest, EqualLinesDoNotWarn) {
     engine::LogCapture log;
     Load(std::string(kPtEsEn) + "\n\n", "German");

@@ -76,3 +76,25 @@ TEST(ReadColumns, OtherSeparator) {
 }
 
 }  // namespace
+
+// A quote left open would swallow every later line; it is closed where its line ends.
+TEST(CloseUnterminatedQuotes, ClosesAtTheEndOfTheOpeningLineOnly) {
+    struct Case {
+        const char* name;
+        std::string text, mended;
+        std::vector<int> lines;
+    };
+    const Case cases[] = {
+        {"balanced", "a,\"b\nc\",d\ne,f\n", "a,\"b\nc\",d\ne,f\n", {}},
+        {"open in the middle", "a,b\nc,\"d,e\nf,g\n", "a,b\nc,\"d,e\"\nf,g\n", {2}},
+        {"open on the last line", "a,b\nc,\"d", "a,b\nc,\"d\"", {2}},
+        {"doubled quotes inside", "x,\"a\"\"b\ny,z", "x,\"a\"\"b\"\ny,z", {1}},
+        {"empty", "", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = c.text;
+        EXPECT_EQ(SpreadsheetReader::CloseUnterminatedQuotes(text), c.lines);
+        EXPECT_EQ(text, c.mended);
+    }
+}

@@ -1,6 +1,10 @@
 #include "engine/input/input_script.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_player.h"
@@ -96,6 +100,36 @@ TEST(InputScript, EmptyTextIsAnEmptyScriptAndMissingFileFails) {
     ASSERT_TRUE(s.ok());
     EXPECT_TRUE(s->events.empty());
     EXPECT_FALSE(LoadInputScript("no/such/script.txt").ok());
+}
+
+// Only a regular file of a sane size is read; a byte order mark is no bad first line.
+TEST(InputScript, LoadsOnlyBoundedRegularFilesAndSkipsAByteOrderMark) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("input-script-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream(dir / "bom.txt") << "\xEF\xBB\xBF"
+                                       << "at 3 tap 10 20\n";
+        std::ofstream(dir / "huge.txt") << "at 3 tap 10 20\n";
+    }
+    // Sparse: nothing is written, the size alone is over the limit.
+    std::filesystem::resize_file(dir / "huge.txt", kMaxInputScriptBytes + 1);
+    const auto bom = LoadInputScript(dir / "bom.txt");
+    ASSERT_TRUE(bom.ok()) << bom.error();
+    EXPECT_EQ(bom->events.size(), 2u);
+
+    const std::pair<std::filesystem::path, const char*> refused[] = {
+        {dir, "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {dir / "huge.txt", "larger than the limit of 67108864 bytes"},
+    };
+    for (const auto& [file, why] : refused) {
+        SCOPED_TRACE(file.string());
+        const auto script = LoadInputScript(file);
+        ASSERT_FALSE(script.ok());
+        EXPECT_NE(script.error().find(why), std::string::npos) << script.error();
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ScriptedInputPlayer, FeedsDueEventsWithTopLeftCoordinatesFlipped) {

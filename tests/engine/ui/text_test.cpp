@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/ui/text_mesh.h"
 #include "engine/ui/ui_text.h"
 #include "ui_fixture.h"
@@ -115,6 +116,30 @@ TEST_F(TextTest, RebuildsForTheScreenPixelSizeButNotPerFrame) {
     font.generation = 1;   // the atlas grew: old uv rects are stale
     t.mesh();
     EXPECT_EQ(t.rebuildCount(), 3);
+}
+
+// A runaway text (a damaged dictionary cell of megabytes) is cut once, logged once, and its
+// mesh stays bounded; the cut never splits a character.
+TEST_F(TextTest, TextsLongerThanTheLimitAreCutWithOneLogLine) {
+    LogCapture log;
+    const std::string huge = "\xC3\xA9" + std::string(10 * 1024 * 1024, 'a');
+    UIText& t = Text("", {400, 200});
+    t.SetText(huge);
+    t.SetText(huge);  // set again each frame: no further line
+    EXPECT_EQ(DecodeUtf8(t.text()).size(), kMaxTextCharacters);
+    EXPECT_EQ(t.text().size(), kMaxTextCharacters + 1);  // "é" is two bytes
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "only its first 4096 characters are shown"));
+    EXPECT_LE(t.mesh().size(), 6 * kMaxTextCharacters);  // two triangles a glyph
+
+    auto& mesh = rootObject->CreateChild("label").AddBehaviour<TextMesh>();
+    mesh.SetText(huge);
+    EXPECT_EQ(DecodeUtf8(mesh.text()).size(), kMaxTextCharacters);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+    std::string exact(kMaxTextCharacters, 'b');
+    mesh.SetText(exact);
+    EXPECT_EQ(mesh.text(), exact);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
 }
 
 TEST_F(UITest, TextMeshSitsAtItsObjectWithoutARect) {

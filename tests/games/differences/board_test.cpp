@@ -201,4 +201,37 @@ TEST_F(DifferencesBoardTest, TapsTurnIntoFractionsWhateverThePicturesPivot) {
     EXPECT_EQ(Plays("game_errors_reject"), 2);  // the quarter-way taps
 }
 
+// A damaged map is loud and never leaves the picture unwinnable.
+TEST_F(DifferencesBoardTest, AMapWithFewerCodesCountsOnlyThoseAndOneWithoutAnyGoesBack) {
+    auto partial = BlankMap(80, 10);
+    for (int s : {1, 4}) {
+        const auto code = static_cast<unsigned char>(100 + 20 * s);
+        for (int x = 10 * s; x < 10 * s + 10; ++x)
+            for (int y = 0; y < 10; ++y) partial->SetPixel(x, y, {code, 0, 0, 255});
+        partial->SetPixel(10 * s + 5, 5, {code, code, 0, 255});
+    }
+    board->reference = partial;
+    board->CountDifferences("1");
+    EXPECT_EQ(board->toFind, 2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "has codes for 2 of 7 differences"));
+    EXPECT_TRUE(board->progressMarkers[1]->object().activeSelf());
+    EXPECT_FALSE(board->progressMarkers[2]->object().activeSelf());
+    Tap(*a, SlotAt(1));
+    Tap(*b, SlotAt(4));
+    EXPECT_TRUE(board->foundAll());
+    StepSeconds(0.7f);
+    EXPECT_EQ(controller->currentScreen()->object().name(), "DifferencesEnd");
+}
+
+TEST_F(DifferencesBoardTest, AMapWithoutAnyCodeGoesBackToThePictures) {
+    board->reference = BlankMap(80, 10);
+    board->CountDifferences("1");
+    EXPECT_EQ(board->toFind, 0);
+    EXPECT_FALSE(board->foundAll());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has no valid code"));
+    board->finishedAnimationIn.Invoke();  // as when its slide-in ends
+    StepSeconds(0.7f);
+    EXPECT_EQ(controller->currentScreen()->object().name(), "DifferencesOptions");
+}
+
 }  // namespace

@@ -200,6 +200,25 @@ TEST_F(PaintFixture, BrokenStoredStampsAndPaintingStillLoadAndGiveInputBack) {
     EXPECT_EQ(g.drawingCanvas->stamps.size(), 2u);
 }
 
+TEST_F(PaintFixture, StoredStampsBeyondTheLimitAreDroppedOnLoadFirstPlacedKept) {
+    GamePaintCanvas::StampArray many;
+    for (int i = 0; i < 200; ++i)
+        many.stamps.emplace_back("stamp_star", engine::Vec3{float(i), 0, 0}, i);
+    const paint::SaveKeys k = paint::SaveKeysFor("amigos", 1);
+    AppPrefs::Of(runtime).SetString(k.stamps, StampArrayToJson(many));
+    engine::LogCapture log;
+    GamePaint& g = OpenPaint();
+    const auto& loaded = g.drawingCanvas->stamps;
+    ASSERT_EQ(loaded.size(), 150u);
+    EXPECT_EQ(loaded.front().order, 0);
+    EXPECT_EQ(loaded.back().order, 149);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the stored stamps are 200"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "50 are dropped"));
+    g.ChangeMode(false);
+    Tap(ScreenOfPixel(g, kBodyX, kBodyY));  // full: no 151st
+    EXPECT_EQ(loaded.size(), 150u);
+}
+
 TEST_F(PaintFixture, SaveWritesThreeKeysInOneFrameAndResumes) {
     GamePaint& g = OpenPaint(1);
     Tap(ScreenOfPixel(g, kSkyX, kSkyY));
