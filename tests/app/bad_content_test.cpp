@@ -52,7 +52,9 @@ TEST(BadContent, MissingAndBrokenFilesAreLoggedOnceAndTheAppPlaysOn) {
     // The missing picture is shown as the fallback, and named once.
     EXPECT_EQ(CountOf(r.output, "natal/pack_icon"), 1) << r.output;
     EXPECT_LE(CountOf(r.output, "natal/game_puzzle_1'"), 1) << r.output;
-    EXPECT_EQ(CountOf(r.output, "LanguageManager: dictionary line"), 1) << r.output;
+    // The open quote is named once; the row it leaves short is named once as well.
+    EXPECT_EQ(CountOf(r.output, "opens a quote that is never closed"), 1) << r.output;
+    EXPECT_EQ(CountOf(r.output, "LanguageManager: dictionary line"), 2) << r.output;
 }
 
 }  // namespace
