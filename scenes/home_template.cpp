@@ -153,6 +153,9 @@ engine::TemplateRef HomeTemplate() {
         engine::Handle<BehaviourExtended> owner(&screen);
 
         ui::Backdrop(root, "ui/home/bg_home");
+        // Behind everything else on the screen: never over a name or a button, and dimmed with
+        // the screen under a popup.
+        Snow(root, screen);
         popup_look::OneLine(ui::Text(root, "Title", popup_look::TitlePlace(-kTitleBand / 2, 200),
                                      "playpacks", ui::look::kTitle, ui::look::kInk));
 
@@ -179,7 +182,6 @@ engine::TemplateRef HomeTemplate() {
                        "ui/common/btn_settings", owner, ui::ClickSound::Click, [self] {
                            if (self) self->SpawnPopup("InfoPopup");
                        });
-        Snow(root, screen);
         // The snow makes way when the child heads into a pack.
         screen.startingAnimationOut.Add([self] {
             if (self) self->AnimateParticleOut();

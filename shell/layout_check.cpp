@@ -9,6 +9,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/input/raycaster.h"
 #include "engine/render/camera.h"
+#include "engine/ui/effects/particle_system.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
@@ -72,6 +73,7 @@ struct Checker {
     const engine::SceneObject& root;
     Counts counts;
     std::vector<std::string> problems;
+    int controlsSoFar = 0;
     float width = float(camera.screenWidth()), height = float(camera.screenHeight());
 
     void Add(const engine::SceneObject& o, const std::string& what) {
@@ -143,12 +145,22 @@ struct Checker {
             Add(o, "the background does not cover the screen");
     }
 
+    // Screens draw in tree order: an effect that plays on and on (snow) comes before every
+    // control, so it never covers a name or a button.
+    void Ambient(const engine::SceneObject& o) {
+        if (controlsSoFar > 0) Add(o, "a lasting effect drawn over the controls before it");
+    }
+
     void Walk(const engine::SceneObject& o) {
         if (!o.activeInHierarchy()) return;
+        if (auto* fx = o.GetBehaviour<engine::ParticleSystem>(); fx && fx->settings().looping)
+            Ambient(o);
         if (auto* rect = o.GetBehaviour<engine::RectTransform>()) {
             if (auto* control = o.GetBehaviour<engine::Selectable>();
-                control && control->enabled() && control->IsInteractable())
+                control && control->enabled() && control->IsInteractable()) {
+                ++controlsSoFar;
                 Control(o, *rect);
+            }
             if (auto* text = o.GetBehaviour<engine::UIText>(); text && text->enabled())
                 Text(o, *text, *rect);
             if (o.name() == "Background" && o.GetBehaviour<engine::UIImage>()) Background(o, *rect);

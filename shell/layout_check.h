@@ -1,7 +1,8 @@
 #pragma once
 // Looks over a screen (or a popup) as laid out on the current window for what a child would
 // trip on: a control off screen, too small to hit, or whose centre or corners give the tap to
-// something else; a text running out of its box; a background not covering the screen.
+// something else; a text running out of its box; a background not covering the screen; a
+// lasting effect (snow) drawn over the controls.
 #include <string>
 #include <vector>
 

@@ -9,6 +9,7 @@
 #include "../engine/ui/ui_fixture.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
+#include "engine/ui/effects/particle_system.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "shell/cover_parent.h"
@@ -56,9 +57,18 @@ TEST_F(LayoutCheckTest, NamesEachKindOfProblemOnceAndPassesWhatFits) {
     bg.AddBehaviour<engine::UIImage>().SetRaycastTarget(false);
     bg.SetAsFirstSibling();
 
+    // Snow before the controls is fine; a second snow after them covers them.
+    for (const char* name : {"SnowBelow", "SnowOver"}) {
+        engine::SceneObject& snow = Centered(*rootObject, {0, 0}, {0, 0}, name).object();
+        snow.AddBehaviour<engine::ParticleSystem>().settings().looping = true;
+        if (std::string(name) == "SnowBelow") snow.SetAsFirstSibling();
+    }
+
     layout_check::Counts counts;
     const std::vector<std::string> problems = Check(&counts);
-    EXPECT_EQ(problems.size(), 5u) << testing::PrintToString(problems);
+    EXPECT_EQ(problems.size(), 6u) << testing::PrintToString(problems);
+    EXPECT_TRUE(Has(problems, "SnowOver: a lasting effect drawn over the controls"));
+    EXPECT_FALSE(Has(problems, "SnowBelow"));
     EXPECT_TRUE(Has(problems, "Off: off screen"));
     EXPECT_TRUE(Has(problems, "Tiny: smaller than 4.5 %"));
     EXPECT_TRUE(Has(problems, "Under: a tap at its top-right corner goes to ui/Cover"));

@@ -1,5 +1,7 @@
 // The puzzle screen built from its template: picture, edge pairs and tabs, scatter, snapping,
 // dragging, outlines, the end of the game and its analytics.
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <utility>
@@ -18,6 +20,21 @@ PuzzleMeshOverride& SideOf(GamePuzzle& board, int piece, int side) {
 }
 const engine::Sprite* SpriteOf(PuzzleMeshOverride& side) {
     return side.image()->sprite().get();
+}
+
+using Places = std::set<std::pair<int, int>>;
+
+std::pair<int, int> Rounded(engine::Vec3 p) {
+    return {int(std::lround(p.x)), int(std::lround(p.y))};
+}
+
+// The waiting places of the starting area as it is laid out now, world units rounded.
+Places WaitingPlaces(const GamePuzzle& board) {
+    engine::Vec3 corners[4];
+    board.startingArea->GetWorldCorners(corners);
+    Places places;
+    for (int h = 0; h < 12; ++h) places.insert(Rounded(puzzle::ScatterPosition(corners, h, 12)));
+    return places;
 }
 
 TEST_F(PuzzleTest, TempDataChoosesThePictureOfTheCurrentPack) {
@@ -76,16 +93,10 @@ TEST_F(PuzzleTest, NeighboursShareOneTabSpriteAsTabAndSocketAndOuterEdgesAreStra
 TEST_F(PuzzleTest, PiecesWaitAlternatelyDownTheLeftAndRightEdgesAtSixtyPercent) {
     GamePuzzle* board = OpenPuzzle();
     ASSERT_NE(board, nullptr);
-    engine::Vec3 corners[4];
-    board->startingArea->GetWorldCorners(corners);
-    std::set<std::pair<int, int>> expected, actual;
-    for (int h = 0; h < 12; ++h) {
-        const engine::Vec3 p = puzzle::ScatterPosition(corners, h, 12);
-        expected.insert({int(std::lround(p.x)), int(std::lround(p.y))});
-    }
+    const Places expected = WaitingPlaces(*board);
+    Places actual;
     for (const auto& piece : board->pieces) {
-        const engine::Vec3 p = piece->object().position();
-        actual.insert({int(std::lround(p.x)), int(std::lround(p.y))});
+        actual.insert(Rounded(piece->object().position()));
         EXPECT_FLOAT_EQ(piece->object().localScale().x, 0.6f);
         const engine::Vec2 at = piece->elementRect()->anchoredPosition();
         EXPECT_NEAR(at.x, piece->startingPosition.x, 0.01f);
@@ -169,21 +180,14 @@ TEST_F(PuzzleTest, WaitingPiecesMoveToTheStartingAreaLaidOutAnewAndPlacedOnesSta
     GamePuzzle* board = OpenPuzzle();
     ASSERT_NE(board, nullptr);
     Place(*board->pieces[0]);
+    // Each waiting piece on a place of the area as it is now, no two on one.
     const auto waitingPlaces = [&] {
-        engine::Vec3 corners[4];
-        board->startingArea->GetWorldCorners(corners);
-        std::set<std::pair<int, int>> expected, actual;
-        for (int h = 0; h < 12; ++h) {
-            const engine::Vec3 p = puzzle::ScatterPosition(corners, h, 12);
-            expected.insert({int(std::lround(p.x)), int(std::lround(p.y))});
-        }
-        for (const auto& piece : board->pieces) {
-            if (piece->placed) continue;
-            const engine::Vec3 p = piece->object().position();
-            if (!expected.count({int(std::lround(p.x)), int(std::lround(p.y))})) return false;
-            actual.insert({int(std::lround(p.x)), int(std::lround(p.y))});
-        }
-        return actual.size() == 11;
+        const Places expected = WaitingPlaces(*board);
+        Places actual;
+        for (const auto& piece : board->pieces)
+            if (!piece->placed) actual.insert(Rounded(piece->object().position()));
+        return actual.size() == 11 &&
+               std::includes(expected.begin(), expected.end(), actual.begin(), actual.end());
     };
     ASSERT_TRUE(waitingPlaces());
     for (const auto& size : {std::pair{768, 1366}, std::pair{2048, 1536}, std::pair{720, 1280}}) {
