@@ -4,13 +4,24 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/core/runtime.h"
 #include "packs/pack_asset_manager.h"
 #include "popups/age_gate_popup.h"
 #include "shell/analytics_controller.h"
 #include "shell/back_key.h"
 #include "shell/screen_controller.h"
 
-bool HomeScreen::appStarting = true;
+namespace {
+
+struct FirstHome {
+    bool gone = false;
+};
+
+}  // namespace
+
+bool HomeScreen::appStarting() const {
+    return !runtime().app().Get<FirstHome>().gone;
+}
 
 void HomeScreen::Init(ScreenController* _screenController) {
     BasicScreen::Init(_screenController);
@@ -28,8 +39,8 @@ void HomeScreen::OnFrame() {
 void HomeScreen::OnRemoved() {
     AnalyticsController::Of(runtime()).LogEvent(
         "home_screen", {{"interacted_with_objects", interactedWithObjects ? "true" : "false"},
-                        {"app_starting", appStarting ? "true" : "false"}});
-    appStarting = false;
+                        {"app_starting", appStarting() ? "true" : "false"}});
+    runtime().app().Get<FirstHome>().gone = true;
     BasicScreen::OnRemoved();
 }
 
@@ -93,18 +104,16 @@ engine::Routine HomeScreen::FadeOut(float duration) {
 void HomeScreen::MoreGamesButton() {
     engine::Handle<HomeScreen> self(this);
     const AnalyticsController& analytics = AnalyticsController::Of(runtime());
-    // The gate runs one list and then empties both, so each press listens once.
-    AgeGatePopup::ageGatePositive.Add([self, &analytics] {
+    AgeGatePopup* gate = AgeGatePopup::Open(ScreenController::Of(runtime()));
+    if (!gate) {
+        engine::LogWarning("HomeScreen: no AgeGatePopup to open.");
+        return;
+    }
+    gate->ageGatePositive.Add([self, &analytics] {
         analytics.LogEvent("more_games_button", {{"state", "solved_age_gate"}});
         if (self) self->MoreGames();
     });
-    AgeGatePopup::ageGateNegative.Add([&analytics] {
+    gate->ageGateNegative.Add([&analytics] {
         analytics.LogEvent("more_games_button", {{"state", "failed_age_gate"}});
     });
-    ScreenController* controller = ScreenController::Of(runtime());
-    if (!controller || !controller->CreatePopup("AgeGatePopup")) {
-        // No gate will ever run them, so they must not wait for the next one.
-        engine::LogWarning("HomeScreen: no AgeGatePopup to open.");
-        AgeGatePopup::ClearListeners();
-    }
 }

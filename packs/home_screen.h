@@ -12,8 +12,6 @@ class HomeScreen : public BasicScreen {
     // The snow effect's material; its colour's alpha fades the snow (rgb never changes).
     engine::MaterialPtr snowMaterial;
     std::string xmasPackName = "natal";
-    // True until the first home screen of the process has been destroyed.
-    static bool appStarting;
     bool interactedWithObjects = false;
 
     // The material colour the fades write.
@@ -28,6 +26,8 @@ class HomeScreen : public BasicScreen {
     void MoreGamesButton();
 
     float snowAlpha() const;
+    // True until the run's first home screen has been destroyed.
+    bool appStarting() const;
 
   protected:
     void OnFrame() override;

@@ -7,9 +7,6 @@
 #include "engine/ui/ui_text.h"
 #include "localization/language_manager.h"
 
-engine::Event<> AgeGatePopup::ageGatePositive;
-engine::Event<> AgeGatePopup::ageGateNegative;
-
 namespace {
 constexpr const char* kClearCall = "Clear";
 constexpr float kClearDelay = 0.5f;
@@ -30,10 +27,9 @@ AgeGateProblem MakeAgeGateProblem(const std::array<int, 3>& digits,
     return p;
 }
 
-std::string WithoutSpaces(const std::string& text) {
-    std::string out = text;
-    std::erase(out, ' ');
-    return out;
+AgeGatePopup* AgeGatePopup::Open(ScreenController* controller) {
+    BasicPopup* popup = controller ? controller->CreatePopup("AgeGatePopup") : nullptr;
+    return popup ? dynamic_cast<AgeGatePopup*>(popup) : nullptr;
 }
 
 void AgeGatePopup::ClearListeners() {
@@ -60,7 +56,7 @@ void AgeGatePopup::SetProblem() {
                            [&language](const std::string& key) { return language.GetWord(key); });
     rightAnswer = std::move(p.rightAnswer);
     if (auto* t = problemText.get()) t->SetText(std::move(p.text));
-    SetInput("");
+    SetTyped("");
 }
 
 void AgeGatePopup::KeyPress(int number) {
@@ -68,20 +64,15 @@ void AgeGatePopup::KeyPress(int number) {
         CancelCall(kClearCall);
         Clear();
     }
-    std::string typed = input();
-    const std::size_t n = WithoutSpaces(typed).size();
-    if (n == 0)
-        typed += std::to_string(number);
-    else if (n < rightAnswer.size())
-        typed += "  " + std::to_string(number);
-    SetInput(typed);
+    if (typed_.empty() || typed_.size() < rightAnswer.size())
+        SetTyped(typed_ + std::to_string(number));
     SetInputColor(defaultColor);
-    if (WithoutSpaces(input()).size() >= rightAnswer.size()) OnSubmit();
+    if (typed_.size() >= rightAnswer.size()) OnSubmit();
 }
 
 void AgeGatePopup::OnSubmit() {
     engine::Handle<AgeGatePopup> self(this);
-    if (WithoutSpaces(input()) == rightAnswer) {
+    if (typed_ == rightAnswer) {
         lerpColor = rightColor;
         Finish();
         // A listener may have destroyed the gate outright.
@@ -97,7 +88,7 @@ void AgeGatePopup::OnSubmit() {
 
 void AgeGatePopup::Clear() {
     toClear = false;
-    SetInput("");
+    SetTyped("");
 }
 
 void AgeGatePopup::Finish() {
@@ -127,13 +118,15 @@ void AgeGatePopup::OnRemoved() {
     BasicPopup::OnRemoved();
 }
 
-std::string AgeGatePopup::input() const {
-    const engine::UIText* t = inputText.get();
-    return t ? t->text() : std::string();
-}
-
-void AgeGatePopup::SetInput(std::string text) {
-    if (auto* t = inputText.get()) t->SetText(std::move(text));
+void AgeGatePopup::SetTyped(std::string digits) {
+    typed_ = std::move(digits);
+    // Two spaces between the digits, so each reads on its own.
+    std::string shown;
+    for (char digit : typed_) {
+        if (!shown.empty()) shown += "  ";
+        shown += digit;
+    }
+    if (auto* t = inputText.get()) t->SetText(std::move(shown));
 }
 
 void AgeGatePopup::SetInputColor(engine::Color c) {

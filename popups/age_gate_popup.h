@@ -1,7 +1,7 @@
 #pragma once
 // The parental gate: three digits named in words must be typed on a keypad. The outcome
-// reaches the callers through two static callback lists, which are emptied whenever a gate
-// finishes, is cancelled or is destroyed, so listeners never carry over to the next gate.
+// reaches the callers through the gate's two callback lists, which are emptied whenever it
+// finishes, is cancelled or is destroyed.
 #include <array>
 #include <functional>
 #include <string>
@@ -32,13 +32,13 @@ AgeGateProblem MakeAgeGateProblem(const std::array<int, 3>& digits,
                                   const std::string& separator, const std::string& end,
                                   const std::function<std::string(const std::string&)>& word);
 
-// Text with every space removed.
-std::string WithoutSpaces(const std::string& text);
-
 class AgeGatePopup : public BasicPopup {
   public:
-    static engine::Event<> ageGatePositive;
-    static engine::Event<> ageGateNegative;
+    // Opens a gate over the controller's screen; none without a controller or the template.
+    static AgeGatePopup* Open(ScreenController* controller);
+
+    engine::Event<> ageGatePositive;
+    engine::Event<> ageGateNegative;
 
     engine::Handle<engine::UIText> problemText;
     engine::Handle<engine::UIText> inputText;
@@ -57,7 +57,9 @@ class AgeGatePopup : public BasicPopup {
     void Cancel();
 
     // Empties both lists; copies are run so a listener may already queue for the next gate.
-    static void ClearListeners();
+    void ClearListeners();
+    // The digits typed so far.
+    const std::string& typed() const { return typed_; }
 
   protected:
     void OnFrame() override;
@@ -65,11 +67,11 @@ class AgeGatePopup : public BasicPopup {
 
   private:
     void SetProblem();
-    std::string input() const;
-    void SetInput(std::string text);
+    void SetTyped(std::string digits);
     void SetInputColor(engine::Color c);
 
     std::array<std::string, 10> names{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    std::string typed_;
     bool toClear = false;
     float timeChangedColor = 0;
     engine::Color lerpColor = engine::Color::White();

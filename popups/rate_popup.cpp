@@ -57,12 +57,10 @@ void RatePopup::ReminderChangedState(bool newState) {
 void RatePopup::BtnRateNow() {
     clickedRate = true;
     engine::Handle<RatePopup> self(this);
-    const engine::CallbackId id = AgeGatePopup::ageGatePositive.Add([self] {
-        if (self) self->BtnRateNowResult();
-    });
-    // Without a gate the listener would wait for the next one, so it goes again.
-    if (!screenController || !screenController->CreatePopup("AgeGatePopup"))
-        AgeGatePopup::ageGatePositive.Remove(id);
+    if (AgeGatePopup* gate = AgeGatePopup::Open(screenController.get()))
+        gate->ageGatePositive.Add([self] {
+            if (self) self->BtnRateNowResult();
+        });
 }
 
 void RatePopup::BtnRateNowResult() {

@@ -69,9 +69,15 @@ void StartDemo(engine::Runtime& runtime, const engine::Options& options) {
     FindDemo(options.Get("demo"))->script(player, demo);
 }
 
-engine::Handle<MonkeyPlayer>& RunningMonkey() {
-    static engine::Handle<MonkeyPlayer> monkey;
-    return monkey;
+// What this run plays by itself, if anything; AfterAppFrame reads its status.
+struct RunningTools {
+    engine::Handle<MonkeyPlayer> monkey;
+    engine::Handle<DemoPlayer> demo;
+    engine::Handle<LayoutWatch> watch;
+};
+
+RunningTools& Running(engine::Runtime& runtime) {
+    return runtime.app().Get<RunningTools>();
 }
 
 // Starts the monkey before the first scene, so it also watches start-up.
@@ -80,17 +86,7 @@ void StartMonkey(engine::Runtime& runtime, const engine::Options& options) {
     auto& monkey =
         runtime.scenes().persistentScene().CreateRoot("Monkey").AddBehaviour<MonkeyPlayer>();
     monkey.Begin(events, options.seedGiven ? options.seed : 1);
-    RunningMonkey() = &monkey;
-}
-
-engine::Handle<DemoPlayer>& RunningDemo() {
-    static engine::Handle<DemoPlayer> demo;
-    return demo;
-}
-
-engine::Handle<LayoutWatch>& RunningLayoutWatch() {
-    static engine::Handle<LayoutWatch> watch;
-    return watch;
+    Running(runtime).monkey = &monkey;
 }
 
 // Plays every game and opens the popups, holding at each new screen to look it over.
@@ -102,8 +98,8 @@ void StartLayoutCheck(engine::Runtime& runtime, const engine::Options& options) 
     player.chainDemos = true;
     player.holdWhile = [w = engine::Handle<LayoutWatch>(&watch)] { return w && w->holding(); };
     QueueLayoutTour(player, DemoOptions{});
-    RunningLayoutWatch() = &watch;
-    RunningDemo() = &player;
+    Running(runtime).watch = &watch;
+    Running(runtime).demo = &player;
 }
 
 }  // namespace
@@ -147,16 +143,17 @@ bool StartApp(engine::Runtime& runtime, const engine::Options& options) {
     }
     if (options.Has("demo")) {
         StartDemo(runtime, options);
-        RunningDemo() =
+        Running(runtime).demo =
             runtime.scenes().persistentScene().FindRoot("Demo")->GetBehaviour<DemoPlayer>();
     }
     return true;
 }
 
-int AfterAppFrame(engine::Runtime&) {
-    if (const MonkeyPlayer* monkey = RunningMonkey().get()) return monkey->status();
-    const DemoPlayer* demo = RunningDemo().get();
-    if (const LayoutWatch* watch = RunningLayoutWatch().get();
+int AfterAppFrame(engine::Runtime& runtime) {
+    const RunningTools& running = Running(runtime);
+    if (const MonkeyPlayer* monkey = running.monkey.get()) return monkey->status();
+    const DemoPlayer* demo = running.demo.get();
+    if (const LayoutWatch* watch = running.watch.get();
         watch && demo && demo->status() == 0 && demo->finished())
         return watch->Finish();
     if (demo) return demo->status();

@@ -39,8 +39,7 @@ void PictureButton(engine::SceneObject& grid, int index, GameErrorsOptions& scre
                                             engine::Handle<BehaviourExtended>(&screen),
                                             ui::ClickSound::Click, [self, index] {
                                                 if (!self) return;
-                                                self->SetTempData(std::to_string(index));
-                                                self->ChangeScreen(1);
+                                                self->ChangeScreen(1, {.picture = index});
                                             });
     button.object().AddBehaviour<SetPackSprite>().asset = "game_errors_" + n + "_a";
     // A magnifier badge says which game the pictures are for.

@@ -71,13 +71,11 @@ void LayoutButton(engine::SceneObject& grid, GameMemoryOptions& screen, int inde
               {0.1f, 0.08f, 0.25f, 0.22f})
         .SetRaycastTarget(false);
     engine::Handle<GameMemoryOptions> self(&screen);
-    const std::string choice = std::to_string(index);
     engine::Button& button = ui::PushButton(
         cell, "Button", ui::Place::At({0.5f, 1}, {0, -280}, {540, 540}), "",
-        engine::Handle<BehaviourExtended>(&screen), ui::ClickSound::Click, [self, choice] {
+        engine::Handle<BehaviourExtended>(&screen), ui::ClickSound::Click, [self, index] {
             if (!self) return;
-            self->SetTempData(choice);
-            self->ChangeScreen(1);
+            self->ChangeScreen(1, {.layout = index});
         });
     engine::UIImage& face = *button.object().GetBehaviour<engine::UIImage>();
     face.SetColor(ui::look::kInk);

@@ -22,14 +22,12 @@ void PictureButton(engine::SceneObject& grid, GamePaintOptions& screen, int inde
     ui::Panel(cell, "Shadow", ui::Place::Fill(-4, -26, -26, -4), {0.1f, 0.08f, 0.25f, 0.22f})
         .SetRaycastTarget(false);
     engine::Handle<GamePaintOptions> self(&screen);
-    const std::string choice = std::to_string(index);
     engine::Button& button = ui::PushButton(cell, "Button", ui::Place::Fill(), "",
                                             engine::Handle<BehaviourExtended>(&screen),
-                                            ui::ClickSound::Click, [self, choice] {
+                                            ui::ClickSound::Click, [self, index] {
                                                 if (!self) return;
                                                 self->InteractedWithObjects();
-                                                self->SetTempData(choice);
-                                                self->ChangeScreen(1);
+                                                self->ChangeScreen(1, {.picture = index});
                                             });
     // A thick dark frame around white paper, as everywhere in the app.
     button.object().GetBehaviour<engine::UIImage>()->SetColor(ui::look::kInk);

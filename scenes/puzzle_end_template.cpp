@@ -41,8 +41,7 @@ engine::TemplateRef PuzzleEndTemplate() {
         engine::UIImage& picture =
             ui::Image(solved, "Picture", ui::Place::Center({}, kPicture), "");
         picture.SetRaycastTarget(false);
-        picture.object().AddBehaviour<SetPackSprite>().asset =
-            "game_puzzle_" + std::to_string(BehaviourExtended::TempDataAsInt() + 1);
+        screen.solvedPicture = &picture.object().AddBehaviour<SetPackSprite>();
         ui::puzzle::PictureFrame(solved, {}, kPicture);
 
         ui::puzzle::BurstLook hearts;

@@ -32,8 +32,7 @@ void PictureButton(engine::SceneObject& grid, GamePuzzleOptions& screen, int ind
                                             engine::Handle<BehaviourExtended>(&screen),
                                             ui::ClickSound::Click, [self, index] {
                                                 if (!self) return;
-                                                self->SetTempData(std::to_string(index));
-                                                self->ChangeScreen(1);
+                                                self->ChangeScreen(1, {.picture = index});
                                             });
     button.object().AddBehaviour<SetPackSprite>().asset =
         "game_puzzle_" + std::to_string(index + 1);

@@ -19,7 +19,7 @@ void BasicScreen::OnFirstFrame() {
     if (!screenController) engine::Destroy(object());
 }
 
-void BasicScreen::ChangeScreen(int preset) {
+void BasicScreen::ChangeScreen(int preset, ScreenArgs next) {
     if (changeScreenTweenInstance && !changeScreenTweenInstance->removed()) return;
     if (preset < 0 || preset >= static_cast<int>(screenChangePresets.size())) {
         engine::LogError("ScreenChangePreset not found.");
@@ -32,20 +32,20 @@ void BasicScreen::ChangeScreen(int preset) {
     SoundManager::Of(runtime()).PlaySound("ui_transition", {.unique = object().id()});
     engine::SceneObject* from = controller->ScreenDirection(-p.direction);
     engine::SceneObject* to = controller->ScreenDirection(p.direction);
-    BasicScreen* next = controller->CreateScreen(
-        p.nextScreenName, from ? from->position() : controller->object().position());
-    if (!next) {
+    BasicScreen* nextScreen = controller->CreateScreen(
+        p.nextScreenName, from ? from->position() : controller->object().position(), next);
+    if (!nextScreen) {
         engine::LogError("BasicScreen not found.");
         return;
     }
-    engine::Handle<BasicScreen> nextHandle(next);
+    engine::Handle<BasicScreen> nextHandle(nextScreen);
     NT::Config in = NT::NewConfig();
     in.Property(NT::Property::position, object().position())
         .Ease(NT::EaseType::CubicEaseInOut)
         .OnFinish([nextHandle] {
             if (nextHandle) nextHandle->finishedAnimationIn.Invoke();
         });
-    changeScreenTweenInstance = NightTween::Create(&next->object(), p.animationSpeed(), in);
+    changeScreenTweenInstance = NightTween::Create(&nextScreen->object(), p.animationSpeed(), in);
     engine::Handle<BasicScreen> self(this);
     NT::Config out = NT::NewConfig();
     out.Property(NT::Property::position, to ? to->position() : controller->object().position())
@@ -54,7 +54,7 @@ void BasicScreen::ChangeScreen(int preset) {
             if (self) self->TransitionEnd();
         });
     NightTween::Create(&object(), p.animationSpeed(), out);
-    controller->SetCurrentScreen(next);
+    controller->SetCurrentScreen(nextScreen);
     ScreenController::AddInputLock(runtime(), engine::Handle<engine::Tracked>(this));
     startingAnimationOut.Invoke();
 }

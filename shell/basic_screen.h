@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "shell/behaviour_extended.h"
+#include "shell/screen_args.h"
 #include "shell/screen_controller.h"
 #include "tween/night_tween.h"
 
@@ -22,12 +23,16 @@ class BasicScreen : public BehaviourExtended {
     engine::Handle<ScreenController> screenController;
     std::vector<ScreenChangePreset> screenChangePresets;
     NightTween::InstanceHandle changeScreenTweenInstance;
+    // What the change to this screen handed it; set before Init.
+    ScreenArgs args;
 
     bool init() const { return init_; }
 
     virtual void Init(ScreenController* _screenController);
     void SpawnPopup(const std::string& popupName);
-    void ChangeScreen(int preset);
+    // Passes this screen's own arguments on.
+    void ChangeScreen(int preset) { ChangeScreen(preset, args); }
+    void ChangeScreen(int preset, ScreenArgs next);
 
   protected:
     void OnFirstFrame() override;

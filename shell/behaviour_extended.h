@@ -1,6 +1,6 @@
 #pragma once
 // The base of the app's own behaviours: a cached element rectangle, creation and removal
-// hooks, the value handed from one screen to the next, and small commands for scene wiring.
+// hooks, and small commands for scene wiring.
 #include <array>
 #include <string>
 
@@ -14,9 +14,6 @@ class RectTransform;
 
 class BehaviourExtended : public engine::Behaviour {
   public:
-    // Handed from one screen to the next; "" at program start, never cleared.
-    static std::string tempData;
-
     // The option markers of the sound command strings, in this order.
     std::array<std::string, 4> specialSoundParams{",loop", ",int", ",unique(", ",volume("};
 
@@ -27,7 +24,6 @@ class BehaviourExtended : public engine::Behaviour {
     // Asks the platform to quit the app.
     virtual void QQQ();
 
-    void SetTempData(const std::string& data) { tempData = data; }
     // No store actions are wired yet; both stay harmless.
     void RateApp() {}
     void MoreGames() {}
@@ -40,9 +36,6 @@ class BehaviourExtended : public engine::Behaviour {
     Sound* CreateSound(const std::string& parameters);
     void StopSound(const std::string& parameters);
     void SetVolume(const std::string& parameters);
-
-    // tempData as a decimal integer; 0 when it does not parse.
-    static int TempDataAsInt();
 
   protected:
     void OnCreate() override { OnCreated(); }

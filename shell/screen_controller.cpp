@@ -92,14 +92,18 @@ void ScreenController::SetCurrentScreen(BasicScreen* screen) {
     currentScreen_ = screen;
 }
 
-BasicScreen* ScreenController::CreateScreen(const std::string& targetName, engine::Vec3 position) {
+BasicScreen* ScreenController::CreateScreen(const std::string& targetName, engine::Vec3 position,
+                                            ScreenArgs args) {
     const engine::TemplateRef* t = FindTemplate(screenTemplates, targetName);
     if (!t) return nullptr;
     engine::SceneObject& copy = (*t)->Instantiate(&object(), position, object().rotation());
     copy.SetPosition(position);
     copy.SetName(targetName);
     BasicScreen* screen = copy.GetBehaviour<BasicScreen>();
-    if (screen) screen->Init(this);
+    if (screen) {
+        screen->args = args;
+        screen->Init(this);
+    }
     return screen;
 }
 

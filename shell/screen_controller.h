@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/core/template.h"
 #include "shell/behaviour_extended.h"
+#include "shell/screen_args.h"
 
 namespace engine {
 class InputDispatcher;
@@ -44,7 +45,8 @@ class ScreenController : public BehaviourExtended {
     BasicScreen* currentScreen() const;
     void SetCurrentScreen(BasicScreen* screen);
 
-    BasicScreen* CreateScreen(const std::string& targetName, engine::Vec3 position);
+    BasicScreen* CreateScreen(const std::string& targetName, engine::Vec3 position,
+                              ScreenArgs args = {});
     BasicPopup* CreatePopup(const std::string& targetName);
     void ChangeScreen(int preset);
     engine::SceneObject* ScreenDirection(Direction dir) const;

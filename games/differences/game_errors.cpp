@@ -14,8 +14,6 @@
 #include "packs/pack_asset_manager.h"
 #include "shell/analytics_controller.h"
 
-int GameErrors::selectedImage = 1;
-
 namespace {
 
 constexpr float kFoundAllDelay = 0.5f;
@@ -33,7 +31,7 @@ engine::SpritePtr PackSprite(engine::Runtime& runtime, const std::string& asset)
 
 void GameErrors::Init(ScreenController* _screenController) {
     BasicScreen::Init(_screenController);
-    selectedImage = TempDataAsInt() + 1;
+    selectedImage = args.picture + 1;
     const std::string n = std::to_string(selectedImage);
     if (versionA) versionA->SetSprite(PackSprite(runtime(), "game_errors_" + n + "_a"));
     if (versionB) versionB->SetSprite(PackSprite(runtime(), "game_errors_" + n + "_b"));

@@ -26,7 +26,7 @@ class GameErrors : public BasicScreen {
     std::vector<bool> progressFound;
     int found = 0;
     // The picture played last, from 1; kept after the board is gone for the end screen.
-    static int selectedImage;
+    int selectedImage = 1;
     std::vector<engine::Handle<GameErrorsButton>> gameErrorBtns;
 
     // Differences the reference map has codes for (at most one per marker).

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/ui/ui_image.h"
-#include "games/differences/game_errors.h"
 #include "packs/pack_asset_manager.h"
 
 void GameErrorsEnd::Init(ScreenController* _screenController) {
@@ -11,5 +10,5 @@ void GameErrorsEnd::Init(ScreenController* _screenController) {
     const PackAssetManager* packs = PackAssetManager::Of(runtime());
     if (correctImage && packs)
         correctImage->SetSprite(
-            packs->GetSprite("game_errors_" + std::to_string(GameErrors::selectedImage) + "_a"));
+            packs->GetSprite("game_errors_" + std::to_string(args.picture + 1) + "_a"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Where the child picks the differences picture; the picture buttons of its template hand the
-// choice on through tempData.
+// choice on with the screen change.
 #include "shell/basic_screen.h"
 
 class GameErrorsOptions : public BasicScreen {

@@ -13,7 +13,7 @@
 
 void GameMemory::Init(ScreenController* _screenController) {
     BasicScreen::Init(_screenController);
-    currentSetup = TempDataAsInt();
+    currentSetup = args.layout;
     if (!HasSetup() && !setups.empty()) {
         // Only the options screen sets the index; anything else gets the first layout.
         engine::LogWarning("GameMemory: no layout " + std::to_string(currentSetup) +

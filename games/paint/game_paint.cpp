@@ -20,8 +20,6 @@
 #include "shell/analytics_controller.h"
 #include "shell/app_prefs.h"
 
-std::int32_t GamePaint::selectedImage = 0;
-
 namespace {
 
 // The PNG decoder hands pixels over in this order.
@@ -52,7 +50,7 @@ void GamePaint::OnCreated() {
 
 void GamePaint::Init(ScreenController* _screenController) {
     BasicScreen::Init(_screenController);
-    selectedImage = TempDataAsInt() + 1;
+    selectedImage = args.picture + 1;
     PackAssetManager* packs = PackAssetManager::Of(runtime());
     packName = packs ? packs->currentPack : "";
     assetName = "game_paint_" + std::to_string(selectedImage);

@@ -26,7 +26,7 @@ class TexturePainter;
 class GamePaint : public BasicScreen {
   public:
     engine::Handle<TexturePainter> paintComponent;
-    static std::int32_t selectedImage;
+    std::int32_t selectedImage = 0;
     std::string packName;
     std::string assetName;
     engine::Handle<engine::RectTransform> paperLimits;

@@ -81,7 +81,7 @@ void GamePuzzle::RandomizeVariants() {
 void GamePuzzle::Init(ScreenController* _screenController) {
     BasicScreen::Init(_screenController);
     if (endParticle) endParticle->Stop();
-    selectedImage_ = TempDataAsInt() + 1;
+    selectedImage_ = args.picture + 1;
     ShowPicture();
     FixMatchReferences();
     RandomizeVariants();

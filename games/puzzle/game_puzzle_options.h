@@ -1,6 +1,6 @@
 #pragma once
 // The puzzle's options screen: the pack's puzzle pictures; choosing one opens the puzzle on it
-// (the template wires each button to SetTempData and the preset to the puzzle screen).
+// (the template wires each button to the puzzle screen's preset with the picture's index).
 #include "shell/basic_screen.h"
 
 class GamePuzzleOptions : public BasicScreen {

@@ -1,8 +1,7 @@
 #pragma once
 // Runs the whole app in this process, headless, with steps played through the real input path
 // by a DemoPlayer, so a test can read the running screens, the store and the mixed sound.
-// Statics of the app are reset before and after, so one run never leaks into the next: a run
-// that reuses a data folder is a restart.
+// Each run is a fresh app; a run that reuses a data folder is a restart.
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,14 +27,8 @@ struct AppRun {
     std::vector<std::string> extraArgs;  // e.g. {"--lang", "de"}
     int width = 1024, height = 768;
 
-    static void ResetStatics() {
-        HomeScreen::appStarting = true;
-        AgeGatePopup::ClearListeners();
-    }
-
     // Plays the steps; the exit status (0 when the steps reached Finish).
     int Play(const std::function<void(DemoPlayer&, engine::Runtime&)>& steps) const {
-        ResetStatics();
         std::vector<std::string> args = {"playpacks",  "--headless",
                                          "--frames",   "6000",
                                          "--width",    std::to_string(width),
@@ -57,7 +50,6 @@ struct AppRun {
         };
         config.afterFrame = [&](engine::Runtime&) { return player ? player->status() : 0; };
         const int status = engine::RunApp(static_cast<int>(argv.size()), argv.data(), config);
-        ResetStatics();
         return status;
     }
 

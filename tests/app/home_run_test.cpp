@@ -103,13 +103,6 @@ std::vector<std::string> ButtonsMissingTheirFeel(bool expectBackButton) {
 
 class HomeRun : public ::testing::Test {
   protected:
-    HomeRun() {
-        // Another in-process run may have gone before in this test program.
-        HomeScreen::appStarting = true;
-        AgeGatePopup::ClearListeners();
-    }
-    ~HomeRun() override { AgeGatePopup::ClearListeners(); }
-
     // Runs the app with the given steps queued on a player; returns the exit status.
     int Run(const std::function<void(DemoPlayer&, engine::Runtime&)>& steps) {
         args = {"playpacks", "--headless", "--frames",     "5000",       "--width",

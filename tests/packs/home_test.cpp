@@ -172,7 +172,6 @@ TEST_F(HomeTest, SnowStaysInvisibleWithoutTheChristmasPackAndFadeOutStartsFromFu
 TEST_F(HomeTest, AnalyticsSayWhetherTheAppWasStartingAndWhetherDecorationsWereTouched) {
     engine::LogCapture log;
     AnalyticsController::Of(runtime).logEvents = true;
-    HomeScreen::appStarting = true;
     HomeScreen& first = MakeHome();
     first.InteractedWithObjects();
     engine::Destroy(first.object());

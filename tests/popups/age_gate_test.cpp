@@ -50,10 +50,11 @@ TEST(AgeGateProblem, NamesTheDigitsInWords) {
 
 class AgeGateTest : public PopupTest {
   protected:
-    AgeGateTest() {
-        AgeGatePopup::ageGatePositive.Add([this] { ++positive; });
-        AgeGatePopup::ageGateNegative.Add([this] { ++negative; });
+    AgeGateTest() { OpenListened(); }
+    void OpenListened() {
         gate = OpenShown<AgeGatePopup>("AgeGatePopup");
+        gate->ageGatePositive.Add([this] { ++positive; });
+        gate->ageGateNegative.Add([this] { ++negative; });
     }
     std::string input() const { return gate->inputText->text(); }
     engine::Color inputColor() const { return gate->inputText->color(); }
@@ -67,7 +68,7 @@ class AgeGateTest : public PopupTest {
         return w;
     }
     bool listsEmpty() const {
-        return AgeGatePopup::ageGatePositive.empty() && AgeGatePopup::ageGateNegative.empty();
+        return gate->ageGatePositive.empty() && gate->ageGateNegative.empty();
     }
 
     int positive = 0, negative = 0;
@@ -107,7 +108,7 @@ TEST_F(AgeGateTest, WrongAnswerFlashesKeepsTheProblemAndClearsHalfASecondLater) 
     Type(WrongAnswer());
     EXPECT_EQ(inputColor(), gate->wrongColor);
     EXPECT_EQ(positive + negative, 0);
-    EXPECT_EQ(AgeGatePopup::ageGatePositive.size(), 1u);
+    EXPECT_EQ(gate->ageGatePositive.size(), 1u);
     EXPECT_EQ(gate->targetState, State::Active);
 
     StepSeconds(0.25f);
@@ -151,18 +152,16 @@ TEST_F(AgeGateTest, BothListsAreEmptiedHoweverTheGateEnds) {
                                 {Ending::ClosedOtherwise, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.ending));
-        if (!gate) {
-            AgeGatePopup::ageGatePositive.Add([this] { ++positive; });
-            AgeGatePopup::ageGateNegative.Add([this] { ++negative; });
-            gate = OpenShown<AgeGatePopup>("AgeGatePopup");
-        }
+        if (!gate) OpenListened();
         positive = negative = 0;
         switch (c.ending) {
             case Ending::Answered:
                 Type(gate->rightAnswer);
+                EXPECT_TRUE(listsEmpty());
                 break;
             case Ending::Cancelled:
                 Press(*gate, "Card/Close");
+                EXPECT_TRUE(listsEmpty());
                 break;
             case Ending::Destroyed:
                 engine::DestroyImmediate(gate->object());
@@ -175,15 +174,20 @@ TEST_F(AgeGateTest, BothListsAreEmptiedHoweverTheGateEnds) {
         EXPECT_FALSE(gate);
         EXPECT_EQ(positive, c.positive);
         EXPECT_EQ(negative, c.negative);
-        EXPECT_TRUE(listsEmpty());
     }
 }
 
-TEST_F(AgeGateTest, ASuccessListenerMayQueueForTheNextGate) {
+TEST_F(AgeGateTest, ASuccessListenerMayOpenTheNextGateAndListenToIt) {
     int next = 0;
-    AgeGatePopup::ageGatePositive.Add([&] { AgeGatePopup::ageGatePositive.Add([&] { ++next; }); });
+    engine::Handle<AgeGatePopup> second;
+    gate->ageGatePositive.Add([&] {
+        second = AgeGatePopup::Open(controller.get());
+        if (second) second->ageGatePositive.Add([&] { ++next; });
+    });
     Type(gate->rightAnswer);
-    EXPECT_EQ(AgeGatePopup::ageGatePositive.size(), 1u);
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second.Is(gate.get()));
+    EXPECT_EQ(second->ageGatePositive.size(), 1u);
     EXPECT_EQ(next, 0);
 }
 
@@ -195,7 +199,8 @@ TEST_F(AgeGateTest, ComingBackFromUnderAnotherPopupStartsAfresh) {
     StepSeconds(1);
     EXPECT_EQ(gate->currentState(), State::Active);
     EXPECT_EQ(input(), "");
-    EXPECT_EQ(AgeGatePopup::ageGatePositive.size(), 1u);
+    EXPECT_EQ(gate->typed(), "");
+    EXPECT_EQ(gate->ageGatePositive.size(), 1u);
 }
 
 }  // namespace

@@ -136,9 +136,10 @@ TEST_F(PopupButtonsTest, TheShownPopupsCloseButtonWinsOverEverythingUnderIt) {
     bool cancelled = false;
     auto rate = OpenShown<RatePopup>("RatePopup");
     Press(*rate, "Card/RateNow");
-    AgeGatePopup::ageGateNegative.Add([&] { cancelled = true; });
     StepSeconds(0.8f);
     ASSERT_EQ(Top(), "AgeGatePopup");
+    ScreenController::ActivePopups(runtime).back().As<AgeGatePopup>()->ageGateNegative.Add(
+        [&] { cancelled = true; });
 
     // The gate is on top: the key cancels it and leaves the reminder and the screen alone.
     BackKey();

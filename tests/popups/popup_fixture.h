@@ -34,19 +34,13 @@ class PopupTest : public ::testing::Test {
         runtime.SetService<engine::PreferencesStore>(store.get());
         runtime.SetService<engine::Resources>(&resources);
         runtime.SetService<engine::Device>(&device);
-        harness::ResetAppStatics(runtime);
+        harness::StartLanguageAndAnalytics(runtime);
         AppPrefs::Of(runtime).GetInt(
             "rateTryCount");  // the first-start check runs before a case writes
-        AgeGatePopup::ClearListeners();
         runtime.scenes().Register(1, "main", [this](engine::Scene& scene) { Build(scene); });
         scene = runtime.scenes().LoadScene(1);
         Step();
     }
-    ~PopupTest() override {
-        harness::ClearAppStatics();
-        AgeGatePopup::ClearListeners();
-    }
-
     void Step(int frames = 1) { harness::StepFrames(runtime, frames); }
     void StepSeconds(float s) { Step(harness::Frames(s)); }
 

@@ -90,10 +90,10 @@ TEST_F(RatePopupTest, ReportsTheFourButtonStates) {
                 auto gate = TopGate();
                 ASSERT_TRUE(gate);
                 Press(*gate, "Card/Close");
+                EXPECT_TRUE(gate->ageGatePositive.empty());
                 StepSeconds(1);
                 // The reminder stays, shown again, until it is closed.
                 EXPECT_EQ(rate->currentState(), State::Active);
-                EXPECT_TRUE(AgeGatePopup::ageGatePositive.empty());
                 Press(*rate, "Card/Close");
                 break;
             }
@@ -138,7 +138,8 @@ TEST_F(RatePopupTest, WithoutAGateTheRateButtonLeavesNoListenerBehind) {
                   [](const engine::TemplateRef& t) { return t->name() == "AgeGatePopup"; });
     auto rate = OpenShown<RatePopup>("RatePopup");
     rate->BtnRateNow();
-    EXPECT_TRUE(AgeGatePopup::ageGatePositive.empty());
+    EXPECT_TRUE(ScreenController::ActivePopups(runtime).back().Is(rate.get()));
+    EXPECT_EQ(rate->currentState(), State::Active);
 }
 
 }  // namespace

@@ -110,17 +110,11 @@ inline ScreenController& AddScreenController(engine::Scene& s) {
     return c;
 }
 
-// The app's statics as a fresh start has them, with analytics events written to the log; call
-// it once the runtime has its services (the dictionary is read through them).
-inline void ResetAppStatics(engine::Runtime& runtime) {
+// The dictionary loaded as at start-up, and analytics events written to the log; call it once
+// the runtime has its services (the dictionary is read through them).
+inline void StartLanguageAndAnalytics(engine::Runtime& runtime) {
     LanguageManager::Of(runtime).Init();
     AnalyticsController::Of(runtime).logEvents = true;
-    BehaviourExtended::tempData = "";
-}
-
-// Leaves nothing of a test's statics to the next one.
-inline void ClearAppStatics() {
-    BehaviourExtended::tempData = "";
 }
 
 }  // namespace harness

@@ -67,7 +67,7 @@ TEST_F(DifferencesBoardTest, StartsWithSevenWhiteMarkersAndBothPicturesOfThePack
     EXPECT_EQ(board->gameErrorBtns.size(), 2u);
     EXPECT_EQ(board->versionA->sprite(), sprites.Load("packs/natal/game_errors_1_a"));
     EXPECT_EQ(board->versionB->sprite(), sprites.Load("packs/natal/game_errors_1_b"));
-    EXPECT_EQ(GameErrors::selectedImage, 1);
+    EXPECT_EQ(board->selectedImage, 1);
     EXPECT_EQ(initEvents, std::vector<std::string>{"analytics: game_errors"});
 }
 

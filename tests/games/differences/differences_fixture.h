@@ -42,27 +42,25 @@ class DifferencesTest : public ::testing::Test {
         runtime.SetService<engine::Resources>(&resources);
         runtime.SetService<engine::SpriteLibrary>(&sprites);
         runtime.SetService<engine::Device>(&device);
-        harness::ResetAppStatics(runtime);
+        harness::StartLanguageAndAnalytics(runtime);
         runtime.scenes().Register(1, "main", [this](engine::Scene& s) { Build(s); });
         runtime.scenes().LoadScene(1);
         Step();
     }
-    ~DifferencesTest() override { harness::ClearAppStatics(); }
 
     void Step(int frames = 1) { harness::StepFrames(runtime, frames); }
     void StepSeconds(float s) { Step(harness::Frames(s)); }
 
     // Leaves the stand-in home through a preset (0 options, 1 board, 2 end) with the picture
-    // index in tempData, and lets the slide end.
+    // index, and lets the slide end.
     template <class S>
-    S* Open(int preset, const std::string& tempData = "0") {
-        BehaviourExtended::tempData = tempData;
-        controller->currentScreen()->ChangeScreen(preset);
+    S* Open(int preset, int picture = 0) {
+        controller->currentScreen()->ChangeScreen(preset, {.picture = picture});
         StepSeconds(0.7f);
         return dynamic_cast<S*>(controller->currentScreen());
     }
-    GameErrors* OpenBoard(const std::string& tempData = "0") {
-        GameErrors* board = Open<GameErrors>(1, tempData);
+    GameErrors* OpenBoard(int picture = 0) {
+        GameErrors* board = Open<GameErrors>(1, picture);
         EXPECT_NE(board, nullptr);
         return board;
     }

@@ -30,10 +30,9 @@ TEST_F(DifferencesTest, OptionsOfferEveryPictureOfThePackAndHandTheChoiceOn) {
         .Find("Pictures/Picture_3/Button")
         ->GetBehaviour<engine::Button>()
         ->onClick.Invoke();
-    EXPECT_EQ(BehaviourExtended::tempData, "2");
     auto* board = dynamic_cast<GameErrors*>(controller->currentScreen());
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(GameErrors::selectedImage, 3);
+    EXPECT_EQ(board->selectedImage, 3);
     EXPECT_EQ(board->versionA->sprite(), sprites.Load("packs/natal/game_errors_3_a"));
     StepSeconds(0.7f);
     EXPECT_EQ(Events("game_errors_options"),
@@ -41,30 +40,27 @@ TEST_F(DifferencesTest, OptionsOfferEveryPictureOfThePackAndHandTheChoiceOn) {
                   FormatAnalyticsEvent("game_errors_options", {{"current_pack", "natal"}})});
 }
 
-TEST_F(DifferencesTest, BoardReadsTempDataOnceAndPlayAgainReplaysIt) {
-    struct Case {
-        const char* data;
-        int picture;
-    };
-    const Case cases[] = {{"", 1}, {"abc", 1}, {" 2 ", 3}, {"+3", 4}, {"-1", 0}};
-    for (const Case& c : cases) {
-        BehaviourExtended::tempData = c.data;
-        // From the stand-in home first, then through the end screen's play again.
-        controller->currentScreen()->ChangeScreen(1);
+TEST_F(DifferencesTest, ThePictureHandedOnReachesTheEndScreenAndPlayAgainReplaysIt) {
+    // From the stand-in home first, then each time through the end screen's play again.
+    controller->currentScreen()->ChangeScreen(1, {.picture = 2});
+    for (int round = 0; round < 3; ++round) {
         StepSeconds(0.7f);
         auto* board = dynamic_cast<GameErrors*>(controller->currentScreen());
-        ASSERT_NE(board, nullptr) << '"' << c.data << '"';
-        EXPECT_EQ(GameErrors::selectedImage, c.picture) << '"' << c.data << '"';
+        ASSERT_NE(board, nullptr) << round;
+        EXPECT_EQ(board->selectedImage, 3) << round;
+        EXPECT_EQ(board->versionA->sprite(), sprites.Load("packs/natal/game_errors_3_a"));
         board->ChangeScreen(1);
         StepSeconds(0.7f);
-        ASSERT_NE(dynamic_cast<GameErrorsEnd*>(controller->currentScreen()), nullptr);
+        auto* end = dynamic_cast<GameErrorsEnd*>(controller->currentScreen());
+        ASSERT_NE(end, nullptr) << round;
+        EXPECT_EQ(end->correctImage->sprite(), sprites.Load("packs/natal/game_errors_3_a"));
+        end->ChangeScreen(1);
     }
 }
 
 TEST_F(DifferencesTest, EndScreenShowsPictureAOfTheSolvedPicture) {
     packs->currentPack = "verao";
-    GameErrors::selectedImage = 4;
-    auto* end = Open<GameErrorsEnd>(2);
+    auto* end = Open<GameErrorsEnd>(2, 3);
     ASSERT_NE(end, nullptr);
     ASSERT_TRUE(end->correctImage);
     EXPECT_EQ(end->correctImage->sprite(), sprites.Load("packs/verao/game_errors_4_a"));
@@ -72,7 +68,6 @@ TEST_F(DifferencesTest, EndScreenShowsPictureAOfTheSolvedPicture) {
 
 TEST_F(DifferencesTest, HeartSoundFollowsTheDelayThenTheEffectsDuration) {
     // The template's values: 0.3 s, then one burst every 1.5 s.
-    GameErrors::selectedImage = 1;
     controller->currentScreen()->ChangeScreen(2);
     const float created = runtime.clock().time();
     auto* end = dynamic_cast<GameErrorsEnd*>(controller->currentScreen());

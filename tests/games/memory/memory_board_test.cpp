@@ -55,7 +55,7 @@ TEST_F(MemoryBoardTest, EachLayoutDealsItsPairsFaceDownIntoItsOwnContainer) {
         {{3, 2}, 6, "3x2"},    {{4, 3}, 12, "4x3"}, {{3, 3}, 8, "3x3"},
         {{2.9f, 2}, 4, "3x2"}, {{6, 4}, 24, "6x4"},
     };
-    GameMemory& board = Board("1");
+    GameMemory& board = Board(1);
     engine::SceneObject& container = board.gridContainers[1]->object();
     for (const Case& c : cases) {
         board.setups[1] = c.setup;
@@ -85,17 +85,16 @@ TEST_F(MemoryBoardTest, EachLayoutDealsItsPairsFaceDownIntoItsOwnContainer) {
 
 TEST_F(MemoryBoardTest, TheChoiceFromTheOptionsScreenPicksTheLayoutAndAnythingElsePicksTheFirst) {
     struct Case {
-        const char* tempData;
+        int layout;
         int setup;
         int cards;
     } cases[] = {
-        {"0", 0, 6}, {"1", 1, 12},  {" +2 ", 2, 16}, {"3", 3, 24},
-        {"", 0, 6},  {"two", 0, 6}, {"7", 0, 6},     {"-1", 0, 6},
+        {0, 0, 6}, {1, 1, 12}, {2, 2, 16}, {3, 3, 24}, {7, 0, 6}, {-1, 0, 6},
     };
     for (const Case& c : cases) {
-        GameMemory& board = Board(c.tempData);
-        EXPECT_EQ(board.currentSetup, c.setup) << '"' << c.tempData << '"';
-        EXPECT_EQ(static_cast<int>(board.parts().size()), c.cards) << '"' << c.tempData << '"';
+        GameMemory& board = Board(c.layout);
+        EXPECT_EQ(board.currentSetup, c.setup) << c.layout;
+        EXPECT_EQ(static_cast<int>(board.parts().size()), c.cards) << c.layout;
         EXPECT_EQ(board.wrongPairCount + board.rightPairCount, 0);
         engine::Destroy(board.object());
         Step();
@@ -106,7 +105,7 @@ TEST_F(MemoryBoardTest, TheChoiceFromTheOptionsScreenPicksTheLayoutAndAnythingEl
 
 TEST_F(MemoryBoardTest, AMissingPictureShowsTheFallbackAndOnlyNoPictureAtAllIsWarnedAbout) {
     packs->currentPack = "no_such_pack";
-    GameMemory& board = Board("0");
+    GameMemory& board = Board(0);
     for (auto* card : Cards(board)) EXPECT_EQ(card->sprite(), packs->missingSprite);
     // The cards say nothing while the fallback stands in; the pack names the missing file.
     EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Missing part"));
@@ -139,7 +138,7 @@ void FindAllPairs(MemoryFixture& f, GameMemory& board) {
 }
 
 TEST_F(MemoryBoardTest, TheLastPairStartsTheTwoSecondCountdownToTheEndScreenAtItsSecondTap) {
-    GameMemory& board = Board("0");
+    GameMemory& board = Board(0);
     FindAllPairs(*this, board);
     ASSERT_EQ(board.pairsRemaining, 0);
     EXPECT_EQ(board.rightPairCount, 3);
@@ -154,7 +153,7 @@ TEST_F(MemoryBoardTest, TheLastPairStartsTheTwoSecondCountdownToTheEndScreenAtIt
 }
 
 TEST_F(MemoryBoardTest, TheEventCarriesTheLayoutLabelInItsParameterNames) {
-    GameMemory& board = Board("1");
+    GameMemory& board = Board(1);
     EXPECT_EQ(Events("game_memory"), std::vector<std::string>{"analytics: game_memory"});
     Trio t = Pick(board);
     t.a->Turn();

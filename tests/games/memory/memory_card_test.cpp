@@ -75,7 +75,7 @@ TEST_F(MemoryCardTest, ATapSpinsTheCardFaceUpInTwoThirdsOfASecondSwellingOnTheWa
 }
 
 TEST_F(MemoryCardTest, TapsAreIgnoredSilentlyWhileTurningOnFoundCardsAndWhenTwoAreTurned) {
-    GameMemory& board = Board("1");
+    GameMemory& board = Board(1);
     Trio t = Pick(board);
     ASSERT_TRUE(t.twin && t.other);
 
@@ -124,7 +124,7 @@ TEST_F(MemoryCardTest, TapsAreIgnoredSilentlyWhileTurningOnFoundCardsAndWhenTwoA
 }
 
 TEST_F(MemoryCardTest, AMismatchCountsAtOnceAndTurnsBackHalfASecondAfterTheSecondCardIsUp) {
-    GameMemory& board = Board("1");
+    GameMemory& board = Board(1);
     Trio t = Pick(board);
     Tap(t.a);
     Step(10);
@@ -153,7 +153,7 @@ TEST_F(MemoryCardTest, AMismatchCountsAtOnceAndTurnsBackHalfASecondAfterTheSecon
 }
 
 TEST_F(MemoryCardTest, AMatchPopsBothCardsPlaysTheEffectsAndLeavesThemFaceUpAtEightTenths) {
-    GameMemory& board = Board("1");
+    GameMemory& board = Board(1);
     Trio t = Pick(board);
     Tap(t.a);
     Step(10);

@@ -36,7 +36,6 @@ class MemoryFixture : public ::testing::Test {
         runtime.SetService<engine::Resources>(&resources);
         runtime.SetService<engine::SpriteLibrary>(&sprites);
         AnalyticsController::Of(runtime).logEvents = true;
-        BehaviourExtended::tempData.clear();
         runtime.scenes().Register(1, "main", [this](engine::Scene& s) { Build(s); });
         runtime.scenes().LoadScene(1);
         Step();
@@ -45,15 +44,14 @@ class MemoryFixture : public ::testing::Test {
     ~MemoryFixture() override { AnalyticsController::Of(runtime).logEvents = false; }
 
     void Step(int frames = 1) { harness::StepFrames(runtime, frames); }
-    BasicScreen* Open(const std::string& name) {
-        BasicScreen* s = controller->CreateScreen(name, {0, 0, 0});
+    BasicScreen* Open(const std::string& name, ScreenArgs args = {}) {
+        BasicScreen* s = controller->CreateScreen(name, {0, 0, 0}, args);
         controller->SetCurrentScreen(s);
         return s;
     }
     // The board dealt for the layout that the options screen would hand over.
-    GameMemory& Board(const std::string& choice = "0") {
-        BehaviourExtended::tempData = choice;
-        auto* board = dynamic_cast<GameMemory*>(Open("Memory"));
+    GameMemory& Board(int layout = 0) {
+        auto* board = dynamic_cast<GameMemory*>(Open("Memory", {.layout = layout}));
         EXPECT_NE(board, nullptr);
         return *board;
     }

@@ -22,7 +22,6 @@ TEST_F(MemoryScreensTest, ALayoutButtonHandsItsIndexToTheBoardItOpens) {
     for (int layout : {2, 4}) {
         BasicScreen* options = Open("MemoryOptions");
         Press(*options, "Layouts/Layout_" + std::to_string(layout) + "/Button");
-        EXPECT_EQ(BehaviourExtended::tempData, std::to_string(layout - 1));
         auto* board = dynamic_cast<GameMemory*>(controller->currentScreen());
         ASSERT_NE(board, nullptr);
         EXPECT_EQ(board->currentSetup, layout - 1);
@@ -133,7 +132,7 @@ TEST(MemoryGridFit, CornerRoomComesOffTheSidesInLandscapeAndTheEndsInPortrait) {
 
 TEST_F(MemoryScreensTest, EveryLayoutLaysItsCardsOutInEvenRowsInsideTheScreen) {
     for (int layout = 0; layout < 4; ++layout) {
-        GameMemory& board = Board(std::to_string(layout));
+        GameMemory& board = Board(layout);
         Step(2);
         engine::UpdateLayout(runtime);
         const engine::Vec2 setup = board.setups[static_cast<std::size_t>(layout)];

@@ -51,7 +51,6 @@ class PaintFixture : public ::testing::Test {
         runtime.onEndOfFrame.Add([this] {
             if (prefs) prefs->CommitPending();
         });
-        BehaviourExtended::tempData = "";
         runtime.scenes()
             .persistentScene()
             .CreateRoot("Events")
@@ -90,8 +89,7 @@ class PaintFixture : public ::testing::Test {
     }
     // Opens picture index (from 0) from the stand-in home and waits until input opens.
     GamePaint& OpenPaint(int index = 0) {
-        BehaviourExtended::tempData = std::to_string(index);
-        Current()->ChangeScreen(1);
+        Current()->ChangeScreen(1, {.picture = index});
         Step(60);
         auto* paint = dynamic_cast<GamePaint*>(Current());
         EXPECT_NE(paint, nullptr);

@@ -244,8 +244,7 @@ TEST_F(PaintFixture, SaveWritesThreeKeysInOneFrameAndResumes) {
 
     OpenPrefs();  // what the next start finds
     Step(60);
-    BehaviourExtended::tempData = "1";
-    Current()->ChangeScreen(1);
+    Current()->ChangeScreen(1, {.picture = 1});
     Step(60);
     auto* again = dynamic_cast<GamePaint*>(Current());
     ASSERT_NE(again, nullptr);

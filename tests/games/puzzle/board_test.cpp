@@ -37,15 +37,15 @@ Places WaitingPlaces(const GamePuzzle& board) {
     return places;
 }
 
-TEST_F(PuzzleTest, TempDataChoosesThePictureOfTheCurrentPack) {
+TEST_F(PuzzleTest, ThePictureHandedOnChoosesThePictureOfTheCurrentPack) {
     const struct {
-        const char* tempData;
+        int index;
         int picture;
-    } cases[] = {{"0", 1}, {"2", 3}, {" +1 ", 2}, {"", 1}, {"two", 1}, {"99999999999", 1}};
+    } cases[] = {{0, 1}, {2, 3}, {1, 2}, {3, 4}};
     for (const auto& c : cases) {
-        GamePuzzle* board = Open<GamePuzzle>(1, c.tempData);
-        ASSERT_NE(board, nullptr) << c.tempData;
-        EXPECT_EQ(board->selectedImage(), c.picture) << c.tempData;
+        GamePuzzle* board = Open<GamePuzzle>(1, c.index);
+        ASSERT_NE(board, nullptr) << c.index;
+        EXPECT_EQ(board->selectedImage(), c.picture) << c.index;
         const engine::SpritePtr shown = board->bg->sprite();
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown, ui::Sprite("packs/natal/game_puzzle_" + std::to_string(c.picture)));
@@ -237,7 +237,7 @@ TEST_F(PuzzleTest, APairLosesItsOutlineWhenBothPiecesAreInWhicheverLandsLast) {
 }
 
 TEST_F(PuzzleTest, LeavingAfterFivePiecesLogsThePiecesPlaced) {
-    GamePuzzle* board = OpenPuzzle("2");
+    GamePuzzle* board = OpenPuzzle(2);
     ASSERT_NE(board, nullptr);
     ASSERT_EQ(Events("game_puzzle"), std::vector<std::string>{"analytics: game_puzzle"});
     for (int k : {0, 3, 4, 8, 11}) Place(*board->pieces[k]);

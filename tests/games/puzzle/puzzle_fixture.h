@@ -47,12 +47,11 @@ class PuzzleTest : public ::testing::Test {
         runtime.SetService<engine::Resources>(&resources);
         runtime.SetService<engine::SpriteLibrary>(&sprites);
         runtime.SetService<engine::Device>(&device);
-        harness::ResetAppStatics(runtime);
+        harness::StartLanguageAndAnalytics(runtime);
         runtime.scenes().Register(1, "main", [this](engine::Scene& s) { Build(s); });
         runtime.scenes().LoadScene(1);
         Step();
     }
-    ~PuzzleTest() override { harness::ClearAppStatics(); }
 
     void SetScreen(int w, int h) {
         camera.SetScreenSize(w, h);
@@ -61,18 +60,17 @@ class PuzzleTest : public ::testing::Test {
     void Step(int frames = 1) { harness::StepFrames(runtime, frames, &input); }
     void StepSeconds(float s) { Step(harness::Frames(s)); }
 
-    // Leaves the stand-in home by preset (0 options, 1 puzzle, 2 end) with tempData set, and
-    // lets the slide end.
+    // Leaves the stand-in home by preset (0 options, 1 puzzle, 2 end) with the picture index,
+    // and lets the slide end.
     template <class S>
-    S* Open(int preset, const std::string& tempData = "0") {
-        BehaviourExtended::tempData = tempData;
-        controller->currentScreen()->ChangeScreen(preset);
+    S* Open(int preset, int picture = 0) {
+        controller->currentScreen()->ChangeScreen(preset, {.picture = picture});
         StepSeconds(0.7f);
         return dynamic_cast<S*>(controller->currentScreen());
     }
     // The puzzle with every piece at its waiting place.
-    GamePuzzle* OpenPuzzle(const std::string& tempData = "0") {
-        GamePuzzle* p = Open<GamePuzzle>(1, tempData);
+    GamePuzzle* OpenPuzzle(int picture = 0) {
+        GamePuzzle* p = Open<GamePuzzle>(1, picture);
         StepSeconds(1.2f);
         return p;
     }

@@ -24,7 +24,6 @@ TEST_F(PuzzleTest, EachPictureButtonOpensThePuzzleOnItsPicture) {
             ButtonAt(*options, "Pictures/Choice_" + std::to_string(n) + "/Picture");
         ASSERT_NE(button, nullptr) << n;
         button->onClick.Invoke();
-        EXPECT_EQ(BehaviourExtended::tempData, std::to_string(n - 1));
         StepSeconds(0.7f);
         auto* board = dynamic_cast<GamePuzzle*>(controller->currentScreen());
         ASSERT_NE(board, nullptr) << n;
@@ -57,7 +56,7 @@ TEST_F(PuzzleTest, OptionsReportWhetherADecorationWasTouched) {
 }
 
 TEST_F(PuzzleTest, EndScreenShowsTheSolvedPictureAndHasItsWaysOut) {
-    auto* end = Open<GamePuzzleEnd>(2, "3");
+    auto* end = Open<GamePuzzleEnd>(2, 3);
     ASSERT_NE(end, nullptr);
     Step();
     engine::SceneObject* solved = end->object().Find("Solved/Picture");

@@ -1,0 +1,11 @@
+#include "games/puzzle/game_puzzle_end.h"
+
+#include <string>
+
+#include "packs/set_pack_sprite.h"
+
+void GamePuzzleEnd::Init(ScreenController* _screenController) {
+    HeartEndScreen::Init(_screenController);
+    // The picture is shown on its first frame, after this.
+    if (solvedPicture) solvedPicture->asset = "game_puzzle_" + std::to_string(args.picture + 1);
+}
