@@ -1,4 +1,4 @@
-// A tap on the largest region of a 2048 x 2048 colouring picture, next to a plain pass that
+// A tap on the largest region of a 2048 x 2048 coloring picture, next to a plain pass that
 // writes the same number of pixels: the fill's cost over the bare memory writes.
 #include <benchmark/benchmark.h>
 

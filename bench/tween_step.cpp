@@ -11,7 +11,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
-#include "tween/night_tween.h"
+#include "tween/tween.h"
 
 namespace {
 
@@ -23,12 +23,12 @@ void BM_TweenStep(benchmark::State& state) {
     engine::Scene* scene = runtime.scenes().LoadScene(0);
     for (int i = 0; i < kTweens; ++i) {
         engine::SceneObject& o = scene->CreateRoot("o");
-        NT::Config c = NT::NewConfig();
+        tween::Config c = tween::NewConfig();
         // Endless, so every step of the benchmark blends.
-        c.Property(NT::Property::localPosition, engine::Vec3(100, float(i), 0))
-            .Ease(NT::EaseType::CubicEaseInOut)
-            .Loops(-1, NT::LoopType::Yoyo);
-        NightTween::Create(&o, 1.0f, c);
+        c.Property(tween::Property::localPosition, engine::Vec3(100, float(i), 0))
+            .Ease(tween::EaseType::CubicEaseInOut)
+            .Loops(-1, tween::LoopType::Yoyo);
+        tween::Start(&o, 1.0f, c);
     }
     for (int i = 0; i < 3; ++i) runtime.RunFrame(1.0 / 60.0);  // past the delay step
     long long allocations = 0;
@@ -54,7 +54,7 @@ void BM_PlainCurveLoop(benchmark::State& state) {
         t += 1.0f / 60.0f;
         if (t > 1) t -= 1;
         for (int i = 0; i < kTweens; ++i) {
-            const float e = NT::Ease(NT::EaseType::CubicEaseInOut, t);
+            const float e = tween::Ease(tween::EaseType::CubicEaseInOut, t);
             values[i] = starts[i] + (ends[i] - starts[i]) * e;
         }
         benchmark::DoNotOptimize(values.data());

@@ -1,4 +1,4 @@
-// PNG files of any colour type and depth, as packs and saves hold them.
+// PNG files of any color type and depth, as packs and saves hold them.
 #include "engine/storage/png.h"
 
 #include <cstddef>

@@ -4,8 +4,8 @@
 #include "audio/sound_manager.h"
 #include "engine/ui/effects/particle_system.h"
 
-void HeartEndScreen::Init(ScreenController* _screenController) {
-    BasicScreen::Init(_screenController);
+void HeartEndScreen::Init(ScreenController* owner) {
+    BasicScreen::Init(owner);
     if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Home);
     StartRoutine(HeartPopSound());
 }

@@ -15,7 +15,7 @@ class HeartEndScreen : public BasicScreen {
     // Its main duration sets the rhythm of the sound.
     engine::Handle<engine::ParticleSystem> heartParticle;
 
-    void Init(ScreenController* _screenController) override;
+    void Init(ScreenController* owner) override;
 
   protected:
     // After the delay, one sound per main duration of the effect while it is set. An effect

@@ -4,8 +4,8 @@
 #include "packs/pack_asset_manager.h"
 #include "shell/analytics_controller.h"
 
-void GameSelect::Init(ScreenController* _screenController) {
-    BasicScreen::Init(_screenController);
+void GameSelect::Init(ScreenController* owner) {
+    BasicScreen::Init(owner);
     // Menus keep the home music; only the games switch to the pack's.
     if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Home);
 }

@@ -4,7 +4,7 @@
 
 class GameSelect : public BasicScreen {
   public:
-    void Init(ScreenController* _screenController) override;
+    void Init(ScreenController* owner) override;
 
   protected:
     void OnRemoved() override;

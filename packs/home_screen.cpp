@@ -23,8 +23,8 @@ bool HomeScreen::appStarting() const {
     return !runtime().app().Get<FirstHome>().gone;
 }
 
-void HomeScreen::Init(ScreenController* _screenController) {
-    BasicScreen::Init(_screenController);
+void HomeScreen::Init(ScreenController* owner) {
+    BasicScreen::Init(owner);
     if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Home);
     AnimateParticleIn();
 }

@@ -9,17 +9,17 @@
 
 class HomeScreen : public BasicScreen {
   public:
-    // The snow effect's material; its colour's alpha fades the snow (rgb never changes).
+    // The snow effect's material; its color's alpha fades the snow (rgb never changes).
     engine::MaterialPtr snowMaterial;
     std::string xmasPackName = "natal";
     bool interactedWithObjects = false;
 
-    // The material colour the fades write.
+    // The material color the fades write.
     static constexpr const char* kSnowColor = "_Color";
     static constexpr float kFadeInDuration = 1.0f;
     static constexpr float kFadeOutDuration = 0.5f;
 
-    void Init(ScreenController* _screenController) override;
+    void Init(ScreenController* owner) override;
     void InteractedWithObjects() { interactedWithObjects = true; }
     void AnimateParticleIn();
     void AnimateParticleOut();

@@ -1,6 +1,6 @@
 #pragma once
 // Shows the snow as visible as its material says: the particle drawing ignores the material
-// colour, so the alpha of "_Color" is copied into the canvas group over the effect each frame.
+// color, so the alpha of "_Color" is copied into the canvas group over the effect each frame.
 #include "engine/core/behaviour.h"
 #include "engine/render/material.h"
 

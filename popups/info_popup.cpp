@@ -24,8 +24,8 @@ std::vector<AnParam> InfoPopupParams(bool musicInitial, bool musicNow, bool sfxI
     return p;
 }
 
-void InfoPopup::Init(ScreenController* _screenController) {
-    BasicPopup::Init(_screenController);
+void InfoPopup::Init(ScreenController* owner) {
+    BasicPopup::Init(owner);
     if (runtime().platform() == engine::Platform::Android)
         for (const auto& o : disableOnAndroid)
             if (o) o->SetActive(false);

@@ -23,7 +23,7 @@ class InfoPopup : public BasicPopup {
     engine::Handle<engine::Toggle> musicToggle;
     engine::Handle<engine::Toggle> sfxToggle;
 
-    void Init(ScreenController* _screenController) override;
+    void Init(ScreenController* owner) override;
     void OnMusicToggle(bool state);
     void OnSFXToggle(bool state);
     // For development language buttons wired in the template.

@@ -37,8 +37,8 @@ bool RatePopup::TryOpen(engine::Runtime& runtime) {
     return controller->CreatePopup("RatePopup") != nullptr;
 }
 
-void RatePopup::Init(ScreenController* _screenController) {
-    BasicPopup::Init(_screenController);
+void RatePopup::Init(ScreenController* owner) {
+    BasicPopup::Init(owner);
     reminderState = AppPrefs::Of(runtime()).GetInt(kDisableKey, 0) == 1;
     if (auto* t = toggle.get()) {
         t->SetIsOnWithoutNotify(reminderState);

@@ -19,7 +19,7 @@ class RatePopup : public BasicPopup {
     // Once per start, after the home screen exists: opens the reminder when due.
     static bool TryOpen(engine::Runtime& runtime);
 
-    void Init(ScreenController* _screenController) override;
+    void Init(ScreenController* owner) override;
     void BtnRateNow();
     void ReminderChangedState(bool newState);
 

@@ -14,9 +14,9 @@ constexpr float kKey = 250;  // keypad keys: large, for grown-up thumbs
 constexpr float kKeyGap = 40;
 
 // Two rows of five, 1 to 5 over 6 to 0 like the top row of a keyboard; without the key
-// sprites, coloured shapes with the digit.
+// sprites, colored shapes with the digit.
 void Keypad(engine::SceneObject& card, engine::Handle<AgeGatePopup> gate) {
-    constexpr engine::Color colours[5] = {
+    constexpr engine::Color colors[5] = {
         look::kBlue, look::kGreen, look::kOrange, look::kRed, {0.62f, 0.42f, 0.92f, 1}};
     for (int i = 0; i < 10; ++i) {
         const int digit = (i + 1) % 10;
@@ -25,7 +25,7 @@ void Keypad(engine::SceneObject& card, engine::Handle<AgeGatePopup> gate) {
             {(col - 2) * (kKey + kKeyGap), -175 - row * (kKey + kKeyGap)}, {kKey, kKey});
         engine::Button& key = look::SpriteButton(
             card, "Key" + std::to_string(digit), place, "ui/popups/key_" + std::to_string(digit),
-            std::to_string(digit), colours[col], {gate}, [gate, digit] {
+            std::to_string(digit), colors[col], {gate}, [gate, digit] {
                 if (gate) gate->KeyPress(digit);
             });
         if (engine::SceneObject* label = key.object().Find("Label"))

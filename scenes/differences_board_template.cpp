@@ -4,9 +4,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
-#include "games/differences/game_errors.h"
-#include "games/differences/game_errors_button.h"
-#include "games/differences/magnifyer_controller.h"
+#include "games/differences/differences_button.h"
+#include "games/differences/differences_game.h"
+#include "games/differences/magnifier.h"
 #include "games/differences/picture_pair_fit.h"
 #include "games/differences/pop_in.h"
 #include "scenes/button_kit.h"
@@ -34,29 +34,29 @@ engine::TemplateRef MarkTemplate(const char* name, const char* sprite, float siz
 }
 
 engine::UIImage& Picture(engine::SceneObject& area, const char* name,
-                         GameErrorsButton::Version version) {
+                         DifferencesButton::Version version) {
     engine::SceneObject& frame =
         ui::Rect(area, std::string("Frame") + name, ui::Place::Center({}, {1000, 750}));
     popup_look::Shape(frame, "Border", ui::Place::Fill(-26, -26, -26, -26), ui::look::kWhite, 40)
         .SetRaycastTarget(false);
     engine::UIImage& image = ui::Image(frame, std::string("Picture") + name, ui::Place::Fill(), "");
-    auto& button = image.object().AddBehaviour<GameErrorsButton>();
+    auto& button = image.object().AddBehaviour<DifferencesButton>();
     button.image = &image;
     button.version = version;
     return image;
 }
 
-MagnifyerController& Magnifier(engine::SceneObject& area) {
+Magnifier& AddMagnifier(engine::SceneObject& area) {
     engine::SceneObject& glass = ui::Rect(area, "Magnifier", ui::Place::Center({}, {300, 300}));
     auto& group = glass.AddBehaviour<engine::CanvasGroup>();
     group.alpha = 0;
     group.blocksRaycasts = false;
     ui::Image(glass, "Glass", ui::Place::Fill(), "ui/differences/magnifier")
         .SetRaycastTarget(false);
-    return glass.AddBehaviour<MagnifyerController>();
+    return glass.AddBehaviour<Magnifier>();
 }
 
-void Markers(engine::SceneObject& root, GameErrors& board) {
+void Markers(engine::SceneObject& root, DifferencesGame& board) {
     const float width = kMarkers * kMarker + (kMarkers - 1) * kMarkerGap;
     // Shrinks with the screen where seven markers are wider than it (portrait).
     engine::SceneObject& band =
@@ -80,7 +80,7 @@ engine::TemplateRef DifferencesBoardTemplate() {
     return engine::MakeTemplate("Differences", [](engine::SceneObject& root) {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
         ui::RectOf(root).SetSizeDelta({0, 0});
-        auto& board = root.AddBehaviour<GameErrors>();
+        auto& board = root.AddBehaviour<DifferencesGame>();
         board.screenChangePresets = {{"DifferencesOptions", Dir::right},
                                      {"DifferencesEnd", Dir::left}};
         board.progressRightColor = kFoundColor;
@@ -92,21 +92,21 @@ engine::TemplateRef DifferencesBoardTemplate() {
 
         engine::SceneObject& area =
             ui::Rect(root, "Pictures", ui::Place::Fill(ui::look::kEdge, 270, ui::look::kEdge, 280));
-        engine::UIImage& a = Picture(area, "A", GameErrorsButton::Version::A);
-        engine::UIImage& b = Picture(area, "B", GameErrorsButton::Version::B);
+        engine::UIImage& a = Picture(area, "A", DifferencesButton::Version::A);
+        engine::UIImage& b = Picture(area, "B", DifferencesButton::Version::B);
         board.versionA = &a;
         board.versionB = &b;
         auto& fit = area.AddBehaviour<PicturePairFit>();
         fit.left = &ui::RectOf(*a.object().parent());
         fit.right = &ui::RectOf(*b.object().parent());
         fit.aspectSource = &a;
-        fit.hint = &Magnifier(area);
+        fit.hint = &AddMagnifier(area);
         // Alternating sides, away from the pictures' edges.
         fit.hintStops = {{0, {-0.19f, 0.28f}}, {1, {-0.21f, -0.22f}}, {0, {0.24f, -0.28f}},
                          {1, {0.23f, 0.25f}},  {0, {0.04f, 0.04f}},   {1, {0.02f, 0.07f}}};
         Markers(root, board);
 
-        engine::Handle<GameErrors> self(&board);
+        engine::Handle<DifferencesGame> self(&board);
         ui::BackButton(root, engine::Handle<BehaviourExtended>(&board), [self] {
             if (self) self->ChangeScreen(0);
         });

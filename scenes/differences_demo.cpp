@@ -8,7 +8,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/render/texture.h"
-#include "games/differences/game_errors.h"
+#include "games/differences/differences_game.h"
 #include "games/differences/reference_map.h"
 #include "scenes/demo_steps.h"
 #include "shell/demo_player.h"
@@ -21,8 +21,8 @@ using engine::Vec3;
 
 constexpr float kLook = 0.45f;  // seconds between taps, as a child looks for the next one
 
-GameErrors* Board() {
-    return CurrentScreenAs<GameErrors>();
+DifferencesGame* Board() {
+    return CurrentScreenAs<DifferencesGame>();
 }
 
 // Where to tap on a picture for a position in fractions of the map's pixels.
@@ -52,7 +52,7 @@ std::vector<Vec2> Differences(const engine::Texture& map) {
 }
 
 void PlayBoard(DemoPlayer& d) {
-    GameErrors* board = Board();
+    DifferencesGame* board = Board();
     if (!board || !board->reference) {
         d.Fail("no differences board with a map");
         return;

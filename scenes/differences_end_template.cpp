@@ -3,7 +3,7 @@
 #include "engine/ui/effects/particle_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
-#include "games/differences/game_errors_end.h"
+#include "games/differences/differences_end.h"
 #include "scenes/button_kit.h"
 #include "scenes/differences_templates.h"
 #include "scenes/popup_look.h"
@@ -15,7 +15,7 @@ using Dir = ScreenController::Direction;
 constexpr engine::Vec2 kPicture{1640, 1230};
 constexpr float kHeartCycle = 1.5f;  // one burst per cycle; the sound follows it
 
-void Hearts(engine::SceneObject& root, GameErrorsEnd& screen) {
+void Hearts(engine::SceneObject& root, DifferencesEnd& screen) {
     engine::SceneObject& hearts = ui::Rect(root, "Hearts", ui::Place::Center({0, 40}, {0, 0}));
     hearts.AddBehaviour<engine::CanvasGroup>().blocksRaycasts = false;
     auto& particles = hearts.AddBehaviour<engine::ParticleSystem>();
@@ -47,7 +47,7 @@ engine::TemplateRef DifferencesEndTemplate() {
     return engine::MakeTemplate("DifferencesEnd", [](engine::SceneObject& root) {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
         ui::RectOf(root).SetSizeDelta({0, 0});
-        auto& screen = root.AddBehaviour<GameErrorsEnd>();
+        auto& screen = root.AddBehaviour<DifferencesEnd>();
         screen.screenChangePresets = {{"DifferencesOptions", Dir::right},
                                       {"Differences", Dir::left}};
 
@@ -63,7 +63,7 @@ engine::TemplateRef DifferencesEndTemplate() {
         screen.correctImage = &picture;
         Hearts(root, screen);
 
-        engine::Handle<GameErrorsEnd> self(&screen);
+        engine::Handle<DifferencesEnd> self(&screen);
         ui::PushButton(root, "PlayAgainButton", ui::Place::At({0.5f, 0}, {0, 60 + 130}, {260, 260}),
                        "ui/common/btn_replay", engine::Handle<BehaviourExtended>(&screen),
                        ui::ClickSound::Click, [self] {

@@ -9,7 +9,7 @@
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
-#include "games/differences/game_errors_options.h"
+#include "games/differences/differences_options.h"
 #include "packs/pack_asset_manager.h"
 #include "packs/set_pack_sprite.h"
 #include "scenes/button_kit.h"
@@ -28,13 +28,13 @@ constexpr engine::Vec2 kThumb{960, 720};
 // The grid's GridFit shrinks the thumbnails where the screen is too small for them.
 constexpr engine::Vec2 kCell{kThumb.x + 60, kThumb.y + 60};
 
-void PictureButton(engine::SceneObject& grid, int index, GameErrorsOptions& screen) {
+void PictureButton(engine::SceneObject& grid, int index, DifferencesOptions& screen) {
     const std::string n = std::to_string(index + 1);
     engine::SceneObject& cell = ui::Rect(grid, "Picture_" + n, ui::Place::At({0, 1}, {}, kCell));
     // The outline and shadow stay put; the thumbnail on them shrinks while held.
     popup_look::Shape(cell, "Frame", ui::Place::Fill(), ui::look::kWhite, 48)
         .SetRaycastTarget(false);
-    engine::Handle<GameErrorsOptions> self(&screen);
+    engine::Handle<DifferencesOptions> self(&screen);
     engine::Button& button = ui::PushButton(cell, "Button", ui::Place::Fill(30, 30, 30, 30), "",
                                             engine::Handle<BehaviourExtended>(&screen),
                                             ui::ClickSound::Click, [self, index] {
@@ -67,7 +67,7 @@ engine::TemplateRef DifferencesOptionsTemplate() {
     return engine::MakeTemplate("DifferencesOptions", [](engine::SceneObject& root) {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
         ui::RectOf(root).SetSizeDelta({0, 0});
-        auto& screen = root.AddBehaviour<GameErrorsOptions>();
+        auto& screen = root.AddBehaviour<DifferencesOptions>();
         screen.screenChangePresets = {{"GameSelect", Dir::right}, {"Differences", Dir::left}};
 
         ui::Backdrop(root, "ui/differences/bg_differences");
@@ -84,7 +84,7 @@ engine::TemplateRef DifferencesOptionsTemplate() {
         const int count = DifferencesPictureCount(PackAssetManager::CurrentPack(screen.runtime()));
         for (int i = 0; i < count; ++i) PictureButton(pictures, i, screen);
 
-        engine::Handle<GameErrorsOptions> self(&screen);
+        engine::Handle<DifferencesOptions> self(&screen);
         ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
             if (self) self->ChangeScreen(0);
         });

@@ -27,7 +27,7 @@ constexpr float kLook = 0.4f;  // seconds between taps, as a child picks the nex
 const char* const kList = "Tools/PaletteFrame/Palette/List";
 
 struct Memory {
-    std::vector<std::pair<Vec2, engine::Color32>> fills;  // pixel and colour expected there
+    std::vector<std::pair<Vec2, engine::Color32>> fills;  // pixel and color expected there
     std::size_t stamps = 0;
 };
 
@@ -74,8 +74,8 @@ void TapListEntry(DemoPlayer& d, int index) {
     d.WaitSeconds(0.6f);
 }
 
-void Fill(DemoPlayer& d, const std::shared_ptr<Memory>& memory, int colour, Vec2 at) {
-    TapListEntry(d, colour);
+void Fill(DemoPlayer& d, const std::shared_ptr<Memory>& memory, int color, Vec2 at) {
+    TapListEntry(d, color);
     d.Then("fill near " + std::to_string(at.x) + ", " + std::to_string(at.y),
            [memory, at](DemoPlayer& p) {
                const auto pixel = FillablePixelNear(at);
@@ -165,8 +165,8 @@ void Check(DemoPlayer& d, const std::shared_ptr<Memory>& memory) {
         if (!s || !s->paintComponent || !s->paintComponent->drawingTexture() || !s->drawingCanvas)
             return p.Fail("no paint screen to check");
         const auto& tex = *s->paintComponent->drawingTexture();
-        for (const auto& [pixel, colour] : memory->fills)
-            if (tex.GetPixel(int(pixel.x), int(pixel.y)) != colour)
+        for (const auto& [pixel, color] : memory->fills)
+            if (tex.GetPixel(int(pixel.x), int(pixel.y)) != color)
                 return p.Fail("a saved colour did not come back");
         if (s->drawingCanvas->stamps.size() != memory->stamps)
             return p.Fail("the saved stamps did not come back");
@@ -202,8 +202,8 @@ void OptionsScript(DemoPlayer& d, const DemoOptions& o) {
 // The save loop: see PaintSaveLoopDemo.
 constexpr engine::Vec2 kMarker{0.88f, 0.5f};  // inside the background, the largest region
 
-// The palette colour that covers most of the drawing, or -1 when none does.
-int DominantPaletteColour(const GamePaint& s) {
+// The palette color that covers most of the drawing, or -1 when none does.
+int DominantPaletteColor(const GamePaint& s) {
     const auto& tex = *s.paintComponent->drawingTexture();
     std::vector<int> counts(s.colorList.size(), 0);
     for (int y = 0; y < tex.height(); y += 4)
@@ -222,14 +222,14 @@ void SaveRound(DemoPlayer& d, const std::string& picture, int round) {
         if (!s || !s->paintComponent || !s->paintComponent->drawingTexture() ||
             s->colorList.size() < 3)
             return p.Fail("no paint screen for the save loop");
-        const int colour =
-            (DominantPaletteColour(*s) + 1) % std::min(kSaveLoopColours, int(s->colorList.size()));
-        const int stamps = SaveLoopStamps(colour);
+        const int color =
+            (DominantPaletteColor(*s) + 1) % std::min(kSaveLoopColors, int(s->colorList.size()));
+        const int stamps = SaveLoopStamps(color);
         p.Tap("clear", [] { return DemoPlayer::FindInScreen("Tools/ClearButton"); });
         p.WaitSeconds(0.2f);
         p.Tap("brush mode", [] { return DemoPlayer::FindInScreen("Tools/BrushButton"); });
         p.WaitSeconds(0.3f);
-        TapListEntry(p, colour);
+        TapListEntry(p, color);
         p.TapAt("the background", []() -> std::optional<Vec3> {
             const auto pixel = FillablePixelNear(kMarker);
             return pixel ? PixelToWorld(*pixel) : std::nullopt;
@@ -249,11 +249,11 @@ void SaveRound(DemoPlayer& d, const std::string& picture, int round) {
             });
             p.WaitSeconds(0.2f);
         }
-        p.Then("check the round", [colour, stamps](DemoPlayer& q) {
+        p.Then("check the round", [color, stamps](DemoPlayer& q) {
             GamePaint* g = Screen();
             if (!g || !g->drawingCanvas || g->drawingCanvas->stamps.size() != std::size_t(stamps))
                 return q.Fail("the round did not place its stamps");
-            if (DominantPaletteColour(*g) != colour) q.Fail("the round did not fill");
+            if (DominantPaletteColor(*g) != color) q.Fail("the round did not fill");
         });
         p.Tap("save", [] { return DemoPlayer::FindInScreen("Tools/SaveButton"); });
         p.WaitUntil("paint options", [] { return OnScreen("PaintOptions"); }).WaitForInput();

@@ -1,5 +1,5 @@
 #pragma once
-// The painting demo: from home to the chosen picture, fills in several colours, three stamps, a
+// The painting demo: from home to the chosen picture, fills in several colors, three stamps, a
 // pinch in and out, a save, and back to the same picture to check that everything came back.
 #include "scenes/demos.h"
 
@@ -8,11 +8,11 @@ DemoEntry PaintDemo();
 DemoEntry PaintOptionsDemo();
 // Opens the chosen picture and saves it over and over, each save different from the last, until
 // the program is stopped: for the kill test. Each round clears the picture, fills the background
-// with the palette colour after the saved one (of the first kSaveLoopColours) and places
-// SaveLoopStamps(colour) stamps, so a reader can tell whether the three stored keys belong
+// with the palette color after the saved one (of the first kSaveLoopColors) and places
+// SaveLoopStamps(color) stamps, so a reader can tell whether the three stored keys belong
 // together.
 DemoEntry PaintSaveLoopDemo();
-constexpr int kSaveLoopColours = 6;  // the rest may sit below the palette's fold
-constexpr int SaveLoopStamps(int colour) {
-    return colour % 3 + 1;
+constexpr int kSaveLoopColors = 6;  // the rest may sit below the palette's fold
+constexpr int SaveLoopStamps(int color) {
+    return color % 3 + 1;
 }

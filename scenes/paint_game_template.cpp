@@ -37,7 +37,7 @@ const char* const kStampNames[] = {
     "stamp_heart",     "stamp_ice_cream", "stamp_kite",      "stamp_ladybug", "stamp_rainbow",
     "stamp_snowflake", "stamp_star",      "stamp_sun"};
 
-// A colour button: the tinted drop ("graph") slides left and grows when chosen.
+// A color button: the tinted drop ("graph") slides left and grows when chosen.
 engine::TemplateRef BrushButtonTemplate() {
     return engine::MakeTemplate("PaintBrushButton", [](engine::SceneObject& root) {
         auto& rect = ui::RectOf(root);

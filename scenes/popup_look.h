@@ -89,7 +89,7 @@ engine::Button& SpriteButton(engine::SceneObject& parent, std::string name, cons
 engine::Button& CloseButton(engine::SceneObject& card, engine::Handle<BehaviourExtended> owner,
                             std::function<void()> onClick);
 // A big toggle: its off and on sprites with a word below; without the sprites a square that is
-// grey while off and coloured while on. Toggles shrink while held, like the buttons.
+// grey while off and colored while on. Toggles shrink while held, like the buttons.
 engine::Toggle& IconToggle(engine::SceneObject& parent, std::string name, const ui::Place& place,
                            const std::string& offSprite, const std::string& onSprite,
                            const std::string& key, engine::Color onColor);

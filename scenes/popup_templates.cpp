@@ -122,7 +122,7 @@ engine::TemplateRef ExitPopupTemplate() {
                    "exit_question", ui::look::kTitle);
         look::LabelButton(card, "Quit", ui::Place::At({0.5f, 0}, {-330, 230}, {560, 250}), "yes",
                           look::kOrange, {self}, [self] {
-                              if (self) self->QQQ();
+                              if (self) self->Quit();
                           });
         look::LabelButton(card, "Stay", ui::Place::At({0.5f, 0}, {330, 230}, {560, 250}), "no",
                           look::kGreen, {self, ui::ClickSound::Back}, [self] {

@@ -55,8 +55,8 @@ engine::TemplateRef PuzzleEndTemplate() {
         hearts.lifetime = {1, 1.5f};
         hearts.radius = 120;
         hearts.gravity = -900;
-        hearts.colourA = {1, 0.35f, 0.5f, 1};
-        hearts.colourB = {1, 0.6f, 0.75f, 1};
+        hearts.colorA = {1, 0.35f, 0.5f, 1};
+        hearts.colorB = {1, 0.6f, 0.75f, 1};
         screen.heartParticle = &ui::puzzle::Burst(root, "Hearts", kPicturePos, hearts);
 
         engine::Handle<GamePuzzleEnd> self(&screen);

@@ -41,8 +41,8 @@ engine::ParticleSystem& Burst(engine::SceneObject& parent, std::string name, eng
     s.startRotation = {-30, 30};
     s.angularVelocity = {-90, 90};
     s.gravity = {0, look.gravity};
-    s.startColorA = look.colourA;
-    s.startColorB = look.colourB;
+    s.startColorA = look.colorA;
+    s.startColorB = look.colorB;
     s.colorOverLifetimeEnd = {1, 1, 1, 0};
     s.sizeOverLifetime = engine::AnimationCurve(
         {engine::Keyframe{0, 0.3f}, engine::Keyframe{0.15f, 1.1f}, engine::Keyframe{1, 0.8f}});

@@ -29,7 +29,7 @@ struct BurstLook {
     engine::Vec2 lifetime{0.5f, 0.9f};
     float radius = 40;
     float gravity = 0;
-    engine::Color colourA = engine::Color::White(), colourB = engine::Color::White();
+    engine::Color colorA = engine::Color::White(), colorB = engine::Color::White();
 };
 // A particle effect that stays where it emitted; it plays on creation only when looping.
 engine::ParticleSystem& Burst(engine::SceneObject& parent, std::string name, engine::Vec2 pos,

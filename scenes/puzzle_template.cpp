@@ -81,8 +81,8 @@ void Effects(engine::SceneObject& root, GamePuzzle& screen) {
     match.size = {30, 70};
     match.lifetime = {0.4f, 0.7f};
     match.radius = kCell / 3;
-    match.colourA = {1, 0.95f, 0.5f, 1};
-    match.colourB = {1, 1, 1, 1};
+    match.colorA = {1, 0.95f, 0.5f, 1};
+    match.colorB = {1, 1, 1, 1};
     screen.matchParticle = &ui::puzzle::Burst(root, "MatchParticle", {}, match);
 
     ui::puzzle::BurstLook end;
@@ -94,8 +94,8 @@ void Effects(engine::SceneObject& root, GamePuzzle& screen) {
     end.lifetime = {1.2f, 2};
     end.radius = 200;
     end.gravity = -700;
-    end.colourA = {1, 0.85f, 0.25f, 1};
-    end.colourB = {1, 0.45f, 0.6f, 1};
+    end.colorA = {1, 0.85f, 0.25f, 1};
+    end.colorB = {1, 0.45f, 0.6f, 1};
     screen.endParticle = &ui::puzzle::Burst(root, "EndParticle", kBoardPos, end);
 }
 

@@ -12,6 +12,6 @@ void BuildSplashScene(engine::Scene& scene);
 // The loading indicator's picture when no artwork is packaged: eight dots on a ring, fading
 // round the circle so that the spin shows. Square, size × size pixels.
 engine::Image MakeSpinnerImage(int size);
-// The background when no artwork is packaged: a vertical gradient, bottom colour to top
-// colour (RGBA bytes), 1 pixel wide.
+// The background when no artwork is packaged: a vertical gradient, bottom color to top
+// color (RGBA bytes), 1 pixel wide.
 engine::Image MakeGradientImage(int height, engine::Rgba bottom, engine::Rgba top);

@@ -18,8 +18,7 @@ class Runtime;
 }
 
 struct AnParam {
-    AnParam(std::string _name, std::string _value)
-        : name(std::move(_name)), value(std::move(_value)) {}
+    AnParam(std::string name, std::string value) : name(std::move(name)), value(std::move(value)) {}
     std::string name;
     std::string value;
 };

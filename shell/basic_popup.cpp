@@ -17,13 +17,13 @@ void RemoveFromStack(BasicPopup* p) {
 
 }  // namespace
 
-void BasicPopup::Init(ScreenController* _screenController) {
-    screenController = _screenController;
+void BasicPopup::Init(ScreenController* owner) {
+    screenController = owner;
     init_ = true;
     ScreenController::ActivePopups(runtime()).emplace_back(this);
     currentState_ = PopupState::Inactive;
     animating = false;
-    if (auto* up = _screenController->ScreenDirection(ScreenController::Direction::up))
+    if (auto* up = owner->ScreenDirection(ScreenController::Direction::up))
         object().SetPosition(up->position());
     Activate();
 }
@@ -96,26 +96,26 @@ void BasicPopup::Animate() {
     ScreenController* controller = screenController.get();
     if (!controller) return;
     engine::SceneObject* end = nullptr;
-    NT::EaseType ease;
+    tween::EaseType ease;
     float duration;
     if (targetAnimation == PopupState::Active) {
         object().SetAsLastSibling();
         end = controller->ScreenDirection(ScreenController::Direction::center);
-        ease = NT::EaseType::BackEaseOut;
-        duration = animationSpeedIn();
+        ease = tween::EaseType::BackEaseOut;
+        duration = animationSecondsIn();
     } else {
         end = controller->ScreenDirection(ScreenController::Direction::up);
-        ease = NT::EaseType::QuadEaseIn;
-        duration = animationSpeedOut();
+        ease = tween::EaseType::QuadEaseIn;
+        duration = animationSecondsOut();
     }
     engine::Handle<BasicPopup> self(this);
-    NT::Config c = NT::NewConfig();
-    c.Property(NT::Property::position, end ? end->position() : object().position())
+    tween::Config c = tween::NewConfig();
+    c.Property(tween::Property::position, end ? end->position() : object().position())
         .Ease(ease)
         .OnFinish([self] {
             if (self) self->AnimateFinish();
         });
-    animationInstance = NightTween::Create(&object(), duration, c);
+    animationInstance = tween::Start(&object(), duration, c);
     ScreenController::AddInputLock(runtime(), engine::Handle<engine::Tracked>(animationInstance));
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/handle.h"
 #include "shell/behaviour_extended.h"
 #include "shell/screen_controller.h"
-#include "tween/night_tween.h"
+#include "tween/tween.h"
 
 class BasicPopup : public BehaviourExtended {
   public:
@@ -17,15 +17,15 @@ class BasicPopup : public BehaviourExtended {
     PopupState targetAnimation = PopupState::Inactive;
     PopupState targetState = PopupState::Inactive;
     bool animating = false;
-    NightTween::InstanceHandle animationInstance;
+    tween::InstanceHandle animationInstance;
     engine::Event<> onClose;
 
     PopupState currentState() const { return currentState_; }
     bool init() const { return init_; }
-    float animationSpeedIn() const { return 0.6f; }
-    float animationSpeedOut() const { return 0.4f; }
+    float animationSecondsIn() const { return 0.6f; }
+    float animationSecondsOut() const { return 0.4f; }
 
-    virtual void Init(ScreenController* _screenController);
+    virtual void Init(ScreenController* owner);
     virtual void Activate();
     virtual void Deactivate(bool skipActiveCheck);
     virtual void Close(bool skipActiveCheck);

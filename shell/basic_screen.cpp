@@ -6,8 +6,8 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 
-void BasicScreen::Init(ScreenController* _screenController) {
-    screenController = _screenController;
+void BasicScreen::Init(ScreenController* owner) {
+    screenController = owner;
     init_ = true;
 }
 
@@ -39,21 +39,21 @@ void BasicScreen::ChangeScreen(int preset, ScreenArgs next) {
         return;
     }
     engine::Handle<BasicScreen> nextHandle(nextScreen);
-    NT::Config in = NT::NewConfig();
-    in.Property(NT::Property::position, object().position())
-        .Ease(NT::EaseType::CubicEaseInOut)
+    tween::Config in = tween::NewConfig();
+    in.Property(tween::Property::position, object().position())
+        .Ease(tween::EaseType::CubicEaseInOut)
         .OnFinish([nextHandle] {
             if (nextHandle) nextHandle->finishedAnimationIn.Invoke();
         });
-    changeScreenTweenInstance = NightTween::Create(&nextScreen->object(), p.animationSpeed(), in);
+    changeScreenTweenInstance = tween::Start(&nextScreen->object(), p.animationSeconds(), in);
     engine::Handle<BasicScreen> self(this);
-    NT::Config out = NT::NewConfig();
-    out.Property(NT::Property::position, to ? to->position() : controller->object().position())
-        .Ease(NT::EaseType::CubicEaseInOut)
+    tween::Config out = tween::NewConfig();
+    out.Property(tween::Property::position, to ? to->position() : controller->object().position())
+        .Ease(tween::EaseType::CubicEaseInOut)
         .OnFinish([self] {
             if (self) self->TransitionEnd();
         });
-    NightTween::Create(&object(), p.animationSpeed(), out);
+    tween::Start(&object(), p.animationSeconds(), out);
     controller->SetCurrentScreen(nextScreen);
     ScreenController::AddInputLock(runtime(), engine::Handle<engine::Tracked>(this));
     startingAnimationOut.Invoke();

@@ -8,27 +8,27 @@
 #include "shell/behaviour_extended.h"
 #include "shell/screen_args.h"
 #include "shell/screen_controller.h"
-#include "tween/night_tween.h"
+#include "tween/tween.h"
 
 class BasicScreen : public BehaviourExtended {
   public:
     struct ScreenChangePreset {
         std::string nextScreenName;
         ScreenController::Direction direction = ScreenController::Direction::center;
-        float animationSpeed() const { return 0.6f; }
+        float animationSeconds() const { return 0.6f; }
     };
 
     engine::Event<> finishedAnimationIn;
     engine::Event<> startingAnimationOut;
     engine::Handle<ScreenController> screenController;
     std::vector<ScreenChangePreset> screenChangePresets;
-    NightTween::InstanceHandle changeScreenTweenInstance;
+    tween::InstanceHandle changeScreenTweenInstance;
     // What the change to this screen handed it; set before Init.
     ScreenArgs args;
 
     bool init() const { return init_; }
 
-    virtual void Init(ScreenController* _screenController);
+    virtual void Init(ScreenController* owner);
     void SpawnPopup(const std::string& popupName);
     // Passes this screen's own arguments on.
     void ChangeScreen(int preset) { ChangeScreen(preset, args); }

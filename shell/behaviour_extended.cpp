@@ -6,8 +6,8 @@
 #include "engine/ui/rect_transform.h"
 
 engine::RectTransform* BehaviourExtended::elementRect() {
-    if (!_elementRect) _elementRect = object().GetBehaviour<engine::RectTransform>();
-    return _elementRect.get();
+    if (!elementRect_) elementRect_ = object().GetBehaviour<engine::RectTransform>();
+    return elementRect_.get();
 }
 
 engine::RectTransform* BehaviourExtended::parentElementRect() {
@@ -15,7 +15,7 @@ engine::RectTransform* BehaviourExtended::parentElementRect() {
     return parent ? parent->GetBehaviour<engine::RectTransform>() : nullptr;
 }
 
-void BehaviourExtended::QQQ() {
+void BehaviourExtended::Quit() {
     runtime().Quit();
 }
 

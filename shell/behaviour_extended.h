@@ -22,7 +22,7 @@ class BehaviourExtended : public engine::Behaviour {
     virtual void OnCreated() {}
     virtual void OnRemoved() {}
     // Asks the platform to quit the app.
-    virtual void QQQ();
+    virtual void Quit();
 
     // No store actions are wired yet; both stay harmless.
     void RateApp() {}
@@ -42,5 +42,5 @@ class BehaviourExtended : public engine::Behaviour {
     void OnDestroyed() override { OnRemoved(); }
 
   private:
-    engine::Handle<engine::RectTransform> _elementRect;
+    engine::Handle<engine::RectTransform> elementRect_;
 };

@@ -5,22 +5,22 @@
 void ButtonFeedbacks::ScaleTo(float scale, float duration) {
     // Only one tween may drive the scale, or a quick second press would fight the release.
     if (tween && !tween->removed()) tween->End(false, false);
-    tween = NightTween::Create(&object(), duration, NT::Property::localScale,
-                               engine::Vec3(scale, scale, scale), NT::EaseType::Linear);
+    tween = tween::To(&object(), duration, tween::Property::localScale,
+                      engine::Vec3(scale, scale, scale), tween::EaseType::Linear);
 }
 
 void ButtonFeedbacks::OnPointerDown(engine::PointerEventData&) {
-    _over = true;
+    over_ = true;
     ScaleTo(0.9f, 0.05f);
 }
 
 void ButtonFeedbacks::OnPointerExit(engine::PointerEventData&) {
-    _over = false;
+    over_ = false;
     ScaleTo(1, 0.1f);
 }
 
 void ButtonFeedbacks::OnPointerUp(engine::PointerEventData&) {
-    if (!_over) return;
+    if (!over_) return;
     ScaleTo(1, 0.05f);
-    _over = false;
+    over_ = false;
 }

@@ -3,16 +3,16 @@
 // absolute: a button is taken to have scale 1 at rest.
 #include "engine/ui/pointer_events.h"
 #include "shell/behaviour_extended.h"
-#include "tween/night_tween.h"
+#include "tween/tween.h"
 
 class ButtonFeedbacks : public BehaviourExtended,
                         public engine::PointerDownHandler,
                         public engine::PointerExitHandler,
                         public engine::PointerUpHandler {
   public:
-    NightTween::InstanceHandle tween;
+    tween::InstanceHandle tween;
 
-    bool over() const { return _over; }
+    bool over() const { return over_; }
 
     void OnPointerDown(engine::PointerEventData& e) override;
     void OnPointerExit(engine::PointerEventData& e) override;
@@ -22,5 +22,5 @@ class ButtonFeedbacks : public BehaviourExtended,
     // Ends the running tween where it is, then scales towards `scale` over `duration`.
     void ScaleTo(float scale, float duration);
 
-    bool _over = false;
+    bool over_ = false;
 };

@@ -60,22 +60,22 @@ struct StoredSave {
     bool empty() const { return painting.empty() && stamps.empty() && thumb.empty(); }
 };
 
-// The palette colour index found most in the image, and how many pixels had each colour
+// The palette color index found most in the image, and how many pixels had each color
 // (within tolerance; 0 asks for exact matches).
-struct ColourCount {
+struct ColorCount {
     int dominant = -1;
-    std::array<int, kSaveLoopColours> counts{};
+    std::array<int, kSaveLoopColors> counts{};
     int total = 0;
 };
 
-ColourCount CountColours(const engine::Image& image, int tolerance) {
+ColorCount CountColors(const engine::Image& image, int tolerance) {
     const std::vector<engine::Color> palette = GamePaint::DefaultColors();
-    ColourCount c;
+    ColorCount c;
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
             const engine::Rgba p = engine::GetPixel(image, x, y);
             ++c.total;
-            for (int i = 0; i < kSaveLoopColours; ++i) {
+            for (int i = 0; i < kSaveLoopColors; ++i) {
                 const engine::Color32 q = engine::ToColor32(palette[std::size_t(i)]);
                 if (std::abs(p[0] - q.r) <= tolerance && std::abs(p[1] - q.g) <= tolerance &&
                     std::abs(p[2] - q.b) <= tolerance)
@@ -88,7 +88,7 @@ ColourCount CountColours(const engine::Image& image, int tolerance) {
 }
 
 // Empty when the save is whole: it decodes and its three keys come from one round of the loop.
-std::string CheckWhole(const StoredSave& s, int* colour) {
+std::string CheckWhole(const StoredSave& s, int* color) {
     if (s.painting.empty() || s.stamps.empty() || s.thumb.empty()) return "a key is missing";
     std::string why;
     const auto painting = paint::DecodeStoredPicture(s.painting, &why);
@@ -98,21 +98,21 @@ std::string CheckWhole(const StoredSave& s, int* colour) {
     const auto stamps = StampArrayFromJson(s.stamps);
     if (!stamps) return "the stamps are not JSON";
 
-    // The loop fills one region on a cleared picture, so exactly one palette colour is painted.
-    const ColourCount p = CountColours(*painting, 0);
+    // The loop fills one region on a cleared picture, so exactly one palette color is painted.
+    const ColorCount p = CountColors(*painting, 0);
     if (p.dominant < 0) return "the painting has no filled background";
-    for (int i = 0; i < kSaveLoopColours; ++i)
+    for (int i = 0; i < kSaveLoopColors; ++i)
         if (i != p.dominant && p.counts[std::size_t(i)] > 0)
             return "the painting has two fill colours";
     const int n = int(stamps->stamps.size());
     if (n != SaveLoopStamps(p.dominant))
         return "painting of colour " + std::to_string(p.dominant) + " with " + std::to_string(n) +
                " stamps";
-    const ColourCount t = CountColours(*thumb, 14);
+    const ColorCount t = CountColors(*thumb, 14);
     if (t.dominant != p.dominant)
         return "thumbnail of colour " + std::to_string(t.dominant) + " with painting of colour " +
                std::to_string(p.dominant);
-    *colour = p.dominant;
+    *color = p.dominant;
     return "";
 }
 
@@ -274,7 +274,7 @@ std::string Tail(const std::string& text) {
 void Worker(const Options& o, int id, int kills, const fs::path& dir, Tally& tally) {
     std::mt19937 rng(o.seed * 7919u + unsigned(id));
     StoredSave previous;
-    int previousColour = -1;
+    int previousColor = -1;
     const fs::path file = dir / "preferences.db";
     for (int k = 1; k <= kills; ++k) {
         const KillPlan plan = PlanKill(rng);
@@ -311,15 +311,15 @@ void Worker(const Options& o, int id, int kills, const fs::path& dir, Tally& tal
             if (!store->persistent()) fault = "the store opened in memory only";
         }
         if (fault.empty() && HasQuarantined(dir)) fault = "the store was moved aside as corrupt";
-        int colour = -1;
+        int color = -1;
         if (fault.empty()) {
             if (now == previous) {
                 now.empty() ? ++tally.noSaveYet : ++tally.sameSave;
             } else if (now.empty()) {
                 fault = "the previous save is gone";
             } else {
-                fault = CheckWhole(now, &colour);
-                if (fault.empty() && colour == previousColour)
+                fault = CheckWhole(now, &color);
+                if (fault.empty() && color == previousColor)
                     fault = "a new save of the same colour as the previous one";
                 if (fault.empty()) ++tally.newSave;
             }
@@ -332,8 +332,8 @@ void Worker(const Options& o, int id, int kills, const fs::path& dir, Tally& tal
         if (o.verbose)
             Say(name + ": " +
                 (now == previous ? (now.empty() ? "no save yet" : "previous save")
-                                 : "new save, colour " + std::to_string(colour)));
-        if (now != previous) previousColour = colour;
+                                 : "new save, colour " + std::to_string(color)));
+        if (now != previous) previousColor = color;
         previous = std::move(now);
         ++tally.passed;
     }

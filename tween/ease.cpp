@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace NT {
+namespace tween {
 namespace {
 
 constexpr float kHalfPi = 1.5707964f;
@@ -177,4 +177,4 @@ float Ease(EaseType type, float lerp) {
     return kCurves[i](lerp);
 }
 
-}  // namespace NT
+}  // namespace tween

@@ -3,7 +3,7 @@
 // single-precision throughout so every platform eases alike.
 #include <cstdint>
 
-namespace NT {
+namespace tween {
 
 enum class EaseType : std::int32_t {
     Linear = 0,
@@ -54,4 +54,4 @@ constexpr int kEaseTypeCount = 41;
 // Values outside 1..40 (and Linear) return lerp unchanged.
 float Ease(EaseType type, float lerp);
 
-}  // namespace NT
+}  // namespace tween

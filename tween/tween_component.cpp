@@ -7,11 +7,11 @@ void TweenComponent::OnCreate() {
 void TweenComponent::Execute(engine::SceneObject* optionalOverrideTarget) {
     engine::SceneObject* t = optionalOverrideTarget ? optionalOverrideTarget : target.get();
     if (currentInstance && !currentInstance->removed()) currentInstance->End(false, false);
-    NT::Config fresh = NT::NewConfig();
+    tween::Config fresh = tween::NewConfig();
     fresh.stored = config.stored;
-    // The designer's id keeps working with NightTween::Destroy.
+    // The designer's id keeps working with tween::Stop.
     fresh.Id(config.stored.id);
-    currentInstance = NightTween::Create(t, duration, fresh);
+    currentInstance = tween::Start(t, duration, fresh);
 }
 
 void TweenComponent::Stop(bool setFinalValue) {

@@ -3,26 +3,26 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 #include "engine/core/scene_object.h"
-#include "tween/night_tween.h"
-#include "tween/nt.h"
+#include "tween/config.h"
+#include "tween/tween.h"
 
 class TweenComponent : public engine::Behaviour {
   public:
     engine::Handle<engine::SceneObject> target;
     bool playOnCreate = false;
     float duration = 1;
-    NT::Config config = NT::NewConfig();
+    tween::Config config = tween::NewConfig();
 
     void Execute(engine::SceneObject* optionalOverrideTarget = nullptr);
     void Stop(bool setFinalValue);
     void CopyPositionToTarget(engine::SceneObject* other);
     void CopyPositionFromTarget(engine::SceneObject* other);
 
-    const NightTween::InstanceHandle& running() const { return currentInstance; }
+    const tween::InstanceHandle& running() const { return currentInstance; }
 
   protected:
     void OnCreate() override;
 
   private:
-    NightTween::InstanceHandle currentInstance;
+    tween::InstanceHandle currentInstance;
 };

@@ -5,7 +5,7 @@
 #include "engine/ui/sprite_renderer.h"
 #include "engine/ui/ui_text.h"
 
-namespace NT {
+namespace tween {
 namespace {
 
 using engine::Color;
@@ -25,7 +25,7 @@ Vec3 Blend(Vec3 a, Vec3 b, float e) {
 Vec2 Blend(Vec2 a, Vec2 b, float e) {
     return a + (b - a) * e;
 }
-// Colours and rotations never leave the segment between start and end.
+// Colors and rotations never leave the segment between start and end.
 Color BlendClamped(Color a, Color b, float e) {
     return engine::Lerp(a, b, engine::Clamp01(e));
 }
@@ -156,4 +156,4 @@ void SetPropertyValue(SceneObject& target, Property property, const Value& start
     }
 }
 
-}  // namespace NT
+}  // namespace tween

@@ -1,9 +1,9 @@
 #pragma once
 // Reading and blending the fourteen tweenable properties of a scene object.
 #include "engine/core/scene_object.h"
-#include "tween/nt.h"
+#include "tween/config.h"
 
-namespace NT {
+namespace tween {
 
 // The target's current value of the property (a zero value of the right kind when the target
 // lacks the element the property addresses).
@@ -13,4 +13,4 @@ Value GetPropertyValue(engine::SceneObject& target, Property property);
 void SetPropertyValue(engine::SceneObject& target, Property property, const Value& start,
                       const Value& end, float e);
 
-}  // namespace NT
+}  // namespace tween

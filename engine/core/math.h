@@ -1,5 +1,5 @@
 #pragma once
-// Small value types for positions, rotations and colours.
+// Small value types for positions, rotations and colors.
 #include <cmath>
 
 namespace engine {

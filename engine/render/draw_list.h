@@ -40,7 +40,7 @@ class DrawList {
     // Adds vertices already in world space.
     void Add(const MaterialPtr& material, const TexturePtr& texture, const UIVertex* v,
              std::size_t count, const std::optional<ClipRect>& clip = std::nullopt, int layer = 0);
-    // Adds vertices in an object's local space, transformed by localToWorld; colour multiplied by
+    // Adds vertices in an object's local space, transformed by localToWorld; color multiplied by
     // tint.
     void AddTransformed(const MaterialPtr& material, const TexturePtr& texture, const UIMesh& mesh,
                         const Mat4& localToWorld, float alpha,

@@ -19,7 +19,7 @@ std::optional<float> Material::GetFloat(const std::string& name) const {
 
 std::optional<Vec4> Material::GetVector(const std::string& name) const {
     if (auto v = Find<Vec4>(props_, name)) return v;
-    // A colour read as a vector keeps its components, as shaders see them alike.
+    // A color read as a vector keeps its components, as shaders see them alike.
     if (auto c = Find<Color>(props_, name)) return Vec4{c->r, c->g, c->b, c->a};
     return std::nullopt;
 }

@@ -20,7 +20,7 @@ class NullRenderer : public Renderer {
 
     void Draw(const DrawList& list, int viewportWidth, int viewportHeight) override;
     void DrawToTarget(const DrawList& list, RenderTexture& target) override;
-    // Images of the right size, filled with the clear colour of the last list drawn there.
+    // Images of the right size, filled with the clear color of the last list drawn there.
     Image ReadPixels(RenderTexture& target) override;
     Image ReadScreen() override;
     bool RegisterShader(const std::string& name, const std::string& vertexSrc,

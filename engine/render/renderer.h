@@ -13,9 +13,9 @@ class Renderer {
   public:
     virtual ~Renderer() = default;
 
-    // Clears the screen to the list's clear colour and draws it into a viewport of that size.
+    // Clears the screen to the list's clear color and draws it into a viewport of that size.
     virtual void Draw(const DrawList& list, int viewportWidth, int viewportHeight) = 0;
-    // Clears the target to the list's clear colour and draws the list into it.
+    // Clears the target to the list's clear color and draws the list into it.
     virtual void DrawToTarget(const DrawList& list, RenderTexture& target) = 0;
     // The target's pixels, rows bottom-up; empty when it was never drawn.
     virtual Image ReadPixels(RenderTexture& target) = 0;

@@ -68,7 +68,7 @@ class Texture {
 
 using TexturePtr = std::shared_ptr<Texture>;
 
-// A GPU-only colour target of a fixed size; the renderer draws into it and reads it back.
+// A GPU-only color target of a fixed size; the renderer draws into it and reads it back.
 class RenderTexture {
   public:
     RenderTexture(int width, int height);

@@ -16,9 +16,9 @@ namespace engine {
 inline constexpr int kMaxPngDimension = 16384;
 inline constexpr std::uint64_t kMaxPngPixels = 1ull << 25;  // 128 MiB of RGBA
 
-// Any colour type and bit depth, expanded to 8-bit RGBA (16-bit samples are scaled, grey is
+// Any color type and bit depth, expanded to 8-bit RGBA (16-bit samples are scaled, grey is
 // copied to R, G and B, missing alpha is 255). Malformed or truncated input fails; no gamma or
-// colour-space conversion is applied.
+// color-space conversion is applied.
 Result<Image> DecodePng(std::span<const std::uint8_t> bytes);
 
 // Fails when the buffer is not width * height * 4 bytes or a side exceeds kMaxPngDimension.

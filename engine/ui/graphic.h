@@ -1,7 +1,7 @@
 #pragma once
-// The base of every UI element that draws: colour, a tint for control states, an optional
+// The base of every UI element that draws: color, a tint for control states, an optional
 // material, raycast targeting and a cached local mesh. The mesh is rebuilt only when the
-// element's content, colour or rectangle changes (never per frame), then passed through the
+// element's content, color or rectangle changes (never per frame), then passed through the
 // object's mesh modifiers. Needs a RectTransform on the same object.
 #include <optional>
 
@@ -19,7 +19,7 @@ class Graphic : public Behaviour, public Drawable, public RaycastTarget, public 
   public:
     Color color() const { return color_; }
     void SetColor(Color c);
-    // Multiplies the colour; controls use it for their pressed state.
+    // Multiplies the color; controls use it for their pressed state.
     Color tint() const { return tint_; }
     void SetTint(Color c);
     const MaterialPtr& material() const { return material_; }

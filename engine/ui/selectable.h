@@ -1,6 +1,6 @@
 #pragma once
 // The shared part of clickable controls: an interactable flag (combined with enclosing canvas
-// groups) and a pressed tint multiplied into the target graphic's colour while a pointer holds
+// groups) and a pressed tint multiplied into the target graphic's color while a pointer holds
 // the control. The target graphic defaults to the graphic on the same object.
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The image element: a sprite (or plain colour without one) drawn as one quad filling the
+// The image element: a sprite (or plain color without one) drawn as one quad filling the
 // rectangle, or the largest centred quad of the sprite's aspect when preserveAspect is set.
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"

@@ -2,7 +2,7 @@
 // The text element: UTF-8 text in the element's rectangle, with a font size in layout units,
 // nine alignments and wrapping at the rectangle's width. Glyphs come from the Font service,
 // rasterised at the text's on-screen pixel size; the mesh follows window resizes and atlas
-// growth but is otherwise rebuilt only when text, size, colour or rectangle change.
+// growth but is otherwise rebuilt only when text, size, color or rectangle change.
 #include <string>
 
 #include "engine/ui/graphic.h"

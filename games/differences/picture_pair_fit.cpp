@@ -6,7 +6,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
-#include "games/differences/magnifyer_controller.h"
+#include "games/differences/magnifier.h"
 
 namespace {
 
@@ -56,11 +56,11 @@ void PicturePairFit::PlaceHints(const Layout& layout) {
     placed_ = layout;
     hintsPlaced_ = true;
     if (!hint || hintStops.empty()) return;
-    hint->_stops.clear();
+    hint->stops.clear();
     for (const HintStop& stop : hintStops) {
         const engine::Vec2 centre =
             stop.picture == 0 ? layout.offset : engine::Vec2{-layout.offset.x, -layout.offset.y};
-        hint->_stops.push_back(
+        hint->stops.push_back(
             {centre.x + stop.at.x * layout.size.x, centre.y + stop.at.y * layout.size.y});
     }
 }

@@ -12,7 +12,7 @@ namespace engine {
 class RectTransform;
 class UIImage;
 }  // namespace engine
-class MagnifyerController;
+class Magnifier;
 
 class PicturePairFit : public engine::Behaviour {
   public:
@@ -29,7 +29,7 @@ class PicturePairFit : public engine::Behaviour {
         engine::Vec2 at;
     };
     // The magnifier's stops follow the pictures wherever the layout puts them.
-    engine::Handle<MagnifyerController> hint;
+    engine::Handle<Magnifier> hint;
     std::vector<HintStop> hintStops;
 
     struct Layout {

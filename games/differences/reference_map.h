@@ -1,5 +1,5 @@
 #pragma once
-// The pure lookups of the differences game: reading the colour-coded reference map and turning
+// The pure lookups of the differences game: reading the color-coded reference map and turning
 // positions on a picture into fractions of it and back.
 #include <optional>
 #include <vector>

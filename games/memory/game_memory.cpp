@@ -11,8 +11,8 @@
 #include "packs/pack_asset_manager.h"
 #include "shell/analytics_controller.h"
 
-void GameMemory::Init(ScreenController* _screenController) {
-    BasicScreen::Init(_screenController);
+void GameMemory::Init(ScreenController* owner) {
+    BasicScreen::Init(owner);
     currentSetup = args.layout;
     if (!HasSetup() && !setups.empty()) {
         // Only the options screen sets the index; anything else gets the first layout.

@@ -31,7 +31,7 @@ class GameMemory : public BasicScreen {
     int rightPairCount = 0;
     engine::Handle<engine::ParticleSystem> matchParticle1, matchParticle2;
 
-    void Init(ScreenController* _screenController) override;
+    void Init(ScreenController* owner) override;
     void Rebuild();
     void CardMatch();
     void PlayWinAnimation();

@@ -4,8 +4,8 @@
 #include "packs/pack_asset_manager.h"
 #include "shell/analytics_controller.h"
 
-void GameMemoryOptions::Init(ScreenController* _screenController) {
-    BasicScreen::Init(_screenController);
+void GameMemoryOptions::Init(ScreenController* owner) {
+    BasicScreen::Init(owner);
     if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Home);
 }
 

@@ -5,7 +5,7 @@
 
 class GameMemoryOptions : public BasicScreen {
   public:
-    void Init(ScreenController* _screenController) override;
+    void Init(ScreenController* owner) override;
     // Bound to the screen's touchable decorations.
     void InteractedWithObjects() { interactedWithObjects_ = true; }
     bool interactedWithObjects() const { return interactedWithObjects_; }

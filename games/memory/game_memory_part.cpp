@@ -12,7 +12,7 @@
 #include "games/memory/game_memory.h"
 #include "games/memory/memory_rules.h"
 #include "packs/pack_asset_manager.h"
-#include "tween/night_tween.h"
+#include "tween/tween.h"
 
 namespace {
 
@@ -148,12 +148,12 @@ void GameMemoryPart::OnEndTurn() {
     }
     PlayAt(g->matchParticle1.get(), first->object());
     PlayAt(g->matchParticle2.get(), object());
-    NT::Config shrink = NT::NewConfig();
+    tween::Config shrink = tween::NewConfig();
     shrink.Delay(0.15f)
-        .Ease(NT::EaseType::CircEaseInOut)
-        .Property(NT::Property::localScale, engine::Vec3(0.8f, 0.8f, 0.8f));
-    NightTween::Create(&first->object(), 0.5f, shrink);
-    NightTween::Create(&object(), 0.5f, shrink);
+        .Ease(tween::EaseType::CircEaseInOut)
+        .Property(tween::Property::localScale, engine::Vec3(0.8f, 0.8f, 0.8f));
+    tween::Start(&first->object(), 0.5f, shrink);
+    tween::Start(&object(), 0.5f, shrink);
     g->firstTurned.Reset();
     g->secondTurned.Reset();
     SoundManager::Of(runtime()).PlaySound("game_memory_accept");

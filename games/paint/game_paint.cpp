@@ -48,8 +48,8 @@ void GamePaint::OnCreated() {
     }
 }
 
-void GamePaint::Init(ScreenController* _screenController) {
-    BasicScreen::Init(_screenController);
+void GamePaint::Init(ScreenController* owner) {
+    BasicScreen::Init(owner);
     selectedImage = args.picture + 1;
     PackAssetManager* packs = PackAssetManager::Of(runtime());
     packName = packs ? packs->currentPack : "";

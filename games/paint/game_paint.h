@@ -1,5 +1,5 @@
 #pragma once
-// The paint screen: loads the chosen colouring picture and its saved painting, saves (painting,
+// The paint screen: loads the chosen coloring picture and its saved painting, saves (painting,
 // stamps and thumbnail in one frame, so they land in one store transaction), clears, switches
 // between brush and stamp mode and reports its analytics event.
 #include <cstdint>
@@ -53,10 +53,10 @@ class GamePaint : public BasicScreen {
     bool clearedAtLeastOnce = false;
     std::int32_t changeModeCount = 0;
 
-    // Nine bright colours a child tells apart at a glance.
+    // Nine bright colors a child tells apart at a glance.
     static std::vector<engine::Color> DefaultColors();
 
-    void Init(ScreenController* _screenController) override;
+    void Init(ScreenController* owner) override;
     void Save();
     void Clear();
     engine::SpritePtr GrabStampSprite(const std::string& spriteName) const;

@@ -9,8 +9,8 @@
 #include "shell/analytics_controller.h"
 #include "shell/app_prefs.h"
 
-void GamePaintOptions::Init(ScreenController* _screenController) {
-    BasicScreen::Init(_screenController);
+void GamePaintOptions::Init(ScreenController* owner) {
+    BasicScreen::Init(owner);
     PackAssetManager* packs = PackAssetManager::Of(runtime());
     const std::string pack = packs ? packs->currentPack : "";
     for (std::size_t i = 0; i < images.size(); ++i) {

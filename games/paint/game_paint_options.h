@@ -1,5 +1,5 @@
 #pragma once
-// The screen on which the child picks the picture to colour: one button per colouring picture,
+// The screen on which the child picks the picture to color: one button per coloring picture,
 // showing the saved thumbnail of a picture already painted, otherwise the pack's picture.
 #include <vector>
 
@@ -19,7 +19,7 @@ class GamePaintOptions : public BasicScreen {
     std::vector<engine::TexturePtr> textures;
     bool interactedWithObjects = false;
 
-    void Init(ScreenController* _screenController) override;
+    void Init(ScreenController* owner) override;
     void InteractedWithObjects() { interactedWithObjects = true; }
 
   protected:

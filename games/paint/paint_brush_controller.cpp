@@ -60,11 +60,11 @@ void PaintBrushController::Entry::AnimateSelected(bool state) {
         state && selectedMarker ? selectedMarker->anchoredPosition() : startingPos;
     const engine::Vec3 scale =
         state && selectedMarker ? selectedMarker->object().localScale() : engine::Vec3{1, 1, 1};
-    NT::Config config = NT::NewConfig();
-    config.Property(NT::Property::anchoredPosition, to)
-        .Property(NT::Property::localScale, scale)
-        .Ease(NT::EaseType::CircEaseOut);
-    animationinstance = NightTween::Create(&graphNode->object(), kSelectSeconds, config);
+    tween::Config config = tween::NewConfig();
+    config.Property(tween::Property::anchoredPosition, to)
+        .Property(tween::Property::localScale, scale)
+        .Ease(tween::EaseType::CircEaseOut);
+    animationinstance = tween::Start(&graphNode->object(), kSelectSeconds, config);
 }
 
 bool PaintBrushController::Brush::Create(PaintBrushController& owner, engine::SceneObject& copy,
@@ -99,17 +99,17 @@ void PaintBrushController::Stamp::SetStamp() {
 
 // --- Lists ----------------------------------------------------------------------------------
 
-void PaintBrushController::Init(GamePaint& _gamePaint, std::vector<engine::Color> _colorList,
-                                std::vector<engine::SpritePtr> _stampList) {
-    gamePaint = &_gamePaint;
-    colorList = std::move(_colorList);
-    stampList = std::move(_stampList);
+void PaintBrushController::Init(GamePaint& paintScreen, std::vector<engine::Color> colorChoices,
+                                std::vector<engine::SpritePtr> stampChoices) {
+    gamePaint = &paintScreen;
+    colorList = std::move(colorChoices);
+    stampList = std::move(stampChoices);
     CreateBrushes();
-    if (!_gamePaint.selectedStamp) {
+    if (!paintScreen.selectedStamp) {
         if (stampList.empty())
             engine::LogError("PaintBrushController: there are no stamps to choose from.");
         else
-            _gamePaint.selectedStamp = stampList.front();
+            paintScreen.selectedStamp = stampList.front();
     }
 }
 

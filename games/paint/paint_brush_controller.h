@@ -1,7 +1,7 @@
 #pragma once
-// The palette on the right of the paint screen: one button per colour (brush mode) or per stamp
+// The palette on the right of the paint screen: one button per color (brush mode) or per stamp
 // (stamp mode) in a scrolling list. The chosen button's moving part tweens to its marker's look;
-// the choice goes to the painting component (a colour) or to the paint screen (a stamp).
+// the choice goes to the painting component (a color) or to the paint screen (a stamp).
 #include <cstdint>
 #include <vector>
 
@@ -10,7 +10,7 @@
 #include "engine/core/template.h"
 #include "engine/render/sprite.h"
 #include "shell/behaviour_extended.h"
-#include "tween/night_tween.h"
+#include "tween/tween.h"
 
 namespace engine {
 class Button;
@@ -33,7 +33,7 @@ class PaintBrushController : public BehaviourExtended {
         engine::Handle<engine::RectTransform> selectedMarker;
         engine::Vec2 startingPos{};
         engine::Handle<PaintBrushController> pbc;
-        NightTween::InstanceHandle animationinstance;
+        tween::InstanceHandle animationinstance;
 
         void AnimateSelected(bool state);
 
@@ -71,8 +71,8 @@ class PaintBrushController : public BehaviourExtended {
     Brush* selectedBrush = nullptr;
     std::int32_t lastSelectedColor = 0;
 
-    void Init(GamePaint& _gamePaint, std::vector<engine::Color> _colorList,
-              std::vector<engine::SpritePtr> _stampList);
+    void Init(GamePaint& paintScreen, std::vector<engine::Color> colorChoices,
+              std::vector<engine::SpritePtr> stampChoices);
     void CreateBrushes();
     void CreateStamps();
     void DestroyBrushes();

@@ -7,7 +7,7 @@ namespace paint {
 
 namespace {
 
-// Alpha of pure outline pixels in the colouring pictures; fills sit at 255.
+// Alpha of pure outline pixels in the coloring pictures; fills sit at 255.
 constexpr int kOutlineAlpha = 100;
 
 }  // namespace
@@ -80,7 +80,7 @@ RowRange SpanFiller::Fill(std::span<std::uint8_t> rgba, std::span<const std::uin
         const std::size_t i = std::size_t(py) * width + px;
         return mask[i] == state && visited_[i] != stamp;
     };
-    // Colours [x1, x2] of row py, all known to be inside.
+    // Colors [x1, x2] of row py, all known to be inside.
     auto set = [&](int x1, int x2, int py) {
         const std::size_t i = std::size_t(py) * width + x1;
         const std::size_t count = std::size_t(x2 - x1 + 1);

@@ -1,5 +1,5 @@
 #pragma once
-// Pure pixel work of the painting game: the fill mask of a colouring picture, its unpainted and
+// Pure pixel work of the painting game: the fill mask of a coloring picture, its unpainted and
 // line-art layers, the span flood fill and the byte order fix of decoded paintings.
 #include <cstdint>
 #include <span>
@@ -19,7 +19,7 @@ std::vector<std::uint8_t> BuildMask(const engine::Image& picture);
 std::vector<std::uint8_t> UnpaintedPixels(const engine::Image& picture);
 
 // The outlines drawn above the painting so a fill's edge always lies under a line: the ink
-// colour with an alpha that grows from 0 on fully fillable pixels to 255 on pure outline
+// color with an alpha that grows from 0 on fully fillable pixels to 255 on pure outline
 // pixels (alpha 100 in the content), keeping the soft edges of the drawing.
 engine::Image LineArt(const engine::Image& picture, engine::Rgba ink);
 
@@ -34,8 +34,8 @@ struct RowRange {
 // nothing else is allocated per fill and nothing recurses.
 class SpanFiller {
   public:
-    // Fills from (x, y) with colour. A start on a mask-off pixel (an outline) or outside the
-    // picture colours nothing.
+    // Fills from (x, y) with color. A start on a mask-off pixel (an outline) or outside the
+    // picture colors nothing.
     RowRange Fill(std::span<std::uint8_t> rgba, std::span<const std::uint8_t> mask, int width,
                   int height, int x, int y, engine::Rgba color);
 

@@ -70,7 +70,7 @@ void PaintScreenLayout::Tall(engine::Vec2 screen) {
                              {-(column + gap), 0});
         return;
     }
-    // Every colour at once: the columns that need the least shrinking of the whole frame.
+    // Every color at once: the columns that need the least shrinking of the whole frame.
     const engine::Vec2 inset{2 * paletteInset, 2 * paletteInset};
     const int columns = layout::ChooseColumns(paletteShown, paletteGrid->cellSize,
                                               paletteGrid->spacing, area - inset, 1)

@@ -2,7 +2,7 @@
 // Places the paint screen's sheet and tools for the screen's shape: on a wide screen the sheet
 // sits left of a full-height tools column; on a tall one the sheet spans the width under the
 // back button and the tools fill the band below it, the buttons left of the palette, which
-// takes as many columns as show every colour at once, shrunk to the band where it must. The
+// takes as many columns as show every color at once, shrunk to the band where it must. The
 // sheet shrinks where the screen is too small for it.
 #include <vector>
 
@@ -23,7 +23,7 @@ class PaintScreenLayout : public engine::Behaviour {
     // Anchored to the top centre of tools on wide screens, to its top left on tall ones.
     std::vector<engine::Handle<engine::RectTransform>> buttons;
     engine::Handle<engine::GridLayout> paletteGrid;  // the palette's list of choices
-    int paletteShown = 9;     // tall screens: the choices shown at once (every colour)
+    int paletteShown = 9;     // tall screens: the choices shown at once (every color)
     float paletteInset = 36;  // from the frame's edge to the list's cells, each side
 
     float sheetSize = 1828;  // the sheet's side, frame included

@@ -1,5 +1,5 @@
 #pragma once
-// The texture-painting component: keeps the RGBA pixels of one colouring picture, shows them
+// The texture-painting component: keeps the RGBA pixels of one coloring picture, shows them
 // with the picture's line art on top, flood-fills them at screen points and renders snapshots.
 //
 // The component's object is the painting surface: it copies the pose of its reference area late
@@ -43,7 +43,7 @@ class TexturePainter : public engine::Behaviour {
     engine::Color32 fillColor() const { return fillColor_; }
     void FollowReferenceArea();
     // Fills from the pixel under the screen point; false when the point is off the surface
-    // or the fill coloured nothing.
+    // or the fill colored nothing.
     bool FillAtScreenPoint(engine::Vec2 screenPoint);
     void ClearToPicture();
     // What a copy of the main camera sees of the painting layer, the surface centred at scale 1.

@@ -78,8 +78,8 @@ void GamePuzzle::RandomizeVariants() {
     }
 }
 
-void GamePuzzle::Init(ScreenController* _screenController) {
-    BasicScreen::Init(_screenController);
+void GamePuzzle::Init(ScreenController* owner) {
+    BasicScreen::Init(owner);
     if (endParticle) endParticle->Stop();
     selectedImage_ = args.picture + 1;
     ShowPicture();
@@ -140,26 +140,26 @@ void GamePuzzle::CheckEndConditions() {
     engine::Handle<GamePuzzle> self(this);
     // The board glides to the middle of the screen (anchored there, so a turn on the way does
     // not matter); one already there stays put just as long, the finished picture in view.
-    NT::Config slide = NT::NewConfig();
-    slide.Property(NT::Property::anchoredPosition, engine::Vec2{0, 0})
-        .Ease(NT::EaseType::SineEaseInOut)
-        .UpdateMode(NT::UpdateType::LateFrame)
+    tween::Config slide = tween::NewConfig();
+    slide.Property(tween::Property::anchoredPosition, engine::Vec2{0, 0})
+        .Ease(tween::EaseType::SineEaseInOut)
+        .UpdateMode(tween::UpdateType::LateFrame)
         .OnFinish([self] {
             if (self) self->End();
         });
-    NightTween::Create(&boardContainer->object(), 1.5f, slide);
+    tween::Start(&boardContainer->object(), 1.5f, slide);
 }
 
 void GamePuzzle::End() {
     engine::Handle<GamePuzzle> self(this);
     const engine::Vec2 here = elementRect() ? elementRect()->anchoredPosition() : engine::Vec2{};
-    NT::Config wait = NT::NewConfig();
-    wait.Property(NT::Property::anchoredPosition, here).OnFinish([self] {
+    tween::Config wait = tween::NewConfig();
+    wait.Property(tween::Property::anchoredPosition, here).OnFinish([self] {
         if (!self) return;
         SoundManager::Of(self->runtime()).PlaySound("ui_victory", {.unique = self->object().id()});
         self->ChangeScreen(1);
     });
-    NightTween::Create(&object(), 0.5f, wait);
+    tween::Start(&object(), 0.5f, wait);
 }
 
 void GamePuzzle::PlayStartingSound() {

@@ -37,7 +37,7 @@ class GamePuzzle : public BasicScreen {
     engine::Handle<engine::ParticleSystem> endParticle;
     int piecesPlaced = 0;
 
-    void Init(ScreenController* _screenController) override;
+    void Init(ScreenController* owner) override;
     void CheckEndConditions();
     void End();
     void FixMatchReferences();

@@ -11,5 +11,5 @@ class GamePuzzleEnd : public HeartEndScreen {
     // Shows the picture the screen change hands on.
     engine::Handle<SetPackSprite> solvedPicture;
 
-    void Init(ScreenController* _screenController) override;
+    void Init(ScreenController* owner) override;
 };

@@ -5,7 +5,7 @@
 
 class GamePuzzleOptions : public BasicScreen {
   public:
-    void Init(ScreenController* _screenController) override;
+    void Init(ScreenController* owner) override;
     // Bound to the screen's touchable decorations.
     void InteractedWithObjects() { interactedWithObjects = true; }
 

@@ -35,8 +35,8 @@ void GamePuzzlePiece::OnCreated() {
         if (side) side->gamePuzzlePiece = this;
 }
 
-void GamePuzzlePiece::Init(GamePuzzle* _gamePuzzle, int slot, int slots, float minDelay) {
-    gamePuzzle = _gamePuzzle;
+void GamePuzzlePiece::Init(GamePuzzle* puzzleScreen, int slot, int slots, float minDelay) {
+    gamePuzzle = puzzleScreen;
     placed = false;
     slot_ = slot;
     slots_ = slots;
@@ -48,16 +48,16 @@ void GamePuzzlePiece::Init(GamePuzzle* _gamePuzzle, int slot, int slots, float m
     object().SetLocalScale(kFullSize);
 
     const float delay = minDelay + 0.4f * runtime().random().Value();
-    NT::Config move = NT::NewConfig();
-    move.Property(NT::Property::anchoredPosition, startingPosition)
-        .Ease(NT::EaseType::SineEaseInOut)
+    tween::Config move = tween::NewConfig();
+    move.Property(tween::Property::anchoredPosition, startingPosition)
+        .Ease(tween::EaseType::SineEaseInOut)
         .Delay(delay);
-    tween = NightTween::Create(&object(), kFlyDuration, move);
-    NT::Config shrink = NT::NewConfig();
-    shrink.Property(NT::Property::localScale, kWaitingSize)
-        .Ease(NT::EaseType::SineEaseInOut)
+    tween = tween::Start(&object(), kFlyDuration, move);
+    tween::Config shrink = tween::NewConfig();
+    shrink.Property(tween::Property::localScale, kWaitingSize)
+        .Ease(tween::EaseType::SineEaseInOut)
         .Delay(delay);
-    scaleTween = NightTween::Create(&object(), kFlyDuration, shrink);
+    scaleTween = tween::Start(&object(), kFlyDuration, shrink);
 }
 
 std::optional<engine::Vec2> GamePuzzlePiece::WaitingPlace() {
@@ -75,7 +75,7 @@ std::optional<engine::Vec2> GamePuzzlePiece::WaitingPlace() {
 }
 
 void GamePuzzlePiece::EndTween() {
-    for (NightTween::InstanceHandle* t : {&tween, &scaleTween})
+    for (tween::InstanceHandle* t : {&tween, &scaleTween})
         if (*t && !(*t)->removed()) (*t)->End(false, false);
 }
 
@@ -128,8 +128,8 @@ void GamePuzzlePiece::OnPointerDown(engine::PointerEventData& e) {
         const engine::Vec3 at = WorldAt(e.position).value_or(here);
         grab_ = {here.x - at.x, here.y - at.y, 0};
     }
-    scaleTween = NightTween::Create(&object(), 0.3f, NT::Property::localScale, kFullSize,
-                                    NT::EaseType::SineEaseInOut);
+    scaleTween = tween::To(&object(), 0.3f, tween::Property::localScale, kFullSize,
+                           tween::EaseType::SineEaseInOut);
 }
 
 void GamePuzzlePiece::OnPointerUp(engine::PointerEventData&) {
@@ -145,10 +145,10 @@ void GamePuzzlePiece::OnPointerUp(engine::PointerEventData&) {
         placed = true;
         board->piecesPlaced += 1;
         engine::Handle<GamePuzzlePiece> self(this);
-        NT::Config snap = NT::NewConfig();
-        snap.Property(NT::Property::anchoredPosition, rightPosition)
-            .Property(NT::Property::localScale, kFullSize)
-            .Ease(NT::EaseType::Linear)
+        tween::Config snap = tween::NewConfig();
+        snap.Property(tween::Property::anchoredPosition, rightPosition)
+            .Property(tween::Property::localScale, kFullSize)
+            .Ease(tween::EaseType::Linear)
             .OnFinish([self] {
                 if (self) self->RemoveBorder();
             })
@@ -158,15 +158,15 @@ void GamePuzzlePiece::OnPointerUp(engine::PointerEventData&) {
             .OnFinish([self] {
                 if (self && self->gamePuzzle) self->gamePuzzle->CheckEndConditions();
             });
-        NightTween::Create(&object(), kSnapDuration, snap);
+        tween::Start(&object(), kSnapDuration, snap);
         return;
     }
-    NT::Config back = NT::NewConfig();
-    back.Property(NT::Property::anchoredPosition, startingPosition)
-        .Property(NT::Property::localScale, kWaitingSize)
-        .Ease(NT::EaseType::SineEaseInOut)
+    tween::Config back = tween::NewConfig();
+    back.Property(tween::Property::anchoredPosition, startingPosition)
+        .Property(tween::Property::localScale, kWaitingSize)
+        .Ease(tween::EaseType::SineEaseInOut)
         .Delay(0.1f);
-    tween = NightTween::Create(&object(), kFlyDuration, back);
+    tween = tween::Start(&object(), kFlyDuration, back);
 }
 
 void GamePuzzlePiece::EmitMatchParticle() {

@@ -11,7 +11,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/pointer_events.h"
 #include "shell/behaviour_extended.h"
-#include "tween/night_tween.h"
+#include "tween/tween.h"
 
 class GamePuzzle;
 class PuzzleMeshOverride;
@@ -35,7 +35,7 @@ class GamePuzzlePiece : public BehaviourExtended,
     engine::Handle<GamePuzzle> gamePuzzle;
 
     // Sends the piece to waiting place `slot` of `slots` in the starting area.
-    void Init(GamePuzzle* _gamePuzzle, int slot, int slots, float minDelay);
+    void Init(GamePuzzle* puzzleScreen, int slot, int slots, float minDelay);
     void EmitMatchParticle();
 
     void OnPointerDown(engine::PointerEventData& e) override;
@@ -57,8 +57,8 @@ class GamePuzzlePiece : public BehaviourExtended,
     std::optional<engine::Vec3> WorldAt(engine::Vec2 screen) const;
     void FollowFinger();
 
-    NightTween::InstanceHandle tween;       // the piece's way (out, back or into place)
-    NightTween::InstanceHandle scaleTween;  // its growing or shrinking
+    tween::InstanceHandle tween;       // the piece's way (out, back or into place)
+    tween::InstanceHandle scaleTween;  // its growing or shrinking
     int slot_ = 0, slots_ = 1;
     std::optional<int> heldBy_;  // the pointer holding it
     engine::Vec3 grab_{};        // from the finger to the piece's centre, world units

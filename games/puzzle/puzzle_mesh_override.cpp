@@ -64,11 +64,11 @@ engine::UIMesh PuzzleSideMesh(const engine::UIMesh& plain, engine::RectF uvRect,
     for (int i = 0; i < 6; ++i) s[i] = plain[i];
     const engine::Vec3 c = (s[0].position + s[2].position) * 0.5f;
     const Table& t = PuzzleMeshOverride::TableFor(side);
-    const engine::Color32 colour = engine::ToColor32({positive ? 1.0f : 0.0f, border, 0, 1});
+    const engine::Color32 color = engine::ToColor32({positive ? 1.0f : 0.0f, border, 0, 1});
     for (int i = 0; i < 6; ++i) {
         s[i].uv1 = {uvRect.x - uvRect.width / 2 + 2 * t[i].x * uvRect.width,
                     uvRect.y - uvRect.height / 2 + 2 * t[i].y * uvRect.height, 0, 0};
-        s[i].color = colour;
+        s[i].color = color;
         s[i].position = Turn(s[i].position, c, side);
     }
     // Fold the rectangle into its inscribed diamond; each step sees the ones before it.
@@ -82,13 +82,13 @@ engine::UIMesh PuzzleSideMesh(const engine::UIMesh& plain, engine::RectF uvRect,
 }
 
 engine::RectTransform* PuzzleMeshOverride::elementRect() {
-    if (!_elementRect) _elementRect = object().GetBehaviour<engine::RectTransform>();
-    return _elementRect.get();
+    if (!elementRect_) elementRect_ = object().GetBehaviour<engine::RectTransform>();
+    return elementRect_.get();
 }
 
 engine::UIImage* PuzzleMeshOverride::image() {
-    if (!_image) _image = object().GetBehaviour<engine::UIImage>();
-    return _image.get();
+    if (!image_) image_ = object().GetBehaviour<engine::UIImage>();
+    return image_.get();
 }
 
 void PuzzleMeshOverride::ModifyMesh(engine::UIMesh& mesh) {

@@ -39,8 +39,8 @@ class PuzzleMeshOverride : public engine::MeshModifier {
     static const Table& TableFor(int side);
 
   private:
-    engine::Handle<engine::RectTransform> _elementRect;
-    engine::Handle<engine::UIImage> _image;
+    engine::Handle<engine::RectTransform> elementRect_;
+    engine::Handle<engine::UIImage> image_;
 };
 
 // The side's diamond from a plain six-vertex rectangle; other meshes come back unchanged.

@@ -64,12 +64,12 @@ engine::Rgba Pixel(const engine::Image& image, float x, float y) {
     return engine::GetPixel(image, static_cast<int>(x), static_cast<int>(y));
 }
 
-// The tiles and buttons are strong colours; the backgrounds and the cards are pale.
+// The tiles and buttons are strong colors; the backgrounds and the cards are pale.
 int Saturation(engine::Rgba p) {
     return std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]});
 }
 
-// Two of three points just inside a tile's left, right and top edges show its strong colour;
+// Two of three points just inside a tile's left, right and top edges show its strong color;
 // one may be hidden by a falling snowflake.
 bool ShowsTile(const engine::Image& image, const PixelRect& r) {
     const float dx = r.w() * 0.38f, dy = r.h() * 0.38f;

@@ -20,18 +20,18 @@ namespace {
 
 const std::string kSmall = " --width 683 --height 512 --frames 20000";
 
-// Pixels of the upper-left quarter (the first picture's button) close to a colour the demo
+// Pixels of the upper-left quarter (the first picture's button) close to a color the demo
 // paints with (the palette's first, third, fifth and seventh).
 int PaintedInFirstPicture(const std::filesystem::path& png) {
     auto image = engine::LoadPngFile(png);
     if (!image) return -1;
     const engine::Image& im = image.value();
-    const int colours[4][3] = {{240, 51, 56}, {255, 219, 31}, {41, 179, 245}, {158, 82, 214}};
+    const int colors[4][3] = {{240, 51, 56}, {255, 219, 31}, {41, 179, 245}, {158, 82, 214}};
     int count = 0;
     for (int y = im.height / 2; y < im.height; ++y)
         for (int x = 0; x < im.width / 2; ++x) {
             const engine::Rgba p = engine::GetPixel(im, x, y);
-            for (const auto& c : colours)
+            for (const auto& c : colors)
                 if (std::abs(p[0] - c[0]) < 14 && std::abs(p[1] - c[1]) < 14 &&
                     std::abs(p[2] - c[2]) < 14)
                     ++count;

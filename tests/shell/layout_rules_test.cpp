@@ -57,7 +57,7 @@ TEST(LayoutRules, GridsTakeTheirColumnsFromTheAreaAndKeepTheDesignWhereItFits) {
         {"strip", 4, {700, 4000}, 0, 1, 700.0f / 560},
         // Designed as two columns and it fits: kept.
         {"designed", 4, {2611, 1658}, 2, 2, 1},
-        // Nine colours in a wide, low band: one row.
+        // Nine colors in a wide, low band: one row.
         {"band", 9, {4000, 300}, 1, 9, 300.0f / 680},
     };
     for (const auto& c : cases) {

@@ -33,7 +33,7 @@ TEST_F(UiHelpersTest, FeedbackShrinksWhileHeldAndOnlyOneTweenDrivesTheScale) {
     Step(6);
     EXPECT_FLOAT_EQ(ScaleOf(b), 0.9f);
     fb.OnPointerUp(e);
-    const NightTween::InstanceHandle release = fb.tween;
+    const tween::InstanceHandle release = fb.tween;
     Step(2);
     const float during = ScaleOf(b);
     EXPECT_GT(during, 0.9f);
@@ -54,7 +54,7 @@ TEST_F(UiHelpersTest, FeedbackLeaveReturnsOverATenthAndTheLaterReleaseDoesNothin
     Step(6);
     fb.OnPointerExit(e);
     EXPECT_FALSE(fb.over());
-    const NightTween::InstanceHandle leave = fb.tween;
+    const tween::InstanceHandle leave = fb.tween;
     Step(3);
     EXPECT_LT(ScaleOf(b), 1.0f);  // 0.05 s into a 0.1 s return
     fb.OnPointerUp(e);

@@ -4,19 +4,19 @@
 
 namespace {
 
-using NT::Ease;
-using NT::EaseType;
+using tween::Ease;
+using tween::EaseType;
 
 EaseType At(int i) {
     return static_cast<EaseType>(i);
 }
 
 TEST(Ease, EveryCurveEndsExactlyAtOne) {
-    for (int i = 0; i < NT::kEaseTypeCount; ++i) EXPECT_EQ(Ease(At(i), 1.0f), 1.0f) << i;
+    for (int i = 0; i < tween::kEaseTypeCount; ++i) EXPECT_EQ(Ease(At(i), 1.0f), 1.0f) << i;
 }
 
 TEST(Ease, EveryCurveStartsAtZeroExceptElasticInStarts) {
-    for (int i = 0; i < NT::kEaseTypeCount; ++i) {
+    for (int i = 0; i < tween::kEaseTypeCount; ++i) {
         const auto t = At(i);
         if (t == EaseType::ElasticEaseIn || t == EaseType::ElasticEaseInOut) continue;
         EXPECT_NEAR(Ease(t, 0.0f), 0.0f, 1e-6f) << i;

@@ -15,7 +15,9 @@ class TweenComponentTest : public ::testing::Test, public TweenFixture {
         auto& c = holder.AddBehaviour<TweenComponent>();
         c.target = &target;
         c.duration = 0.5f;
-        c.config.Property(NT::Property::position, Vec3(x, 0, 0)).OnFinish([this] { ++finishes; });
+        c.config.Property(tween::Property::position, Vec3(x, 0, 0)).OnFinish([this] {
+            ++finishes;
+        });
         return c;
     }
     int finishes = 0;
@@ -57,7 +59,7 @@ TEST_F(TweenComponentTest, RunningTweenCarriesTheDesignersIdAndConfigStaysUnchan
     ASSERT_TRUE(c.running());
     EXPECT_EQ(c.running()->id(), "C" + designed);
     EXPECT_EQ(c.config.stored.id, designed);
-    NightTween::Destroy(designed, false, true);
+    tween::Stop(designed, false, true);
     Step();
     EXPECT_TRUE(c.running().gone());
 }

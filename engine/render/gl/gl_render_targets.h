@@ -1,5 +1,5 @@
 #pragma once
-// Render targets: one framebuffer with an RGBA colour texture per RenderTexture id, made on
+// Render targets: one framebuffer with an RGBA color texture per RenderTexture id, made on
 // first use and kept until released.
 #include <cstdint>
 #include <unordered_map>

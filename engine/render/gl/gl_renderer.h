@@ -2,7 +2,7 @@
 // The OpenGL ES 2.0 backend. Needs a current GLES2 context for its whole life (create and
 // destroy it while the window's context is current).
 //
-// Blending is straight (non-premultiplied) alpha: colour SRC_ALPHA, ONE_MINUS_SRC_ALPHA; the
+// Blending is straight (non-premultiplied) alpha: color SRC_ALPHA, ONE_MINUS_SRC_ALPHA; the
 // alpha channel ONE, ONE_MINUS_SRC_ALPHA so render targets keep a usable coverage alpha for
 // snapshots. Vertex data of a frame is streamed into one dynamic buffer that grows and never
 // shrinks. ReadScreen reads the back buffer, so call it before the window swaps.

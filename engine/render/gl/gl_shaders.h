@@ -43,7 +43,7 @@ class GlShaderRegistry {
     std::map<std::string, std::unique_ptr<GlShaderProgram>> programs_;
 };
 
-// The default UI shader: main texture × vertex colour, straight alpha.
+// The default UI shader: main texture × vertex color, straight alpha.
 extern const char* const kDefaultVertexShader;
 extern const char* const kDefaultFragmentShader;
 

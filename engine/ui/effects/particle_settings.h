@@ -60,7 +60,7 @@ struct ParticleSettings {
     float spreadDegrees = 360;  // headings vary within ± half of this around direction
 
     // Over lifetime (by age / lifetime from 0 to 1)
-    Color colorOverLifetimeStart = Color::White();  // multiplies the start colour
+    Color colorOverLifetimeStart = Color::White();  // multiplies the start color
     Color colorOverLifetimeEnd = Color::White();    // e.g. alpha 0 to fade out
     AnimationCurve sizeOverLifetime;                // multiplies the start size; empty: 1
 };

@@ -48,7 +48,7 @@ class ParticleSystem : public Behaviour, public Drawable {
 };
 
 // Appends one quad per particle, centred on it, turned by its rotation, sized by its size
-// (height follows the sprite's aspect), coloured by its colour.
+// (height follows the sprite's aspect), colored by its color.
 void AppendParticleQuads(const ParticleSimulation& sim, const Sprite* sprite, UIMesh& mesh);
 
 }  // namespace engine

@@ -47,7 +47,7 @@ UIText& Label(SceneObject& parent, const char* name, Vec2 pos, const char* text)
 }
 
 class HeadlessSceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         Options o;
@@ -126,7 +126,7 @@ protected:
     const Camera* camera = nullptr;
 };
 
-TEST_F(HeadlessSceneTest, ElementColoursLandOnTheirRectangles) {
+TEST_F(HeadlessSceneTest, ElementColorsLandOnTheirRectangles) {
     ASSERT_EQ(shot.width, 800);
     EXPECT_TRUE(Near(At({-800, 500}), 255, 0, 0));
     EXPECT_TRUE(Near(At({-1100, 500}), 230, 230, 230));  // just outside the red square

@@ -11,7 +11,7 @@ namespace {
 constexpr Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
 constexpr Color32 kBlack{0, 0, 0, 255};
 
-TEST_F(GlTest, ColouredQuadsLandOnTheirRectangles) {
+TEST_F(GlTest, ColoredQuadsLandOnTheirRectangles) {
     AddQuad(list, 4, 4, 20, 20, kRed);
     AddQuad(list, 30, 36, 50, 60, kBlue);
     const Image image = DrawAndRead();
@@ -26,7 +26,7 @@ TEST_F(GlTest, ColouredQuadsLandOnTheirRectangles) {
     EXPECT_TRUE(Near(PixelAt(image, 40, 10), kBlack));
 }
 
-TEST_F(GlTest, TextureIsMultipliedByVertexColour) {
+TEST_F(GlTest, TextureIsMultipliedByVertexColor) {
     // 2×2 texture: bottom row red, green; top row blue, white. Point sampling, one texel each.
     auto texture = Texture::Create(2, 2);
     texture->SetFilterMode(FilterMode::Point);

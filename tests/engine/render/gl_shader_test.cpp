@@ -6,7 +6,7 @@
 namespace engine::test {
 namespace {
 
-// Samples _PuzzleTex at _PuzzleTexRect.xy + uv1 × _PuzzleTexRect.zw; colour scaled by _Gain,
+// Samples _PuzzleTex at _PuzzleTexRect.xy + uv1 × _PuzzleTexRect.zw; color scaled by _Gain,
 // then tinted by _Tint.
 const char* kVertex = R"(
 attribute vec3 a_position;

@@ -1,5 +1,5 @@
 #pragma once
-// Writes PNG files of any colour type with libpng directly, to feed the decoder inputs the
+// Writes PNG files of any color type with libpng directly, to feed the decoder inputs the
 // engine's own encoder never produces (grey, palette, 16-bit, interlaced).
 #include <png.h>
 

@@ -36,7 +36,7 @@ Image RandomImage(int width, int height, unsigned seed) {
     Image image = MakeImage(width, height);
     std::mt19937 rng(seed);
     for (auto& b : image.rgba) b = static_cast<std::uint8_t>(rng());
-    // Fully transparent pixels keep their colour too.
+    // Fully transparent pixels keep their color too.
     if (!image.rgba.empty()) image.rgba[3] = 0;
     return image;
 }
@@ -102,7 +102,7 @@ struct FormatCase {
     std::vector<Rgba> top_row;  // expected RGBA of the file's first row, left to right
 };
 
-TEST(Png, ExpandsEveryColourTypeAndBitDepthToRgba8) {
+TEST(Png, ExpandsEveryColorTypeAndBitDepthToRgba8) {
     const std::vector<png_color> palette = {{10, 20, 30}, {200, 100, 50}, {1, 2, 3}};
     const FormatCase cases[] = {
         {"grey 8",

@@ -40,7 +40,7 @@ TEST_F(ButtonTest, ClickFiresOnlyWhileInteractable) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(ButtonTest, PressedTintMultipliesTheColourWhileHeld) {
+TEST_F(ButtonTest, PressedTintMultipliesTheColorWhileHeld) {
     image.SetColor({1, 0.5f, 1, 1});
     button.pressedTint = {0.5f, 0.5f, 0.5f, 1};
     button.OnPointerDown(e);

@@ -56,7 +56,7 @@ TEST_F(GraphicTest, MeshIsRebuiltOnlyWhenSomethingChanged) {
     img.SetColor({1, 0, 0, 1});
     Collect();
     EXPECT_EQ(img.rebuildCount(), 2);
-    img.SetColor({1, 0, 0, 1});  // same colour: nothing to do
+    img.SetColor({1, 0, 0, 1});  // same color: nothing to do
     Collect();
     EXPECT_EQ(img.rebuildCount(), 2);
 

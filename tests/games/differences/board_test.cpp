@@ -42,8 +42,8 @@ class DifferencesBoardTest : public DifferencesTest {
         initEvents = Events("game_errors");
         log.Clear();
     }
-    void Tap(GameErrorsButton& picture, Vec2 at) { board->Click(picture, {}, at); }
-    std::vector<engine::SceneObject*> Marks(GameErrorsButton& picture, const char* name) {
+    void Tap(DifferencesButton& picture, Vec2 at) { board->Click(picture, {}, at); }
+    std::vector<engine::SceneObject*> Marks(DifferencesButton& picture, const char* name) {
         std::vector<engine::SceneObject*> out;
         for (const auto& c : picture.object().parent()->children())
             if (c->name() == name && !c->destroyRequested()) out.push_back(c.get());
@@ -54,9 +54,9 @@ class DifferencesBoardTest : public DifferencesTest {
                board->progressRightColor;
     }
 
-    GameErrors* board = nullptr;
-    GameErrorsButton* a = nullptr;
-    GameErrorsButton* b = nullptr;
+    DifferencesGame* board = nullptr;
+    DifferencesButton* a = nullptr;
+    DifferencesButton* b = nullptr;
     std::vector<std::string> initEvents;
 };
 
@@ -64,7 +64,7 @@ TEST_F(DifferencesBoardTest, StartsWithSevenWhiteMarkersAndBothPicturesOfThePack
     ASSERT_EQ(board->progressMarkers.size(), 7u);
     for (auto& m : board->progressMarkers) EXPECT_EQ(m->color(), engine::Color::White());
     EXPECT_EQ(board->progressFound, std::vector<bool>(7, false));
-    EXPECT_EQ(board->gameErrorBtns.size(), 2u);
+    EXPECT_EQ(board->pictureButtons.size(), 2u);
     EXPECT_EQ(board->versionA->sprite(), sprites.Load("packs/natal/game_errors_1_a"));
     EXPECT_EQ(board->versionB->sprite(), sprites.Load("packs/natal/game_errors_1_b"));
     EXPECT_EQ(board->selectedImage, 1);
@@ -85,7 +85,7 @@ TEST_F(DifferencesBoardTest, AHitMarksBothPicturesAtTheCentreOfItsCode) {
     // A tap anywhere in slot 2's area puts the marks at its centre pixel, on A and B alike.
     Tap(*a, {21.0f / 79.0f, 0.1f});
     const Vec2 centre = differences::FindCenterOfColor(board->reference.get(), 140);
-    for (GameErrorsButton* picture : {a, b}) {
+    for (DifferencesButton* picture : {a, b}) {
         auto marks = Marks(*picture, "FoundMark");
         ASSERT_EQ(marks.size(), 1u);
         Vec3 corners[4];

@@ -22,8 +22,8 @@
 #include "engine/storage/resources.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_root.h"
-#include "games/differences/game_errors.h"
-#include "games/differences/game_errors_button.h"
+#include "games/differences/differences_button.h"
+#include "games/differences/differences_game.h"
 #include "localization/language_manager.h"
 #include "packs/pack_asset_manager.h"
 #include "scenes/differences_templates.h"
@@ -59,14 +59,14 @@ class DifferencesTest : public ::testing::Test {
         StepSeconds(0.7f);
         return dynamic_cast<S*>(controller->currentScreen());
     }
-    GameErrors* OpenBoard(int picture = 0) {
-        GameErrors* board = Open<GameErrors>(1, picture);
+    DifferencesGame* OpenBoard(int picture = 0) {
+        DifferencesGame* board = Open<DifferencesGame>(1, picture);
         EXPECT_NE(board, nullptr);
         return board;
     }
-    GameErrorsButton* PictureOf(GameErrors& board, const char* path) {
+    DifferencesButton* PictureOf(DifferencesGame& board, const char* path) {
         engine::SceneObject* o = board.object().Find(path);
-        return o ? o->GetBehaviour<GameErrorsButton>() : nullptr;
+        return o ? o->GetBehaviour<DifferencesButton>() : nullptr;
     }
     int Plays(const std::string& sound) const { return harness::SoundPlays(log, sound); }
     std::vector<std::string> Events(const std::string& name) const {

@@ -4,17 +4,17 @@
 #include "differences_fixture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_image.h"
-#include "games/differences/magnifyer_controller.h"
+#include "games/differences/magnifier.h"
 
 namespace {
 
 using engine::Vec2;
 
 TEST_F(DifferencesTest, AMissMarkFadesOutOverTwoSecondsAndGoes) {
-    GameErrors* board = OpenBoard();
+    DifferencesGame* board = OpenBoard();
     ASSERT_NE(board, nullptr);
     board->reference = BlankMap(4, 4);
-    GameErrorsButton* a = PictureOf(*board, "Pictures/FrameA/PictureA");
+    DifferencesButton* a = PictureOf(*board, "Pictures/FrameA/PictureA");
     ASSERT_NE(a, nullptr);
     board->Click(*a, {}, {0.3f, 0.6f});
     engine::SceneObject* parent = a->object().parent();
@@ -33,10 +33,10 @@ TEST_F(DifferencesTest, AMissMarkFadesOutOverTwoSecondsAndGoes) {
 }
 
 TEST_F(DifferencesTest, SeveralMissMarksFadeEachOnTheirOwnClock) {
-    GameErrors* board = OpenBoard();
+    DifferencesGame* board = OpenBoard();
     ASSERT_NE(board, nullptr);
     board->reference = BlankMap(4, 4);
-    GameErrorsButton* b = PictureOf(*board, "Pictures/FrameB/PictureB");
+    DifferencesButton* b = PictureOf(*board, "Pictures/FrameB/PictureB");
     ASSERT_NE(b, nullptr);
     engine::Handle<engine::SceneObject> first(
         b->ShowClickFeedback({0.2f, 0.2f}, board->clickWrongTemplate, true));
@@ -51,20 +51,20 @@ TEST_F(DifferencesTest, SeveralMissMarksFadeEachOnTheirOwnClock) {
 
 class MagnifierTest : public DifferencesTest {
   protected:
-    MagnifyerController& Make(std::vector<Vec2> stops) {
+    Magnifier& Make(std::vector<Vec2> stops) {
         engine::SceneObject& o = controller->object().CreateChild("Magnifier");
         ui::RectOf(o);
         group = &o.AddBehaviour<engine::CanvasGroup>();
         group->alpha = 0;
-        auto& m = o.AddBehaviour<MagnifyerController>();
-        m._stops = std::move(stops);
+        auto& m = o.AddBehaviour<Magnifier>();
+        m.stops = std::move(stops);
         return m;
     }
     engine::CanvasGroup* group = nullptr;
 };
 
 TEST_F(MagnifierTest, VisitsTheStopsFromTheSecondOnWithFourAndAHalfSecondsEach) {
-    MagnifyerController& m = Make({{10, 0}, {20, 0}, {30, 0}});
+    Magnifier& m = Make({{10, 0}, {20, 0}, {30, 0}});
     const float start = runtime.clock().time();
     std::vector<float> xs, times;
     float lastX = m.object().localPosition().x;
@@ -90,12 +90,12 @@ TEST_F(MagnifierTest, VisitsTheStopsFromTheSecondOnWithFourAndAHalfSecondsEach) 
 }
 
 TEST_F(MagnifierTest, ShowsItsOnlyStopAndNeverMovesWithoutStops) {
-    MagnifyerController& one = Make({{40, 5}});
+    Magnifier& one = Make({{40, 5}});
     StepSeconds(1.2f);
     EXPECT_FLOAT_EQ(one.object().localPosition().x, 40);
     EXPECT_FLOAT_EQ(group->alpha, 1);
 
-    MagnifyerController& none = Make({});
+    Magnifier& none = Make({});
     StepSeconds(1.2f);
     EXPECT_TRUE(none.hidden);
     EXPECT_FLOAT_EQ(group->alpha, 0);

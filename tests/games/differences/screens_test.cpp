@@ -6,13 +6,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/effects/particle_system.h"
 #include "engine/ui/ui_image.h"
-#include "games/differences/game_errors_end.h"
-#include "games/differences/game_errors_options.h"
+#include "games/differences/differences_end.h"
+#include "games/differences/differences_options.h"
 
 namespace {
 
 TEST_F(DifferencesTest, OptionsOfferEveryPictureOfThePackAndHandTheChoiceOn) {
-    auto* options = Open<GameErrorsOptions>(0);
+    auto* options = Open<DifferencesOptions>(0);
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(DifferencesPictureCount("natal"), 4);
     EXPECT_EQ(DifferencesPictureCount("no_such_pack"), 0);
@@ -30,7 +30,7 @@ TEST_F(DifferencesTest, OptionsOfferEveryPictureOfThePackAndHandTheChoiceOn) {
         .Find("Pictures/Picture_3/Button")
         ->GetBehaviour<engine::Button>()
         ->onClick.Invoke();
-    auto* board = dynamic_cast<GameErrors*>(controller->currentScreen());
+    auto* board = dynamic_cast<DifferencesGame*>(controller->currentScreen());
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->selectedImage, 3);
     EXPECT_EQ(board->versionA->sprite(), sprites.Load("packs/natal/game_errors_3_a"));
@@ -45,13 +45,13 @@ TEST_F(DifferencesTest, ThePictureHandedOnReachesTheEndScreenAndPlayAgainReplays
     controller->currentScreen()->ChangeScreen(1, {.picture = 2});
     for (int round = 0; round < 3; ++round) {
         StepSeconds(0.7f);
-        auto* board = dynamic_cast<GameErrors*>(controller->currentScreen());
+        auto* board = dynamic_cast<DifferencesGame*>(controller->currentScreen());
         ASSERT_NE(board, nullptr) << round;
         EXPECT_EQ(board->selectedImage, 3) << round;
         EXPECT_EQ(board->versionA->sprite(), sprites.Load("packs/natal/game_errors_3_a"));
         board->ChangeScreen(1);
         StepSeconds(0.7f);
-        auto* end = dynamic_cast<GameErrorsEnd*>(controller->currentScreen());
+        auto* end = dynamic_cast<DifferencesEnd*>(controller->currentScreen());
         ASSERT_NE(end, nullptr) << round;
         EXPECT_EQ(end->correctImage->sprite(), sprites.Load("packs/natal/game_errors_3_a"));
         end->ChangeScreen(1);
@@ -60,7 +60,7 @@ TEST_F(DifferencesTest, ThePictureHandedOnReachesTheEndScreenAndPlayAgainReplays
 
 TEST_F(DifferencesTest, EndScreenShowsPictureAOfTheSolvedPicture) {
     packs->currentPack = "verao";
-    auto* end = Open<GameErrorsEnd>(2, 3);
+    auto* end = Open<DifferencesEnd>(2, 3);
     ASSERT_NE(end, nullptr);
     ASSERT_TRUE(end->correctImage);
     EXPECT_EQ(end->correctImage->sprite(), sprites.Load("packs/verao/game_errors_4_a"));
@@ -70,7 +70,7 @@ TEST_F(DifferencesTest, HeartSoundFollowsTheDelayThenTheEffectsDuration) {
     // The template's values: 0.3 s, then one burst every 1.5 s.
     controller->currentScreen()->ChangeScreen(2);
     const float created = runtime.clock().time();
-    auto* end = dynamic_cast<GameErrorsEnd*>(controller->currentScreen());
+    auto* end = dynamic_cast<DifferencesEnd*>(controller->currentScreen());
     ASSERT_NE(end, nullptr);
     ASSERT_TRUE(end->heartParticle);
     EXPECT_FLOAT_EQ(end->heartParticleDelay, 0.3f);

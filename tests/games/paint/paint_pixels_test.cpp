@@ -92,10 +92,10 @@ TEST(PaintPixels, FillStaysInItsRoomAndTurnsCorners) {
     EXPECT_EQ(rows.last, 4);
 }
 
-TEST(PaintPixels, PaintedRoomFillsAgainAndOutlinesColourNothing) {
+TEST(PaintPixels, PaintedRoomFillsAgainAndOutlinesColorNothing) {
     Painted p(kRooms);
     p.Fill(1, 1, kRed);
-    p.Fill(2, 3, kBlue);  // same room, now red: joins by mask state, not colour
+    p.Fill(2, 3, kBlue);  // same room, now red: joins by mask state, not color
     EXPECT_EQ(p.Count(kRed), 0);
     EXPECT_EQ(p.Count(kBlue), 12);
     for (auto [x, y] : {std::pair{0, 0}, std::pair{4, 2}, std::pair{-1, 2}, std::pair{11, 1}})

@@ -46,7 +46,7 @@ TEST(PuzzleSideMesh, WritesPictureCoordinatesOfTheCellCornersTabPointAndCentre) 
     }
 }
 
-TEST(PuzzleSideMesh, ColourCarriesTabAndOutlineInEveryVertex) {
+TEST(PuzzleSideMesh, ColorCarriesTabAndOutlineInEveryVertex) {
     const struct {
         bool positive;
         float border;

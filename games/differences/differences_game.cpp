@@ -1,4 +1,4 @@
-#include "games/differences/game_errors.h"
+#include "games/differences/differences_game.h"
 
 #include <algorithm>
 #include <string>
@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/ui_image.h"
-#include "games/differences/game_errors_button.h"
+#include "games/differences/differences_button.h"
 #include "games/differences/reference_map.h"
 #include "packs/pack_asset_manager.h"
 #include "shell/analytics_controller.h"
@@ -29,8 +29,8 @@ engine::SpritePtr PackSprite(engine::Runtime& runtime, const std::string& asset)
 
 }  // namespace
 
-void GameErrors::Init(ScreenController* _screenController) {
-    BasicScreen::Init(_screenController);
+void DifferencesGame::Init(ScreenController* owner) {
+    BasicScreen::Init(owner);
     selectedImage = args.picture + 1;
     const std::string n = std::to_string(selectedImage);
     if (versionA) versionA->SetSprite(PackSprite(runtime(), "game_errors_" + n + "_a"));
@@ -46,7 +46,7 @@ void GameErrors::Init(ScreenController* _screenController) {
     if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Pack);
 }
 
-void GameErrors::CountDifferences(const std::string& picture) {
+void DifferencesGame::CountDifferences(const std::string& picture) {
     const int markers = static_cast<int>(progressMarkers.size());
     const std::vector<bool> coded = differences::CodedSlots(reference.get(), markers);
     toFind = static_cast<int>(std::count(coded.begin(), coded.end(), true));
@@ -65,21 +65,22 @@ void GameErrors::CountDifferences(const std::string& picture) {
     }
     engine::LogError("GameErrors: the reference map of picture " + picture +
                      " has no valid code, so nothing can be found; back to the pictures.");
-    engine::Handle<GameErrors> self(this);
+    engine::Handle<DifferencesGame> self(this);
     finishedAnimationIn.Add([self] {
         if (self) self->ChangeScreen(0);
     });
 }
 
-int GameErrors::CheckReference(engine::Vec2 relativePosition) const {
+int DifferencesGame::CheckReference(engine::Vec2 relativePosition) const {
     return differences::CheckReference(reference.get(), relativePosition);
 }
 
-engine::Vec2 GameErrors::FindCenterOfColor(int colorIndex) const {
+engine::Vec2 DifferencesGame::FindCenterOfColor(int colorIndex) const {
     return differences::FindCenterOfColor(reference.get(), colorIndex);
 }
 
-void GameErrors::Click(GameErrorsButton& sender, engine::Vec3, engine::Vec2 relativePosition) {
+void DifferencesGame::Click(DifferencesButton& sender, engine::Vec3,
+                            engine::Vec2 relativePosition) {
     const int code = CheckReference(relativePosition);
     const std::optional<int> slot = differences::SlotOfCode(code);
     if (!slot) return Miss(sender, relativePosition);
@@ -96,23 +97,23 @@ void GameErrors::Click(GameErrorsButton& sender, engine::Vec3, engine::Vec2 rela
     if (auto& marker = progressMarkers[found]) marker->SetColor(progressRightColor);
     ++found;
     SoundManager::Of(runtime()).PlaySound("game_errors_accept");
-    for (auto& picture : gameErrorBtns)
+    for (auto& picture : pictureButtons)
         if (picture) picture->ShowClickFeedback(FindCenterOfColor(code), clickRightTemplate, false);
     if (foundAll()) CallAfter("FoundAll", kFoundAllDelay, [this] { FoundAll(); });
 }
 
-void GameErrors::Miss(GameErrorsButton& sender, engine::Vec2 relativePosition) {
+void DifferencesGame::Miss(DifferencesButton& sender, engine::Vec2 relativePosition) {
     SoundManager::Of(runtime()).PlaySound("game_errors_reject");
     sender.ShowClickFeedback(relativePosition, clickWrongTemplate, true);
 }
 
-void GameErrors::FoundAll() {
+void DifferencesGame::FoundAll() {
     // The transition whoosh plays under the same id and so stays quiet.
     SoundManager::Of(runtime()).PlaySound("ui_victory", {.unique = object().id()});
     ChangeScreen(1);
 }
 
-void GameErrors::OnRemoved() {
+void DifferencesGame::OnRemoved() {
     if (init()) {
         const std::string pack = PackAssetManager::CurrentPack(runtime());
         AnalyticsController::Of(runtime()).LogEvent(

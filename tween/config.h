@@ -1,6 +1,6 @@
 #pragma once
-// The tween engine's configuration: properties, loop and update kinds, and the fluent
-// NT::Config with its plain record NT::Config::Stored.
+// A tween's configuration: properties, loop and update kinds, and the fluent tween::Config
+// with its plain record tween::Config::Stored.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,7 +14,7 @@
 #include "engine/core/scene_object.h"
 #include "tween/ease.h"
 
-namespace NT {
+namespace tween {
 
 enum class Property : std::int32_t {
     position = 0,
@@ -61,7 +61,7 @@ class Config {
         CallbackList startCallback;
         CallbackList finishCallback;
         CallbackList updateCallback;
-        std::shared_ptr<const std::vector<NT::Property>> property;
+        std::shared_ptr<const std::vector<tween::Property>> property;
         std::shared_ptr<const std::vector<Value>> propertyValue;
         UpdateType updateMode = UpdateType::EveryFrame;
     };
@@ -70,18 +70,18 @@ class Config {
     // Process-wide id counter; never reset.
     static std::int32_t numberCount;
 
-    Config& Delay(float p_delay);
-    Config& Ease(EaseType p_easeType);
-    Config& Id(const std::string& p_id);
-    Config& Id(int p_intId);
-    Config& Loops(int p_loops);
-    Config& Loops(int p_loops, LoopType p_loopType);
+    Config& Delay(float seconds);
+    Config& Ease(EaseType ease);
+    Config& Id(const std::string& id);
+    Config& Id(int id);
+    Config& Loops(int loops);
+    Config& Loops(int loops, LoopType loopType);
     Config& OnEndCycle(Callback cb);
     Config& OnStart(Callback cb);
     Config& OnUpdate(Callback cb);
     Config& OnFinish(Callback cb);
-    Config& Property(NT::Property p_propName, Value p_endVal);
-    Config& UpdateMode(UpdateType p_updateType);
+    Config& Property(tween::Property property, Value end);
+    Config& UpdateMode(UpdateType updateType);
 
     static std::string NextNumber();
 };
@@ -91,4 +91,4 @@ Config NewConfig();
 
 constexpr std::int32_t kEndlessLoops = 2147483647;
 
-}  // namespace NT
+}  // namespace tween

@@ -6,10 +6,10 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 
-class MagnifyerController : public engine::Behaviour {
+class Magnifier : public engine::Behaviour {
   public:
-    std::vector<engine::Vec2> _stops;  // local positions to visit
-    int _stopId = 0;
+    std::vector<engine::Vec2> stops;  // local positions to visit
+    int stopId = 0;
     bool hidden = true;
 
     static constexpr float kHiddenWait = 0.5f;

@@ -1,15 +1,15 @@
-#include "games/differences/game_errors_options.h"
+#include "games/differences/differences_options.h"
 
 #include "audio/bgm.h"
 #include "packs/pack_asset_manager.h"
 #include "shell/analytics_controller.h"
 
-void GameErrorsOptions::Init(ScreenController* _screenController) {
-    BasicScreen::Init(_screenController);
+void DifferencesOptions::Init(ScreenController* owner) {
+    BasicScreen::Init(owner);
     if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Home);
 }
 
-void GameErrorsOptions::OnRemoved() {
+void DifferencesOptions::OnRemoved() {
     // Logged even when Init never ran.
     const PackAssetManager* packs = PackAssetManager::Of(runtime());
     AnalyticsController::Of(runtime()).LogEvent(

@@ -1,12 +1,12 @@
-#include "games/differences/game_errors_end.h"
+#include "games/differences/differences_end.h"
 
 #include <string>
 
 #include "engine/ui/ui_image.h"
 #include "packs/pack_asset_manager.h"
 
-void GameErrorsEnd::Init(ScreenController* _screenController) {
-    HeartEndScreen::Init(_screenController);
+void DifferencesEnd::Init(ScreenController* owner) {
+    HeartEndScreen::Init(owner);
     const PackAssetManager* packs = PackAssetManager::Of(runtime());
     if (correctImage && packs)
         correctImage->SetSprite(

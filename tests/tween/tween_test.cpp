@@ -1,4 +1,4 @@
-#include "tween/night_tween.h"
+#include "tween/tween.h"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +9,18 @@
 namespace {
 
 using engine::Vec3;
-using NT::EaseType;
-using NT::Property;
+using tween::EaseType;
+using tween::Property;
 
-class NightTweenTest : public ::testing::Test, public TweenFixture {};
+class TweenTest : public ::testing::Test, public TweenFixture {};
 
-TEST_F(NightTweenTest, DelayArmsOnOneStepThenBlendsAndFinishesOnTime) {
+TEST_F(TweenTest, DelayArmsOnOneStepThenBlendsAndFinishesOnTime) {
     auto& box = Make("box");
     StepUntil(2.0f);
     int finished = 0;
-    NT::Config c = NT::NewConfig();
+    tween::Config c = tween::NewConfig();
     c.Property(Property::position, Vec3(100, 0, 0)).Delay(0.25f).OnFinish([&] { ++finished; });
-    auto tween = NightTween::Create(&box, 0.5f, c);
+    auto tween = tween::Start(&box, 0.5f, c);
     ASSERT_TRUE(tween);
     StepUntil(2.25f);
     EXPECT_EQ(box.position().x, 0);  // the arming step sets nothing
@@ -35,26 +35,26 @@ TEST_F(NightTweenTest, DelayArmsOnOneStepThenBlendsAndFinishesOnTime) {
     EXPECT_EQ(finished, 1);
 }
 
-TEST_F(NightTweenTest, ZeroDurationLandsOnTheStepAfterTheDelayStep) {
+TEST_F(TweenTest, ZeroDurationLandsOnTheStepAfterTheDelayStep) {
     auto& box = Make("box");
-    NightTween::Create(&box, 0, Property::localScale, Vec3(2, 2, 2));
+    tween::To(&box, 0, Property::localScale, Vec3(2, 2, 2));
     Step();
     EXPECT_EQ(box.localScale().x, 1);
     Step();
     EXPECT_EQ(box.localScale().x, 2);
 }
 
-TEST_F(NightTweenTest, YoyoLoopsRunThreeCyclesWithTheirCallbacks) {
+TEST_F(TweenTest, YoyoLoopsRunThreeCyclesWithTheirCallbacks) {
     auto& box = Make("box");
     int cycles = 0, finishes = 0, updates = 0, valueSteps = 0;
     std::vector<float> xs;
-    NT::Config c = NT::NewConfig();
+    tween::Config c = tween::NewConfig();
     c.Property(Property::position, Vec3(60, 0, 0))
-        .Loops(2, NT::LoopType::Yoyo)
+        .Loops(2, tween::LoopType::Yoyo)
         .OnEndCycle([&] { ++cycles; })
         .OnFinish([&] { ++finishes; })
         .OnUpdate([&] { ++updates; });
-    auto tween = NightTween::Create(&box, 1.0f, c);
+    auto tween = tween::Start(&box, 1.0f, c);
     Step();  // arming
     while (finishes == 0 && valueSteps < 1000) {
         Step();
@@ -75,14 +75,14 @@ TEST_F(NightTweenTest, YoyoLoopsRunThreeCyclesWithTheirCallbacks) {
     EXPECT_LT(minAfterFirstPeak, 2.0f);
 }
 
-TEST_F(NightTweenTest, EndlessLoopsRepeatUntilEnded) {
+TEST_F(TweenTest, EndlessLoopsRepeatUntilEnded) {
     auto& box = Make("box");
     int cycles = 0, finishes = 0;
-    NT::Config c = NT::NewConfig();
+    tween::Config c = tween::NewConfig();
     c.Property(Property::localPosition, Vec3(10, 0, 0)).Loops(-1).OnEndCycle([&] { ++cycles; });
     c.OnFinish([&] { ++finishes; });
-    EXPECT_EQ(c.stored.loops, NT::kEndlessLoops);
-    auto tween = NightTween::Create(&box, 0.1f, c);
+    EXPECT_EQ(c.stored.loops, tween::kEndlessLoops);
+    auto tween = tween::Start(&box, 0.1f, c);
     Step(300);
     EXPECT_GT(cycles, 40);
     EXPECT_EQ(finishes, 0);
@@ -90,16 +90,16 @@ TEST_F(NightTweenTest, EndlessLoopsRepeatUntilEnded) {
     EXPECT_EQ(finishes, 1);
 }
 
-TEST_F(NightTweenTest, EndSetsFinalValuesOrFreezesAndControlsCallbacks) {
+TEST_F(TweenTest, EndSetsFinalValuesOrFreezesAndControlsCallbacks) {
     auto& a = Make("a");
     auto& b = Make("b");
     int finishes = 0;
-    NT::Config ca = NT::NewConfig();
+    tween::Config ca = tween::NewConfig();
     ca.Property(Property::position, Vec3(100, 0, 0)).OnFinish([&] { ++finishes; });
-    NT::Config cb = NT::NewConfig();
+    tween::Config cb = tween::NewConfig();
     cb.Property(Property::position, Vec3(100, 0, 0)).OnFinish([&] { ++finishes; });
-    auto ta = NightTween::Create(&a, 1, ca);
-    auto tb = NightTween::Create(&b, 1, cb);
+    auto ta = tween::Start(&a, 1, ca);
+    auto tb = tween::Start(&b, 1, cb);
     Step(10);
     const float frozen = b.position().x;
     ta->End(true, true);
@@ -111,36 +111,36 @@ TEST_F(NightTweenTest, EndSetsFinalValuesOrFreezesAndControlsCallbacks) {
     EXPECT_EQ(b.position().x, frozen);
 }
 
-TEST_F(NightTweenTest, CallbacksOfOneListRunInOrderAndStartRunsInsideCreate) {
+TEST_F(TweenTest, CallbacksOfOneListRunInOrderAndStartRunsInsideCreate) {
     auto& box = Make("box");
     std::vector<int> order;
-    NT::Config c = NT::NewConfig();
+    tween::Config c = tween::NewConfig();
     c.OnStart([&] { order.push_back(0); }).OnFinish([&] { order.push_back(1); });
     c.OnFinish([&] { order.push_back(2); });
-    NightTween::Create(&box, 0.05f, c);
+    tween::Start(&box, 0.05f, c);
     EXPECT_EQ(order, std::vector<int>{0});
     Step(10);
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
 }
 
-TEST_F(NightTweenTest, DestroyByIdMatchesOnlyCallerIds) {
+TEST_F(TweenTest, DestroyByIdMatchesOnlyCallerIds) {
     auto& box = Make("box");
-    NT::Config c = NT::NewConfig();
+    tween::Config c = tween::NewConfig();
     c.Id("pop").Property(Property::position, Vec3(5, 0, 0));
     EXPECT_EQ(c.stored.id, "Cpop");
-    auto tween = NightTween::Create(&box, 1, c);
-    NightTween::Destroy("Cpop", false, false);
+    auto tween = tween::Start(&box, 1, c);
+    tween::Stop("Cpop", false, false);
     Step();
     EXPECT_FALSE(tween.gone());
-    NightTween::Destroy("pop", true, true);
+    tween::Stop("pop", true, true);
     EXPECT_EQ(box.position().x, 5);
     Step();
     EXPECT_TRUE(tween.gone());
 }
 
-TEST_F(NightTweenTest, IdsCountUpAndPropertyAppendsCopyArrays) {
-    NT::Config a = NT::NewConfig();
-    NT::Config b = NT::NewConfig();
+TEST_F(TweenTest, IdsCountUpAndPropertyAppendsCopyArrays) {
+    tween::Config a = tween::NewConfig();
+    tween::Config b = tween::NewConfig();
     EXPECT_EQ(std::stoi(b.stored.id), std::stoi(a.stored.id) + 1);
     a.Property(Property::position, Vec3(1, 0, 0));
     auto before = a.stored.property;
@@ -149,11 +149,11 @@ TEST_F(NightTweenTest, IdsCountUpAndPropertyAppendsCopyArrays) {
     EXPECT_EQ(a.stored.property->size(), 2u);
 }
 
-TEST_F(NightTweenTest, FollowTargetArrivesOnTheMovingObject) {
+TEST_F(TweenTest, FollowTargetArrivesOnTheMovingObject) {
     auto& chaser = Make("chaser");
     auto& goal = Make("goal");
-    auto tween = NightTween::Create(&chaser, 0.5f, Property::followTarget,
-                                    engine::Handle<engine::SceneObject>(&goal));
+    auto tween = tween::To(&chaser, 0.5f, Property::followTarget,
+                           engine::Handle<engine::SceneObject>(&goal));
     int steps = 0;
     while (tween && !tween->removed() && steps < 100) {
         goal.SetPosition(Vec3(10.0f * steps++, 5, 0));
@@ -163,23 +163,20 @@ TEST_F(NightTweenTest, FollowTargetArrivesOnTheMovingObject) {
     EXPECT_EQ(chaser.position(), goal.position());
 }
 
-TEST_F(NightTweenTest, CopyTargetValueUsesThePositionAtCreation) {
+TEST_F(TweenTest, CopyTargetValueUsesThePositionAtCreation) {
     auto& mover = Make("mover");
     auto& mark = Make("mark");
     mark.SetPosition(Vec3(30, 40, 0));
-    NightTween::Create(&mover, 0.2f, Property::copyTargetValue,
-                       engine::Handle<engine::SceneObject>(&mark));
+    tween::To(&mover, 0.2f, Property::copyTargetValue, engine::Handle<engine::SceneObject>(&mark));
     mark.SetPosition(Vec3(-500, 0, 0));
     Step(30);
     EXPECT_EQ(mover.position(), Vec3(30, 40, 0));
 }
 
-TEST_F(NightTweenTest, BackEaseOutOvershootsScaleButRotationStaysOnTheSegment) {
+TEST_F(TweenTest, BackEaseOutOvershootsScaleButRotationStaysOnTheSegment) {
     auto& box = Make("box");
-    NightTween::Create(&box, 0.5f, Property::localScale, Vec3(0.9f, 0.9f, 0.9f),
-                       EaseType::BackEaseOut);
-    NightTween::Create(&box, 0.5f, Property::localEulerAngles, Vec3(0, 0, 90),
-                       EaseType::BackEaseOut);
+    tween::To(&box, 0.5f, Property::localScale, Vec3(0.9f, 0.9f, 0.9f), EaseType::BackEaseOut);
+    tween::To(&box, 0.5f, Property::localEulerAngles, Vec3(0, 0, 90), EaseType::BackEaseOut);
     float minScale = 10, maxAngle = 0;
     for (int i = 0; i < 40; ++i) {
         Step();
@@ -193,26 +190,26 @@ TEST_F(NightTweenTest, BackEaseOutOvershootsScaleButRotationStaysOnTheSegment) {
     EXPECT_NEAR(box.localEulerAngles().z, 90, 1e-3f);
 }
 
-TEST_F(NightTweenTest, GoneTargetRemovesTheTweenSilently) {
+TEST_F(TweenTest, GoneTargetRemovesTheTweenSilently) {
     auto& box = Make("box");
     int finishes = 0;
-    NT::Config c = NT::NewConfig();
+    tween::Config c = tween::NewConfig();
     c.Property(Property::position, Vec3(1, 0, 0)).OnFinish([&] { ++finishes; });
-    auto tween = NightTween::Create(&box, 1, c);
+    auto tween = tween::Start(&box, 1, c);
     engine::Destroy(box);
     Step(3);
     EXPECT_TRUE(tween.gone());
     EXPECT_EQ(finishes, 0);
-    EXPECT_FALSE(NightTween::Create(nullptr, 1, c));
+    EXPECT_FALSE(tween::Start(nullptr, 1, c));
 }
 
-TEST_F(NightTweenTest, UnscaledTweensRunWhileTimeIsFrozen) {
+TEST_F(TweenTest, UnscaledTweensRunWhileTimeIsFrozen) {
     auto& scaled = Make("scaled");
     auto& unscaled = Make("unscaled");
-    NightTween::Create(&scaled, 0.2f, Property::position, Vec3(1, 0, 0));
-    NT::Config c = NT::NewConfig();
-    c.Property(Property::position, Vec3(1, 0, 0)).UpdateMode(NT::UpdateType::UnscaledFrame);
-    NightTween::Create(&unscaled, 0.2f, c);
+    tween::To(&scaled, 0.2f, Property::position, Vec3(1, 0, 0));
+    tween::Config c = tween::NewConfig();
+    c.Property(Property::position, Vec3(1, 0, 0)).UpdateMode(tween::UpdateType::UnscaledFrame);
+    tween::Start(&unscaled, 0.2f, c);
     runtime.clock().SetTimeScale(0);
     Step(30);
     EXPECT_EQ(scaled.position().x, 0);
@@ -223,9 +220,9 @@ TEST_F(NightTweenTest, UnscaledTweensRunWhileTimeIsFrozen) {
 
 namespace {
 
-class NightTweenEndTest : public ::testing::Test, public TweenFixture {};
+class TweenEndTest : public ::testing::Test, public TweenFixture {};
 
-TEST_F(NightTweenEndTest, EndInItsFourForms) {
+TEST_F(TweenEndTest, EndInItsFourForms) {
     struct Case {
         bool setFinal, prevent;
         bool atEnd;
@@ -238,9 +235,9 @@ TEST_F(NightTweenEndTest, EndInItsFourForms) {
     for (const auto& c : cases) {
         auto& box = Make("box");
         int finishes = 0;
-        NT::Config cfg = NT::NewConfig();
+        tween::Config cfg = tween::NewConfig();
         cfg.Property(Property::localPosition, Vec3(10, 0, 0)).OnFinish([&] { ++finishes; });
-        auto t = NightTween::Create(&box, 1, cfg);
+        auto t = tween::Start(&box, 1, cfg);
         Step(10);
         t->End(c.setFinal, c.prevent);
         t->End(c.setFinal, c.prevent);  // a second end is harmless
@@ -249,11 +246,11 @@ TEST_F(NightTweenEndTest, EndInItsFourForms) {
     }
 }
 
-TEST_F(NightTweenEndTest, RestartLoopsJumpBackToTheStart) {
+TEST_F(TweenEndTest, RestartLoopsJumpBackToTheStart) {
     auto& box = Make("box");
-    NT::Config c = NT::NewConfig();
+    tween::Config c = tween::NewConfig();
     c.Property(Property::localPosition, Vec3(30, 0, 0)).Loops(1);
-    NightTween::Create(&box, 0.5f, c);
+    tween::Start(&box, 0.5f, c);
     float before = 0, after = 0;
     Step();  // arming
     for (int i = 0; i < 60; ++i) {
@@ -266,19 +263,19 @@ TEST_F(NightTweenEndTest, RestartLoopsJumpBackToTheStart) {
     EXPECT_LT(after, 5);
 }
 
-TEST_F(NightTweenEndTest, CallbacksMayCreateAndEndTweens) {
+TEST_F(TweenEndTest, CallbacksMayCreateAndEndTweens) {
     auto& a = Make("a");
     auto& b = Make("b");
-    NightTween::InstanceHandle second, third;
-    NT::Config first = NT::NewConfig();
+    tween::InstanceHandle second, third;
+    tween::Config first = tween::NewConfig();
     first.Property(Property::localPosition, Vec3(1, 0, 0)).OnFinish([&] {
-        second = NightTween::Create(&b, 0.1f, Property::localPosition, Vec3(5, 0, 0));
+        second = tween::To(&b, 0.1f, Property::localPosition, Vec3(5, 0, 0));
         if (third) third->End(true, true);
     });
-    NT::Config longOne = NT::NewConfig();
+    tween::Config longOne = tween::NewConfig();
     longOne.Property(Property::localScale, Vec3(3, 3, 3));
-    third = NightTween::Create(&a, 10, longOne);
-    NightTween::Create(&a, 0.1f, first);
+    third = tween::Start(&a, 10, longOne);
+    tween::Start(&a, 0.1f, first);
     Step(10);
     EXPECT_TRUE(second);
     EXPECT_EQ(a.localScale().x, 3);

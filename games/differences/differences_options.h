@@ -3,9 +3,9 @@
 // choice on with the screen change.
 #include "shell/basic_screen.h"
 
-class GameErrorsOptions : public BasicScreen {
+class DifferencesOptions : public BasicScreen {
   public:
-    void Init(ScreenController* _screenController) override;
+    void Init(ScreenController* owner) override;
 
   protected:
     void OnRemoved() override;

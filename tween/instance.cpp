@@ -1,29 +1,29 @@
-#include "tween/nt_instance.h"
+#include "tween/instance.h"
 
 #include "engine/core/clock.h"
 #include "engine/core/scene_object.h"
 #include "tween/tween_properties.h"
 
-namespace NT {
+namespace tween {
 
 float Instance::Now() const {
     return useTimescaleInd ? clock().realtimeSinceStartup() : clock().time();
 }
 
-void Instance::Setup(engine::SceneObject& target, float duration, const Config& config) {
-    _targetObject = &target;
-    _duration = duration;
-    _parameters = config.stored;
+void Instance::Setup(engine::SceneObject& target, float seconds, const Config& config) {
+    targetObject = &target;
+    duration = seconds;
+    parameters = config.stored;
     std::vector<Value> ends =
-        _parameters.propertyValue ? *_parameters.propertyValue : std::vector<Value>{};
-    const auto& props = _parameters.property ? *_parameters.property : std::vector<Property>{};
+        parameters.propertyValue ? *parameters.propertyValue : std::vector<Value>{};
+    const auto& props = parameters.property ? *parameters.property : std::vector<Property>{};
     // The tween heads for where the copied object is now, not where it goes later.
     for (std::size_t i = 0; i < props.size() && i < ends.size(); ++i) {
         if (props[i] != Property::copyTargetValue) continue;
         auto* other = std::get_if<engine::Handle<engine::SceneObject>>(&ends[i]);
         ends[i] = (other && *other) ? Value((*other)->position()) : Value(target.position());
     }
-    switch (_parameters.updateMode) {
+    switch (parameters.updateMode) {
         case UpdateType::EveryFrame:
             useEveryFrame = true;
             break;
@@ -37,64 +37,64 @@ void Instance::Setup(engine::SceneObject& target, float duration, const Config& 
             useTimescaleInd = true;
             break;
     }
-    _born = Now();
-    _started = _born + _parameters.delay;
+    born = Now();
+    started = born + parameters.delay;
     endValue = std::move(ends);
     startingValue.clear();
     startingValue.reserve(props.size());
     for (Property p : props) startingValue.push_back(GetPropertyValue(target, p));
-    if (_parameters.startCallback) _parameters.startCallback->Invoke();
+    if (parameters.startCallback) parameters.startCallback->Invoke();
 }
 
 void Instance::ProcessFrame() {
     if (removed_) return;
-    if (!_targetObject) {
+    if (!targetObject) {
         Remove();
         return;
     }
     const float now = Now();
     if (!pastDelay) {
-        if (now - _born >= _parameters.delay) pastDelay = true;
+        if (now - born >= parameters.delay) pastDelay = true;
         return;
     }
     float lerp = 1;
-    if (_duration > 0) {
-        lerp = (now - _started) / _duration;
+    if (duration > 0) {
+        lerp = (now - started) / duration;
         if (lerp > 1) lerp = 1;
     }
-    const float eased = NT::Ease(_parameters.easeType, lerp);
+    const float eased = tween::Ease(parameters.easeType, lerp);
     for (std::size_t i = 0; i < startingValue.size(); ++i) SetValue(i, eased);
     if (lerp >= 1) {
-        ++_loopsComplete;
-        if (_parameters.loops < _loopsComplete) {
-            auto finish = _parameters.finishCallback;
+        ++loopsComplete;
+        if (parameters.loops < loopsComplete) {
+            auto finish = parameters.finishCallback;
             Remove();
             if (finish) finish->Invoke();
             return;
         }
-        _started += _duration;
-        if (_parameters.loopType == LoopType::Yoyo) std::swap(startingValue, endValue);
-        if (_parameters.endCycleCallback) _parameters.endCycleCallback->Invoke();
+        started += duration;
+        if (parameters.loopType == LoopType::Yoyo) std::swap(startingValue, endValue);
+        if (parameters.endCycleCallback) parameters.endCycleCallback->Invoke();
     }
-    if (_parameters.updateCallback) _parameters.updateCallback->Invoke();
+    if (parameters.updateCallback) parameters.updateCallback->Invoke();
 }
 
 void Instance::SetValue(std::size_t index, float eased) {
-    engine::SceneObject* target = _targetObject.get();
-    if (!target || !_parameters.property || index >= _parameters.property->size() ||
+    engine::SceneObject* target = targetObject.get();
+    if (!target || !parameters.property || index >= parameters.property->size() ||
         index >= endValue.size())
         return;
-    SetPropertyValue(*target, (*_parameters.property)[index], startingValue[index], endValue[index],
+    SetPropertyValue(*target, (*parameters.property)[index], startingValue[index], endValue[index],
                      eased);
 }
 
 void Instance::End(bool setFinalValue, bool preventCallbacks) {
     if (removed_) return;
     if (setFinalValue) {
-        const float eased = NT::Ease(_parameters.easeType, 1);
+        const float eased = tween::Ease(parameters.easeType, 1);
         for (std::size_t i = 0; i < startingValue.size(); ++i) SetValue(i, eased);
     }
-    auto finish = _parameters.finishCallback;
+    auto finish = parameters.finishCallback;
     Remove();
     if (!preventCallbacks && finish) finish->Invoke();
 }
@@ -104,4 +104,4 @@ void Instance::Remove() {
     engine::Destroy(*this);
 }
 
-}  // namespace NT
+}  // namespace tween

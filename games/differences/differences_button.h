@@ -12,13 +12,13 @@ namespace engine {
 class SceneObject;
 class UIImage;
 }  // namespace engine
-class GameErrors;
+class DifferencesGame;
 
-class GameErrorsButton : public BehaviourExtended, public engine::PointerClickHandler {
+class DifferencesButton : public BehaviourExtended, public engine::PointerClickHandler {
   public:
     enum class Version : int { A = 0, B = 1 };
 
-    engine::Handle<GameErrors> gameErrors;
+    engine::Handle<DifferencesGame> differencesGame;
     engine::Handle<engine::UIImage> image;
     Version version = Version::A;
 

@@ -1,6 +1,6 @@
-#include "tween/nt.h"
+#include "tween/config.h"
 
-namespace NT {
+namespace tween {
 
 std::int32_t Config::numberCount = 0;
 
@@ -21,28 +21,28 @@ void Append(CallbackList& list, Callback cb) {
 }
 }  // namespace
 
-Config& Config::Delay(float p_delay) {
-    stored.delay = p_delay;
+Config& Config::Delay(float seconds) {
+    stored.delay = seconds;
     return *this;
 }
-Config& Config::Ease(EaseType p_easeType) {
-    stored.easeType = p_easeType;
+Config& Config::Ease(EaseType ease) {
+    stored.easeType = ease;
     return *this;
 }
-Config& Config::Id(const std::string& p_id) {
-    stored.id = "C" + p_id;
+Config& Config::Id(const std::string& id) {
+    stored.id = "C" + id;
     return *this;
 }
-Config& Config::Id(int p_intId) {
-    return Id(std::to_string(p_intId));
+Config& Config::Id(int id) {
+    return Id(std::to_string(id));
 }
-Config& Config::Loops(int p_loops) {
-    stored.loops = p_loops < 0 ? kEndlessLoops : p_loops;
+Config& Config::Loops(int loops) {
+    stored.loops = loops < 0 ? kEndlessLoops : loops;
     return *this;
 }
-Config& Config::Loops(int p_loops, LoopType p_loopType) {
-    stored.loopType = p_loopType;
-    return Loops(p_loops);
+Config& Config::Loops(int loops, LoopType loopType) {
+    stored.loopType = loopType;
+    return Loops(loops);
 }
 Config& Config::OnEndCycle(Callback cb) {
     Append(stored.endCycleCallback, std::move(cb));
@@ -61,22 +61,22 @@ Config& Config::OnFinish(Callback cb) {
     return *this;
 }
 
-Config& Config::Property(NT::Property p_propName, Value p_endVal) {
+Config& Config::Property(tween::Property property, Value end) {
     // New arrays one longer: instances made earlier keep the arrays they copied.
-    auto props = stored.property ? std::make_shared<std::vector<NT::Property>>(*stored.property)
-                                 : std::make_shared<std::vector<NT::Property>>();
+    auto props = stored.property ? std::make_shared<std::vector<tween::Property>>(*stored.property)
+                                 : std::make_shared<std::vector<tween::Property>>();
     auto values = stored.propertyValue ? std::make_shared<std::vector<Value>>(*stored.propertyValue)
                                        : std::make_shared<std::vector<Value>>();
-    props->push_back(p_propName);
-    values->push_back(std::move(p_endVal));
+    props->push_back(property);
+    values->push_back(std::move(end));
     stored.property = std::move(props);
     stored.propertyValue = std::move(values);
     return *this;
 }
 
-Config& Config::UpdateMode(UpdateType p_updateType) {
-    stored.updateMode = p_updateType;
+Config& Config::UpdateMode(UpdateType updateType) {
+    stored.updateMode = updateType;
     return *this;
 }
 
-}  // namespace NT
+}  // namespace tween

@@ -8,10 +8,10 @@ namespace engine {
 class UIImage;
 }
 
-class GameErrorsEnd : public HeartEndScreen {
+class DifferencesEnd : public HeartEndScreen {
   public:
     engine::Handle<engine::UIImage> correctImage;
 
-    GameErrorsEnd() { heartParticleDelay = 0.3f; }
-    void Init(ScreenController* _screenController) override;
+    DifferencesEnd() { heartParticleDelay = 0.3f; }
+    void Init(ScreenController* owner) override;
 };

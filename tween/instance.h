@@ -6,25 +6,25 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
-#include "tween/nt.h"
+#include "tween/config.h"
 
-namespace NT {
+namespace tween {
 
 class Instance : public engine::Behaviour {
   public:
-    // Called by NightTween::Create only.
-    void Setup(engine::SceneObject& target, float duration, const Config& config);
+    // Called by tween::Start only.
+    void Setup(engine::SceneObject& target, float seconds, const Config& config);
     void End(bool setFinalValue, bool preventCallbacks);
-    const std::string& id() const { return _parameters.id; }
+    const std::string& id() const { return parameters.id; }
     // Removed instances take no further steps; their handles go at the end of the frame.
     bool removed() const { return removed_; }
 
-    engine::Handle<engine::SceneObject> _targetObject;
-    float _duration = 0;
-    std::int32_t _loopsComplete = 0;
-    Config::Stored _parameters;
-    float _born = 0;
-    float _started = 0;
+    engine::Handle<engine::SceneObject> targetObject;
+    float duration = 0;
+    std::int32_t loopsComplete = 0;
+    Config::Stored parameters;
+    float born = 0;
+    float started = 0;
     bool useEveryFrame = false, useLateFrame = false, useFixedStep = false, useTimescaleInd = false;
     bool pastDelay = false;
     std::vector<Value> startingValue;
@@ -50,4 +50,4 @@ class Instance : public engine::Behaviour {
     bool removed_ = false;
 };
 
-}  // namespace NT
+}  // namespace tween

@@ -1,42 +1,42 @@
-#include "games/differences/magnifyer_controller.h"
+#include "games/differences/magnifier.h"
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
-#include "tween/night_tween.h"
+#include "tween/tween.h"
 
-void MagnifyerController::OnFirstFrame() {
-    _stopId = 0;
+void Magnifier::OnFirstFrame() {
+    stopId = 0;
     hidden = true;
     InvokeMovement();
 }
 
-void MagnifyerController::InvokeMovement() {
+void Magnifier::InvokeMovement() {
     CallAfter("MoveToNextPosition", hidden ? kHiddenWait : kShownWait,
               [this] { MoveToNextPosition(); });
 }
 
-void MagnifyerController::MoveToNextPosition() {
+void Magnifier::MoveToNextPosition() {
     float targetAlpha = 0;
     if (hidden) {
-        if (_stops.empty()) {
+        if (stops.empty()) {
             // Nowhere to go: the hint stays hidden rather than guess a place.
             engine::LogError("MagnifyerController: no stops.");
             return;
         }
         hidden = false;
         // The index moves on before it is used, so the first stop shown is entry 1.
-        if (++_stopId >= static_cast<int>(_stops.size())) _stopId = 0;
-        const engine::Vec2 stop = _stops[static_cast<std::size_t>(_stopId)];
+        if (++stopId >= static_cast<int>(stops.size())) stopId = 0;
+        const engine::Vec2 stop = stops[static_cast<std::size_t>(stopId)];
         object().SetLocalPosition({stop.x, stop.y, 0});
         targetAlpha = 1;
     } else {
         hidden = true;
     }
-    NT::Config config = NT::NewConfig();
-    config.Property(NT::Property::groupAlpha, targetAlpha)
-        .Ease(NT::EaseType::Linear)
-        .OnFinish([self = engine::Handle<MagnifyerController>(this)] {
+    tween::Config config = tween::NewConfig();
+    config.Property(tween::Property::groupAlpha, targetAlpha)
+        .Ease(tween::EaseType::Linear)
+        .OnFinish([self = engine::Handle<Magnifier>(this)] {
             if (self) self->InvokeMovement();
         });
-    NightTween::Create(&object(), kFade, config);
+    tween::Start(&object(), kFade, config);
 }

@@ -1,4 +1,4 @@
-#include "games/differences/game_errors_button.h"
+#include "games/differences/differences_button.h"
 
 #include <algorithm>
 
@@ -9,22 +9,22 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_utility.h"
 #include "engine/ui/ui_image.h"
-#include "games/differences/game_errors.h"
+#include "games/differences/differences_game.h"
 #include "games/differences/reference_map.h"
 
-void GameErrorsButton::OnCreated() {
+void DifferencesButton::OnCreated() {
     BehaviourExtended::OnCreated();
     for (engine::SceneObject* o = object().parent(); o; o = o->parent()) {
-        if (auto* board = o->GetBehaviour<GameErrors>()) {
-            gameErrors = board;
-            board->gameErrorBtns.emplace_back(this);
+        if (auto* board = o->GetBehaviour<DifferencesGame>()) {
+            differencesGame = board;
+            board->pictureButtons.emplace_back(this);
             return;
         }
     }
 }
 
-void GameErrorsButton::OnPointerClick(engine::PointerEventData& e) {
-    if (!gameErrors) return;
+void DifferencesButton::OnPointerClick(engine::PointerEventData& e) {
+    if (!differencesGame) return;
     engine::RectTransform* rect = elementRect();
     const auto* camera = runtime().Service<engine::Camera>();
     if (!rect || !camera) return;
@@ -34,10 +34,10 @@ void GameErrorsButton::OnPointerClick(engine::PointerEventData& e) {
     const auto relative = differences::RelativeInRect(local, {r.width, r.height}, rect->pivot());
     if (!relative) return;
     const engine::Vec3 world = camera->ScreenToWorldPoint(e.position);
-    gameErrors->Click(*this, world, *relative);
+    differencesGame->Click(*this, world, *relative);
 }
 
-engine::SceneObject* GameErrorsButton::ShowClickFeedback(
+engine::SceneObject* DifferencesButton::ShowClickFeedback(
     engine::Vec2 relativePosition, const engine::TemplateRef& feedbackTemplate, bool fade) {
     engine::RectTransform* rect = elementRect();
     if (!feedbackTemplate || !rect) return nullptr;
@@ -58,8 +58,8 @@ engine::SceneObject* GameErrorsButton::ShowClickFeedback(
     return &copy;
 }
 
-engine::Routine GameErrorsButton::HandleFade(engine::Handle<engine::SceneObject> target,
-                                             float duration) {
+engine::Routine DifferencesButton::HandleFade(engine::Handle<engine::SceneObject> target,
+                                              float duration) {
     engine::Handle<engine::UIImage> mark(target ? target->GetBehaviour<engine::UIImage>()
                                                 : nullptr);
     const float t0 = clock().time();

@@ -1,5 +1,5 @@
 #pragma once
-// The spot-the-differences board: pictures A and B of one pack picture, a hidden colour-coded
+// The spot-the-differences board: pictures A and B of one pack picture, a hidden color-coded
 // map that tells which difference a tap hit, and one progress marker per difference.
 #include <vector>
 
@@ -12,9 +12,9 @@
 namespace engine {
 class UIImage;
 }
-class GameErrorsButton;
+class DifferencesButton;
 
-class GameErrors : public BasicScreen {
+class DifferencesGame : public BasicScreen {
   public:
     engine::TemplateRef clickRightTemplate;
     engine::TemplateRef clickWrongTemplate;
@@ -27,7 +27,7 @@ class GameErrors : public BasicScreen {
     int found = 0;
     // The picture played last, from 1; kept after the board is gone for the end screen.
     int selectedImage = 1;
-    std::vector<engine::Handle<GameErrorsButton>> gameErrorBtns;
+    std::vector<engine::Handle<DifferencesButton>> pictureButtons;
 
     // Differences the reference map has codes for (at most one per marker).
     int toFind = 0;
@@ -36,9 +36,10 @@ class GameErrors : public BasicScreen {
     // their markers go; a picture without any code goes back to the options once it is in.
     void CountDifferences(const std::string& picture);
 
-    void Init(ScreenController* _screenController) override;
+    void Init(ScreenController* owner) override;
     // A tap on one of the pictures, in fractions of it; worldPosition is not used.
-    void Click(GameErrorsButton& sender, engine::Vec3 worldPosition, engine::Vec2 relativePosition);
+    void Click(DifferencesButton& sender, engine::Vec3 worldPosition,
+               engine::Vec2 relativePosition);
     void FoundAll();
 
   protected:
@@ -47,5 +48,5 @@ class GameErrors : public BasicScreen {
   private:
     int CheckReference(engine::Vec2 relativePosition) const;
     engine::Vec2 FindCenterOfColor(int colorIndex) const;
-    void Miss(GameErrorsButton& sender, engine::Vec2 relativePosition);
+    void Miss(DifferencesButton& sender, engine::Vec2 relativePosition);
 };

@@ -1,0 +1,47 @@
+#include "tween/tween.h"
+
+#include "engine/core/runtime.h"
+
+namespace tween {
+
+namespace {
+// The container, when it exists.
+engine::Handle<engine::SceneObject> container;
+}  // namespace
+
+InstanceHandle Start(engine::SceneObject* target, float seconds, Config& config) {
+    if (!target) return {};
+    engine::Runtime* runtime = target->runtime();
+    if (!runtime) return {};
+    if (!container) {
+        engine::SceneObject& c = runtime->scenes().persistentScene().CreateRoot("NightTween");
+        container = &c;
+    }
+    auto& instance = container->AddBehaviour<Instance>();
+    instance.Setup(*target, seconds, config);
+    return &instance;
+}
+
+InstanceHandle To(engine::SceneObject* target, float seconds, Property property, Value end,
+                  EaseType ease) {
+    Config c = NewConfig();
+    c.Property(property, std::move(end)).Ease(ease);
+    return Start(target, seconds, c);
+}
+
+void Stop(const std::string& id, bool setFinalValue, bool preventCallbacks) {
+    if (!container) return;
+    const std::string wanted = "C" + id;
+    // End may start or end other tweens, so collect first.
+    std::vector<InstanceHandle> matches;
+    for (Instance* i : container->GetBehaviours<Instance>())
+        if (!i->removed() && i->id() == wanted) matches.emplace_back(i);
+    for (auto& h : matches)
+        if (h) h->End(setFinalValue, preventCallbacks);
+}
+
+void Stop(int id, bool setFinalValue, bool preventCallbacks) {
+    Stop(std::to_string(id), setFinalValue, preventCallbacks);
+}
+
+}  // namespace tween
