@@ -1,10 +1,12 @@
 #include "packs/game_mode_animations_controller.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/runtime.h"
 #include "engine/ui/effects/animator.h"
 
 void GameModeAnimationsController::OnFrame() {
-    Step(clock().deltaTime());
+    // The cycle is ambience: it pauses while the runtime's ambient effects rest.
+    Step(clock().deltaTime() * runtime().ambientRate());
 }
 
 void GameModeAnimationsController::Step(float deltaTime) {

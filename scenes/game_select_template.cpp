@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/scene_object.h"
+#include "engine/ui/ambient_motion.h"
 #include "engine/ui/button.h"
 #include "engine/ui/effects/animator.h"
 #include "engine/ui/grid_layout.h"
@@ -62,11 +63,13 @@ void GameButton(engine::SceneObject& grid, const GameEntry& game, int preset, Ga
         ui::Image(cell, "Shadow", buttonPlace, game.icon, {0.1f, 0.1f, 0.25f, 0.22f});
     shadow.object().SetLocalPosition(shadow.object().localPosition() + engine::Vec3(16, -22, 0));
     shadow.SetRaycastTarget(false);
+    shadow.object().AddBehaviour<engine::AmbientMotion>();
     auto& shadowAnim = shadow.object().AddBehaviour<engine::Animator>();
     shadowAnim.SetClip(GameModeAnimationsController::kTrigger, AttentionClip(false));
 
     // The animation moves a holder, so the press feedback on the button never fights it.
     engine::SceneObject& wiggle = ui::Rect(cell, "Attention", buttonPlace);
+    wiggle.AddBehaviour<engine::AmbientMotion>();
     auto& anim = wiggle.AddBehaviour<engine::Animator>();
     anim.SetClip(GameModeAnimationsController::kTrigger, AttentionClip(true));
     engine::Handle<GameSelect> self(&screen);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/scene_object.h"
+#include "engine/ui/ambient_motion.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/effects/animator.h"
@@ -99,6 +100,7 @@ void Decoration(engine::SceneObject& root, engine::Handle<HomeScreen> screen, co
         ui::PushButton(root, name, place, sprite, engine::Handle<BehaviourExtended>(screen),
                        ui::ClickSound::Click, nullptr);
     deco.object().SetLocalEulerAngles({0, 0, angle});
+    deco.object().AddBehaviour<engine::AmbientMotion>();
     auto& animator = deco.object().AddBehaviour<engine::Animator>();
     animator.SetClip("Trigger", WiggleClip());
     engine::Handle<engine::Animator> anim(&animator);
@@ -113,6 +115,7 @@ void Snow(engine::SceneObject& root, HomeScreen& screen) {
     material->SetColor(HomeScreen::kSnowColor, engine::Color::White());
     screen.snowMaterial = material;
     engine::SceneObject& snow = ui::Rect(root, "Snow", ui::Place::At({0.5f, 1}, {0, 80}, {0, 0}));
+    snow.AddBehaviour<engine::AmbientMotion>();
     auto& group = snow.AddBehaviour<engine::CanvasGroup>();
     group.blocksRaycasts = false;
     snow.AddBehaviour<SnowVisibility>().material = material;

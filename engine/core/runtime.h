@@ -68,6 +68,11 @@ class Runtime {
         return it == services_.end() ? nullptr : static_cast<T*>(it->second);
     }
 
+    // The speed of ambient effects (snow, attention cycles): 1, easing to 0 while the child has
+    // been idle long enough for them to rest. Set by the platform's frame pacing.
+    float ambientRate() const { return ambientRate_; }
+    void SetAmbientRate(float rate) { ambientRate_ = rate < 0 ? 0 : (rate > 1 ? 1 : rate); }
+
     Platform platform() const { return platform_; }
     void SetPlatform(Platform p) { platform_ = p; }
     // A quit request; a quit filter that returns false holds it back (a monkey run counts the
@@ -139,6 +144,7 @@ class Runtime {
     std::vector<const SceneObject*> tearingDown_;  // trees whose destruction hooks are running
     int lastObjectId_ = 0;
     Platform platform_ = Platform::Other;
+    float ambientRate_ = 1;
     bool quitRequested_ = false;
     std::function<bool()> quitFilter_;
     int iterating_ = 0;

@@ -64,6 +64,9 @@ class Input {
     // Touch i in 0..touchCount()-1; a default touch otherwise.
     Touch GetTouch(int i) const;
 
+    // A pointer or key is held, or was pressed or released this frame.
+    bool anyActivity() const { return !pointers_.empty() || !held_.empty() || !released_.empty(); }
+
     bool GetKey(Key key) const { return held_.count(key) > 0; }
     bool GetKeyDown(Key key) const { return pressed_.count(key) > 0; }
     bool GetKeyUp(Key key) const { return released_.count(key) > 0; }

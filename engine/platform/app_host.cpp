@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/core/device.h"
 #include "engine/core/log.h"
@@ -68,20 +69,31 @@ fs::path ScreenshotPath(const Options& o, long frame) {
 
 }  // namespace
 
-int RunApp(int argc, const char* const* argv, const AppConfig& config) {
+AppSession::AppSession(Options options, const AppConfig& config, unsigned long long seed)
+    : options_(std::move(options)), config_(config), runtime_(std::make_unique<Runtime>(seed)) {}
+
+AppSession::~AppSession() {
+    runtime_.reset();
+    services_.reset();
+}
+
+std::unique_ptr<AppSession> AppSession::Start(int argc, const char* const* argv,
+                                              const AppConfig& config, int& exitStatus) {
+    exitStatus = 0;
     ParseOutcome parsed = ParseOptions(argc, argv, config.options);
     if (!parsed.options) {
         std::fprintf(stderr, "%s: %s\nTry --help.\n", config.title.c_str(), parsed.error.c_str());
-        return 2;
+        exitStatus = 2;
+        return nullptr;
     }
     Options options = *parsed.options;
     if (options.help) {
         std::fputs(HelpText(config.title, config.options).c_str(), stdout);
-        return 0;
+        return nullptr;
     }
     if (options.version) {
         std::printf("%s %s\n", config.title.c_str(), config.version.c_str());
-        return 0;
+        return nullptr;
     }
     std::string bad = config.validate ? config.validate(options) : "";
     // A script that cannot be read or parsed is a bad value too, found before any window opens.
@@ -90,7 +102,8 @@ int RunApp(int argc, const char* const* argv, const AppConfig& config) {
     }
     if (!bad.empty()) {
         std::fprintf(stderr, "%s: %s\nTry --help.\n", config.title.c_str(), bad.c_str());
-        return 2;
+        exitStatus = 2;
+        return nullptr;
     }
     if (!options.headless && !DisplayAvailable()) {
         LogInfo("No display found: running headless.");
@@ -101,52 +114,73 @@ int RunApp(int argc, const char* const* argv, const AppConfig& config) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
+    exitStatus = 1;
     const auto content = ResolveContentDir(options, config);
-    if (!content) return 1;
+    if (!content) return nullptr;
     options.contentDir = content->string();
     LogInfo("Content folder: " + options.contentDir);
     if (!options.screenshotDir.empty()) {
         std::error_code ec;
         fs::create_directories(options.screenshotDir, ec);
     }
-
-    // Services outlive the runtime, so destruction hooks of the last scenes can still use them.
-    std::unique_ptr<FrameServices> services;
     const unsigned long long seed = StartSeed(options);
     if (!options.seedGiven && !options.headless)
         LogInfo("Random seed " + std::to_string(seed) + " (--seed repeats it)");
-    Runtime runtime(seed);
-    services = FrameServices::Create(runtime, options, DataDir(options), config.title);
-    if (!services) return 1;
-    if (config.start && !config.start(runtime, options)) return 1;
+    std::unique_ptr<AppSession> session(new AppSession(std::move(options), config, seed));
+    session->services_ = FrameServices::Create(*session->runtime_, session->options_,
+                                               DataDir(session->options_), config.title);
+    if (!session->services_) return nullptr;
+    if (config.start && !config.start(*session->runtime_, session->options_)) return nullptr;
+    exitStatus = 0;
+    session->lastCounter_ = SDL_GetPerformanceCounter();
+    return session;
+}
 
-    const double fixedFrame = 1.0 / 60.0;
-    long frame = 0;
-    int status = 0;
-    std::uint64_t last = SDL_GetPerformanceCounter();
-    while (!runtime.quitRequested()) {
-        services->PumpEvents(frame);
-        if (runtime.quitRequested()) break;
-        double dt = fixedFrame;
-        if (!options.headless) {
-            const std::uint64_t now = SDL_GetPerformanceCounter();
-            dt = double(now - last) / double(SDL_GetPerformanceFrequency());
-            last = now;
-            // A stall (a dragged window, a breakpoint) must not fast-forward the game.
-            if (dt > 0.1) dt = 0.1;
-        }
-        runtime.RunFrame(dt);
-        ++frame;
-        if (config.afterFrame) status = config.afterFrame(runtime);
-        const bool last_frame = status != 0 || runtime.quitRequested() ||
-                                (options.frames > 0 && frame >= options.frames);
-        if (options.screenshotEvery > 0 && frame % options.screenshotEvery == 0)
-            services->SaveScreenshot(ScreenshotPath(options, frame));
-        if (last_frame && !options.screenshot.empty()) services->SaveScreenshot(options.screenshot);
-        services->EndFrame(dt);
-        if (last_frame) break;
+bool AppSession::Step() {
+    if (over_) return false;
+    over_ = !RunFrame();
+    if (over_ && options_.stats) {
+        std::printf("%s\n", services_->stats().Line().c_str());
+        std::fflush(stdout);
     }
-    return status;
+    return !over_;
+}
+
+bool AppSession::RunFrame() {
+    Runtime& runtime = *runtime_;
+    if (runtime.quitRequested()) return false;
+    services_->PumpEvents(frame_);
+    if (runtime.quitRequested()) return false;
+    double dt = 1.0 / 60.0;
+    if (!options_.headless) {
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        dt = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
+        lastCounter_ = now;
+        // A stall (a dragged window, a breakpoint) must not fast-forward the game.
+        if (dt > 0.1) dt = 0.1;
+    }
+    runtime.RunFrame(dt);
+    ++frame_;
+    if (config_.afterFrame) status_ = config_.afterFrame(runtime);
+    const bool lastFrame = status_ != 0 || runtime.quitRequested() ||
+                           (options_.frames > 0 && frame_ >= options_.frames);
+    if (options_.screenshotEvery > 0 && frame_ % options_.screenshotEvery == 0)
+        services_->SaveScreenshot(ScreenshotPath(options_, frame_));
+    if (lastFrame && !options_.screenshot.empty()) services_->SaveScreenshot(options_.screenshot);
+    services_->EndFrame(dt);
+    return !lastFrame;
+}
+
+void AppSession::WaitForNextFrame() {
+    services_->WaitForNextFrame();
+}
+
+int RunApp(int argc, const char* const* argv, const AppConfig& config) {
+    int status = 0;
+    std::unique_ptr<AppSession> session = AppSession::Start(argc, argv, config, status);
+    if (!session) return status;
+    while (session->Step()) session->WaitForNextFrame();
+    return session->status();
 }
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 // The program's frame loop: a window and the real clock, or headless with a simulated 60 fps
 // clock, no audio device and scripted input. Sets up every engine service, lets the app
 // register its scenes, and runs until quit or the frame limit.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 namespace engine {
 
 class Runtime;
+class FrameServices;
 
 struct AppConfig {
     std::string title = "playpacks";
@@ -28,6 +31,41 @@ struct AppConfig {
     // Called every frame after the runtime's frame; a non-zero value ends the program with
     // that status (for demos that fail).
     std::function<int(Runtime&)> afterFrame;
+};
+
+// One run of the app: its options, runtime and services, stepped a frame at a time. A desktop
+// loop calls Step and WaitForNextFrame until Step says the run is over; a host whose frames are
+// driven from outside (a browser's animation frames) calls Step alone.
+class AppSession {
+  public:
+    // Null when the program should end at once (help shown, bad options, a failed start);
+    // exitStatus then holds its status.
+    static std::unique_ptr<AppSession> Start(int argc, const char* const* argv,
+                                             const AppConfig& config, int& exitStatus);
+    ~AppSession();
+    AppSession(const AppSession&) = delete;
+    AppSession& operator=(const AppSession&) = delete;
+
+    // One frame: events, update, draw, present, screenshots. False once the run is over (quit,
+    // the frame limit, a failing afterFrame); `--stats` prints its line then.
+    bool Step();
+    void WaitForNextFrame();
+    int status() const { return status_; }
+    Runtime& runtime() { return *runtime_; }
+
+  private:
+    AppSession(Options options, const AppConfig& config, unsigned long long seed);
+    bool RunFrame();  // false when this frame was the last
+
+    Options options_;
+    const AppConfig& config_;
+    // Services outlive the runtime, so destruction hooks of the last scenes can still use them.
+    std::unique_ptr<FrameServices> services_;
+    std::unique_ptr<Runtime> runtime_;
+    long frame_ = 0;
+    int status_ = 0;
+    bool over_ = false;
+    std::uint64_t lastCounter_ = 0;
 };
 
 // Returns the process exit status: 0, 1 for a failure at start-up or in a run, 2 for bad options.

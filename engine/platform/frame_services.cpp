@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -23,8 +25,22 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Longest wait for an event while nothing renders: timers and delayed calls still run this often.
+constexpr int kDormantWaitMs = 100;
+
+PacingSettings PacingFor(const Options& options) {
+    PacingSettings settings;
+    // Headless frames follow a simulated clock that tests count on: no idle tiers.
+    settings.idleTiers = !options.headless;
+    return settings;
+}
+
+}  // namespace
+
 FrameServices::FrameServices(Runtime& runtime, const Options& options)
-    : runtime_(runtime), options_(options) {}
+    : runtime_(runtime), options_(options), pacer_(PacingFor(options)) {}
 
 FrameServices::~FrameServices() {
     // The audio thread must stop pulling before the mixer goes.
@@ -143,7 +159,14 @@ void FrameServices::UpdateScreenSize() {
     input_->SetScreen(size.width, size.height, device_.dpi);
 }
 
+double FrameServices::PacingNow() const {
+    if (options_.headless) return double(frameIndex_) / 60.0;
+    return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
+
 void FrameServices::PumpEvents(long frameIndex) {
+    frameIndex_ = frameIndex;
+    rendered_ = false;
     input_->BeginFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -153,6 +176,12 @@ void FrameServices::PumpEvents(long frameIndex) {
             prefs_->Save();
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             UpdateScreenSize();
+        // The window's pixels may be gone: draw the next frame whatever it shows.
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+             e.window.event == SDL_WINDOWEVENT_RESTORED ||
+             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+            presented_.Forget();
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
             window_->ToggleFullscreen();
         if (!options_.headless)
@@ -160,6 +189,9 @@ void FrameServices::PumpEvents(long frameIndex) {
                          WindowToPixels());
     }
     FeedScript(frameIndex);
+    const double now = PacingNow();
+    if (input_->anyActivity()) pacer_.NoteActivity(now);
+    runtime_.SetAmbientRate(pacer_.AmbientRate(now));
 }
 
 bool FrameServices::LoadInputScript() {
@@ -196,17 +228,51 @@ void FrameServices::FeedScript(long frameIndex) {
 void FrameServices::Draw() {
     CollectFrame(runtime_, drawList_);
     if (options_.headless && options_.noDraw) return;
-    renderer_->Draw(drawList_, camera_.screenWidth(), camera_.screenHeight());
+    const int width = camera_.screenWidth(), height = camera_.screenHeight();
+    if (pacer_.ShouldRender(presented_.Compare(drawList_, width, height), PacingNow())) Render();
+}
+
+void FrameServices::Render() {
+    const int width = camera_.screenWidth(), height = camera_.screenHeight();
+    renderer_->Draw(drawList_, width, height);
+    presented_.Remember(drawList_, width, height);
+    stats_.CountRendered(renderer_->drawCallsLastFrame());
+    rendered_ = true;
 }
 
 void FrameServices::SaveScreenshot(const fs::path& path) {
+    // A skipped frame left the screen's buffer to the window system; draw the same again.
+    if (!rendered_ && !(options_.headless && options_.noDraw)) Render();
     if (!SaveScreenshotPng(renderer_->ReadScreen(), path))
         LogError("Could not write the screenshot " + path.string());
 }
 
 void FrameServices::EndFrame(double dt) {
-    window_->SwapBuffers();
+    if (rendered_) {
+        window_->SwapBuffers();
+        if (options_.headless) renderer_->Finish();
+    }
+    stats_.CountFrame();
     if (sink_) sink_->Advance(dt);
+}
+
+void FrameServices::WaitForNextFrame() {
+    if (options_.headless) return;
+    const double now = PacingNow();
+    const double period = 1.0 / window_->refreshRate();
+    if (pacer_.Dormant(now)) {
+        SDL_WaitEventTimeout(nullptr, kDormantWaitMs);
+        nextFrameAt_ = PacingNow();
+        return;
+    }
+    // A presented frame already waited for the display when vsync works.
+    if (rendered_ && window_->vsync()) {
+        nextFrameAt_ = now + period;
+        return;
+    }
+    nextFrameAt_ = std::max(nextFrameAt_ + period, now);
+    if (nextFrameAt_ > now)
+        std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt_ - now));
 }
 
 }  // namespace engine

@@ -9,12 +9,15 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/null_audio_sink.h"
 #include "engine/core/device.h"
+#include "engine/core/frame_pacing.h"
+#include "engine/platform/frame_stats.h"
 #include "engine/platform/gl_window.h"
 #include "engine/platform/options.h"
 #include "engine/platform/sdl_audio_device.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/presented_frame.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/storage/preferences_store.h"
@@ -38,9 +41,16 @@ class FrameServices {
     // Reads window and input events (or the input script) for the coming frame.
     void PumpEvents(long frameIndex);
     void SaveScreenshot(const std::filesystem::path& path);
-    // Presents the frame and, headless, advances the audio by the frame's time.
+    // Presents the frame when it was rendered (headless: and waits for it to finish), and,
+    // headless, advances the audio by the frame's time.
     void EndFrame(double dt);
+    // With a window: sleeps until the display's next frame, or, when nothing has been rendered
+    // for a while, until an event comes (briefly, so timers still run). Headless: returns.
+    void WaitForNextFrame();
+    // Whether this frame was rendered; one that draws what is on screen is skipped.
+    bool renderedThisFrame() const { return rendered_; }
 
+    const FrameStats& stats() const { return stats_; }
     AudioMixer& mixer() { return mixer_; }
     NullAudioSink* headlessAudio() { return sink_ ? &*sink_ : nullptr; }
 
@@ -54,6 +64,9 @@ class FrameServices {
     bool LoadInputScript();
     PixelSize LargestScriptSize() const;
     void FeedScript(long frameIndex);
+    void Render();
+    // Seconds on the pacing clock: the real one with a window, frames at 60 a second headless.
+    double PacingNow() const;
 
     Runtime& runtime_;
     Options options_;
@@ -72,6 +85,12 @@ class FrameServices {
     SdlInputBridge bridge_;
     std::unique_ptr<ScriptedInputPlayer> script_;
     DrawList drawList_;
+    FrameStats stats_;
+    FramePacer pacer_;
+    PresentedFrame presented_;
+    bool rendered_ = false;
+    long frameIndex_ = 0;
+    double nextFrameAt_ = 0;  // pacing clock
 };
 
 }  // namespace engine

@@ -68,6 +68,14 @@ void GlWindow::Resize(int widthPixels, int heightPixels) {
                       static_cast<int>(heightPixels / ratio + 0.5));
 }
 
+int GlWindow::refreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 60;
+}
+
 void GlWindow::SetFullscreen(bool on) {
     if (on == fullscreen_) return;
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
@@ -82,6 +90,7 @@ void GlWindow::UpdateVsync() {
     // Vsync when windowed; fullscreen keeps the driver's choice. A driver may refuse either way.
     if (!fullscreen_ && SDL_GL_SetSwapInterval(1) != 0)
         LogInfo(std::string("GlWindow: vsync unavailable: ") + SDL_GetError());
+    vsync_ = SDL_GL_GetSwapInterval() != 0;
 }
 
 }  // namespace engine

@@ -33,6 +33,10 @@ class GlWindow {
     // Asks for a drawable of this many pixels (as a turned phone gives); the window system may
     // give another size, which drawableSize() then reports.
     void Resize(int widthPixels, int heightPixels);
+    // The display's refresh rate in frames a second; 60 when the system does not say.
+    int refreshRate() const;
+    // The swap waits for the display's refresh.
+    bool vsync() const { return vsync_; }
     bool fullscreen() const { return fullscreen_; }
     void SetFullscreen(bool on);
     void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
@@ -46,6 +50,7 @@ class GlWindow {
     SDL_Window* window_ = nullptr;  // owned; destroyed after the context
     void* context_ = nullptr;       // SDL_GLContext, owned
     bool fullscreen_ = false;
+    bool vsync_ = false;
 };
 
 }  // namespace engine

@@ -59,6 +59,8 @@ std::string ApplyEngineOption(Options& o, const std::string& name, const std::st
         o.screenshotDir = value;
     else if (name == "input")
         o.inputFile = value;
+    else if (name == "stats")
+        o.stats = true;
     else if (name == "width")
         return number(o.width, 64, 8192);
     else if (name == "height")
@@ -89,6 +91,7 @@ std::vector<OptionSpec> EngineOptionSpecs() {
         {"screenshot-every", "N", "write every Nth frame as PNG (with --screenshot-dir)"},
         {"screenshot-dir", "DIR", "folder for --screenshot-every"},
         {"input", "FILE", "play scripted input from FILE"},
+        {"stats", "", "at exit, print frames run and rendered, draw calls, CPU and memory"},
         {"width", "PX", "window width in pixels"},
         {"height", "PX", "window height in pixels"},
     };

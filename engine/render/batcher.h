@@ -1,6 +1,10 @@
 #pragma once
-// Groups a draw list into batches: consecutive visible items that share material (pointer),
-// texture and clip become one draw call. Shared by every backend so counts agree.
+// Groups a draw list into batches: visible items that share material (pointer), texture and
+// clip become one draw call. An item may join an earlier batch of its kind when it overlaps
+// nothing drawn in between (drawing order only matters where things overlap), so a grid of
+// icons, badges and labels draws in one call per kind rather than one per cell. Items that
+// cannot show are left out: those wholly transparent, and those under an opaque item that
+// covers the whole view. Shared by every backend so counts agree.
 #include <optional>
 #include <vector>
 
@@ -14,6 +18,8 @@ struct Batch {
     std::optional<ClipRect> clip;
     std::vector<std::size_t> items;  // indices into DrawList::items(), in drawing order
     std::uint32_t vertexCount = 0;
+    ClipRect bounds{0, 0, 0, 0};       // world bounds of all the items
+    std::vector<ClipRect> itemBounds;  // each item's, in the order of `items`
 };
 
 // The main texture of an item: its own, else the material's "_MainTex", else none.

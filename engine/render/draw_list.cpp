@@ -32,4 +32,8 @@ void DrawList::AddTransformed(const MaterialPtr& material, const TexturePtr& tex
     }
 }
 
+void DrawList::MarkAmbientFrom(std::size_t first) {
+    for (std::size_t i = first; i < items_.size(); ++i) items_[i].ambient = true;
+}
+
 }  // namespace engine

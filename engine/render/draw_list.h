@@ -24,7 +24,8 @@ struct DrawItem {
     std::uint32_t firstVertex = 0;
     std::uint32_t vertexCount = 0;  // a triangle list, world-space positions
     std::optional<ClipRect> clip;
-    int layer = 0;  // render layer; snapshots may draw one layer only
+    int layer = 0;         // render layer; snapshots may draw one layer only
+    bool ambient = false;  // moves only as ambience; an idle screen may show it less often
 };
 
 class DrawList {
@@ -48,6 +49,8 @@ class DrawList {
 
     const std::vector<UIVertex>& vertices() const { return vertices_; }
     const std::vector<DrawItem>& items() const { return items_; }
+    // Marks the items from `first` on as ambient.
+    void MarkAmbientFrom(std::size_t first);
 
   private:
     std::vector<UIVertex> vertices_;

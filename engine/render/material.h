@@ -37,6 +37,9 @@ class Material {
 
   private:
     void Set(const std::string& name, MaterialValue v) {
+        // An unchanged value keeps the version, so a frame that sets it again draws the same.
+        auto it = props_.find(name);
+        if (it != props_.end() && it->second == v) return;
         props_[name] = std::move(v);
         ++version_;
     }

@@ -26,6 +26,9 @@ class Renderer {
     virtual bool RegisterShader(const std::string& name, const std::string& vertexSrc,
                                 const std::string& fragmentSrc) = 0;
     virtual int drawCallsLastFrame() const = 0;
+    // Waits until the GPU has done everything drawn so far (headless runs finish each frame, so
+    // a software renderer never queues frames up and its memory stays the app's).
+    virtual void Finish() {}
     // Drops the GPU copy of a texture now (it is dropped anyway some frames after it dies).
     virtual void ReleaseTexture(std::uint64_t textureId) = 0;
 };

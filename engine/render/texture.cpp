@@ -61,10 +61,20 @@ bool Texture::LoadRawTextureData(const std::vector<std::uint8_t>& rgba) {
     return true;
 }
 
+bool Texture::IsOpaque() const {
+    if (opaque_ < 0) {
+        bool opaque = !pixels_.empty();
+        for (std::size_t i = 3; opaque && i < pixels_.size(); i += 4) opaque = pixels_[i] == 255;
+        opaque_ = opaque ? 1 : 0;
+    }
+    return opaque_ == 1;
+}
+
 void Texture::MarkRowsDirty(int firstRow, int lastRowInclusive) {
     firstRow = std::max(firstRow, 0);
     lastRowInclusive = std::min(lastRowInclusive, height_ - 1);
     if (firstRow > lastRowInclusive) return;
+    opaque_ = -1;
     dirtyLo_ = std::min(dirtyLo_, firstRow);
     dirtyHi_ = std::max(dirtyHi_, lastRowInclusive);
 }

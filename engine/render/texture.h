@@ -44,6 +44,8 @@ class Texture {
     void MarkRowsDirty(int firstRow, int lastRowInclusive);
     void MarkAllDirty() { MarkRowsDirty(0, height_ - 1); }
     Image ToImage() const;
+    // Every pixel is fully opaque (worked out once, and again after the pixels change).
+    bool IsOpaque() const;
 
     // Backend bookkeeping.
     std::uint64_t id() const { return id_; }
@@ -64,6 +66,7 @@ class Texture {
     std::uint64_t id_;
     std::uint64_t version_ = 1;
     int dirtyLo_, dirtyHi_;
+    mutable signed char opaque_ = -1;  // -1 unknown, else 0 or 1
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ambient_motion.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/rect_mask.h"
@@ -50,6 +51,7 @@ void LayoutObject(SceneObject& o) {
 struct WalkState {
     float alpha;
     std::optional<ClipRect> clip;
+    bool ambient = false;
 };
 
 void WalkObject(SceneObject& o, WalkState state, std::vector<DrawEntry>& out) {
@@ -58,6 +60,7 @@ void WalkObject(SceneObject& o, WalkState state, std::vector<DrawEntry>& out) {
         if (auto* g = dynamic_cast<CanvasGroup*>(b.get())) state.alpha *= g->alpha;
         if (auto* m = dynamic_cast<ClipSource*>(b.get()))
             state.clip = Intersect(state.clip, m->WorldClip());
+        if (dynamic_cast<AmbientMotion*>(b.get())) state.ambient = true;
     }
     for (const auto& b : o.behaviours()) {
         if (!b->isActiveAndEnabled()) continue;
@@ -65,7 +68,8 @@ void WalkObject(SceneObject& o, WalkState state, std::vector<DrawEntry>& out) {
         auto* t = dynamic_cast<RaycastTarget*>(b.get());
         if (!d && !t) continue;
         if (auto* c = dynamic_cast<Clippable*>(b.get())) c->SetClip(state.clip);
-        out.push_back({b.get(), d, t, state.alpha, state.clip, dynamic_cast<SpriteRenderer*>(d)});
+        out.push_back({b.get(), d, t, state.alpha, state.ambient, state.clip,
+                       dynamic_cast<SpriteRenderer*>(d)});
     }
     for (const auto& c : o.children())
         if (c->activeSelf()) WalkObject(*c, state, out);
@@ -97,7 +101,9 @@ void UpdateLayout(Runtime& runtime) {
 
 std::vector<DrawEntry> BuildDrawOrder(Runtime& runtime) {
     std::vector<DrawEntry> entries;
-    ForEachRoot(runtime, [&](SceneObject& root) { WalkObject(root, {1, std::nullopt}, entries); });
+    ForEachRoot(runtime, [&](SceneObject& root) {
+        WalkObject(root, {1, std::nullopt, false}, entries);
+    });
     SortSpriteRuns(entries);
     return entries;
 }
@@ -107,8 +113,12 @@ void CollectFrame(Runtime& runtime, DrawList& list) {
     if (const Camera* camera = runtime.Service<Camera>())
         list.viewProjection = camera->viewProjection();
     UpdateLayout(runtime);
-    for (const DrawEntry& e : BuildDrawOrder(runtime))
-        if (e.drawable && e.alpha > 0) e.drawable->CollectDraw(list, e.alpha);
+    for (const DrawEntry& e : BuildDrawOrder(runtime)) {
+        if (!e.drawable || e.alpha <= 0) continue;
+        const std::size_t first = list.items().size();
+        e.drawable->CollectDraw(list, e.alpha);
+        if (e.ambient) list.MarkAmbientFrom(first);
+    }
 }
 
 void ForEachRaycastTargetTopmostFirst(Runtime& runtime,

@@ -23,6 +23,7 @@ struct DrawEntry {
     Drawable* drawable = nullptr;     // null for raycast targets that do not draw
     RaycastTarget* target = nullptr;  // null for drawables that take no pointers
     float alpha = 1;                  // product of the enclosing canvas groups
+    bool ambient = false;             // under an AmbientMotion
     std::optional<ClipRect> clip;     // intersection of the enclosing rect masks
     const SpriteRenderer* sprite =
         nullptr;  // set for sprite renderers (they sort among themselves)

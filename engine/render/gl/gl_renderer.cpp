@@ -88,6 +88,10 @@ Image GlRenderer::Read(int width, int height) {
     return image;
 }
 
+void GlRenderer::Finish() {
+    glFinish();
+}
+
 void GlRenderer::ReleaseTexture(std::uint64_t textureId) {
     textures_.Release(textureId);
     targets_.Release(textureId);

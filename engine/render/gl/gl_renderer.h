@@ -31,6 +31,7 @@ class GlRenderer : public Renderer {
     bool RegisterShader(const std::string& name, const std::string& vertexSrc,
                         const std::string& fragmentSrc) override;
     int drawCallsLastFrame() const override { return drawCalls_; }
+    void Finish() override;
     void ReleaseTexture(std::uint64_t textureId) override;
 
     const TextureUploadStats& uploadStats() const { return textures_.stats(); }

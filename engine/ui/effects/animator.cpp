@@ -4,7 +4,9 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/ambient_motion.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -76,7 +78,9 @@ void Animator::SetTrigger(const std::string& trigger) {
 
 void Animator::OnFrame() {
     if (!playing_) return;
-    time_ += clock().deltaTime() * speed;
+    // Ambient animations slow to a rest with the runtime's ambient rate.
+    const float rate = object().GetBehaviourInParent<AmbientMotion>() ? runtime().ambientRate() : 1;
+    time_ += clock().deltaTime() * speed * rate;
     if (time_ >= playing_->length())
         Finish();
     else

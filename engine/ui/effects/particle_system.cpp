@@ -7,6 +7,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/mesh.h"
+#include "engine/ui/ambient_motion.h"
 
 namespace engine {
 
@@ -45,7 +46,9 @@ Mat4 ParticleSystem::EmitterToSimulation() const {
 }
 
 void ParticleSystem::OnFrame() {
-    sim_.Step(clock().deltaTime(), random_, EmitterToSimulation());
+    // Ambient effects (snow) slow to a rest with the runtime's ambient rate.
+    const float rate = object().GetBehaviourInParent<AmbientMotion>() ? runtime().ambientRate() : 1;
+    if (rate > 0) sim_.Step(clock().deltaTime() * rate, random_, EmitterToSimulation());
 }
 
 void ParticleSystem::Emit(int count) {

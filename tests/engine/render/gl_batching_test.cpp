@@ -26,25 +26,49 @@ std::vector<BatchCase> Cases() {
     };
     using Pick = std::tuple<TexturePtr, MaterialPtr, std::optional<ClipRect>>;
     const ClipRect c1{0, 0, 32, 32}, c2{0, 0, 64, 64};
+    const Color32 white{255, 255, 255, 255};
     return {
         {"one texture",
          [=](DrawList& l) { quads(l, 100, [&](int) {
                                 return Pick{a, nullptr, {}};
                             }); }, 1},
-        {"alternating textures",
+        {"alternating textures apart: one call per texture",
          [=](DrawList& l) {
              quads(l, 100, [&](int i) { return Pick{i % 2 ? a : b, nullptr, {}}; });
          },
-         100},
+         2},
+        {"alternating textures on top of each other keep their order",
+         [=](DrawList& l) {
+             for (int i = 0; i < 10; ++i) AddQuad(l, 0, 0, 5, 5, white, i % 2 ? a : b);
+         },
+         10},
+        {"a run may not jump over an item it overlaps",
+         [=](DrawList& l) {
+             AddQuad(l, 0, 0, 5, 5, white, a);
+             AddQuad(l, 20, 0, 25, 5, white, b);
+             AddQuad(l, 22, 0, 27, 5, white, a);
+         },
+         3},
+        {"transparent items draw nothing",
+         [=](DrawList& l) {
+             quads(l, 10, [&](int) { return Pick{a, nullptr, {}}; });
+             AddQuad(l, 0, 0, 64, 64, {255, 255, 255, 0}, b);
+         },
+         1},
         {"two runs of textures",
          [=](DrawList& l) {
              quads(l, 100, [&](int i) { return Pick{i < 50 ? a : b, nullptr, {}}; });
          },
          2},
-        {"alternating materials",
+        {"alternating materials apart",
          [=](DrawList& l) { quads(l, 10, [&](int i) {
                                 return Pick{a, i % 2 ? m1 : m2, {}};
                             }); },
+         2},
+        {"alternating materials on top of each other",
+         [=](DrawList& l) {
+             for (int i = 0; i < 10; ++i) AddQuad(l, 0, 0, 5, 5, white, a, i % 2 ? m1 : m2);
+         },
          10},
         {"clip changes once",
          [=](DrawList& l) {
@@ -87,6 +111,61 @@ TEST_F(GlTest, BatchedQuadsAllReachTheScreen) {
         const int x = (i % 10) * 6 + 2, y = (i / 10) * 6 + 2;
         ASSERT_TRUE(Near(PixelAt(image, x, y), {0, 255, 0, 255})) << "quad " << i;
         ASSERT_TRUE(Near(PixelAt(image, x + 3, y + 3), {0, 0, 0, 255})) << "gap after quad " << i;
+    }
+}
+
+TEST_F(GlTest, BatchingAcrossItemsLooksTheSameAsDrawingInOrder) {
+    // Red and green alternate; only where two quads overlap does their order show.
+    auto red = Texture::Create(1, 1), green = Texture::Create(1, 1);
+    red->SetPixel(0, 0, {255, 0, 0, 255});
+    green->SetPixel(0, 0, {0, 255, 0, 255});
+    const Color32 white{255, 255, 255, 255};
+    AddQuad(list, 0, 0, 10, 10, white, red);
+    AddQuad(list, 20, 0, 30, 10, white, green);
+    AddQuad(list, 40, 0, 50, 10, white, red);    // joins the first red
+    AddQuad(list, 5, 20, 15, 30, white, green);  // joins the first green
+    AddQuad(list, 10, 20, 20, 30, white, red);   // overlaps that green: drawn after it
+    const Image image = DrawAndRead();
+    EXPECT_EQ(renderer->drawCallsLastFrame(), 3);
+    EXPECT_TRUE(Near(PixelAt(image, 45, 5), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(image, 25, 5), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(image, 7, 25), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(image, 12, 25), {255, 0, 0, 255}));  // drawn last, on top
+}
+
+TEST_F(GlTest, WhatAnOpaqueFullViewItemHidesIsNotDrawn) {
+    auto opaque = Texture::Create(2, 2), seeThrough = Texture::Create(2, 2),
+         seeThroughCover = Texture::Create(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) {
+            opaque->SetPixel(x, y, {0, 0, 255, 255});
+            seeThrough->SetPixel(x, y, {0, 0, 255, std::uint8_t(y == 0 ? 255 : 128)});
+            seeThroughCover->SetPixel(x, y, {0, 0, 255, std::uint8_t(y == 0 ? 255 : 128)});
+        }
+    struct Case {
+        const char* name;
+        TexturePtr cover;
+        Color32 tint;
+        int drawCalls;
+    };
+    const Case cases[] = {
+        {"an opaque cover hides the quads under it", opaque, {255, 255, 255, 255}, 2},
+        {"a texture with see-through pixels hides nothing",
+         seeThroughCover,
+         {255, 255, 255, 255},
+         4},
+        {"a see-through tint hides nothing", opaque, {255, 255, 255, 200}, 4},
+    };
+    for (const Case& c : cases) {
+        DrawList l;
+        l.viewProjection = list.viewProjection;
+        AddQuad(l, 0, 0, 10, 10, {255, 0, 0, 255});
+        AddQuad(l, 20, 20, 30, 30, {255, 0, 0, 255}, seeThrough);
+        AddQuad(l, -1, -1, float(width) + 1, float(height) + 1, c.tint, c.cover);
+        AddQuad(l, 5, 5, 15, 15, {0, 255, 0, 255});
+        renderer->Draw(l, width, height);
+        EXPECT_EQ(renderer->drawCallsLastFrame(), c.drawCalls) << c.name;
+        EXPECT_TRUE(Near(PixelAt(renderer->ReadScreen(), 10, 10), {0, 255, 0, 255})) << c.name;
     }
 }
 
