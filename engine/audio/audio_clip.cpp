@@ -1,13 +1,16 @@
 #include "engine/audio/audio_clip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace engine {
 
-AudioClip::AudioClip(std::string name, std::vector<float> stereo)
-    : name_(std::move(name)), samples_(std::move(stereo)) {
-    samples_.resize(samples_.size() / 2 * 2);
+AudioClip::AudioClip(std::string name, std::span<const float> stereo) : name_(std::move(name)) {
+    samples_.resize(stereo.size() / 2 * 2);
+    for (std::size_t i = 0; i < samples_.size(); ++i)
+        samples_[i] = static_cast<std::int16_t>(
+            std::lround(std::clamp(stereo[i], -1.0f, 32767.0f / 32768.0f) * 32768.0f));
 }
 
 namespace {
@@ -42,8 +45,8 @@ std::vector<float> Resample(const std::vector<float>& in, int rate) {
 
 ClipPtr MakeClip(std::string name, std::span<const float> interleaved, int channels, int rate) {
     if ((channels != 1 && channels != 2) || rate <= 0) return nullptr;
-    return std::make_shared<const AudioClip>(std::move(name),
-                                             Resample(ToStereo(interleaved, channels), rate));
+    const std::vector<float> stereo = Resample(ToStereo(interleaved, channels), rate);
+    return std::make_shared<const AudioClip>(std::move(name), stereo);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// A decoded sound: stereo float frames at the mixer's rate, immutable once made.
+// A decoded sound: stereo 16-bit frames at the mixer's rate (half the memory of floats, and
+// what the files hold anyway), immutable once made.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -14,17 +15,22 @@ inline constexpr int kMixChannels = 2;
 
 class AudioClip {
   public:
-    // `stereo` holds interleaved left/right samples at kMixRate; a trailing odd sample is dropped.
-    AudioClip(std::string name, std::vector<float> stereo);
+    // `stereo` holds interleaved left/right samples at kMixRate in [-1, 1] (beyond is clipped);
+    // a trailing odd sample is dropped.
+    AudioClip(std::string name, std::span<const float> stereo);
 
     const std::string& name() const { return name_; }
     std::int64_t frames() const { return static_cast<std::int64_t>(samples_.size() / 2); }
     double length() const { return static_cast<double>(frames()) / kMixRate; }
-    std::span<const float> samples() const { return samples_; }
+    std::span<const std::int16_t> samples() const { return samples_; }
+    // Sample i of samples() in [-1, 1).
+    float SampleAt(std::size_t i) const { return float(samples_[i]) * kSampleScale; }
+
+    static constexpr float kSampleScale = 1.0f / 32768.0f;
 
   private:
     std::string name_;
-    std::vector<float> samples_;
+    std::vector<std::int16_t> samples_;
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;

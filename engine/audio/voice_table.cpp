@@ -20,14 +20,15 @@ bool HandleEnd(Voice& v, std::int64_t length) {
 
 void RenderVoice(Voice& v, float* out, int frames) {
     const std::int64_t length = v.clip->frames();
-    const float* src = v.clip->samples().data();
+    const std::int16_t* src = v.clip->samples().data();
+    const float gain = v.volume * AudioClip::kSampleScale;
     for (int done = 0; done < frames;) {
         if (!HandleEnd(v, length)) return;
         const auto take =
             static_cast<int>(std::min<std::int64_t>(frames - done, length - v.position));
-        const float* in = src + 2 * v.position;
+        const std::int16_t* in = src + 2 * v.position;
         float* dst = out + 2 * done;
-        for (int i = 0; i < 2 * take; ++i) dst[i] += in[i] * v.volume;
+        for (int i = 0; i < 2 * take; ++i) dst[i] += float(in[i]) * gain;
         done += take;
         v.position += take;
     }

@@ -1,6 +1,7 @@
 #include "engine/render/sprite_library.h"
 
 #include "engine/core/log.h"
+#include "engine/storage/png.h"
 
 namespace engine {
 
@@ -17,6 +18,12 @@ TexturePtr SpriteLibrary::LoadTexture(std::string_view path) {
     }
     auto texture = Texture::FromImage(std::move(image).value());
     texture->SetName(std::string(path));
+    // Art is drawn far more often than read: the GPU keeps it, the file gives it back on a read.
+    if (auto file = resources_.Resolve(path, ".png"))
+        texture->DropPixelsAfterUpload([file = *file] {
+            auto again = LoadPngFile(file);
+            return again ? std::move(again).value() : Image{};
+        });
     textures_.emplace(std::string(path), texture);
     return texture;
 }

@@ -25,9 +25,20 @@ Texture::Texture(int width, int height)
       dirtyLo_(height_),
       dirtyHi_(-1) {}
 
-Texture::Texture(Image image) : Texture(image.width, image.height) {
-    if (!LoadRawTextureData(image.rgba))
+Texture::Texture(Image image)
+    : width_(std::max(0, image.width)),
+      height_(std::max(0, image.height)),
+      id_(NextId()),
+      dirtyLo_(height_),
+      dirtyHi_(-1) {
+    // The decoded pixels move in; only a picture of the wrong size costs a fresh buffer.
+    if (image.rgba.size() == std::size_t(width_) * height_ * 4) {
+        pixels_ = std::move(image.rgba);
+    } else {
+        pixels_.assign(std::size_t(width_) * height_ * 4, 0);
         LogError("Texture: image pixel data does not match its size; left transparent");
+    }
+    MarkAllDirty();
 }
 
 std::shared_ptr<Texture> Texture::Create(int width, int height) {
@@ -38,15 +49,47 @@ std::shared_ptr<Texture> Texture::FromImage(Image image) {
     return std::make_shared<Texture>(std::move(image));
 }
 
+void Texture::DropPixelsAfterUpload(std::function<Image()> reload) {
+    reload_ = std::move(reload);
+}
+
+void Texture::OnUploaded() {
+    if (!reload_ || dropped_ || pixels_.empty()) return;
+    IsOpaque();  // known before the pixels go
+    std::vector<std::uint8_t>().swap(pixels_);
+    dropped_ = true;
+}
+
+std::vector<std::uint8_t>& Texture::Pixels() const {
+    if (!dropped_) return pixels_;
+    dropped_ = false;
+    Image image = reload_();
+    reload_ = nullptr;  // read once, kept from now on: it is read or painted
+    if (image.width == width_ && image.height == height_ &&
+        image.rgba.size() == std::size_t(width_) * height_ * 4) {
+        pixels_ = std::move(image.rgba);
+    } else {
+        LogError("Texture: \"" + name_ + "\" could not be loaded again; its pixels read as clear");
+        pixels_.assign(std::size_t(width_) * height_ * 4, 0);
+    }
+    return pixels_;
+}
+
+std::vector<std::uint8_t>& Texture::Kept() const {
+    std::vector<std::uint8_t>& pixels = Pixels();
+    reload_ = nullptr;
+    return pixels;
+}
+
 Color32 Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
-    const std::uint8_t* p = &pixels_[(std::size_t(y) * width_ + x) * 4];
+    const std::uint8_t* p = &Kept()[(std::size_t(y) * width_ + x) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 
 void Texture::SetPixel(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    std::uint8_t* p = &pixels_[(std::size_t(y) * width_ + x) * 4];
+    std::uint8_t* p = &Kept()[(std::size_t(y) * width_ + x) * 4];
     p[0] = c.r;
     p[1] = c.g;
     p[2] = c.b;
@@ -55,7 +98,9 @@ void Texture::SetPixel(int x, int y, Color32 c) {
 }
 
 bool Texture::LoadRawTextureData(const std::vector<std::uint8_t>& rgba) {
-    if (rgba.size() != pixels_.size()) return false;
+    if (rgba.size() != std::size_t(width_) * height_ * 4) return false;
+    dropped_ = false;
+    reload_ = nullptr;
     pixels_ = rgba;
     MarkAllDirty();
     return true;
@@ -63,8 +108,9 @@ bool Texture::LoadRawTextureData(const std::vector<std::uint8_t>& rgba) {
 
 bool Texture::IsOpaque() const {
     if (opaque_ < 0) {
-        bool opaque = !pixels_.empty();
-        for (std::size_t i = 3; opaque && i < pixels_.size(); i += 4) opaque = pixels_[i] == 255;
+        const std::vector<std::uint8_t>& pixels = Pixels();
+        bool opaque = !pixels.empty();
+        for (std::size_t i = 3; opaque && i < pixels.size(); i += 4) opaque = pixels[i] == 255;
         opaque_ = opaque ? 1 : 0;
     }
     return opaque_ == 1;
@@ -80,7 +126,7 @@ void Texture::MarkRowsDirty(int firstRow, int lastRowInclusive) {
 }
 
 Image Texture::ToImage() const {
-    return Image{width_, height_, pixels_};
+    return Image{width_, height_, Kept()};
 }
 
 RenderTexture::RenderTexture(int width, int height)

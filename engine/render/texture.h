@@ -1,8 +1,11 @@
 #pragma once
 // Textures as plain data: RGBA pixels kept on the CPU (rows bottom-up) plus a record of which
-// rows changed, so the backend uploads only those. Render targets live on the GPU only and are
-// read back through the renderer.
+// rows changed, so the backend uploads only those. A texture that can be loaded again (art from
+// the content folder) gives up its CPU pixels once uploaded; the first read or write brings
+// them back from the source and keeps them from then on. Render targets live on the GPU only
+// and are read back through the renderer.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,20 +35,30 @@ class Texture {
     }
 
     // Pixel access; (0,0) is the bottom-left pixel.
-    const std::uint8_t* data() const { return pixels_.data(); }
-    std::size_t byteSize() const { return pixels_.size(); }
+    // Reading or writing the pixels keeps them on the CPU from then on.
+    const std::uint8_t* data() const { return Kept().data(); }
+    std::size_t byteSize() const { return std::size_t(width_) * height_ * 4; }
     Color32 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 c);  // marks the row dirty
     // Replaces all pixels; the size must be width × height × 4 (otherwise false, nothing changes).
     bool LoadRawTextureData(const std::vector<std::uint8_t>& rgba);
-    const std::vector<std::uint8_t>& GetRawTextureData() const { return pixels_; }
+    const std::vector<std::uint8_t>& GetRawTextureData() const { return Kept(); }
     // Direct writes; callers then report the rows they touched.
-    std::uint8_t* mutableData() { return pixels_.data(); }
+    std::uint8_t* mutableData() { return Kept().data(); }
     void MarkRowsDirty(int firstRow, int lastRowInclusive);
     void MarkAllDirty() { MarkRowsDirty(0, height_ - 1); }
     Image ToImage() const;
     // Every pixel is fully opaque (worked out once, and again after the pixels change).
     bool IsOpaque() const;
+
+    // Lets the texture drop its CPU pixels after its first upload; `reload` gives them back
+    // (the same picture) when something reads them later.
+    void DropPixelsAfterUpload(std::function<Image()> reload);
+    // The pixels for an upload (without keeping them); then OnUploaded once all are sent.
+    const std::uint8_t* uploadData() const { return Pixels().data(); }
+    void OnUploaded();
+    // The CPU pixels are gone until the next read.
+    bool pixelsDropped() const { return dropped_; }
 
     // Backend bookkeeping.
     std::uint64_t id() const { return id_; }
@@ -59,8 +72,13 @@ class Texture {
     }
 
   private:
+    std::vector<std::uint8_t>& Pixels() const;  // brings dropped pixels back
+    std::vector<std::uint8_t>& Kept() const;    // the same, and never drops them again
+
     int width_, height_;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable std::function<Image()> reload_;
+    mutable bool dropped_ = false;
     std::string name_;
     FilterMode filter_ = FilterMode::Bilinear;
     std::uint64_t id_;

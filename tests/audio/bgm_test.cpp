@@ -120,16 +120,17 @@ TEST_F(BgmTest, SavedMusicOffStartsSilentAndTheToggleFadesItInOverHalfASecond) {
 }
 
 TEST_F(BgmTest, MixCarriesTheTrackThatIsOn) {
-    BGM& bgm = MakePlayer(0.2f, 0.1f);
+    // Levels a 16-bit clip holds exactly.
+    BGM& bgm = MakePlayer(0.25f, 0.125f);
     Step(60);
     sink.ClearCapture();
     Step();
-    EXPECT_FLOAT_EQ(sink.captured().back(), 0.2f);  // home alone, at full level
+    EXPECT_FLOAT_EQ(sink.captured().back(), 0.25f);  // home alone, at full level
     bgm.SetState(BGM::State::Pack);
     Step(60);
     sink.ClearCapture();
     Step();
-    EXPECT_FLOAT_EQ(sink.captured().back(), 0.1f);  // pack alone
+    EXPECT_FLOAT_EQ(sink.captured().back(), 0.125f);  // pack alone
 }
 
 TEST_F(BgmTest, StopWhenAtZeroStopsTheSilentTrackAndRestartsItFromTheStart) {

@@ -44,14 +44,17 @@ void GlTextureCache::Upload(Texture& texture, Entry& entry) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (entry.width != texture.width() || entry.height != texture.height()) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width(), texture.height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, texture.data());
+                     GL_UNSIGNED_BYTE, texture.uploadData());
         entry.width = texture.width();
         entry.height = texture.height();
         ++stats_.fullUploads;
+        texture.ClearDirty();
+        texture.OnUploaded();
+        return;
     } else if (texture.hasDirtyRows()) {
         const int first = texture.dirtyFirstRow();
         const int rows = texture.dirtyLastRow() - first + 1;
-        const std::uint8_t* start = texture.data() + std::size_t(first) * texture.width() * 4;
+        const std::uint8_t* start = texture.uploadData() + std::size_t(first) * texture.width() * 4;
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.width(), rows, GL_RGBA,
                         GL_UNSIGNED_BYTE, start);
         stats_.rowsUploaded += std::uint64_t(rows);

@@ -52,10 +52,10 @@ TEST_F(MixerTest, ClipPlaysScaledByItsVolume) {
     for (float volume : {1.0f, 0.5f, 0.25f, 0.0f}) {
         SCOPED_TRACE(volume);
         sink.ClearCapture();
-        AudioSource s = Playing(ConstantClip(0.6f, 1000), volume);
+        AudioSource s = Playing(ConstantClip(0.625f, 1000), volume);  // exact in 16 bits
         Run(500);
         ASSERT_EQ(CapturedFrames(), 500);
-        for (float v : sink.captured()) ASSERT_FLOAT_EQ(v, 0.6f * volume);
+        for (float v : sink.captured()) ASSERT_FLOAT_EQ(v, 0.625f * volume);
     }
 }
 
@@ -170,11 +170,11 @@ TEST_F(MixerTest, TwoSourcesSum) {
 }
 
 TEST_F(MixerTest, ListenerVolumeScalesAllAndPauseFreezesTime) {
-    AudioSource s = Playing(ConstantClip(0.8f, 10000));
+    AudioSource s = Playing(ConstantClip(0.75f, 10000));
     AudioListener listener = mixer.listener();
     listener.SetVolume(0.5f);
     Run(100);
-    for (float v : sink.captured()) ASSERT_FLOAT_EQ(v, 0.4f);
+    for (float v : sink.captured()) ASSERT_FLOAT_EQ(v, 0.375f);
 
     listener.SetPaused(true);
     Run(100);
@@ -183,7 +183,7 @@ TEST_F(MixerTest, ListenerVolumeScalesAllAndPauseFreezesTime) {
     EXPECT_DOUBLE_EQ(s.time(), 100 * kFrame);
     listener.SetPaused(false);
     Run(1);
-    EXPECT_FLOAT_EQ(Left(200), 0.4f);
+    EXPECT_FLOAT_EQ(Left(200), 0.375f);
 }
 
 TEST_F(MixerTest, LoudSumsAreSoftClippedIntoUnitRange) {

@@ -20,16 +20,16 @@ std::vector<std::uint8_t> ReadData(const std::string& name) {
 }
 
 // Counts sign changes of one channel: twice the frequency per second for a pure tone.
-int ZeroCrossings(std::span<const float> stereo, int channel) {
+int ZeroCrossings(std::span<const std::int16_t> stereo, int channel) {
     int n = 0;
     for (std::size_t i = 2 + channel; i < stereo.size(); i += 2)
         n += (stereo[i - 2] < 0) != (stereo[i] < 0);
     return n;
 }
 
-float Peak(std::span<const float> s) {
+float Peak(std::span<const std::int16_t> s) {
     float p = 0;
-    for (float v : s) p = std::max(p, std::fabs(v));
+    for (std::int16_t v : s) p = std::max(p, std::fabs(float(v) * AudioClip::kSampleScale));
     return p;
 }
 

@@ -12,10 +12,10 @@ inline ClipPtr ConstantClip(float value, std::int64_t frames) {
         "constant", std::vector<float>(static_cast<std::size_t>(frames) * 2, value));
 }
 
-// Frame i holds +i/10000 on the left and -i/10000 on the right, so a captured sample tells
-// which frame of the clip was played.
+// Frame i holds +i/32768 on the left and -i/32768 on the right (exact in a 16-bit clip, for
+// up to 32767 frames), so a captured sample tells which frame of the clip was played.
 inline float IndexValue(std::int64_t frame) {
-    return static_cast<float>(frame) / 10000.0f;
+    return static_cast<float>(frame) / 32768.0f;
 }
 
 inline ClipPtr IndexClip(std::int64_t frames) {

@@ -89,7 +89,9 @@ TEST_P(WavFormats, DecodesToStereoAtMixRate) {
     ASSERT_TRUE(clip) << clip.error();
     const auto samples = (*clip)->samples();
     ASSERT_EQ(samples.size(), c.stereo.size());
-    for (std::size_t i = 0; i < samples.size(); ++i) EXPECT_FLOAT_EQ(samples[i], c.stereo[i]) << i;
+    // Held as 16-bit: within half a step of the decoded value.
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        EXPECT_NEAR((*clip)->SampleAt(i), c.stereo[i], 0.5f / 32768) << i;
     EXPECT_EQ((*clip)->name(), "s");
 }
 
@@ -135,7 +137,7 @@ TEST(WavDecoder, SkipsUnknownAndOddSizedChunksAndReadsExtensibleFormat) {
     auto clip = DecodeWav("x", Riff(chunks));
     ASSERT_TRUE(clip) << clip.error();
     ASSERT_EQ((*clip)->frames(), 1);
-    EXPECT_FLOAT_EQ((*clip)->samples()[1], 0.5f);
+    EXPECT_FLOAT_EQ((*clip)->SampleAt(1), 0.5f);
 }
 
 TEST(WavDecoder, RejectsBrokenFiles) {
