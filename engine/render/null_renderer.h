@@ -26,6 +26,7 @@ class NullRenderer : public Renderer {
     bool RegisterShader(const std::string& name, const std::string& vertexSrc,
                         const std::string& fragmentSrc) override;
     int drawCallsLastFrame() const override { return lastFrame_.drawCalls; }
+    long screenFramesDrawn() const override { return framesDrawn_; }
     void ReleaseTexture(std::uint64_t textureId) override { released_.push_back(textureId); }
 
     const Frame& lastFrame() const { return lastFrame_; }

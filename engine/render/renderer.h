@@ -26,6 +26,8 @@ class Renderer {
     virtual bool RegisterShader(const std::string& name, const std::string& vertexSrc,
                                 const std::string& fragmentSrc) = 0;
     virtual int drawCallsLastFrame() const = 0;
+    // Frames drawn to the screen so far (a frame that shows what is already there is not).
+    virtual long screenFramesDrawn() const = 0;
     // Waits until the GPU has done everything drawn so far (headless runs finish each frame, so
     // a software renderer never queues frames up and its memory stays the app's).
     virtual void Finish() {}

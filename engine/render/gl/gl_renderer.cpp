@@ -59,6 +59,7 @@ void GlRenderer::Draw(const DrawList& list, int viewportWidth, int viewportHeigh
     screenWidth_ = viewportWidth;
     screenHeight_ = viewportHeight;
     Render(list, viewportWidth, viewportHeight);
+    ++screenFrames_;
     textures_.Sweep();
 }
 

@@ -31,6 +31,7 @@ class GlRenderer : public Renderer {
     bool RegisterShader(const std::string& name, const std::string& vertexSrc,
                         const std::string& fragmentSrc) override;
     int drawCallsLastFrame() const override { return drawCalls_; }
+    long screenFramesDrawn() const override { return screenFrames_; }
     void Finish() override;
     void ReleaseTexture(std::uint64_t textureId) override;
 
@@ -56,6 +57,7 @@ class GlRenderer : public Renderer {
     std::vector<UIVertex> staging_;
     std::set<std::string> reportedMissing_;
     int drawCalls_ = 0;
+    long screenFrames_ = 0;
     int screenWidth_ = 0, screenHeight_ = 0;
 };
 
