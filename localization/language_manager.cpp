@@ -102,22 +102,23 @@ void LanguageManager::LoadDictionary() {
 }
 
 void LanguageManager::ChooseStartLanguage() {
+    currentLanguage_ = DeviceStartLanguage();
+    currentLanguageIndex_ = IndexOf(currentLanguage_);
+}
+
+std::string LanguageManager::DeviceStartLanguage() {
     const std::string code = GetDeviceLanguage();
-    if (IndexOf(code.substr(0, 2)) >= 0) {
-        currentLanguage_ = code;
-    } else if (loadedLanguages.size() >= 3) {
-        currentLanguage_ = loadedLanguages[2];
-    } else if (!loadedLanguages.empty()) {
+    if (IndexOf(code.substr(0, 2)) >= 0) return code;
+    if (loadedLanguages.size() >= 3) return loadedLanguages[2];
+    if (!loadedLanguages.empty()) {
         engine::LogWarning(
             "LanguageManager: the dictionary has fewer than three languages; "
             "falling back to the first one, " +
             loadedLanguages[0] + ".");
-        currentLanguage_ = loadedLanguages[0];
-    } else {
-        engine::LogWarning("LanguageManager: the dictionary has no language columns.");
-        currentLanguage_.clear();
+        return loadedLanguages[0];
     }
-    currentLanguageIndex_ = IndexOf(currentLanguage_);
+    engine::LogWarning("LanguageManager: the dictionary has no language columns.");
+    return "";
 }
 
 std::string LanguageManager::GetDeviceLanguage() const {

@@ -55,6 +55,9 @@ class LanguageManager {
     void SetLanguage(const std::string& languageCode);
     // Out-of-range indices log a warning and change nothing.
     void SetLanguage(int languageIndex);
+    // The language a start picks from the device's: its own when the dictionary has it,
+    // else the third column (English).
+    std::string DeviceStartLanguage();
 
     std::string GetWord(const std::string& key);
     std::string GetWord(const std::string& languageCode, const std::string& key);

@@ -101,7 +101,7 @@ engine::Routine HomeScreen::FadeOut(float duration) {
     fadeOutRoutine_ = -1;
 }
 
-void HomeScreen::MoreGamesButton() {
+void HomeScreen::GrownUpsButton() {
     engine::Handle<HomeScreen> self(this);
     const AnalyticsController& analytics = AnalyticsController::Of(runtime());
     AgeGatePopup* gate = AgeGatePopup::Open(ScreenController::Of(runtime()));
@@ -109,9 +109,10 @@ void HomeScreen::MoreGamesButton() {
         engine::LogWarning("HomeScreen: no AgeGatePopup to open.");
         return;
     }
+    // The corner took the place of the more-games button, whose event it keeps.
     gate->ageGatePositive.Add([self, &analytics] {
         analytics.LogEvent("more_games_button", {{"state", "solved_age_gate"}});
-        if (self) self->MoreGames();
+        if (self) self->SpawnPopup("GrownUpsPopup");
     });
     gate->ageGateNegative.Add([&analytics] {
         analytics.LogEvent("more_games_button", {{"state", "failed_age_gate"}});

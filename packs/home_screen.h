@@ -1,5 +1,5 @@
 #pragma once
-// The first full screen: one button per pack, the more-games button behind the parental gate,
+// The first full screen: one button per pack, the grown-ups' corner behind the parental gate,
 // snow when the Christmas pack is in the build, and the exit popup on the back key.
 #include <string>
 
@@ -23,7 +23,8 @@ class HomeScreen : public BasicScreen {
     void InteractedWithObjects() { interactedWithObjects = true; }
     void AnimateParticleIn();
     void AnimateParticleOut();
-    void MoreGamesButton();
+    // Opens the grown-ups' corner behind the parental gate.
+    void GrownUpsButton();
 
     float snowAlpha() const;
     // True until the run's first home screen has been destroyed.

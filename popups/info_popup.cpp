@@ -1,12 +1,10 @@
 #include "popups/info_popup.h"
 
-#include "audio/bgm.h"
-#include "audio/sound_manager.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/toggle.h"
 #include "localization/language_manager.h"
-#include "shell/app_prefs.h"
+#include "popups/sound_settings.h"
 
 namespace {
 
@@ -30,10 +28,8 @@ void InfoPopup::Init(ScreenController* owner) {
         for (const auto& o : disableOnAndroid)
             if (o) o->SetActive(false);
 
-    musicToggleInitialState = musicToggleCurrentState =
-        AppPrefs::Of(runtime()).GetFloat("musicVolume", 1) > 0;
-    sfxToggleInitialState = sfxToggleCurrentState =
-        AppPrefs::Of(runtime()).GetInt("sfxVolume", 1) > 0;
+    musicToggleInitialState = musicToggleCurrentState = MusicOn(runtime());
+    sfxToggleInitialState = sfxToggleCurrentState = SoundsOn(runtime());
 
     // Listeners go on after the toggles show the saved states, so opening changes nothing.
     engine::Handle<InfoPopup> self(this);
@@ -53,15 +49,12 @@ void InfoPopup::Init(ScreenController* owner) {
 
 void InfoPopup::OnMusicToggle(bool state) {
     musicToggleCurrentState = state;
-    const float value = state ? 1.0f : 0.0f;
-    AppPrefs::Of(runtime()).SetFloat("musicVolume", value);
-    if (BGM* bgm = BGM::Of(runtime())) bgm->SetVolumeMult(value);
+    SetMusicOn(runtime(), state);
 }
 
 void InfoPopup::OnSFXToggle(bool state) {
     sfxToggleCurrentState = state;
-    SoundManager::Of(runtime()).muted = !state;
-    AppPrefs::Of(runtime()).SetInt("sfxVolume", state ? 1 : 0);
+    SetSoundsOn(runtime(), state);
 }
 
 void InfoPopup::DEBUG_CHANGE_LANG(const std::string& lang) {

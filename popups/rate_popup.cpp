@@ -71,6 +71,8 @@ void RatePopup::BtnRateNowResult() {
 
 void RatePopup::BtnRateNowFinish() {
     Close(false);
+    // No store to open: a thank-you rather than nothing at all.
+    if (screenController) screenController->CreatePopup("ThanksPopup");
 }
 
 void RatePopup::OnRemoved() {

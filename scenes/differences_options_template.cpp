@@ -11,6 +11,7 @@
 #include "engine/ui/ui_image.h"
 #include "games/differences/differences_options.h"
 #include "packs/pack_asset_manager.h"
+#include "packs/progress.h"
 #include "packs/set_pack_sprite.h"
 #include "scenes/button_kit.h"
 #include "scenes/differences_templates.h"
@@ -21,8 +22,6 @@ namespace {
 
 using Dir = ScreenController::Direction;
 
-constexpr int kMostPictures = 8;
-constexpr int kShippedPictures = 4;  // every pack ships four
 constexpr engine::Vec2 kThumb{960, 720};
 
 // The grid's GridFit shrinks the thumbnails where the screen is too small for them.
@@ -46,22 +45,11 @@ void PictureButton(engine::SceneObject& grid, int index, DifferencesOptions& scr
     ui::Image(button.object(), "Badge", ui::Place::At({1, 0}, {-70, 70}, {170, 170}),
               "ui/differences/magnifier")
         .SetRaycastTarget(false);
+    popup_look::ProgressMarkOn(cell, ui::Place::At({1, 1}, {-50, -50}, {170, 170}),
+                               ProgressGame::Differences, index + 1);
 }
 
 }  // namespace
-
-int DifferencesPictureCount(const std::string& packId) {
-    engine::Runtime* rt = engine::Runtime::Current();
-    const auto* resources = rt ? rt->Service<engine::Resources>() : nullptr;
-    if (!resources) return kShippedPictures;
-    static constexpr std::array<std::string_view, 1> kPng{".png"};
-    int count = 0;
-    while (count < kMostPictures &&
-           resources->Exists(
-               PackAssetPath(packId, "game_errors_" + std::to_string(count + 1) + "_a"), kPng))
-        ++count;
-    return count;
-}
 
 engine::TemplateRef DifferencesOptionsTemplate() {
     return engine::MakeTemplate("DifferencesOptions", [](engine::SceneObject& root) {

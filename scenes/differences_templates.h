@@ -11,5 +11,4 @@ engine::TemplateRef DifferencesBoardTemplate();
 // "DifferencesEnd": picture A of the solved picture with bursting hearts.
 engine::TemplateRef DifferencesEndTemplate();
 
-// How many differences pictures (picture A present) the pack has, counted from 1.
-int DifferencesPictureCount(const std::string& packId);
+// The pack's picture count is DifferencesPictureCount (packs/progress.h).

@@ -16,6 +16,7 @@
 #include "packs/grid_content_fit.h"
 #include "packs/home_pack.h"
 #include "packs/home_screen.h"
+#include "packs/progress_mark.h"
 #include "packs/snow_visibility.h"
 #include "scenes/button_kit.h"
 #include "scenes/popup_look.h"
@@ -69,6 +70,14 @@ void PackButton(engine::SceneObject& grid, const char* packId) {
     badge.SetRaycastTarget(false);
     badge.object().SetLocalEulerAngles({0, 0, -12});
     pack.isNewObject = &badge.object();
+    // Everything of the pack done: a mark on the other corner from the new badge.
+    engine::UIImage& done = ui::Image(
+        icon.object(), "Done", ui::Place::At({0, 1}, {40, -40}, {140, 140}), "ui/common/mark_done");
+    done.SetRaycastTarget(false);
+    auto& progress = cell.AddBehaviour<ProgressMark>();
+    progress.packId = packId;
+    progress.wholePack = true;
+    progress.mark = &done.object();
     engine::UIText& name =
         ui::Text(cell, "Name", ui::Place::At({0.5f, 0}, {0, 85}, {kCell.x + 20, 160}), "",
                  ui::look::kSmall, ui::look::kInk, engine::TextAnchor::MiddleCenter);
@@ -173,11 +182,11 @@ engine::TemplateRef HomeTemplate() {
             freeSpace.decorations.emplace_back(root.Find(name));
         PackGrid(root);
 
-        ui::PushButton(root, "MoreGamesButton",
+        ui::PushButton(root, "GrownUpsButton",
                        ui::Place::At({0, 1}, {ui::kCornerInset, -ui::kCornerInset},
                                      {ui::kCornerButton, ui::kCornerButton}),
-                       "ui/common/btn_more_games", owner, ui::ClickSound::Click, [self] {
-                           if (self) self->MoreGamesButton();
+                       "ui/common/btn_grownups", owner, ui::ClickSound::Click, [self] {
+                           if (self) self->GrownUpsButton();
                        });
         ui::PushButton(root, "SettingsButton",
                        ui::Place::At({1, 1}, {-ui::kCornerInset, -ui::kCornerInset},

@@ -82,6 +82,8 @@ void LayoutButton(engine::SceneObject& grid, GameMemoryOptions& screen, int inde
     ui::Panel(button.object(), "Paper", ui::Place::Fill(12, 12, 12, 12), ui::look::kPaper)
         .SetRaycastTarget(false);
     LayoutPicture(button.object(), setup);
+    popup_look::ProgressMarkOn(cell, ui::Place::At({1, 1}, {-30, -30}, {150, 150}),
+                               ProgressGame::Memory, index + 1);
     popup_look::Word(cell, "Label", ui::Place::At({0.5f, 0}, {0, 60}, {600, 110}),
                      "memory_layout_" + std::to_string(index + 1), ui::look::kLabel);
 }

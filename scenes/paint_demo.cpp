@@ -35,37 +35,6 @@ GamePaint* Screen() {
     return CurrentScreenAs<GamePaint>();
 }
 
-// The world point over the middle of drawing-texture pixel (x, y).
-std::optional<Vec3> PixelToWorld(Vec2 pixel) {
-    GamePaint* s = Screen();
-    if (!s || !s->paintComponent || !s->paintComponent->drawingTexture() || !s->drawingArea)
-        return std::nullopt;
-    const auto& tex = *s->paintComponent->drawingTexture();
-    Vec3 c[4];
-    s->drawingArea->GetWorldCorners(c);
-    const float u = (pixel.x + 0.5f) / float(tex.width()),
-                v = (pixel.y + 0.5f) / float(tex.height());
-    return c[0] + (c[3] - c[0]) * u + (c[1] - c[0]) * v;
-}
-
-// A fillable pixel near the fraction f of the picture, searched outwards on a coarse grid.
-std::optional<Vec2> FillablePixelNear(Vec2 f) {
-    GamePaint* s = Screen();
-    if (!s || !s->paintComponent || !s->paintComponent->drawingTexture()) return std::nullopt;
-    const auto& tex = *s->paintComponent->drawingTexture();
-    const int cx = int(f.x * float(tex.width())), cy = int(f.y * float(tex.height()));
-    for (int r = 0; r < 200; r += 8)
-        for (int dy = -r; dy <= r; dy += 8)
-            for (int dx = -r; dx <= r; dx += 8) {
-                const int x = cx + dx, y = cy + dy;
-                if (x < 0 || y < 0 || x >= tex.width() || y >= tex.height()) continue;
-                const engine::Color32 p = tex.GetPixel(x, y);
-                if (p.a == 255 && p.r == 255 && p.g == 255 && p.b == 255)
-                    return Vec2{float(x), float(y)};
-            }
-    return std::nullopt;
-}
-
 void TapListEntry(DemoPlayer& d, int index) {
     d.Tap("palette entry " + std::to_string(index + 1), [index]() -> SceneObject* {
         SceneObject* list = DemoPlayer::FindInScreen(kList);
@@ -78,9 +47,9 @@ void Fill(DemoPlayer& d, const std::shared_ptr<Memory>& memory, int color, Vec2 
     TapListEntry(d, color);
     d.Then("fill near " + std::to_string(at.x) + ", " + std::to_string(at.y),
            [memory, at](DemoPlayer& p) {
-               const auto pixel = FillablePixelNear(at);
+               const auto pixel = FillablePaintPixelNear(at);
                if (!pixel) return;  // already painted there: nothing to add
-               p.TapAt("the paper", [pixel] { return PixelToWorld(*pixel); });
+               p.TapAt("the paper", [pixel] { return PaintPixelToWorld(*pixel); });
                p.WaitSeconds(kLook);
                p.Then("check the fill", [memory, pixel](DemoPlayer& q) {
                    GamePaint* s = Screen();
@@ -146,7 +115,7 @@ void Paint(DemoPlayer& d, const std::shared_ptr<Memory>& memory) {
             if (!s || !s->paintComponent || !s->paintComponent->drawingTexture())
                 return std::nullopt;
             const auto& tex = *s->paintComponent->drawingTexture();
-            return PixelToWorld({at.x * float(tex.width()), at.y * float(tex.height())});
+            return PaintPixelToWorld({at.x * float(tex.width()), at.y * float(tex.height())});
         });
         d.WaitSeconds(kLook);
     }
@@ -231,8 +200,8 @@ void SaveRound(DemoPlayer& d, const std::string& picture, int round) {
         p.WaitSeconds(0.3f);
         TapListEntry(p, color);
         p.TapAt("the background", []() -> std::optional<Vec3> {
-            const auto pixel = FillablePixelNear(kMarker);
-            return pixel ? PixelToWorld(*pixel) : std::nullopt;
+            const auto pixel = FillablePaintPixelNear(kMarker);
+            return pixel ? PaintPixelToWorld(*pixel) : std::nullopt;
         });
         p.WaitSeconds(0.2f);
         p.Tap("stamp mode", [] { return DemoPlayer::FindInScreen("Tools/StampButton"); });
@@ -245,7 +214,7 @@ void SaveRound(DemoPlayer& d, const std::string& picture, int round) {
                 if (!g || !g->paintComponent || !g->paintComponent->drawingTexture())
                     return std::nullopt;
                 const auto& tex = *g->paintComponent->drawingTexture();
-                return PixelToWorld({at.x * float(tex.width()), at.y * float(tex.height())});
+                return PaintPixelToWorld({at.x * float(tex.width()), at.y * float(tex.height())});
             });
             p.WaitSeconds(0.2f);
         }
@@ -277,6 +246,36 @@ void SaveLoopScript(DemoPlayer& d, const DemoOptions& o) {
 }
 
 }  // namespace
+
+std::optional<engine::Vec3> PaintPixelToWorld(engine::Vec2 pixel) {
+    GamePaint* s = Screen();
+    if (!s || !s->paintComponent || !s->paintComponent->drawingTexture() || !s->drawingArea)
+        return std::nullopt;
+    const auto& tex = *s->paintComponent->drawingTexture();
+    engine::Vec3 c[4];
+    s->drawingArea->GetWorldCorners(c);
+    const float u = (pixel.x + 0.5f) / float(tex.width()),
+                v = (pixel.y + 0.5f) / float(tex.height());
+    return c[0] + (c[3] - c[0]) * u + (c[1] - c[0]) * v;
+}
+
+// Searched outwards on a coarse grid.
+std::optional<engine::Vec2> FillablePaintPixelNear(engine::Vec2 f) {
+    GamePaint* s = Screen();
+    if (!s || !s->paintComponent || !s->paintComponent->drawingTexture()) return std::nullopt;
+    const auto& tex = *s->paintComponent->drawingTexture();
+    const int cx = int(f.x * float(tex.width())), cy = int(f.y * float(tex.height()));
+    for (int r = 0; r < 200; r += 8)
+        for (int dy = -r; dy <= r; dy += 8)
+            for (int dx = -r; dx <= r; dx += 8) {
+                const int x = cx + dx, y = cy + dy;
+                if (x < 0 || y < 0 || x >= tex.width() || y >= tex.height()) continue;
+                const engine::Color32 p = tex.GetPixel(x, y);
+                if (p.a == 255 && p.r == 255 && p.g == 255 && p.b == 255)
+                    return engine::Vec2{float(x), float(y)};
+            }
+    return std::nullopt;
+}
 
 DemoEntry PaintDemo() {
     return {"paint", Script};

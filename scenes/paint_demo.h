@@ -1,6 +1,9 @@
 #pragma once
 // The painting demo: from home to the chosen picture, fills in several colors, three stamps, a
 // pinch in and out, a save, and back to the same picture to check that everything came back.
+#include <optional>
+
+#include "engine/core/math.h"
 #include "scenes/demos.h"
 
 DemoEntry PaintDemo();
@@ -16,3 +19,8 @@ constexpr int kSaveLoopColors = 6;  // the rest may sit below the palette's fold
 constexpr int SaveLoopStamps(int color) {
     return color % 3 + 1;
 }
+
+// On the paint screen shown: the world point over the middle of drawing-texture pixel (x, y),
+// and a fillable pixel, still unpainted, near the fraction f of the picture.
+std::optional<engine::Vec3> PaintPixelToWorld(engine::Vec2 pixel);
+std::optional<engine::Vec2> FillablePaintPixelNear(engine::Vec2 f);

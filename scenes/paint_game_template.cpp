@@ -29,6 +29,7 @@ constexpr float kOutline = 14;     // the dark frame around the paper
 constexpr float kSheet = kPaper + 2 * kOutline;
 constexpr float kColumn = 470;  // the tools column on the right
 constexpr Vec2 kPaletteCell{400, 200};
+constexpr float kToolsHeight = 690;  // three rows of tool buttons above the palette
 const engine::Color kShadow{0.1f, 0.08f, 0.25f, 0.22f};
 
 const char* const kStampNames[] = {
@@ -126,21 +127,27 @@ void Tools(engine::SceneObject& root, GamePaint& screen, PaintScreenLayout& layo
     const auto add = [&](engine::Button& b) {
         layout.buttons.emplace_back(&ui::RectOf(b.object()));
     };
-    add(Tool(column, "ClearButton", {-115, -100}, "ui/paint/btn_clear", screen,
+    add(Tool(column, "UndoButton", {-115, -100}, "ui/paint/btn_undo", screen,
+             [](GamePaint& s) { s.Undo(); }));
+    add(Tool(column, "ClearButton", {115, -100}, "ui/paint/btn_clear", screen,
              [](GamePaint& s) { s.Clear(); }));
-    engine::Button& save = Tool(column, "SaveButton", {115, -100}, "ui/paint/btn_save", screen,
+    engine::Button& brush = Tool(column, "BrushButton", {-115, -330}, "ui/paint/btn_brush", screen,
+                                 [](GamePaint& s) { s.ChangeMode(true); });
+    engine::Button& stamp = Tool(column, "StampButton", {115, -330}, "ui/paint/btn_stamp", screen,
+                                 [](GamePaint& s) { s.ChangeMode(false); });
+    screen.brushModeImage = brush.object().GetBehaviour<engine::UIImage>();
+    screen.stampModeImage = stamp.object().GetBehaviour<engine::UIImage>();
+    add(brush);
+    add(stamp);
+    engine::Button& save = Tool(column, "SaveButton", {0, -560}, "ui/paint/btn_save", screen,
                                 [](GamePaint& s) { s.Save(); });
     add(save);
     screen.saveButtonImage = save.object().GetBehaviour<engine::UIImage>();
     screen.saveSprite = ui::Sprite("ui/paint/btn_save");
     screen.saveFailedSprite = ui::Sprite("ui/paint/btn_save_failed");
-    add(Tool(column, "BrushButton", {-115, -330}, "ui/paint/btn_brush", screen,
-             [](GamePaint& s) { s.ChangeMode(true); }));
-    add(Tool(column, "StampButton", {115, -330}, "ui/paint/btn_stamp", screen,
-             [](GamePaint& s) { s.ChangeMode(false); }));
 
     engine::UIImage& frame =
-        ui::Panel(column, "PaletteFrame", ui::Place::Fill(0, 0, 0, 460), ui::look::kInk);
+        ui::Panel(column, "PaletteFrame", ui::Place::Fill(0, 0, 0, kToolsHeight), ui::look::kInk);
     frame.SetRaycastTarget(false);
     layout.palette = &ui::RectOf(frame.object());
     engine::UIImage& view =
@@ -153,7 +160,9 @@ void Tools(engine::SceneObject& root, GamePaint& screen, PaintScreenLayout& layo
     grid.spacing = {0, 16};
     grid.constraint = engine::GridLayout::Constraint::FixedColumnCount;
     grid.constraintCount = 1;
-    grid.childAlignment = engine::TextAnchor::UpperCenter;
+    // Centred in a list that is exactly as tall as its rows and padding: the padding lies above
+    // the first row too, so a chosen entry, drawn larger, keeps its whole frame in view.
+    grid.childAlignment = engine::TextAnchor::MiddleCenter;
     auto& fit = content.AddBehaviour<GridContentFit>();
     fit.viewport = &ui::RectOf(view.object());
     fit.padding = 24;
@@ -202,6 +211,7 @@ engine::TemplateRef GamePaintTemplate() {
         layout.sheetSize = kSheet;
         layout.sheetLeft = kPaperLeft - kOutline;
         layout.column = kColumn;
+        layout.buttonsHeight = kToolsHeight;
         Tools(root, screen, layout);
         screen.loadingIndicator = &Indicator(sheet, "LoadingIndicator", "loading");
         screen.savingIndicator = &Indicator(sheet, "SavingIndicator", "saving");

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "localization/set_localized_text.h"
+#include "packs/progress_mark.h"
 #include "shell/button_feedbacks.h"
 
 void RoundedCorners::ModifyMesh(engine::UIMesh& mesh) {
@@ -193,6 +194,17 @@ engine::Toggle& IconToggle(engine::SceneObject& parent, std::string name, const 
     Word(outline.object(), "Label", ui::Place::At({0.5f, 0}, {0, 90}, {place.size.x - 40, 120}),
          key, ui::look::kLabel, ui::look::kWhite);
     return toggle;
+}
+
+void ProgressMarkOn(engine::SceneObject& button, const ui::Place& place, ProgressGame game,
+                    int number) {
+    engine::UIImage& mark = ui::Image(button, "Done", place, "ui/common/mark_done");
+    mark.SetRaycastTarget(false);
+    mark.SetPreserveAspect(true);
+    auto& progress = button.AddBehaviour<ProgressMark>();
+    progress.game = game;
+    progress.number = number;
+    progress.mark = &mark.object();
 }
 
 engine::Toggle& CheckRow(engine::SceneObject& parent, std::string name, const ui::Place& place,

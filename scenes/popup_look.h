@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/render/mesh.h"
 #include "engine/ui/mesh_modifier.h"
+#include "packs/progress.h"
 #include "scenes/button_kit.h"
 #include "scenes/ui_build.h"
 
@@ -93,6 +94,9 @@ engine::Button& CloseButton(engine::SceneObject& card, engine::Handle<BehaviourE
 engine::Toggle& IconToggle(engine::SceneObject& parent, std::string name, const ui::Place& place,
                            const std::string& offSprite, const std::string& onSprite,
                            const std::string& key, engine::Color onColor);
+// The small "done" mark of an options button: shown once its choice is done (packs/progress).
+void ProgressMarkOn(engine::SceneObject& button, const ui::Place& place, ProgressGame game,
+                    int number);
 // A wide toggle row: a switch (or a tick box) and a word.
 engine::Toggle& CheckRow(engine::SceneObject& parent, std::string name, const ui::Place& place,
                          const std::string& key);

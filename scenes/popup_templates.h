@@ -10,3 +10,9 @@ engine::TemplateRef InfoPopupTemplate();
 engine::TemplateRef RatePopupTemplate();
 // "ExitPopup": the question, quit and stay.
 engine::TemplateRef ExitPopupTemplate();
+// "GrownUpsPopup": language, music and sounds, what the app keeps, the version, the licences.
+engine::TemplateRef GrownUpsPopupTemplate();
+// "LicencesPopup": the fonts' and libraries' licences from the content's LICENSES, scrolling.
+engine::TemplateRef LicencesPopupTemplate();
+// "ThanksPopup": the thank-you after rating where no store can be opened.
+engine::TemplateRef ThanksPopupTemplate();

@@ -37,6 +37,8 @@ void PictureButton(engine::SceneObject& grid, GamePuzzleOptions& screen, int ind
     button.object().AddBehaviour<SetPackSprite>().asset =
         "game_puzzle_" + std::to_string(index + 1);
     ui::puzzle::PictureFrame(button.object(), {}, kThumb);
+    popup_look::ProgressMarkOn(cell, ui::Place::At({1, 1}, {-40, -40}, {170, 170}),
+                               ProgressGame::Puzzle, index + 1);
 }
 
 void Decoration(engine::SceneObject& root, GamePuzzleOptions& screen, const char* name, Vec2 anchor,

@@ -23,5 +23,8 @@ std::vector<engine::TemplateRef> PopupTemplates() {
             AgeGatePopupTemplate(),
             InfoPopupTemplate(),
             RatePopupTemplate(),
-            ExitPopupTemplate()};
+            ExitPopupTemplate(),
+            GrownUpsPopupTemplate(),
+            LicencesPopupTemplate(),
+            ThanksPopupTemplate()};
 }

@@ -24,7 +24,8 @@ class BehaviourExtended : public engine::Behaviour {
     // Asks the platform to quit the app.
     virtual void Quit();
 
-    // No store actions are wired yet; both stay harmless.
+    // There is no store to open: the rate reminder thanks the grown-up instead, and Home's
+    // grown-ups' corner took the place of more games. Both stay harmless.
     void RateApp() {}
     void MoreGames() {}
     void Log(const std::string& text);

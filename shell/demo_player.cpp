@@ -142,6 +142,21 @@ DemoPlayer& DemoPlayer::TapChecked(std::string what, ObjectFinder target, PointF
                  timeoutSeconds});
 }
 
+DemoPlayer& DemoPlayer::Wheel(std::string what, PointFinder where, float steps,
+                              float timeoutSeconds) {
+    return Push({"wheel " + what,
+                 [where, steps](DemoPlayer& d) {
+                     auto p = where();
+                     if (!p || !d.InputReady()) return false;
+                     auto* input = d.runtime().Service<engine::Input>();
+                     auto* camera = d.runtime().Service<engine::Camera>();
+                     if (!input || !camera) return false;
+                     input->Wheel(camera->WorldToScreenPoint(*p), steps);
+                     return true;
+                 },
+                 timeoutSeconds});
+}
+
 DemoPlayer& DemoPlayer::Drag(std::string what, ObjectFinder from, PointFinder to, int frames,
                              float timeoutSeconds) {
     struct State {

@@ -42,6 +42,8 @@ class DemoPlayer : public engine::Behaviour {
     DemoPlayer& Drag(std::string what, ObjectFinder from, PointFinder to, int frames = 20,
                      float timeoutSeconds = 30);
     DemoPlayer& Press(engine::Key key);
+    // Turns the mouse wheel by `steps` notches with the pointer over the point.
+    DemoPlayer& Wheel(std::string what, PointFinder where, float steps, float timeoutSeconds = 30);
     // Runs fn when reached; steps fn adds are played next, before the rest of the queue.
     DemoPlayer& Then(std::string what, std::function<void(DemoPlayer&)> fn);
     // Ends the run with status 0 once the queue gets here; with chainDemos set only the last

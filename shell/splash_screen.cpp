@@ -6,6 +6,7 @@
 #include "engine/core/scene_object.h"
 #include "localization/language_manager.h"
 #include "shell/analytics_controller.h"
+#include "shell/language_choice.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void SplashScreen::OnCreate() {
     AnalyticsController::Of(runtime()).Init();
     // The dictionary and the language are ready before any screen exists.
     LanguageManager::Of(runtime()).Init();
+    ApplyChosenLanguage(runtime());
     for (const engine::TemplateRef& entry : instantiateIfAndroid)
         if (entry) entry->Instantiate(nullptr);
 }

@@ -12,6 +12,12 @@ void Input::BeginFrame() {
     }
     pressed_.clear();
     released_.clear();
+    wheelSteps_ = 0;
+}
+
+void Input::Wheel(Vec2 position, float steps) {
+    wheelSteps_ += steps;
+    wheelPosition_ = position;
 }
 
 PointerState* Input::Find(int id) {

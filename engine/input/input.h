@@ -54,6 +54,9 @@ class Input {
     void PointerCancel(int id);
     void KeyDown(Key key);
     void KeyUp(Key key);
+    // The mouse wheel turned by `steps` notches (positive away from the user) with the pointer
+    // at `position`; it adds up within a frame.
+    void Wheel(Vec2 position, float steps);
     void SetScreen(int widthPixels, int heightPixels, float dpi);
 
     // --- Reading ---
@@ -71,6 +74,10 @@ class Input {
     bool GetKeyDown(Key key) const { return pressed_.count(key) > 0; }
     bool GetKeyUp(Key key) const { return released_.count(key) > 0; }
 
+    // This frame's wheel notches (0 when it did not turn) and where the pointer was.
+    float wheelSteps() const { return wheelSteps_; }
+    Vec2 wheelPosition() const { return wheelPosition_; }
+
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
     float dpi() const { return dpi_; }
@@ -83,6 +90,8 @@ class Input {
     std::set<Key> held_, pressed_, released_;
     int screenWidth_ = 0, screenHeight_ = 0;
     float dpi_ = 0;
+    float wheelSteps_ = 0;
+    Vec2 wheelPosition_{};
 };
 
 }  // namespace engine

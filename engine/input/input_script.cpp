@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -109,6 +110,22 @@ struct LineParser {
             out.push_back(e);
             e.frame += kTapFrames;
             e.action = ScriptAction::PointerUp;
+            out.push_back(e);
+            return true;
+        }
+        if (verb == "wheel") {
+            ScriptEvent e = Make(frame, ScriptAction::Wheel);
+            if (args.size() != 3) return Fail("expected 'wheel X Y STEPS'");
+            if (!ParseCoord(args[0], e.x) || !ParseCoord(args[1], e.y))
+                return Fail("bad position '" + std::string(args[0]) + " " + std::string(args[1]) +
+                            "' (pixels, or a percentage such as 50%)");
+            const std::string steps(args[2]);
+            char* end = nullptr;
+            e.wheelSteps = std::strtof(steps.c_str(), &end);
+            if (steps.empty() || *end != '\0' || !std::isfinite(e.wheelSteps) ||
+                std::fabs(e.wheelSteps) > 100)
+                return Fail("bad wheel steps '" + steps + "' (a number such as 1, -2 or 0.5)");
+            e.pointerId = -1;  // the mouse
             out.push_back(e);
             return true;
         }

@@ -27,6 +27,7 @@ enum class ScriptAction {
     KeyDown,
     KeyUp,
     Resize,  // the window takes a new size, as when a phone is turned
+    Wheel,   // the mouse wheel turns with the pointer at a point
 };
 
 struct ScriptEvent {
@@ -36,6 +37,7 @@ struct ScriptEvent {
     ScriptCoord x, y;   // pointer actions
     Key key = Key::Unknown;
     int width = 0, height = 0;  // resize, pixels
+    float wheelSteps = 0;       // wheel: notches, positive away from the user
     int line = 0;               // where it was written
 };
 

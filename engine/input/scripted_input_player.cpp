@@ -39,6 +39,9 @@ void ScriptedInputPlayer::Feed(Input& input, std::int64_t frame, const ResizeWin
                 else
                     input.SetScreen(e.width, e.height, input.dpi());
                 break;
+            case ScriptAction::Wheel:
+                input.Wheel(at, e.wheelSteps);
+                break;
         }
     }
 }

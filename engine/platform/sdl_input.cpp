@@ -83,6 +83,14 @@ void SdlInputBridge::Feed(const SDL_Event& e, Input& input, int screenWidth, int
                 fingers_.erase(e.tfinger.fingerId);
             }
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            input.Wheel(mouse(x, y), e.wheel.preciseY * flip);
+            break;
+        }
         case SDL_KEYDOWN:
             if (!e.key.repeat)
                 if (Key k = MapKey(e.key.keysym.sym); k != Key::Unknown) input.KeyDown(k);

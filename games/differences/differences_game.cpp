@@ -12,6 +12,7 @@
 #include "games/differences/differences_button.h"
 #include "games/differences/reference_map.h"
 #include "packs/pack_asset_manager.h"
+#include "packs/progress.h"
 #include "shell/analytics_controller.h"
 
 namespace {
@@ -108,6 +109,8 @@ void DifferencesGame::Miss(DifferencesButton& sender, engine::Vec2 relativePosit
 }
 
 void DifferencesGame::FoundAll() {
+    MarkDone(runtime(), ProgressGame::Differences, PackAssetManager::CurrentPack(runtime()),
+             selectedImage);
     // The transition whoosh plays under the same id and so stays quiet.
     SoundManager::Of(runtime()).PlaySound("ui_victory", {.unique = object().id()});
     ChangeScreen(1);

@@ -9,6 +9,7 @@
 #include "games/memory/game_memory_part.h"
 #include "games/memory/memory_rules.h"
 #include "packs/pack_asset_manager.h"
+#include "packs/progress.h"
 #include "shell/analytics_controller.h"
 
 void GameMemory::Init(ScreenController* owner) {
@@ -83,6 +84,8 @@ void GameMemory::PlayWinAnimation() {
 }
 
 void GameMemory::CallEndScreen() {
+    MarkDone(runtime(), ProgressGame::Memory, PackAssetManager::CurrentPack(runtime()),
+             currentSetup + 1);
     SoundManager::Of(runtime()).PlaySound("ui_victory", {.unique = object().id()});
     ChangeScreen(1);
 }

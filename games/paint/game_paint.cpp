@@ -1,6 +1,7 @@
 #include "games/paint/game_paint.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "audio/bgm.h"
 #include "audio/sound_manager.h"
@@ -65,6 +66,7 @@ void GamePaint::Init(ScreenController* owner) {
     }
     pbc = object().GetBehaviourInChildren<PaintBrushController>();
     if (pbc) pbc->Init(*this, colorList, stamps);
+    ShowMode();
 
     if (loadingIndicator) loadingIndicator->SetActive(true);
     ScreenController::AddInputLock(runtime(), engine::Handle<engine::Tracked>(this));
@@ -205,8 +207,21 @@ void GamePaint::ShowSaveFailed(bool failed) {
 
 void GamePaint::Clear() {
     clearedAtLeastOnce = true;
-    if (paintComponent) paintComponent->ClearToPicture();
-    if (drawingCanvas) drawingCanvas->RemoveAllStamps();
+    paint::PixelPatch wiped;
+    if (paintComponent) paintComponent->ClearToPicture(&wiped);
+    std::string stamps;
+    if (drawingCanvas) {
+        if (!drawingCanvas->stamps.empty()) stamps = drawingCanvas->SaveStamps();
+        drawingCanvas->RemoveAllStamps();
+    }
+    // A clear of a blank page changes nothing, so there is nothing to take back.
+    if (!wiped.empty() || !stamps.empty())
+        history.Push(std::make_unique<paint::ClearStep>(std::move(wiped), std::move(stamps)));
+}
+
+void GamePaint::Undo() {
+    paint::UndoTarget target{paintComponent.get(), drawingCanvas.get()};
+    history.Undo(target);
 }
 
 engine::SpritePtr GamePaint::GrabStampSprite(const std::string& spriteName) const {
@@ -219,11 +234,19 @@ engine::SpritePtr GamePaint::GrabStampSprite(const std::string& spriteName) cons
 void GamePaint::ChangeMode(bool brush) {
     ++changeModeCount;
     usingBrush = brush;
+    ShowMode();
     if (pbc) brush ? pbc->CreateBrushes() : pbc->CreateStamps();
     if (rightScrollView) {
         rightScrollView->SetVelocity({0, 0});
         rightScrollView->SetNormalizedPosition(1);
     }
+}
+
+void GamePaint::ShowMode() {
+    // The mode that is off greys out, so the one that is on stands out.
+    const engine::Color on = engine::Color::White(), off{0.62f, 0.62f, 0.66f, 0.55f};
+    if (auto* b = brushModeImage.get()) b->SetColor(usingBrush ? on : off);
+    if (auto* s = stampModeImage.get()) s->SetColor(usingBrush ? off : on);
 }
 
 void GamePaint::MoveRightScrollView(float amount) {

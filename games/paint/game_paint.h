@@ -11,6 +11,7 @@
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/render/sprite.h"
+#include "games/paint/paint_history.h"
 #include "shell/basic_screen.h"
 
 namespace engine {
@@ -52,6 +53,11 @@ class GamePaint : public BasicScreen {
     bool savedAtLeastOnce = false;
     bool clearedAtLeastOnce = false;
     std::int32_t changeModeCount = 0;
+    // The last fills, stamps and clears, for Undo.
+    paint::PaintHistory history;
+    // The two mode buttons' images: the one whose mode is on shows in full colour.
+    engine::Handle<engine::UIImage> brushModeImage;
+    engine::Handle<engine::UIImage> stampModeImage;
 
     // Nine bright colors a child tells apart at a glance.
     static std::vector<engine::Color> DefaultColors();
@@ -59,6 +65,8 @@ class GamePaint : public BasicScreen {
     void Init(ScreenController* owner) override;
     void Save();
     void Clear();
+    // Takes back the last fill, stamp or clear; nothing when there is none.
+    void Undo();
     engine::SpritePtr GrabStampSprite(const std::string& spriteName) const;
     void ChangeMode(bool brush);
     void SetStamp(engine::SpritePtr stampSprite) { selectedStamp = std::move(stampSprite); }
@@ -70,6 +78,7 @@ class GamePaint : public BasicScreen {
 
   private:
     void LoadInitialImage();
+    void ShowMode();
     engine::Routine RemoveInputLock(std::int64_t startingFrame);
     engine::Routine Saving();
     // Writes the three entries in this frame; false (and nothing written) when an encoding fails.

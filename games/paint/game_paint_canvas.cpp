@@ -13,6 +13,7 @@
 #include "engine/ui/rect_utility.h"
 #include "engine/ui/sprite_renderer.h"
 #include "games/paint/game_paint.h"
+#include "games/paint/paint_history.h"
 #include "games/paint/texture_painter.h"
 #include "shell/screen_controller.h"
 
@@ -134,8 +135,13 @@ void GamePaintCanvas::OnPointerUp(engine::PointerEventData& e) {
     }
     if (!gamePaint) return;
     if (gamePaint->usingBrush) {
-        if (paintComponent && paintComponent->FillAtScreenPoint(e.position)) PlaySound("ui_fill");
+        paint::PixelPatch undo;
+        if (paintComponent && paintComponent->FillAtScreenPoint(e.position, &undo)) {
+            gamePaint->history.Push(std::make_unique<paint::FillStep>(std::move(undo)));
+            PlaySound("ui_fill");
+        }
     } else if (CreateStamp(e.position)) {
+        gamePaint->history.Push(std::make_unique<paint::StampStep>());
         PlaySound("ui_stamp");
     }
 }
@@ -159,6 +165,12 @@ bool GamePaintCanvas::CreateStamp(engine::Vec2 screenPosition) {
 void GamePaintCanvas::RemoveAllStamps() {
     for (Stamp& s : stamps) s.Destroy();
     stamps.clear();
+}
+
+void GamePaintCanvas::RemoveLastStamp() {
+    if (stamps.empty()) return;
+    stamps.back().Destroy();
+    stamps.pop_back();
 }
 
 std::string GamePaintCanvas::SaveStamps() const {
@@ -238,6 +250,29 @@ void GamePaintCanvas::CheckPinch() {
     float scale = std::clamp(ratio * startingScale, MinZoom(), MaxZoom());
     if (!std::isfinite(scale)) scale = old;
     const engine::Vec2 moved = s + (s - pivot) * ((scale - old) / scale);
+    const engine::Vec3 target = camera->ScreenToWorldPoint(moved);
+    area.SetPosition({target.x, target.y, world.z});
+    area.SetLocalScale({scale, scale, 1});
+}
+
+void GamePaintCanvas::CheckWheel() {
+    // Each notch zooms by this factor; a pinch of a few centimetres goes about as far.
+    constexpr float kPerNotch = 1.2f;
+    ScreenController* controller = ScreenController::Of(runtime());
+    if (controller && !controller->inputEnabled()) return;
+    const auto* input = runtime().Service<engine::Input>();
+    const auto* camera = runtime().Service<engine::Camera>();
+    if (!input || !camera || input->wheelSteps() == 0 || !paperLimits) return;
+    const engine::Vec2 pivot = input->wheelPosition();
+    if (!engine::ContainsScreenPoint(*paperLimits, pivot, *camera)) return;
+    engine::SceneObject& area = object();
+    const float old = area.localScale().x;
+    const float scale =
+        std::clamp(old * std::pow(kPerNotch, input->wheelSteps()), MinZoom(), MaxZoom());
+    if (!std::isfinite(scale) || scale == old || old <= 0) return;
+    const engine::Vec3 world = area.position();
+    const engine::Vec2 s = camera->WorldToScreenPoint(world);
+    const engine::Vec2 moved = pivot + (s - pivot) * (scale / old);
     const engine::Vec3 target = camera->ScreenToWorldPoint(moved);
     area.SetPosition({target.x, target.y, world.z});
     area.SetLocalScale({scale, scale, 1});

@@ -66,17 +66,24 @@ class GamePaintCanvas : public BehaviourExtended,
     void OnEndDrag(engine::PointerEventData&) override {}
 
     void CheckPinch();
+    // The mouse wheel over the sheet zooms about the pointer, as a pinch zooms about the
+    // fingers: the picture under the pointer stays under it.
+    void CheckWheel();
     void CheckBounds();
     void Setup();
     void ChangeScale(float mult);
     // False when no stamp could be placed (the limit, or a point off the sheet).
     bool CreateStamp(engine::Vec2 screenPosition);
     void RemoveAllStamps();
+    void RemoveLastStamp();
     std::string SaveStamps() const;
     void LoadStamps(const std::string& data);
 
   protected:
-    void OnFrame() override { CheckPinch(); }
+    void OnFrame() override {
+        CheckPinch();
+        CheckWheel();
+    }
     void OnLateFrame() override { CheckBounds(); }
 
   private:

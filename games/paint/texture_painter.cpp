@@ -102,23 +102,34 @@ std::optional<engine::Vec2> TexturePainter::PixelAtScreenPoint(engine::Vec2 scre
     return engine::Vec2{std::floor(u * drawing_->width()), std::floor(v * drawing_->height())};
 }
 
-bool TexturePainter::FillAtScreenPoint(engine::Vec2 screenPoint) {
+bool TexturePainter::FillAtScreenPoint(engine::Vec2 screenPoint, paint::PixelPatch* undo) {
     const auto pixel = PixelAtScreenPoint(screenPoint);
     if (!pixel) return false;
     const std::span<std::uint8_t> bytes(drawing_->mutableData(), drawing_->byteSize());
+    if (undo) beforeFill_.assign(bytes.begin(), bytes.end());
     const paint::RowRange rows =
         filler_.Fill(bytes, mask_, drawing_->width(), drawing_->height(), int(pixel->x),
                      int(pixel->y), {fillColor_.r, fillColor_.g, fillColor_.b, fillColor_.a});
     if (rows.empty()) return false;
+    if (undo) *undo = paint::DiffPixels(beforeFill_, bytes, drawing_->width(), rows);
     drawing_->MarkRowsDirty(rows.first, rows.last);
     ++fillCount_;
     return true;
 }
 
-void TexturePainter::ClearToPicture() {
+void TexturePainter::ClearToPicture(paint::PixelPatch* undo) {
     if (!drawing_) return;
+    if (undo)
+        *undo = paint::DiffPixels(drawing_->GetRawTextureData(), unpainted_, drawing_->width(),
+                                  {0, drawing_->height() - 1});
     drawing_->LoadRawTextureData(unpainted_);
     drawing_->MarkAllDirty();
+}
+
+void TexturePainter::RestorePixels(const paint::PixelPatch& patch) {
+    if (!drawing_ || patch.empty()) return;
+    paint::ApplyPatch({drawing_->mutableData(), drawing_->byteSize()}, patch);
+    drawing_->MarkRowsDirty(patch.rows.first, patch.rows.last);
 }
 
 void TexturePainter::CollectSurface(engine::DrawList& list, float alpha,

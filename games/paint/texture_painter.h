@@ -17,6 +17,7 @@
 #include "engine/storage/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/sprite_renderer.h"
+#include "games/paint/paint_history.h"
 #include "games/paint/paint_pixels.h"
 
 namespace engine {
@@ -43,9 +44,12 @@ class TexturePainter : public engine::Behaviour {
     engine::Color32 fillColor() const { return fillColor_; }
     void FollowReferenceArea();
     // Fills from the pixel under the screen point; false when the point is off the surface
-    // or the fill colored nothing.
-    bool FillAtScreenPoint(engine::Vec2 screenPoint);
-    void ClearToPicture();
+    // or the fill colored nothing. With `undo`, it receives what the fill overwrote.
+    bool FillAtScreenPoint(engine::Vec2 screenPoint, paint::PixelPatch* undo = nullptr);
+    // With `undo`, it receives what the clear wiped.
+    void ClearToPicture(paint::PixelPatch* undo = nullptr);
+    // Puts back what a fill or a clear overwrote.
+    void RestorePixels(const paint::PixelPatch& patch);
     // What a copy of the main camera sees of the painting layer, the surface centred at scale 1.
     engine::TexturePtr RenderSnapshot(int width, int height);
 
@@ -75,6 +79,7 @@ class TexturePainter : public engine::Behaviour {
     engine::Color32 fillColor_{255, 255, 255, 255};
     engine::FilterMode filter_ = engine::FilterMode::Bilinear;
     paint::SpanFiller filler_;
+    std::vector<std::uint8_t> beforeFill_;  // reused: the pixels as they were before a fill
     int fillCount_ = 0;
 };
 

@@ -15,6 +15,7 @@
 #include "games/puzzle/puzzle_rules.h"
 #include "games/puzzle/puzzle_shader.h"
 #include "packs/pack_asset_manager.h"
+#include "packs/progress.h"
 #include "shell/analytics_controller.h"
 
 namespace {
@@ -151,6 +152,9 @@ void GamePuzzle::CheckEndConditions() {
 }
 
 void GamePuzzle::End() {
+    // Solved at whatever size: the picture counts as done.
+    MarkDone(runtime(), ProgressGame::Puzzle, PackAssetManager::CurrentPack(runtime()),
+             selectedImage_);
     engine::Handle<GamePuzzle> self(this);
     const engine::Vec2 here = elementRect() ? elementRect()->anchoredPosition() : engine::Vec2{};
     tween::Config wait = tween::NewConfig();

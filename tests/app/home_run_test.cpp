@@ -204,7 +204,7 @@ TEST_F(HomeRun, PacksGameSelectionSettingsGateAndExitInThePartsOrder) {
         d.Tap("close settings", [] { return DemoPlayer::FindAnywhere("Close"); })
             .WaitUntil("settings gone", [] { return AppRun::NothingOver(); })
             .WaitForInput()
-            .Tap("more games", [] { return DemoPlayer::FindInScreen("MoreGamesButton"); })
+            .Tap("grown-ups", [] { return DemoPlayer::FindInScreen("GrownUpsButton"); })
             .WaitUntil("gate shown", [] { return AppRun::Shown("AgeGatePopup"); })
             .WaitForInput()
             .Then("answer the gate", [&](DemoPlayer& p) {
@@ -213,7 +213,10 @@ TEST_F(HomeRun, PacksGameSelectionSettingsGateAndExitInThePartsOrder) {
                     p.Tap(std::string("key ") + digit,
                           [digit] { return DemoPlayer::FindAnywhere(std::string("Key") + digit); });
             });
-        d.WaitUntil("gate gone", [] { return AppRun::NothingOver(); })
+        d.WaitUntil("corner shown", [] { return AppRun::Shown("GrownUpsPopup"); })
+            .WaitForInput()
+            .Tap("close corner", [] { return DemoPlayer::FindAnywhere("Close"); })
+            .WaitUntil("corner gone", [] { return AppRun::NothingOver(); })
             .WaitForInput()
             .Press(engine::Key::Escape)
             .WaitUntil("exit question", [] { return AppRun::Shown("ExitPopup"); })

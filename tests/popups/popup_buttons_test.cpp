@@ -65,7 +65,8 @@ class PopupButtonsTest : public PopupTest {
     int screenBacks = 0;
 };
 
-const char* const kPopups[] = {"AgeGatePopup", "InfoPopup", "RatePopup", "ExitPopup"};
+const char* const kPopups[] = {"AgeGatePopup",  "InfoPopup",     "RatePopup",  "ExitPopup",
+                               "GrownUpsPopup", "LicencesPopup", "ThanksPopup"};
 
 TEST_F(PopupButtonsTest, EveryButtonAndToggleShrinksWhileHeldAndAnswersWithOneSound) {
     for (const char* name : kPopups) {

@@ -1,6 +1,6 @@
 #pragma once
 // A runtime at exactly 60 fps with an in-memory preferences store, the app's dictionary in
-// English, a screen controller with its anchors and dimmer, and the four popup templates.
+// English, a screen controller with its anchors and dimmer, and the popup templates.
 // Analytics events are read back from the log.
 #include <gtest/gtest.h>
 
@@ -85,8 +85,10 @@ class PopupTest : public ::testing::Test {
         c.centerScreenPosition = harness::Anchor(root, "Center", {0, 0, 0});
         c.upScreenPosition = harness::Anchor(root, "Up", {0, 2048, 0});
         harness::AddDimmer(root, c);
-        c.popupTemplates = {AgeGatePopupTemplate(), InfoPopupTemplate(), RatePopupTemplate(),
-                            ExitPopupTemplate()};
+        c.popupTemplates = {AgeGatePopupTemplate(), InfoPopupTemplate(),
+                            RatePopupTemplate(),    ExitPopupTemplate(),
+                            GrownUpsPopupTemplate(), LicencesPopupTemplate(),
+                            ThanksPopupTemplate()};
         controller = &c;
     }
 };

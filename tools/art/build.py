@@ -76,7 +76,8 @@ def main(argv):
     with open(os.path.join(PACKS_DIR, "themes.json"), "w") as f:
         json.dump(themes, f, indent=2, sort_keys=True)
         f.write("\n")
-    with Pool(os.cpu_count()) as pool:
+    # PLAYPACKS_JOBS caps the workers on a machine shared by several builds.
+    with Pool(int(os.environ.get("PLAYPACKS_JOBS", 0)) or os.cpu_count()) as pool:
         for _ in pool.imap_unordered(run, tasks):
             pass
     print(f"built {len(tasks)} jobs")

@@ -13,6 +13,7 @@ import numpy as np  # noqa: E402
 
 from art.png import load_rgba  # noqa: E402
 from art.regions import components, finger_sized  # noqa: E402
+from art.visibility import min_strong, strong_change  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PACK_IDS = ["amigos", "aniversario", "arcoiris", "comidinhas", "diadia", "flores", "ginastica", "natal",
@@ -53,6 +54,11 @@ def check_map(ref, a, b):
             errs.append(f"code {code}: area is not one piece")
         if not (a[area] != b[area]).any():
             errs.append(f"code {code}: A and B are the same inside the area")
+        else:
+            strong, need = strong_change(a, b, area), min_strong(a.shape[1], a.shape[0])
+            if strong < need:
+                errs.append(f"code {code}: only {strong} pixels changed strongly, want at least "
+                            f"{int(need + 0.999)} (0.2 % of the picture) for a small child to see it")
     stray = (green > 0) & ~np.isin(green, codes)
     if stray.any():
         errs.append(f"{int(stray.sum())} pixels with a green value that is no code")
@@ -140,10 +146,11 @@ def main():
 
 
 # The UI artwork the screens expect: buttons, keypad, tab sprites, stamps, marks, particles, placeholder.
-REQUIRED_UI = (["common/btn_" + n for n in ("back", "play", "settings", "more_games", "close", "quit", "home", "replay",
+REQUIRED_UI = (["common/btn_" + n for n in ("back", "play", "settings", "grownups", "close", "quit", "home", "replay",
                                             "music_on", "music_off", "sound_on", "sound_off")]
-               + ["common/toggle_on", "common/toggle_off", "common/missing_sprite", "home/badge_new"]
-               + ["paint/btn_" + n for n in ("save", "clear", "brush", "stamp")]
+               + ["common/toggle_on", "common/toggle_off", "common/missing_sprite", "common/mark_done",
+                  "home/badge_new"]
+               + ["paint/btn_" + n for n in ("save", "clear", "brush", "stamp", "undo")]
                + [f"popups/key_{d}" for d in range(10)]
                + ["puzzle/" + n for n in ("tab_round", "tab_wide", "tab_small", "piece_border", "piece_complete")]
                + ["differences/" + n for n in ("mark_found", "mark_miss", "magnifier", "marker")]

@@ -10,6 +10,7 @@ from .paint import Painter, new_surface, hexrgb, lighter, darker, mix, rrect_pat
 from .paint import RED, BLUE, GREEN, PURPLE, YELLOW, ORANGE, PINK, TEAL
 from .png import surface_to_rgba
 from .regions import components, finger_sized
+from .visibility import min_strong, strong_change
 
 DIFF_SLOTS = 7
 DIFF_RADIUS = 62          # px on a 1024 x 768 picture: a 124 px disc per difference
@@ -78,40 +79,52 @@ def differences(pack_id, pack, n, W=1024, H=768):
             spots.append((float(int(x)) + 0.5, float(int(y)) + 0.5))
     kinds = ["remove", "add", "recolour", "swap", "remove", "recolour", "add"]
     rng.shuffle(kinds)
-    a_items, b_items = [], []
-    for (x, y), kind in zip(spots, kinds):
+
+    def slot_items(kind, x, y):
+        """What picture A and picture B show at one spot (None: nothing)."""
         m = pick(y)
         s = r * 1.3
         if kind == "remove":
-            a_items.append((m, x, y, s, None))
-        elif kind == "add":
-            b_items.append((m, x, y, s, None))
-        elif kind == "recolour":
+            return (m, x, y, s, None), None
+        if kind == "add":
+            return None, (m, x, y, s, None)
+        if kind == "recolour":
             cols = _RECOLOURS[:]
             rng.shuffle(cols)
             col = next((c for c in cols if _recolour_shows(m, c)), None)
-            a_items.append((m, x, y, s, None))
-            b_items.append((m, x, y, s, col) if col else (pick(y, m), x, y, s, None))
-        else:
-            other = pick(y, m)
-            a_items.append((m, x, y, s, None))
-            b_items.append((other, x, y, s, None))
-    out = []
-    for items in (a_items, b_items):
+            return (m, x, y, s, None), ((m, x, y, s, col) if col else (pick(y, m), x, y, s, None))
+        return (m, x, y, s, None), (pick(y, m), x, y, s, None)
+
+    def draw(items):
         surf, ctx = new_surface(W, H)
         p = Painter(ctx, "colour", lw=5)
         if scene:
             scenes.draw_scene_entry(p, scene, seed, W, H, extra=decoys + items)
         else:
             scenes.draw_scene(p, pack, seed, W, H, extra=decoys + items)
-        out.append(_rgb(surf))
+        return _rgb(surf)
+
+    slots = [slot_items(kind, x, y) for (x, y), kind in zip(spots, kinds)]
+    yy, xx = np.mgrid[0:H, 0:W]
+    discs = [(xx + 0.5 - x) ** 2 + (yy + 0.5 - y) ** 2 <= r * r for x, y in spots]
+    # A difference a small child cannot see (a recolour of a small motif, a motif hidden behind
+    # a prop) is drawn again as another kind, until each one changes enough pixels strongly.
+    retry_kinds = ["add", "remove", "swap", "recolour"]
+    for attempt in range(12):
+        out = [draw([a for a, _ in slots if a]), draw([b for _, b in slots if b])]
+        weak = [i for i, disc in enumerate(discs) if strong_change(out[0], out[1], disc) < min_strong(W, H)]
+        if not weak:
+            break
+        for i in weak:
+            x, y = spots[i]
+            slots[i] = slot_items(retry_kinds[(attempt + i) % len(retry_kinds)], x, y)
+    else:
+        raise AssertionError(f"{pack_id} differences {n}: slots {weak} stay too small to see")
     # the map: red = 100 + 20 x slot over each disc, green = the code at its centre pixel
     ref = np.zeros((H, W, 3), np.uint8)
-    yy, xx = np.mgrid[0:H, 0:W]
     for slot, (x, y) in enumerate(spots):
         code = 100 + 20 * slot
-        disc = (xx + 0.5 - x) ** 2 + (yy + 0.5 - y) ** 2 <= r * r
-        ref[disc, 0] = code
+        ref[discs[slot], 0] = code
         ref[int(y), int(x), 1] = code
     out.append(ref)
     return out

@@ -36,12 +36,6 @@ def g_settings(p):
     p.shape(b, WHITE, shade=False)
 
 
-def g_more(p):
-    for i, c in enumerate((YELLOW, WHITE, WHITE, YELLOW)):
-        x, y = (i % 2) * 0.36 - 0.34, (i // 2) * 0.36 - 0.34
-        p.rrect(x, y, 0.3, 0.3, 0.08, c, shade=False)
-
-
 def g_close(p):
     for a in (math.pi / 4, -math.pi / 4):
         ca, sa = math.cos(a), math.sin(a)
@@ -143,18 +137,43 @@ def g_stamp(p):
     p.star(0, 0.32, 0.08, YELLOW, shade=False)
 
 
+def g_undo(p):
+    # A curved arrow turning back to the left: the last step goes away.
+    p.tube(lambda ctx: ctx.arc_negative(0.02, 0.06, 0.26, math.pi * 0.05, -math.pi * 0.95), 0.1, WHITE)
+    p.poly([(-0.42, -0.06), (-0.2, 0.16), (-0.06, -0.1)], WHITE, shade=False)
+
+
+def g_grownups(p):
+    # A grown-up beside a child.
+    p.circle(-0.12, -0.22, 0.12, WHITE, shade=False)
+    p.rrect(-0.27, -0.08, 0.3, 0.44, 0.1, WHITE, shade=False)
+    p.circle(0.2, -0.02, 0.09, YELLOW, shade=False)
+    p.rrect(0.09, 0.09, 0.22, 0.27, 0.08, YELLOW, shade=False)
+
+
+def mark_done(size=B // 2):
+    """The progress mark: a green disc with a white tick."""
+    surf, ctx = new_surface(size, size)
+    p = Painter(ctx, "colour", lw=size * 0.07)
+    c = size / 2
+    p.circle(c, c, size * 0.4, GREEN)
+    p.tube(lambda cx: (cx.move_to(c - size * 0.2, c), cx.line_to(c - size * 0.05, c + size * 0.16),
+                       cx.line_to(c + size * 0.22, c - size * 0.16)), size * 0.1, WHITE)
+    return surface_to_rgba(surf)
+
+
 def g_loading(p):
     for i in range(8):
         a = i * math.pi / 4
         p.circle(0.3 * math.cos(a), 0.3 * math.sin(a), 0.05 + 0.008 * i, WHITE, shade=False)
 
 
-GLYPH_COLOURS = dict(back=ORANGE, play=GREEN, settings=BLUE, more_games=PURPLE, close=RED, quit=RED, home=TEAL,
+GLYPH_COLOURS = dict(back=ORANGE, play=GREEN, settings=BLUE, close=RED, quit=RED, home=TEAL,
                      replay=GREEN, music_on=PINK, music_off=GREY, sound_on=SKY, sound_off=GREY, save=GREEN,
-                     clear=ORANGE, brush=BLUE, stamp=MAGENTA)
-GLYPHS = dict(back=g_back, play=g_play, settings=g_settings, more_games=g_more, close=g_close, quit=g_quit, home=g_home,
+                     clear=ORANGE, brush=BLUE, stamp=MAGENTA, undo=PURPLE, grownups=PURPLE)
+GLYPHS = dict(back=g_back, play=g_play, settings=g_settings, close=g_close, quit=g_quit, home=g_home,
               replay=g_replay, music_on=g_music_on, music_off=g_music_off, sound_on=g_sound_on, sound_off=g_sound_off,
-              save=g_save, clear=g_clear, brush=g_brush, stamp=g_stamp)
+              save=g_save, clear=g_clear, brush=g_brush, stamp=g_stamp, undo=g_undo, grownups=g_grownups)
 
 
 def round_button(col, glyph=None, size=B):
@@ -490,7 +509,7 @@ BGS = {
 def _jobs():
     jobs = []
     for name, glyph in GLYPHS.items():
-        folder = "paint" if name in ("save", "clear", "brush", "stamp") else "common"
+        folder = "paint" if name in ("save", "clear", "brush", "stamp", "undo") else "common"
         jobs.append((f"{folder}/btn_{name}", lambda g=glyph, n=name: round_button(GLYPH_COLOURS[n], g)))
     jobs.append(("common/btn_blank", lambda: round_button(ORANGE)))
     # The save button when a save did not reach the disk: greyed, its tick struck through.
@@ -501,6 +520,7 @@ def _jobs():
     jobs += [(f"popups/key_{d}", lambda d=d: digit_key(d)) for d in range(10)]
     jobs.append(("popups/popup_card", popup_card))
     jobs.append(("home/badge_new", badge_new))
+    jobs.append(("common/mark_done", mark_done))
     for g, m, c in (("puzzle", "star", None), ("paint", "flower_head", None), ("memory", "heart", None), ("errors", None, None)):
         pass
     jobs += [("selection/game_puzzle", lambda: _game_icon(GREEN, "puzzle")), ("selection/game_paint", lambda: _game_icon(PINK, "paint")),

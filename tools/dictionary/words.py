@@ -197,3 +197,46 @@ w('rate_dont_remind', pt='Não lembrar de novo', es='No volver a recordar',
 w('exit_question', pt='Quer sair do jogo?', es='¿Quieres salir?', en='Do you want to leave?',
   fr='Tu veux quitter ?', de='Möchtest du aufhören?', it='Vuoi uscire?', nl='Wil je stoppen?',
   pl='Chcesz wyjść?', ru='Хочешь выйти?', tr='Çıkmak istiyor musun?')
+
+# ---------------------------------------------------------------- grown-ups' corner (grown-ups)
+# Each language's own name, shown on its button in the corner whatever language is on.
+w('language_name', pt='Português', es='Español', en='English', fr='Français', de='Deutsch',
+  it='Italiano', nl='Nederlands', pl='Polski', ru='Русский', tr='Türkçe')
+w('grownups_title', pt='Para adultos', es='Para adultos', en='For grown-ups',
+  fr='Pour les adultes', de='Für Erwachsene', it='Per gli adulti', nl='Voor volwassenen',
+  pl='Dla dorosłych', ru='Для взрослых', tr='Yetişkinler için')
+w('language_device', pt='Como o aparelho', es='Como el dispositivo', en='As the device',
+  fr="Comme l'appareil", de='Wie das Gerät', it='Come il dispositivo',
+  nl='Zoals het apparaat', pl='Jak w urządzeniu', ru='Как на устройстве', tr='Cihaz gibi')
+w('privacy_text',
+  pt='Este app não envia nada e não precisa de internet. As configurações e as pinturas ficam só neste aparelho.',
+  es='Esta app no envía nada y no necesita conexión. Los ajustes y los dibujos se guardan solo en este dispositivo.',
+  en='This app sends nothing and needs no network. Settings and paintings are kept only on this device.',
+  fr="Cette appli n'envoie rien et n'a pas besoin de réseau. Les réglages et les dessins restent sur cet appareil.",
+  de='Diese App sendet nichts und braucht kein Netz. Einstellungen und Bilder bleiben nur auf diesem Gerät.',
+  it='Questa app non invia nulla e non ha bisogno di rete. Impostazioni e disegni restano solo su questo dispositivo.',
+  nl='Deze app verstuurt niets en heeft geen netwerk nodig. Instellingen en tekeningen blijven alleen op dit apparaat.',
+  pl='Ta aplikacja niczego nie wysyła i nie potrzebuje sieci. Ustawienia i obrazki zostają tylko na tym urządzeniu.',
+  ru='Это приложение ничего не отправляет и не требует сети. Настройки и рисунки хранятся только на этом устройстве.',
+  tr='Bu uygulama hiçbir şey göndermez ve internet gerektirmez. Ayarlar ve resimler yalnızca bu cihazda kalır.')
+w('version', pt='Versão', es='Versión', en='Version', fr='Version', de='Version',
+  it='Versione', nl='Versie', pl='Wersja', ru='Версия', tr='Sürüm')
+w('licences', pt='Licenças', es='Licencias', en='Licences', fr='Licences', de='Lizenzen',
+  it='Licenze', nl='Licenties', pl='Licencje', ru='Лицензии', tr='Lisanslar')
+w('thanks_title', pt='Obrigado!', es='¡Gracias!', en='Thank you!', fr='Merci !', de='Danke!',
+  it='Grazie!', nl='Dank u wel!', pl='Dziękujemy!', ru='Спасибо!', tr='Teşekkürler!')
+w('thanks_text',
+  pt='Não há loja de apps para abrir neste aparelho. Obrigado por querer nos avaliar!',
+  es='No hay tienda de apps que abrir en este dispositivo. ¡Gracias por querer valorarnos!',
+  en='There is no app store to open on this device. Thank you for wanting to rate us!',
+  fr="Il n'y a pas de boutique d'applis à ouvrir sur cet appareil. Merci de vouloir nous noter !",
+  de='Auf diesem Gerät gibt es keinen App-Store zum Öffnen. Danke, dass Sie uns bewerten möchten!',
+  it="Su questo dispositivo non c'è uno store da aprire. Grazie per volerci valutare!",
+  nl='Er is op dit apparaat geen appwinkel om te openen. Bedankt dat u ons wilt beoordelen!',
+  pl='Na tym urządzeniu nie ma sklepu z aplikacjami. Dziękujemy, że chcecie nas ocenić!',
+  ru='На этом устройстве нет магазина приложений. Спасибо, что хотите нас оценить!',
+  tr='Bu cihazda açılacak bir uygulama mağazası yok. Bizi değerlendirmek istediğiniz için teşekkürler!')
+
+# ---------------------------------------------------------------- painting, later additions
+w('undo', pt='Desfazer', es='Deshacer', en='Undo', fr='Annuler', de='Rückgängig',
+  it='Annulla', nl='Ongedaan maken', pl='Cofnij', ru='Отменить', tr='Geri al')

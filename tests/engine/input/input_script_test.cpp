@@ -86,6 +86,10 @@ TEST(InputScript, MalformedLinesNameTheirLine) {
         {"at 1 resize 0 854", "line 1: expected 'resize WIDTH HEIGHT'"},
         {"at 1 resize 480 16385", "line 1: expected 'resize WIDTH HEIGHT'"},
         {"at 1 resize 50% 854", "line 1: expected 'resize WIDTH HEIGHT'"},
+        {"at 1 wheel 10 10", "line 1: expected 'wheel X Y STEPS'"},
+        {"at 1 wheel 10 10 up", "line 1: bad wheel steps 'up'"},
+        {"at 1 wheel 10 10 1e9", "line 1: bad wheel steps '1e9'"},
+        {"at 1 wheel 10px 10 1", "line 1: bad position '10px 10'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -130,6 +134,21 @@ TEST(InputScript, LoadsOnlyBoundedRegularFilesAndSkipsAByteOrderMark) {
         EXPECT_NE(script.error().find(why), std::string::npos) << script.error();
     }
     std::filesystem::remove_all(dir);
+}
+
+TEST(ScriptedInputPlayer, TurnsTheWheelForOneFrameAtThePointer) {
+    Result<InputScript> s = ParseInputScript("at 1 wheel 25% 100 1.5\nat 1 wheel 25% 100 -0.5");
+    ASSERT_TRUE(s.ok()) << s.error();
+    Input in;
+    in.SetScreen(800, 400, 160);
+    ScriptedInputPlayer player(std::move(s).value());
+    in.BeginFrame();
+    player.Feed(in, 1);
+    EXPECT_FLOAT_EQ(in.wheelSteps(), 1.0f) << "notches of one frame add up";
+    EXPECT_EQ(in.wheelPosition(), (Vec2{200, 300}));
+    EXPECT_EQ(in.touchCount(), 0) << "the wheel presses nothing";
+    in.BeginFrame();
+    EXPECT_EQ(in.wheelSteps(), 0);
 }
 
 TEST(ScriptedInputPlayer, FeedsDueEventsWithTopLeftCoordinatesFlipped) {

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_image.h"
 #include "games/differences/differences_end.h"
 #include "games/differences/differences_options.h"
+#include "packs/progress.h"
 
 namespace {
 

@@ -1,0 +1,63 @@
+#include "popups/grownups_popup.h"
+
+#include "engine/core/runtime.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "localization/language_manager.h"
+#include "popups/sound_settings.h"
+#include "shell/app_prefs.h"
+#include "shell/language_choice.h"
+
+void GrownUpsPopup::Init(ScreenController* _screenController) {
+    BasicPopup::Init(_screenController);
+    engine::Handle<GrownUpsPopup> self(this);
+    // Listeners go on after the toggles show the saved states, so opening changes nothing.
+    engine::Runtime& rt = runtime();
+    if (auto* t = musicToggle.get()) {
+        t->SetIsOnWithoutNotify(MusicOn(rt));
+        t->onValueChanged.Add([&rt](bool on) { SetMusicOn(rt, on); });
+    }
+    if (auto* t = sfxToggle.get()) {
+        t->SetIsOnWithoutNotify(SoundsOn(rt));
+        t->onValueChanged.Add([&rt](bool on) { SetSoundsOn(rt, on); });
+    }
+    languageListener_ = LanguageManager::Of(rt).RegisterLangChangeEvent([self] {
+        if (self) self->ShowVersion();
+    });
+    listening_ = true;
+    ShowChoice();
+}
+
+void GrownUpsPopup::PickLanguage(const std::string& code) {
+    ChooseLanguage(runtime(), code);
+    ShowChoice();
+}
+
+void GrownUpsPopup::OpenLicences() {
+    SpawnPopup("LicencesPopup");
+}
+
+void GrownUpsPopup::ShowChoice() {
+    const std::string chosen = ChosenLanguage(runtime());
+    for (const LanguageChoice& l : languages) {
+        engine::UIImage* fill = l.fill.get();
+        if (!fill) continue;
+        if (l.code == chosen)
+            fill->SetColor(chosenColor);
+        else
+            fill->SetColor(l.code.empty() ? deviceColor : languageColor);
+    }
+}
+
+void GrownUpsPopup::ShowVersion() {
+    if (auto* t = versionText.get())
+        t->SetText(LanguageManager::Of(runtime()).GetWord("version") + " " +
+                   AppPrefs::AppVersion());
+}
+
+void GrownUpsPopup::OnRemoved() {
+    if (listening_) LanguageManager::Of(runtime()).UnregisterLangChangeEvent(languageListener_);
+    listening_ = false;
+    BasicPopup::OnRemoved();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The grown-ups' corner, opened from Home behind the parental gate: the language (as the device,
+// or one of the dictionary's, each shown in its own name), music and sounds, what the app keeps
+// and where, the version, and the way to the licences.
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "shell/basic_popup.h"
+
+namespace engine {
+class Toggle;
+class UIImage;
+class UIText;
+}  // namespace engine
+
+class GrownUpsPopup : public BasicPopup {
+  public:
+    // One button per choice; code "" is "as the device".
+    struct LanguageChoice {
+        std::string code;
+        engine::Handle<engine::UIImage> fill;
+    };
+    std::vector<LanguageChoice> languages;
+    engine::Handle<engine::Toggle> musicToggle;
+    engine::Handle<engine::Toggle> sfxToggle;
+    engine::Handle<engine::UIText> versionText;
+
+    engine::Color chosenColor{0.30f, 0.78f, 0.38f, 1};
+    engine::Color deviceColor{0.98f, 0.58f, 0.22f, 1};
+    engine::Color languageColor{0.25f, 0.60f, 0.95f, 1};
+
+    void Init(ScreenController* _screenController) override;
+    // Saves the choice and relabels every text at once.
+    void PickLanguage(const std::string& code);
+    void OpenLicences();
+
+  protected:
+    void OnRemoved() override;
+
+  private:
+    void ShowChoice();
+    void ShowVersion();
+
+    engine::CallbackId languageListener_ = 0;
+    bool listening_ = false;
+};

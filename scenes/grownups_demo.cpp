@@ -1,0 +1,52 @@
+#include "scenes/grownups_demo.h"
+
+#include <string>
+
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "popups/age_gate_popup.h"
+#include "scenes/demo_steps.h"
+#include "shell/basic_popup.h"
+#include "shell/demo_player.h"
+
+namespace {
+
+ScreenController::PopupList& Popups() {
+    return ScreenController::ActivePopups(*engine::Runtime::Current());
+}
+
+bool Shown(const std::string& popup) {
+    if (Popups().empty()) return false;
+    const BasicPopup* p = Popups().back().get();
+    return p && p->object().name() == popup && p->currentState() == BasicPopup::PopupState::Active;
+}
+
+void Script(DemoPlayer& d, const DemoOptions& o) {
+    d.WaitUntil(
+         "home", [] { return OnScreen("Home") && Popups().empty(); }, 60)
+        .WaitForInput()
+        .Tap("grown-ups", [] { return DemoPlayer::FindInScreen("GrownUpsButton"); })
+        .WaitUntil("parental gate", [] { return Shown("AgeGatePopup"); })
+        .WaitForInput()
+        .Then("answer the gate", [](DemoPlayer& p) {
+            const auto* gate = Popups().empty()
+                                   ? nullptr
+                                   : dynamic_cast<const AgeGatePopup*>(Popups().back().get());
+            if (!gate) return p.Fail("the parental gate is not on top");
+            for (char digit : gate->rightAnswer)
+                p.Tap(std::string("key ") + digit,
+                      [digit] { return DemoPlayer::FindAnywhere(std::string("Key") + digit); });
+        });
+    d.WaitUntil("grown-ups' corner", [] { return Shown("GrownUpsPopup"); }).WaitForInput();
+    if (o.picture >= 2)
+        d.Tap("licences", [] { return DemoPlayer::FindAnywhere("Licences"); })
+            .WaitUntil("licences", [] { return Shown("LicencesPopup"); })
+            .WaitForInput();
+    d.WaitSeconds(0.5f).Finish();
+}
+
+}  // namespace
+
+DemoEntry GrownUpsDemo() {
+    return {"grownups", Script};
+}
