@@ -34,22 +34,7 @@ constexpr int kLanguagesPerRow = 4;
 constexpr float kLicenceText = 40;
 constexpr int kLinesPerBlock = 30;
 
-template <class P>
-void AddClose(engine::SceneObject& card, engine::Handle<P> self) {
-    look::CloseButton(card, engine::Handle<BehaviourExtended>(self), [self] {
-        if (self) self->Close(false);
-    });
-}
-
-// The toggles sound like the settings popup's: on the next frame, after their listeners.
-void ToggleSound(engine::Toggle& toggle, engine::Handle<BehaviourExtended> owner) {
-    toggle.onValueChanged.Add([owner](bool) {
-        if (owner)
-            owner->CallAfter("ToggleSound", 0, [owner] {
-                if (owner) owner->PlaySound("ui_toggle");
-            });
-    });
-}
+using look::AddClose;
 
 void LanguageGrid(engine::SceneObject& card, GrownUpsPopup& popup) {
     engine::Handle<GrownUpsPopup> self(&popup);
@@ -137,8 +122,8 @@ engine::TemplateRef GrownUpsPopupTemplate() {
                                               "ui/common/btn_music_on", "music", look::kBlue);
         popup.sfxToggle = &look::IconToggle(card, "SfxToggle", sfx, "ui/common/btn_sound_off",
                                             "ui/common/btn_sound_on", "sounds", look::kOrange);
-        ToggleSound(*popup.musicToggle, self);
-        ToggleSound(*popup.sfxToggle, self);
+        look::SoundOnChange(*popup.musicToggle, self);
+        look::SoundOnChange(*popup.sfxToggle, self);
         look::Word(card, "Privacy", ui::Place::At({0.5f, 0}, {330, 540}, {1300, 380}),
                    "privacy_text", ui::look::kSmall);
 

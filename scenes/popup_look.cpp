@@ -10,6 +10,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "localization/set_localized_text.h"
+#include "shell/behaviour_extended.h"
 #include "packs/progress_mark.h"
 #include "shell/button_feedbacks.h"
 
@@ -194,6 +195,15 @@ engine::Toggle& IconToggle(engine::SceneObject& parent, std::string name, const 
     Word(outline.object(), "Label", ui::Place::At({0.5f, 0}, {0, 90}, {place.size.x - 40, 120}),
          key, ui::look::kLabel, ui::look::kWhite);
     return toggle;
+}
+
+void SoundOnChange(engine::Toggle& toggle, engine::Handle<BehaviourExtended> owner) {
+    toggle.onValueChanged.Add([owner](bool) {
+        if (owner)
+            owner->CallAfter("ToggleSound", 0, [owner] {
+                if (owner) owner->PlaySound("ui_toggle");
+            });
+    });
 }
 
 void ProgressMarkOn(engine::SceneObject& button, const ui::Place& place, ProgressGame game,

@@ -97,6 +97,16 @@ engine::Toggle& IconToggle(engine::SceneObject& parent, std::string name, const 
 // The small "done" mark of an options button: shown once its choice is done (packs/progress).
 void ProgressMarkOn(engine::SceneObject& button, const ui::Place& place, ProgressGame game,
                     int number);
+// Every popup closes the same way, with the back sound and the back key.
+template <class P>
+void AddClose(engine::SceneObject& card, engine::Handle<P> self) {
+    CloseButton(card, engine::Handle<BehaviourExtended>(self), [self] {
+        if (self) self->Close(false);
+    });
+}
+// Toggles answer every touch with their own sound, whichever way they go. It waits for the next
+// frame so that it follows the toggle's own listeners: switching the sounds back on is heard.
+void SoundOnChange(engine::Toggle& toggle, engine::Handle<BehaviourExtended> owner);
 // A wide toggle row: a switch (or a tick box) and a word.
 engine::Toggle& CheckRow(engine::SceneObject& parent, std::string name, const ui::Place& place,
                          const std::string& key);

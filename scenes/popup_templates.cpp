@@ -17,24 +17,8 @@ namespace {
 
 namespace look = popup_look;
 
-// Every popup closes the same way, with the back sound and the back key.
-template <class P>
-void AddClose(engine::SceneObject& card, engine::Handle<P> self) {
-    look::CloseButton(card, engine::Handle<BehaviourExtended>(self), [self] {
-        if (self) self->Close(false);
-    });
-}
-
-// Toggles answer every touch with their own sound, whichever way they go. It waits for the next
-// frame so that it follows the toggle's own listeners: switching the sounds back on is heard.
-void SoundOnChange(engine::Toggle& toggle, engine::Handle<BehaviourExtended> owner) {
-    toggle.onValueChanged.Add([owner](bool) {
-        if (owner)
-            owner->CallAfter("ToggleSound", 0, [owner] {
-                if (owner) owner->PlaySound("ui_toggle");
-            });
-    });
-}
+using look::AddClose;
+using look::SoundOnChange;
 
 #ifndef NDEBUG
 // Development only: one button per dictionary language.

@@ -86,7 +86,12 @@ void SdlInputBridge::Feed(const SDL_Event& e, Input& input, int screenWidth, int
         case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
             int x = 0, y = 0;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+            x = e.wheel.mouseX;  // where the pointer was when the wheel turned
+            y = e.wheel.mouseY;
+#else
             SDL_GetMouseState(&x, &y);
+#endif
             const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
             input.Wheel(mouse(x, y), e.wheel.preciseY * flip);
             break;

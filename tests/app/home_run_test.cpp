@@ -28,6 +28,7 @@
 #include "packs/home_screen.h"
 #include "packs/pack_asset_manager.h"
 #include "popups/age_gate_popup.h"
+#include "app_run.h"
 #include "run_helpers.h"
 #include "scenes/app_scenes.h"
 #include "shell/app_prefs.h"
@@ -105,23 +106,11 @@ class HomeRun : public ::testing::Test {
   protected:
     // Runs the app with the given steps queued on a player; returns the exit status.
     int Run(const std::function<void(DemoPlayer&, engine::Runtime&)>& steps) {
-        args = {"playpacks", "--headless", "--frames",     "5000",       "--width",
-                "1024",      "--height",   "1024",         "--seed",     "8",
-                "--lang",    "en",         "--log-events", "--data-dir", data.str()};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        engine::AppConfig config;
-        config.contentDirs = {PLAYPACKS_CONTENT_DIR};
-        config.options = AppOptionSpecs();
-        config.start = [&](engine::Runtime& runtime, const engine::Options& options) {
-            if (!StartApp(runtime, options)) return false;
-            player =
-                &runtime.scenes().persistentScene().CreateRoot("Run").AddBehaviour<DemoPlayer>();
-            steps(*player, runtime);
-            return true;
-        };
-        config.afterFrame = [&](engine::Runtime&) { return player ? player->status() : 0; };
-        return engine::RunApp(static_cast<int>(argv.size()), argv.data(), config);
+        AppRun app;
+        app.dataDir = data.str();
+        app.height = 1024;
+        app.extraArgs = {"--seed", "8", "--lang", "en", "--log-events"};
+        return app.Play(steps);
     }
     // What the screen shows now: the frame drawn last.
     static engine::Image Screenshot(engine::Runtime& runtime) {
@@ -145,8 +134,6 @@ class HomeRun : public ::testing::Test {
 
     engine::LogCapture log;
     TempDir data{"pp-home-run-data"};
-    std::vector<std::string> args;
-    engine::Handle<DemoPlayer> player;
 };
 
 TEST_F(HomeRun, PacksGameSelectionSettingsGateAndExitInThePartsOrder) {

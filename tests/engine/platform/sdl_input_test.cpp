@@ -41,6 +41,26 @@ class SdlInputTest : public ::testing::Test {
     SdlInputBridge bridge;
 };
 
+TEST_F(SdlInputTest, TheWheelTurnsAtThePointerAndTouchWheelsAreIgnored) {
+    auto wheel = [](float y, Uint32 direction, Uint32 which) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.which = which;
+        e.wheel.preciseY = y;
+        e.wheel.direction = direction;
+        e.wheel.mouseX = 100;
+        e.wheel.mouseY = 150;
+        return e;
+    };
+    input.BeginFrame();
+    Feed(wheel(1.5f, SDL_MOUSEWHEEL_NORMAL, 0));
+    Feed(wheel(0.5f, SDL_MOUSEWHEEL_FLIPPED, 0));  // "natural" scrolling turns the other way
+    Feed(wheel(3, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID));
+    EXPECT_FLOAT_EQ(input.wheelSteps(), 1.0f);
+    EXPECT_EQ(input.wheelPosition(), Vec2(100, 450));
+    EXPECT_EQ(input.touchCount(), 0);
+}
+
 TEST_F(SdlInputTest, TwoFingersBecomePointersZeroAndOneWithYUp) {
     input.BeginFrame();
     Feed(Finger(SDL_FINGERDOWN, 9001, 0.25f, 0.25f));
