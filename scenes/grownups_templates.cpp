@@ -32,7 +32,7 @@ constexpr engine::Vec2 kLanguageButton{500, 140};
 constexpr float kLanguageGap = 30;
 constexpr int kLanguagesPerRow = 4;
 constexpr float kLicenceText = 40;
-constexpr int kLinesPerBlock = 30;
+constexpr std::size_t kLinesPerBlock = 20;
 
 using look::AddClose;
 
@@ -69,37 +69,49 @@ void LanguageGrid(engine::SceneObject& card, GrownUpsPopup& popup) {
     }
 }
 
-// The licences text in blocks of lines stacked in a scroll view: one text of hundreds of lines
-// would make one very large mesh.
+// The licences text in blocks of paragraphs stacked in a scroll view: one text of hundreds of
+// lines would make one very large mesh.
 void LicenceText(engine::SceneObject& card, const std::string& text) {
     engine::SceneObject& view =
         ui::Rect(card, "LicenceScroll", ui::Place::Fill(100, 100, 100, 330));
     ui::Panel(view, "DragArea", ui::Place::Fill(), engine::Color::Clear());
     auto& scroll = view.AddBehaviour<engine::ScrollView>();
-    std::vector<std::string> lines;
+    std::vector<std::vector<std::string>> blocks(1);
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);) {
+        // A new block at a paragraph break once this one is long enough.
+        if (line.empty() && blocks.back().size() >= kLinesPerBlock) blocks.emplace_back();
+        blocks.back().push_back(line);
+    }
+    // Line heights round differently at each pixel size: the box takes the tallest.
     engine::Runtime* rt = engine::Runtime::Current();
     engine::Font* font = rt ? rt->Service<engine::Font>() : nullptr;
-    const int px = 64;
-    const float lineHeight =
-        kLicenceText * (font ? font->lineHeight(px) / static_cast<float>(px) : 1.6f);
-    const float total = lineHeight * static_cast<float>(lines.size()) + 40;
+    float ratio = 1.8f;
+    if (font)
+        for (int px : {10, 12, 14, 16, 20, 24, 32, 48, 64})
+            ratio = std::max(ratio, font->lineHeight(px) / static_cast<float>(px));
+    const float lineHeight = kLicenceText * ratio;
+    std::vector<float> heights;
+    float total = 0;
+    for (const auto& b : blocks) {
+        heights.push_back(lineHeight * static_cast<float>(b.size()) + kLicenceText);
+        total += heights.back();
+    }
     engine::SceneObject& content =
         ui::Rect(view, "Text", {{0, 1}, {1, 1}, {0, 0}, {0, total}, {0.5f, 1}});
     scroll.content = &ui::RectOf(content);
-    for (std::size_t first = 0; first < lines.size(); first += kLinesPerBlock) {
-        const std::size_t last = std::min(lines.size(), first + kLinesPerBlock);
+    float top = 0;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
         std::string block;
-        for (std::size_t i = first; i < last; ++i) block += lines[i] + (i + 1 < last ? "\n" : "");
-        const float h = lineHeight * static_cast<float>(last - first);
-        const float top = lineHeight * static_cast<float>(first);
+        for (const std::string& line : blocks[i]) block += (block.empty() ? "" : "\n") + line;
+        const float h = heights[i];
         engine::UIText& t =
-            ui::Text(content, "Block" + std::to_string(first / kLinesPerBlock),
+            ui::Text(content, "Block" + std::to_string(i),
                      {{0, 1}, {1, 1}, {0, -top - h / 2}, {-40, h}, {0.5f, 0.5f}}, block,
                      kLicenceText, ui::look::kInk, engine::TextAnchor::UpperLeft);
         t.SetWrap(false);
         t.SetRaycastTarget(false);
+        top += h;
     }
 }
 

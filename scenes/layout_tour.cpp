@@ -38,7 +38,16 @@ void QueueLayoutTour(DemoPlayer& d, const DemoOptions& options) {
         GoHome(d, 6);
     }
     VisitPopup(d, "SettingsButton");
-    VisitPopup(d, "MoreGamesButton");
+    VisitPopup(d, "GrownUpsButton");  // the parental gate
+    // Through the gate: the grown-ups' corner and its licences, closed again with the back key.
+    for (const DemoEntry& demo : Demos()) {
+        if (demo.name != "grownups") continue;
+        DemoOptions licences = options;
+        licences.picture = 2;
+        demo.script(d, licences);
+        d.WaitForInput().Press(engine::Key::Escape).WaitSeconds(1);
+        d.WaitForInput().Press(engine::Key::Escape).WaitSeconds(1);
+    }
     // The back key on home asks whether to leave.
     d.WaitForInput().Press(engine::Key::Escape).WaitSeconds(1).WaitForInput();
     d.Press(engine::Key::Escape).WaitSeconds(1);

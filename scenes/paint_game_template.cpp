@@ -29,7 +29,8 @@ constexpr float kOutline = 14;     // the dark frame around the paper
 constexpr float kSheet = kPaper + 2 * kOutline;
 constexpr float kColumn = 470;  // the tools column on the right
 constexpr Vec2 kPaletteCell{400, 200};
-constexpr float kToolsHeight = 690;  // three rows of tool buttons above the palette
+constexpr float kToolsHeight = 460;  // two rows of tool buttons above the palette
+constexpr float kSmallTool = 145;    // three of them side by side in the column
 const engine::Color kShadow{0.1f, 0.08f, 0.25f, 0.22f};
 
 const char* const kStampNames[] = {
@@ -108,17 +109,17 @@ engine::SceneObject& Paper(engine::SceneObject& root, GamePaint& screen) {
     return sheet;
 }
 
-engine::Button& Tool(engine::SceneObject& parent, const char* name, Vec2 pos, const char* sprite,
-                     GamePaint& screen, std::function<void(GamePaint&)> act) {
+engine::Button& Tool(engine::SceneObject& parent, const char* name, Vec2 pos, float size,
+                     const char* sprite, GamePaint& screen, std::function<void(GamePaint&)> act) {
     engine::Handle<GamePaint> self(&screen);
-    return ui::PushButton(
-        parent, name, ui::Place::At({0.5f, 1}, pos, {ui::look::kButton, ui::look::kButton}), sprite,
-        engine::Handle<BehaviourExtended>(&screen), ui::ClickSound::Click, [self, act] {
-            if (self) act(*self);
-        });
+    return ui::PushButton(parent, name, ui::Place::At({0.5f, 1}, pos, {size, size}), sprite,
+                          engine::Handle<BehaviourExtended>(&screen), ui::ClickSound::Click,
+                          [self, act] {
+                              if (self) act(*self);
+                          });
 }
 
-// The tools: save and clear on top, the two modes, then the scrolling palette.
+// The tools: undo, clear and save on top, the two modes, then the scrolling palette.
 void Tools(engine::SceneObject& root, GamePaint& screen, PaintScreenLayout& layout) {
     engine::SceneObject& column = ui::Rect(
         root, "Tools",
@@ -127,21 +128,25 @@ void Tools(engine::SceneObject& root, GamePaint& screen, PaintScreenLayout& layo
     const auto add = [&](engine::Button& b) {
         layout.buttons.emplace_back(&ui::RectOf(b.object()));
     };
-    add(Tool(column, "UndoButton", {-115, -100}, "ui/paint/btn_undo", screen,
+    // Undo, clear and save share the top row, a little smaller than the two modes below, so the
+    // palette keeps its room.
+    add(Tool(column, "UndoButton", {-155, -90}, kSmallTool, "ui/paint/btn_undo", screen,
              [](GamePaint& s) { s.Undo(); }));
-    add(Tool(column, "ClearButton", {115, -100}, "ui/paint/btn_clear", screen,
+    add(Tool(column, "ClearButton", {0, -90}, kSmallTool, "ui/paint/btn_clear", screen,
              [](GamePaint& s) { s.Clear(); }));
-    engine::Button& brush = Tool(column, "BrushButton", {-115, -330}, "ui/paint/btn_brush", screen,
-                                 [](GamePaint& s) { s.ChangeMode(true); });
-    engine::Button& stamp = Tool(column, "StampButton", {115, -330}, "ui/paint/btn_stamp", screen,
-                                 [](GamePaint& s) { s.ChangeMode(false); });
+    engine::Button& save = Tool(column, "SaveButton", {155, -90}, kSmallTool, "ui/paint/btn_save",
+                                screen, [](GamePaint& s) { s.Save(); });
+    add(save);
+    engine::Button& brush =
+        Tool(column, "BrushButton", {-115, -310}, ui::look::kButton, "ui/paint/btn_brush", screen,
+             [](GamePaint& s) { s.ChangeMode(true); });
+    engine::Button& stamp =
+        Tool(column, "StampButton", {115, -310}, ui::look::kButton, "ui/paint/btn_stamp", screen,
+             [](GamePaint& s) { s.ChangeMode(false); });
     screen.brushModeImage = brush.object().GetBehaviour<engine::UIImage>();
     screen.stampModeImage = stamp.object().GetBehaviour<engine::UIImage>();
     add(brush);
     add(stamp);
-    engine::Button& save = Tool(column, "SaveButton", {0, -560}, "ui/paint/btn_save", screen,
-                                [](GamePaint& s) { s.Save(); });
-    add(save);
     screen.saveButtonImage = save.object().GetBehaviour<engine::UIImage>();
     screen.saveSprite = ui::Sprite("ui/paint/btn_save");
     screen.saveFailedSprite = ui::Sprite("ui/paint/btn_save_failed");
