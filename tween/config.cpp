@@ -1,16 +1,19 @@
 #include "tween/config.h"
 
+#include "engine/core/runtime.h"
+
 namespace tween {
 
-std::int32_t Config::numberCount = 0;
-
-std::string Config::NextNumber() {
-    return std::to_string(++numberCount);
-}
+namespace {
+struct IdCounter {
+    std::int32_t last = 0;
+};
+}  // namespace
 
 Config NewConfig() {
     Config c;
-    c.stored.id = Config::NextNumber();
+    engine::Runtime* runtime = engine::Runtime::Current();
+    c.stored.id = std::to_string(runtime ? ++runtime->app().Get<IdCounter>().last : 0);
     return c;
 }
 

@@ -67,8 +67,6 @@ class Config {
     };
 
     Stored stored;
-    // Process-wide id counter; never reset.
-    static std::int32_t numberCount;
 
     Config& Delay(float seconds);
     Config& Ease(EaseType ease);
@@ -82,11 +80,9 @@ class Config {
     Config& OnFinish(Callback cb);
     Config& Property(tween::Property property, Value end);
     Config& UpdateMode(UpdateType updateType);
-
-    static std::string NextNumber();
 };
 
-// A fresh configuration with the defaults; advances the id counter.
+// A fresh configuration with the defaults and the running app's next id number (1, 2, ...).
 Config NewConfig();
 
 constexpr std::int32_t kEndlessLoops = 2147483647;

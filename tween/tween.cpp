@@ -5,18 +5,18 @@
 namespace tween {
 
 namespace {
-// The container, when it exists.
-engine::Handle<engine::SceneObject> container;
+// The running app's container object, when it exists.
+struct Container {
+    engine::Handle<engine::SceneObject> object;
+};
 }  // namespace
 
 InstanceHandle Start(engine::SceneObject* target, float seconds, Config& config) {
     if (!target) return {};
     engine::Runtime* runtime = target->runtime();
     if (!runtime) return {};
-    if (!container) {
-        engine::SceneObject& c = runtime->scenes().persistentScene().CreateRoot("NightTween");
-        container = &c;
-    }
+    auto& container = runtime->app().Get<Container>().object;
+    if (!container) container = &runtime->scenes().persistentScene().CreateRoot("NightTween");
     auto& instance = container->AddBehaviour<Instance>();
     instance.Setup(*target, seconds, config);
     return &instance;
@@ -29,7 +29,9 @@ InstanceHandle To(engine::SceneObject* target, float seconds, Property property,
     return Start(target, seconds, c);
 }
 
-void Stop(const std::string& id, bool setFinalValue, bool preventCallbacks) {
+void Stop(engine::Runtime& runtime, const std::string& id, bool setFinalValue,
+          bool preventCallbacks) {
+    const auto& container = runtime.app().Get<Container>().object;
     if (!container) return;
     const std::string wanted = "C" + id;
     // End may start or end other tweens, so collect first.
@@ -40,8 +42,8 @@ void Stop(const std::string& id, bool setFinalValue, bool preventCallbacks) {
         if (h) h->End(setFinalValue, preventCallbacks);
 }
 
-void Stop(int id, bool setFinalValue, bool preventCallbacks) {
-    Stop(std::to_string(id), setFinalValue, preventCallbacks);
+void Stop(engine::Runtime& runtime, int id, bool setFinalValue, bool preventCallbacks) {
+    Stop(runtime, std::to_string(id), setFinalValue, preventCallbacks);
 }
 
 }  // namespace tween

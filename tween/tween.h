@@ -19,7 +19,9 @@ InstanceHandle To(engine::SceneObject* target, float seconds, Property property,
                   EaseType ease = EaseType::Linear);
 
 // Ends every running tween whose configuration was given this id.
-void Stop(const std::string& id, bool setFinalValue, bool preventCallbacks);
-void Stop(int id, bool setFinalValue, bool preventCallbacks);
+// Ends the running app's tweens of that id.
+void Stop(engine::Runtime& runtime, const std::string& id, bool setFinalValue,
+          bool preventCallbacks);
+void Stop(engine::Runtime& runtime, int id, bool setFinalValue, bool preventCallbacks);
 
 }  // namespace tween

@@ -59,7 +59,7 @@ TEST_F(TweenComponentTest, RunningTweenCarriesTheDesignersIdAndConfigStaysUnchan
     ASSERT_TRUE(c.running());
     EXPECT_EQ(c.running()->id(), "C" + designed);
     EXPECT_EQ(c.config.stored.id, designed);
-    tween::Stop(designed, false, true);
+    tween::Stop(runtime, designed, false, true);
     Step();
     EXPECT_TRUE(c.running().gone());
 }

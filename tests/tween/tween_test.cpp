@@ -129,10 +129,10 @@ TEST_F(TweenTest, DestroyByIdMatchesOnlyCallerIds) {
     c.Id("pop").Property(Property::position, Vec3(5, 0, 0));
     EXPECT_EQ(c.stored.id, "Cpop");
     auto tween = tween::Start(&box, 1, c);
-    tween::Stop("Cpop", false, false);
+    tween::Stop(runtime, "Cpop", false, false);
     Step();
     EXPECT_FALSE(tween.gone());
-    tween::Stop("pop", true, true);
+    tween::Stop(runtime, "pop", true, true);
     EXPECT_EQ(box.position().x, 5);
     Step();
     EXPECT_TRUE(tween.gone());
