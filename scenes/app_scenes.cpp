@@ -51,10 +51,11 @@ std::string NeedsNumber(const engine::Options& options, const std::string& name,
            options.Get(name) + "\"";
 }
 
-const DemoEntry* FindDemo(const std::string& name) {
-    for (const DemoEntry& entry : Demos())
-        if (entry.name == name) return &entry;
-    return nullptr;
+// By value: Demos() builds its list afresh, so a pointer into it would dangle.
+std::optional<DemoEntry> FindDemo(const std::string& name) {
+    for (DemoEntry& entry : Demos())
+        if (entry.name == name) return std::move(entry);
+    return std::nullopt;
 }
 
 // Queues the named demo (checked by ValidateAppOptions) on a player that outlives the scenes.
