@@ -25,13 +25,21 @@ engine::SceneObject* FindByName(engine::SceneObject& o, const std::string& name)
 
 }  // namespace
 
-void DemoPlayer::OnCreate() {
+void DemoPlayer::OnEnabled() {
     // Input goes in before the dispatcher reads it, at the start of each frame.
     feedId_ = runtime().onBeforeFrame.Add([this] { FeedInput(); });
+    if (disabledAt_ >= 0 && !queue_.empty() && queue_.front().started >= 0)
+        queue_.front().started += clock().time() - disabledAt_;
+    disabledAt_ = -1;
 }
 
-void DemoPlayer::OnDestroyed() {
+void DemoPlayer::OnDisabled() {
     runtime().onBeforeFrame.Remove(feedId_);
+    feedId_ = 0;
+    disabledAt_ = clock().time();
+    if (!fingerDown_) return;
+    if (auto* input = runtime().Service<engine::Input>()) input->PointerCancel(kFinger);
+    fingerDown_ = false;
 }
 
 void DemoPlayer::OnFrame() {}
@@ -86,6 +94,7 @@ void DemoPlayer::PointerAt(int phase, engine::Vec3 world) {
     auto* camera = runtime().Service<engine::Camera>();
     if (!input || !camera) return;
     const engine::Vec2 p = camera->WorldToScreenPoint(world);
+    fingerDown_ = phase != 2;
     if (phase == 0) input->PointerDown(kFinger, p);
     if (phase == 1) input->PointerMove(kFinger, p);
     if (phase == 2) input->PointerUp(kFinger, p);

@@ -72,8 +72,10 @@ class DemoPlayer : public engine::Behaviour {
     static std::string WhyUnreachable(const engine::SceneObject* object, engine::Vec3 world);
 
   protected:
-    void OnCreate() override;
-    void OnDestroyed() override;
+    // Disabled, it feeds nothing: a finger it holds is taken away (cancelled), and the step's
+    // time-out stops running until it is enabled again.
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnFrame() override;
 
   private:
@@ -96,6 +98,8 @@ class DemoPlayer : public engine::Behaviour {
     std::deque<Step> inserted_;
     bool inserting_ = false;
     engine::CallbackId feedId_ = 0;
+    bool fingerDown_ = false;
+    float disabledAt_ = -1;
     int status_ = 0;
     bool finished_ = false;
 };

@@ -43,9 +43,8 @@ long FramesRenderedWhileHeld(const std::string& screen) {
             const auto* dispatcher = engine::InputDispatcher::Current(runtime);
             if (DemoPlayer::CurrentScreenName() != screen || !dispatcher || !dispatcher->enabled())
                 return 0;
-            // The demo feeds input from a frame hook of its own: only its end stops it.
             if (engine::SceneObject* demo = runtime.scenes().persistentScene().FindRoot("Demo"))
-                runtime.RequestDestroy(*demo);
+                if (auto* player = demo->GetBehaviour<DemoPlayer>()) player->SetEnabled(false);
             heldAt = frame;
         }
         if (frame == heldAt + kSettle) drawnBefore = drawn;

@@ -54,4 +54,37 @@ TEST_F(DemoPlayerTest, AWaitThatRunsOutFailsTheRun) {
         log.Contains(engine::LogLevel::Error, "demo: timed out: something that never happens"));
 }
 
+// Disabled, a demo stops where it is: it taps nothing, lets go of a finger it holds and does not
+// time out; enabled again, it carries on from the same step.
+TEST_F(DemoPlayerTest, DisabledItFeedsNothingAndResumesWhereItStopped) {
+    auto& d = Player();
+    d.WaitUntil("home", [] { return DemoPlayer::CurrentScreenName() == "Home"; })
+        .WaitForInput()
+        .Drag(
+            "a finger across the screen", [] { return DemoPlayer::FindInScreen("NextScreen"); },
+            [] { return DemoPlayer::CenterOf(DemoPlayer::FindInScreen("NextScreen")); }, 30, 2)
+        .Tap(
+            "next", [] { return DemoPlayer::FindInScreen("NextScreen"); }, 2)
+        .WaitUntil("second screen",
+                   [] { return DemoPlayer::CurrentScreenName() == "SecondScreen"; })
+        .Finish();
+    auto held = [this] {
+        const engine::PointerState* p = input.FindPointer(0);
+        return p && p->down();
+    };
+    int frames = 0;
+    while (!held() && frames++ < 600) Step();
+    ASSERT_TRUE(held()) << "the drag never pressed";
+    d.SetEnabled(false);
+    Step();
+    EXPECT_FALSE(held()) << "the held finger was not let go";
+    Step(60 * 4);  // twice the steps' time-out
+    EXPECT_EQ(DemoPlayer::CurrentScreenName(), "Home");
+    EXPECT_EQ(d.status(), 0);
+    EXPECT_FALSE(runtime.quitRequested());
+    d.SetEnabled(true);
+    EXPECT_EQ(RunUntilDone(d), 0);
+    EXPECT_TRUE(d.finished());
+}
+
 }  // namespace
