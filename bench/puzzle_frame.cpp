@@ -19,10 +19,10 @@
 #include "games/puzzle/game_puzzle.h"
 #include "games/puzzle/game_puzzle_piece.h"
 #include "games/puzzle/puzzle_mesh_override.h"
+#include "games/puzzle/puzzle_templates.h"
 #include "packs/pack_asset_manager.h"
-#include "scenes/puzzle_templates.h"
-#include "scenes/ui_build.h"
 #include "shell/screen_controller.h"
+#include "shell/ui_build.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "engine/ui/ui_root.h"
 #include "packs/pack_assets.h"
 #include "scenes/templates.h"
-#include "scenes/ui_build.h"
 #include "shell/screen_controller.h"
+#include "shell/ui_build.h"
 
 void BuildMainScene(engine::Scene& scene) {
     BuildMainScene(scene, ScreenTemplates(), PopupTemplates());

@@ -11,10 +11,10 @@
 #include "engine/storage/png.h"
 #include "run_helpers.h"
 #include "scenes/main_scene.h"
-#include "scenes/spine_templates.h"
 #include "shell/basic_popup.h"
 #include "shell/basic_screen.h"
 #include "shell/screen_controller.h"
+#include "tests/support/spine_templates.h"
 
 namespace {
 

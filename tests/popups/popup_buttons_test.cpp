@@ -12,10 +12,10 @@
 #include "popup_fixture.h"
 #include "popups/info_popup.h"
 #include "popups/rate_popup.h"
-#include "scenes/button_kit.h"
 #include "shell/basic_screen.h"
 #include "shell/btn_return_event.h"
 #include "shell/button_feedbacks.h"
+#include "shell/button_kit.h"
 
 namespace {
 

@@ -22,11 +22,11 @@
 #include "engine/ui/ui_image.h"
 #include "localization/language_manager.h"
 #include "popups/age_gate_popup.h"
-#include "scenes/popup_templates.h"
-#include "scenes/ui_build.h"
+#include "popups/popup_templates.h"
 #include "shell/analytics_controller.h"
 #include "shell/app_prefs.h"
 #include "shell/screen_controller.h"
+#include "shell/ui_build.h"
 
 class PopupTest : public ::testing::Test {
   protected:

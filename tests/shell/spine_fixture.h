@@ -12,11 +12,11 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
-#include "scenes/spine_templates.h"
-#include "scenes/ui_build.h"
 #include "shell/basic_popup.h"
 #include "shell/basic_screen.h"
 #include "shell/screen_controller.h"
+#include "shell/ui_build.h"
+#include "tests/support/spine_templates.h"
 
 class SpineFixture {
   public:

@@ -18,12 +18,12 @@
 #include "engine/ui/ui_root.h"
 #include "localization/language_manager.h"
 #include "packs/pack_asset_manager.h"
-#include "scenes/ui_build.h"
 #include "shell/analytics_controller.h"
 #include "shell/app_prefs.h"
 #include "shell/basic_screen.h"
 #include "shell/behaviour_extended.h"
 #include "shell/screen_controller.h"
+#include "shell/ui_build.h"
 
 namespace harness {
 

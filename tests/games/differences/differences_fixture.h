@@ -24,14 +24,14 @@
 #include "engine/ui/ui_root.h"
 #include "games/differences/differences_button.h"
 #include "games/differences/differences_game.h"
+#include "games/differences/differences_templates.h"
 #include "localization/language_manager.h"
 #include "packs/pack_asset_manager.h"
-#include "scenes/differences_templates.h"
-#include "scenes/ui_build.h"
 #include "shell/analytics_controller.h"
 #include "shell/app_prefs.h"
 #include "shell/basic_screen.h"
 #include "shell/screen_controller.h"
+#include "shell/ui_build.h"
 
 class DifferencesTest : public ::testing::Test {
   protected:

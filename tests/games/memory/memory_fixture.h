@@ -22,13 +22,13 @@
 #include "engine/ui/ui_image.h"
 #include "games/memory/game_memory.h"
 #include "games/memory/game_memory_part.h"
+#include "games/memory/memory_templates.h"
 #include "packs/pack_asset_manager.h"
-#include "scenes/memory_templates.h"
-#include "scenes/ui_build.h"
 #include "shell/analytics_controller.h"
 #include "shell/basic_screen.h"
 #include "shell/behaviour_extended.h"
 #include "shell/screen_controller.h"
+#include "shell/ui_build.h"
 
 class MemoryFixture : public ::testing::Test {
   public:

@@ -27,14 +27,14 @@
 #include "games/puzzle/game_puzzle.h"
 #include "games/puzzle/game_puzzle_piece.h"
 #include "games/puzzle/puzzle_mesh_override.h"
+#include "games/puzzle/puzzle_templates.h"
 #include "localization/language_manager.h"
 #include "packs/pack_asset_manager.h"
-#include "scenes/puzzle_templates.h"
-#include "scenes/ui_build.h"
 #include "shell/analytics_controller.h"
 #include "shell/app_prefs.h"
 #include "shell/basic_screen.h"
 #include "shell/screen_controller.h"
+#include "shell/ui_build.h"
 
 class PuzzleTest : public ::testing::Test {
   protected:

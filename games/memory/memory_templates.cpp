@@ -1,4 +1,4 @@
-#include "scenes/memory_templates.h"
+#include "games/memory/memory_templates.h"
 
 #include <string>
 
@@ -15,8 +15,8 @@
 #include "games/memory/game_memory_options.h"
 #include "games/memory/memory_grid_fit.h"
 #include "packs/set_pack_sprite.h"
-#include "scenes/button_kit.h"
-#include "scenes/popup_look.h"
+#include "popups/popup_look.h"
+#include "shell/button_kit.h"
 #include "shell/decorations_in_free_space.h"
 #include "shell/grid_fit.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/handle.h"
-#include "scenes/ui_build.h"
+#include "shell/ui_build.h"
 
 namespace engine {
 class Button;

@@ -3,8 +3,8 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "popups/age_gate_popup.h"
-#include "scenes/popup_look.h"
-#include "scenes/popup_templates.h"
+#include "popups/popup_look.h"
+#include "popups/popup_templates.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "localization/language_manager.h"
 #include "popups/grownups_popup.h"
 #include "popups/notice_popup.h"
-#include "scenes/popup_look.h"
-#include "scenes/popup_templates.h"
+#include "popups/popup_look.h"
+#include "popups/popup_templates.h"
 
 namespace {
 

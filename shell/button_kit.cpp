@@ -1,4 +1,4 @@
-#include "scenes/button_kit.h"
+#include "shell/button_kit.h"
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"

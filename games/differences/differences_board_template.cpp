@@ -6,12 +6,12 @@
 #include "engine/ui/ui_image.h"
 #include "games/differences/differences_button.h"
 #include "games/differences/differences_game.h"
+#include "games/differences/differences_templates.h"
 #include "games/differences/magnifier.h"
 #include "games/differences/picture_pair_fit.h"
 #include "games/differences/pop_in.h"
-#include "scenes/button_kit.h"
-#include "scenes/differences_templates.h"
-#include "scenes/popup_look.h"
+#include "popups/popup_look.h"
+#include "shell/button_kit.h"
 
 namespace {
 

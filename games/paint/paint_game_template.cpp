@@ -12,11 +12,11 @@
 #include "games/paint/game_paint_canvas.h"
 #include "games/paint/paint_brush_controller.h"
 #include "games/paint/paint_screen_layout.h"
+#include "games/paint/paint_templates.h"
 #include "games/paint/texture_painter.h"
 #include "localization/set_localized_text.h"
 #include "packs/grid_content_fit.h"
-#include "scenes/button_kit.h"
-#include "scenes/paint_templates.h"
+#include "shell/button_kit.h"
 
 namespace {
 

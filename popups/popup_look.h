@@ -8,8 +8,8 @@
 #include "engine/render/mesh.h"
 #include "engine/ui/mesh_modifier.h"
 #include "packs/progress.h"
-#include "scenes/button_kit.h"
-#include "scenes/ui_build.h"
+#include "shell/button_kit.h"
+#include "shell/ui_build.h"
 
 namespace engine {
 class Button;

@@ -10,12 +10,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "games/differences/differences_options.h"
+#include "games/differences/differences_templates.h"
 #include "packs/pack_asset_manager.h"
 #include "packs/progress.h"
 #include "packs/set_pack_sprite.h"
-#include "scenes/button_kit.h"
-#include "scenes/differences_templates.h"
-#include "scenes/popup_look.h"
+#include "popups/popup_look.h"
+#include "shell/button_kit.h"
 #include "shell/grid_fit.h"
 
 namespace {

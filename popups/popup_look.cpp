@@ -1,4 +1,4 @@
-#include "scenes/popup_look.h"
+#include "popups/popup_look.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +10,8 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "localization/set_localized_text.h"
-#include "shell/behaviour_extended.h"
 #include "packs/progress_mark.h"
+#include "shell/behaviour_extended.h"
 #include "shell/button_feedbacks.h"
 
 void RoundedCorners::ModifyMesh(engine::UIMesh& mesh) {

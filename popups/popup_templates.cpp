@@ -1,4 +1,4 @@
-#include "scenes/popup_templates.h"
+#include "popups/popup_templates.h"
 
 #include <string>
 #include <vector>
@@ -10,8 +10,8 @@
 #include "localization/language_manager.h"
 #include "popups/exit_popup.h"
 #include "popups/info_popup.h"
+#include "popups/popup_look.h"
 #include "popups/rate_popup.h"
-#include "scenes/popup_look.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "scenes/spine_templates.h"
+#include "tests/support/spine_templates.h"
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "scenes/ui_build.h"
 #include "shell/basic_popup.h"
 #include "shell/basic_screen.h"
+#include "shell/ui_build.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scenes/game_select_template.h"
+#include "packs/game_select_template.h"
 
 #include <string>
 
@@ -14,8 +14,8 @@
 #include "packs/game_select.h"
 #include "packs/pack_name_text.h"
 #include "packs/set_pack_sprite.h"
-#include "scenes/button_kit.h"
-#include "scenes/popup_look.h"
+#include "popups/popup_look.h"
+#include "shell/button_kit.h"
 #include "shell/grid_fit.h"
 
 namespace {

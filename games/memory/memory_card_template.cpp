@@ -5,8 +5,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "games/memory/game_memory_part.h"
-#include "scenes/memory_templates.h"
-#include "scenes/ui_build.h"
+#include "games/memory/memory_templates.h"
+#include "shell/ui_build.h"
 
 namespace {
 

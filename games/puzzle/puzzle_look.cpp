@@ -1,11 +1,11 @@
-#include "scenes/puzzle_look.h"
+#include "games/puzzle/puzzle_look.h"
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/effects/particle_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "games/puzzle/hole_cutter.h"
-#include "scenes/ui_build.h"
+#include "shell/ui_build.h"
 
 namespace ui::puzzle {
 

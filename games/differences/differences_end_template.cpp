@@ -4,9 +4,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "games/differences/differences_end.h"
-#include "scenes/button_kit.h"
-#include "scenes/differences_templates.h"
-#include "scenes/popup_look.h"
+#include "games/differences/differences_templates.h"
+#include "popups/popup_look.h"
+#include "shell/button_kit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scenes/ui_build.h"
+#include "shell/ui_build.h"
 
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"

@@ -6,9 +6,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "games/paint/game_paint_options.h"
-#include "scenes/button_kit.h"
-#include "scenes/paint_templates.h"
-#include "scenes/popup_look.h"
+#include "games/paint/paint_templates.h"
+#include "popups/popup_look.h"
+#include "shell/button_kit.h"
 #include "shell/grid_fit.h"
 
 namespace {

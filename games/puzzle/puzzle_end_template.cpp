@@ -5,11 +5,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "games/puzzle/game_puzzle_end.h"
+#include "games/puzzle/puzzle_look.h"
+#include "games/puzzle/puzzle_templates.h"
 #include "packs/set_pack_sprite.h"
-#include "scenes/button_kit.h"
-#include "scenes/popup_look.h"
-#include "scenes/puzzle_look.h"
-#include "scenes/puzzle_templates.h"
+#include "popups/popup_look.h"
+#include "shell/button_kit.h"
 
 namespace {
 

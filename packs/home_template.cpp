@@ -1,4 +1,4 @@
-#include "scenes/home_template.h"
+#include "packs/home_template.h"
 
 #include <memory>
 
@@ -18,8 +18,8 @@
 #include "packs/home_screen.h"
 #include "packs/progress_mark.h"
 #include "packs/snow_visibility.h"
-#include "scenes/button_kit.h"
-#include "scenes/popup_look.h"
+#include "popups/popup_look.h"
+#include "shell/button_kit.h"
 #include "shell/decorations_in_free_space.h"
 
 namespace {

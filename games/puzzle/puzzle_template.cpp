@@ -9,14 +9,14 @@
 #include "engine/ui/ui_image.h"
 #include "games/puzzle/game_puzzle.h"
 #include "games/puzzle/game_puzzle_piece.h"
+#include "games/puzzle/puzzle_look.h"
 #include "games/puzzle/puzzle_mesh_override.h"
 #include "games/puzzle/puzzle_rules.h"
 #include "games/puzzle/puzzle_shader.h"
+#include "games/puzzle/puzzle_templates.h"
 #include "games/puzzle/starting_area_layout.h"
-#include "scenes/button_kit.h"
-#include "scenes/popup_look.h"
-#include "scenes/puzzle_look.h"
-#include "scenes/puzzle_templates.h"
+#include "popups/popup_look.h"
+#include "shell/button_kit.h"
 
 namespace {
 
