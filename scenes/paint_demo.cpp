@@ -1,6 +1,7 @@
 #include "scenes/paint_demo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,9 +102,58 @@ void Pinch(DemoPlayer& d, float factor) {
     d.WaitSeconds(0.5f);
 }
 
+// A wavy line across the picture at height y (fractions of the picture).
+std::vector<Vec2> Wave(float y, float amplitude, float periods) {
+    std::vector<Vec2> points;
+    for (int i = 0; i <= 24; ++i) {
+        const float t = float(i) / 24;
+        points.push_back({0.12f + 0.76f * t, y + amplitude * std::sin(t * periods * 6.2832f)});
+    }
+    return points;
+}
+
+// Where a stroke passes, the pixels now of the brush's colour are remembered, to be found again.
+void Stroke(DemoPlayer& d, const std::shared_ptr<Memory>& memory, int width, int color,
+            std::vector<Vec2> path) {
+    d.Tap("brush width " + std::to_string(width + 1), [width] {
+        return DemoPlayer::FindInScreen("Tools/BrushSize" + std::to_string(width + 1));
+    });
+    d.WaitSeconds(0.3f);
+    TapListEntry(d, color);
+    DrawPaintStroke(d, path, 36);
+    d.WaitSeconds(kLook);
+    d.Then("check the stroke", [memory, path](DemoPlayer& p) {
+        GamePaint* s = Screen();
+        if (!s || !s->paintComponent || !s->paintComponent->drawingTexture())
+            return p.Fail("no paint screen");
+        const auto& tex = *s->paintComponent->drawingTexture();
+        std::size_t found = 0;
+        for (const Vec2 f : path) {
+            const Vec2 pixel{std::floor(f.x * float(tex.width())),
+                             std::floor(f.y * float(tex.height()))};
+            const engine::Color32 got = tex.GetPixel(int(pixel.x), int(pixel.y));
+            if (got != s->paintComponent->fillColor()) continue;  // on an outline
+            memory->fills.push_back({pixel, got});
+            ++found;
+        }
+        if (found == 0) p.Fail("the stroke did not paint");
+    });
+}
+
 void Paint(DemoPlayer& d, const std::shared_ptr<Memory>& memory) {
     const Vec2 spots[] = {{0.5f, 0.9f}, {0.2f, 0.6f}, {0.65f, 0.35f}, {0.85f, 0.2f}};
     for (int i = 0; i < 4; ++i) Fill(d, memory, i * 2, spots[i]);
+    d.Tap("brush mode", [] { return DemoPlayer::FindInScreen("Tools/BrushButton"); });
+    d.WaitSeconds(0.5f);
+    Stroke(d, memory, 2, 1, Wave(0.2f, 0.06f, 1.5f));
+    Stroke(d, memory, 1, 5, Wave(0.48f, 0.05f, 2));
+    Stroke(d, memory, 0, 3, Wave(0.72f, 0.04f, 3));
+    d.Then("the strokes may have painted over a fill", [memory](DemoPlayer&) {
+        GamePaint* s = Screen();
+        if (!s || !s->paintComponent || !s->paintComponent->drawingTexture()) return;
+        const auto& tex = *s->paintComponent->drawingTexture();
+        for (auto& [pixel, color] : memory->fills) color = tex.GetPixel(int(pixel.x), int(pixel.y));
+    });
     d.Tap("stamp mode", [] { return DemoPlayer::FindInScreen("Tools/StampButton"); });
     d.WaitSeconds(0.8f);
     const Vec2 places[] = {{0.3f, 0.3f}, {0.7f, 0.75f}, {0.15f, 0.85f}};
@@ -196,13 +246,19 @@ void SaveRound(DemoPlayer& d, const std::string& picture, int round) {
         const int stamps = SaveLoopStamps(color);
         p.Tap("clear", [] { return DemoPlayer::FindInScreen("Tools/ClearButton"); });
         p.WaitSeconds(0.2f);
-        p.Tap("brush mode", [] { return DemoPlayer::FindInScreen("Tools/BrushButton"); });
+        p.Tap("fill mode", [] { return DemoPlayer::FindInScreen("Tools/FillButton"); });
         p.WaitSeconds(0.3f);
         TapListEntry(p, color);
         p.TapAt("the background", []() -> std::optional<Vec3> {
             const auto pixel = FillablePaintPixelNear(kMarker);
             return pixel ? PaintPixelToWorld(*pixel) : std::nullopt;
         });
+        p.WaitSeconds(0.2f);
+        p.Tap("brush mode", [] { return DemoPlayer::FindInScreen("Tools/BrushButton"); });
+        p.WaitSeconds(0.3f);
+        DrawPaintStroke(
+            p, {{kSaveLoopStrokeFrom, kSaveLoopStrokeRow}, {kSaveLoopStrokeTo, kSaveLoopStrokeRow}},
+            20);
         p.WaitSeconds(0.2f);
         p.Tap("stamp mode", [] { return DemoPlayer::FindInScreen("Tools/StampButton"); });
         p.WaitSeconds(0.5f);
@@ -257,6 +313,52 @@ std::optional<engine::Vec3> PaintPixelToWorld(engine::Vec2 pixel) {
     const float u = (pixel.x + 0.5f) / float(tex.width()),
                 v = (pixel.y + 0.5f) / float(tex.height());
     return c[0] + (c[3] - c[0]) * u + (c[1] - c[0]) * v;
+}
+
+void DrawPaintStroke(DemoPlayer& d, std::vector<Vec2> points, int frames, int finger) {
+    struct State {
+        int frame = -1;
+    };
+    auto state = std::make_shared<State>();
+    frames = std::max(frames, 1);
+    // The point a fraction t of the way along the path, by length.
+    const auto along = [points](float t) -> Vec2 {
+        float total = 0;
+        for (std::size_t i = 0; i + 1 < points.size(); ++i)
+            total += (points[i + 1] - points[i]).Length();
+        float want = t * total;
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            const float len = (points[i + 1] - points[i]).Length();
+            if (want <= len && len > 0)
+                return points[i] + (points[i + 1] - points[i]) * (want / len);
+            want -= len;
+        }
+        return points.empty() ? Vec2{} : points.back();
+    };
+    d.WaitUntil("draw a stroke", [state, frames, finger, along] {
+        engine::Runtime* rt = engine::Runtime::Current();
+        auto* input = rt ? rt->Service<engine::Input>() : nullptr;
+        auto* camera = rt ? rt->Service<engine::Camera>() : nullptr;
+        GamePaint* screen = Screen();
+        if (!input || !camera || !screen || !screen->paintComponent ||
+            !screen->paintComponent->drawingTexture())
+            return false;
+        const auto& tex = *screen->paintComponent->drawingTexture();
+        const Vec2 f = along(float(std::max(state->frame, 0)) / float(frames));
+        const auto world = PaintPixelToWorld({f.x * float(tex.width()), f.y * float(tex.height())});
+        if (!world) return false;
+        const Vec2 at = camera->WorldToScreenPoint(*world);
+        if (state->frame < 0)
+            input->PointerDown(finger, at);
+        else if (state->frame < frames)
+            input->PointerMove(finger, at);
+        else {
+            input->PointerUp(finger, at);
+            return true;
+        }
+        ++state->frame;
+        return false;
+    });
 }
 
 // Searched outwards on a coarse grid.

@@ -104,6 +104,21 @@ std::string CheckWhole(const StoredSave& s, int* color) {
     for (int i = 0; i < kSaveLoopColors; ++i)
         if (i != p.dominant && p.counts[std::size_t(i)] > 0)
             return "the painting has two fill colours";
+    // The round's stroke in the same colour crosses the picture: along its middle every pixel
+    // is that colour or an outline, never unpainted white.
+    const engine::Color32 ink =
+        engine::ToColor32(GamePaint::DefaultColors()[std::size_t(p.dominant)]);
+    const int row = int(kSaveLoopStrokeRow * float(painting->height));
+    const int from = int((kSaveLoopStrokeFrom + 0.03f) * float(painting->width));
+    const int to = int((kSaveLoopStrokeTo - 0.03f) * float(painting->width));
+    for (int x = from; x <= to; ++x) {
+        const engine::Rgba q = engine::GetPixel(*painting, x, row);
+        const bool painted = q[0] == ink.r && q[1] == ink.g && q[2] == ink.b;
+        const bool outline = q[0] == 0 && q[1] == 0 && q[2] == 0;
+        if (!painted && !outline)
+            return "the painting lacks its stroke at pixel " + std::to_string(x) + ", " +
+                   std::to_string(row);
+    }
     const int n = int(stamps->stamps.size());
     if (n != SaveLoopStamps(p.dominant))
         return "painting of colour " + std::to_string(p.dominant) + " with " + std::to_string(n) +

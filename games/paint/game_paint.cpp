@@ -131,6 +131,7 @@ engine::Routine GamePaint::RemoveInputLock(std::int64_t startingFrame) {
 }
 
 void GamePaint::Save() {
+    if (drawingCanvas) drawingCanvas->EndStroke();
     ShowSaveFailed(false);
     ScreenController::AddInputLock(runtime(), engine::Handle<engine::Tracked>(this));
     StartRoutine(Saving());
@@ -206,6 +207,7 @@ void GamePaint::ShowSaveFailed(bool failed) {
 }
 
 void GamePaint::Clear() {
+    if (drawingCanvas) drawingCanvas->EndStroke();
     clearedAtLeastOnce = true;
     paint::PixelPatch wiped;
     if (paintComponent) paintComponent->ClearToPicture(&wiped);
@@ -220,6 +222,7 @@ void GamePaint::Clear() {
 }
 
 void GamePaint::Undo() {
+    if (drawingCanvas) drawingCanvas->EndStroke();
     paint::UndoTarget target{paintComponent.get(), drawingCanvas.get()};
     history.Undo(target);
 }
@@ -231,22 +234,37 @@ engine::SpritePtr GamePaint::GrabStampSprite(const std::string& spriteName) cons
     return nullptr;
 }
 
-void GamePaint::ChangeMode(bool brush) {
+void GamePaint::ChangeMode(PaintMode next) {
+    if (drawingCanvas) drawingCanvas->EndStroke();
     ++changeModeCount;
-    usingBrush = brush;
+    mode = next;
     ShowMode();
-    if (pbc) brush ? pbc->CreateBrushes() : pbc->CreateStamps();
+    if (pbc) mode == PaintMode::Stamp ? pbc->CreateStamps() : pbc->CreateBrushes();
     if (rightScrollView) {
         rightScrollView->SetVelocity({0, 0});
         rightScrollView->SetNormalizedPosition(1);
     }
 }
 
+void GamePaint::ChooseBrushSize(paint::BrushSize size) {
+    brushSize = size;
+    if (mode != PaintMode::Brush)
+        ChangeMode(PaintMode::Brush);
+    else
+        ShowMode();
+}
+
 void GamePaint::ShowMode() {
     // The mode that is off greys out, so the one that is on stands out.
     const engine::Color on = engine::Color::White(), off{0.62f, 0.62f, 0.66f, 0.55f};
-    if (auto* b = brushModeImage.get()) b->SetColor(usingBrush ? on : off);
-    if (auto* s = stampModeImage.get()) s->SetColor(usingBrush ? off : on);
+    const auto show = [&](const engine::Handle<engine::UIImage>& image, bool lit) {
+        if (auto* i = image.get()) i->SetColor(lit ? on : off);
+    };
+    show(fillModeImage, mode == PaintMode::Fill);
+    show(brushModeImage, mode == PaintMode::Brush);
+    show(stampModeImage, mode == PaintMode::Stamp);
+    for (std::size_t i = 0; i < brushSizeImages.size() && i < paint::kBrushSizes.size(); ++i)
+        show(brushSizeImages[i], mode == PaintMode::Brush && paint::kBrushSizes[i] == brushSize);
 }
 
 void GamePaint::MoveRightScrollView(float amount) {

@@ -1,7 +1,7 @@
 #pragma once
 // The paint screen: loads the chosen coloring picture and its saved painting, saves (painting,
 // stamps and thumbnail in one frame, so they land in one store transaction), clears, switches
-// between brush and stamp mode and reports its analytics event.
+// between the fill, brush and stamp modes and reports its analytics event.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -12,6 +12,7 @@
 #include "engine/core/routine.h"
 #include "engine/render/sprite.h"
 #include "games/paint/paint_history.h"
+#include "games/paint/paint_stroke.h"
 #include "shell/basic_screen.h"
 
 namespace engine {
@@ -21,6 +22,9 @@ class ScrollView;
 class UIImage;
 }  // namespace engine
 class GamePaintCanvas;
+
+// A tap fills a region; a finger draws; a tap places a stamp.
+enum class PaintMode { Fill, Brush, Stamp };
 class PaintBrushController;
 class TexturePainter;
 
@@ -37,7 +41,8 @@ class GamePaint : public BasicScreen {
     float maxZoom = 5;
     std::vector<engine::Color> colorList = DefaultColors();
     engine::Handle<PaintBrushController> pbc;
-    bool usingBrush = true;
+    PaintMode mode = PaintMode::Fill;
+    paint::BrushSize brushSize = paint::BrushSize::Medium;
     engine::SpritePtr selectedStamp;
     std::vector<engine::SpritePtr> stamps;
     std::map<std::string, engine::SpritePtr> stampDict;
@@ -53,11 +58,14 @@ class GamePaint : public BasicScreen {
     bool savedAtLeastOnce = false;
     bool clearedAtLeastOnce = false;
     std::int32_t changeModeCount = 0;
-    // The last fills, stamps and clears, for Undo.
+    // The last fills, strokes, stamps and clears, for Undo.
     paint::PaintHistory history;
-    // The two mode buttons' images: the one whose mode is on shows in full colour.
+    // The mode buttons' images: the one whose mode is on shows in full colour, as does the
+    // brush width chosen while the brush is on.
+    engine::Handle<engine::UIImage> fillModeImage;
     engine::Handle<engine::UIImage> brushModeImage;
     engine::Handle<engine::UIImage> stampModeImage;
+    std::vector<engine::Handle<engine::UIImage>> brushSizeImages;  // thin to thick
 
     // Nine bright colors a child tells apart at a glance.
     static std::vector<engine::Color> DefaultColors();
@@ -65,10 +73,12 @@ class GamePaint : public BasicScreen {
     void Init(ScreenController* owner) override;
     void Save();
     void Clear();
-    // Takes back the last fill, stamp or clear; nothing when there is none.
+    // Takes back the last fill, stroke, stamp or clear; nothing when there is none.
     void Undo();
     engine::SpritePtr GrabStampSprite(const std::string& spriteName) const;
-    void ChangeMode(bool brush);
+    void ChangeMode(PaintMode next);
+    // Chooses the brush's width and turns the brush on.
+    void ChooseBrushSize(paint::BrushSize size);
     void SetStamp(engine::SpritePtr stampSprite) { selectedStamp = std::move(stampSprite); }
     void MoveRightScrollView(float amount);
 

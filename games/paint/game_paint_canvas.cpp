@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/sprite_renderer.h"
 #include "games/paint/game_paint.h"
 #include "games/paint/paint_history.h"
+#include "games/paint/paint_stroke.h"
 #include "games/paint/texture_painter.h"
 #include "shell/screen_controller.h"
 
@@ -101,16 +103,58 @@ std::optional<GamePaintCanvas::StampArray> StampArrayFromJson(std::string_view t
 
 // --- Gestures -------------------------------------------------------------------------------
 
-void GamePaintCanvas::OnPointerDown(engine::PointerEventData&) {
-    if (pressed >= 1) eventLock = true;
-    ++pressed;
+bool GamePaintCanvas::BrushMode() const {
+    return gamePaint && gamePaint->mode == PaintMode::Brush;
 }
 
-void GamePaintCanvas::OnBeginDrag(engine::PointerEventData&) {
+bool GamePaintCanvas::stroking() const {
+    return strokePointer_.has_value();
+}
+
+void GamePaintCanvas::BeginStroke(int pointer, engine::Vec2 from) {
+    pending_.reset();
+    if (!paintComponent || !gamePaint) return;
+    const auto* texture = paintComponent->drawingTexture().get();
+    const float radius = paint::BrushRadius(gamePaint->brushSize, texture ? texture->width() : 1);
+    if (paintComponent->BeginStroke(from, radius)) strokePointer_ = pointer;
+}
+
+void GamePaintCanvas::StrokeTo(engine::Vec2 at) {
+    if (stroking() && paintComponent) paintComponent->StrokeTo(at);
+}
+
+void GamePaintCanvas::EndStroke() {
+    pending_.reset();
+    if (!stroking()) return;
+    strokePointer_.reset();
+    paint::PixelPatch undo;
+    if (paintComponent && paintComponent->EndStroke(&undo) && gamePaint)
+        gamePaint->history.Push(std::make_unique<paint::StrokeStep>(std::move(undo)));
+}
+
+void GamePaintCanvas::OnPointerDown(engine::PointerEventData& e) {
+    if (pressed >= 1) {
+        // A second finger: a pinch or a pan. What the first drew stays, as one step.
+        eventLock = true;
+        EndStroke();
+    }
+    ++pressed;
+    if (pressed == 1 && BrushMode()) pending_ = PendingStroke{e.pointerId, e.pressPosition};
+}
+
+void GamePaintCanvas::OnBeginDrag(engine::PointerEventData& e) {
+    if (pending_ && pending_->pointer == e.pointerId && pressed == 1 && !eventLock) {
+        BeginStroke(e.pointerId, pending_->at);
+        StrokeTo(e.position);
+    }
     eventLock = true;
 }
 
 void GamePaintCanvas::OnDrag(engine::PointerEventData& e) {
+    if (stroking()) {
+        if (strokePointer_ == e.pointerId) StrokeTo(e.position);
+        return;
+    }
     engine::RectTransform* area = elementRect();
     if (!area || pressed <= 0) return;
     const auto* input = runtime().Service<engine::Input>();
@@ -128,21 +172,39 @@ void GamePaintCanvas::OnDrag(engine::PointerEventData& e) {
 
 void GamePaintCanvas::OnPointerUp(engine::PointerEventData& e) {
     pressed = std::max(pressed - 1, 0);
+    if (stroking() && strokePointer_ == e.pointerId) {
+        StrokeTo(e.position);
+        EndStroke();
+    }
     if (pressed != 0) return;
+    std::optional<PendingStroke> tap = std::exchange(pending_, std::nullopt);
     if (eventLock) {
         eventLock = false;
         return;
     }
     if (!gamePaint) return;
-    if (gamePaint->usingBrush) {
-        paint::PixelPatch undo;
-        if (paintComponent && paintComponent->FillAtScreenPoint(e.position, &undo)) {
-            gamePaint->history.Push(std::make_unique<paint::FillStep>(std::move(undo)));
-            PlaySound("ui_fill");
+    switch (gamePaint->mode) {
+        case PaintMode::Fill: {
+            paint::PixelPatch undo;
+            if (paintComponent && paintComponent->FillAtScreenPoint(e.position, &undo)) {
+                gamePaint->history.Push(std::make_unique<paint::FillStep>(std::move(undo)));
+                PlaySound("ui_fill");
+            }
+            break;
         }
-    } else if (CreateStamp(e.position)) {
-        gamePaint->history.Push(std::make_unique<paint::StampStep>());
-        PlaySound("ui_stamp");
+        case PaintMode::Brush:
+            // A tap is a dot.
+            if (tap) {
+                BeginStroke(tap->pointer, tap->at);
+                EndStroke();
+            }
+            break;
+        case PaintMode::Stamp:
+            if (CreateStamp(e.position)) {
+                gamePaint->history.Push(std::make_unique<paint::StampStep>());
+                PlaySound("ui_stamp");
+            }
+            break;
     }
 }
 

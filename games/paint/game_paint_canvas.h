@@ -1,7 +1,8 @@
 #pragma once
-// The paint screen's drawing area: a single tap paints (brush mode) or places a stamp (stamp
-// mode), a drag pans, two fingers pinch-zoom; late in every frame the area is pushed back over
-// the paper. It also owns the placed stamps and their stored JSON form.
+// The paint screen's drawing area: a single tap fills a region (fill mode) or places a stamp
+// (stamp mode) and a drag pans; in brush mode one finger draws a stroke instead. Two fingers
+// pan and pinch-zoom in every mode; late in every frame the area is pushed back over the paper.
+// It also owns the placed stamps and their stored JSON form.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -65,6 +66,10 @@ class GamePaintCanvas : public BehaviourExtended,
     void OnDrag(engine::PointerEventData& e) override;
     void OnEndDrag(engine::PointerEventData&) override {}
 
+    // Ends a stroke in progress, keeping it as one undo step.
+    void EndStroke();
+    bool stroking() const;
+
     void CheckPinch();
     // The mouse wheel over the sheet zooms about the pointer, as a pinch zooms about the
     // fingers: the picture under the pointer stays under it.
@@ -87,6 +92,18 @@ class GamePaintCanvas : public BehaviourExtended,
     void OnLateFrame() override { CheckBounds(); }
 
   private:
+    // A finger down in brush mode that has not drawn yet: a second finger arriving in time
+    // makes it part of a pinch and nothing is drawn.
+    struct PendingStroke {
+        int pointer = 0;
+        engine::Vec2 at;
+    };
+    bool BrushMode() const;
+    void BeginStroke(int pointer, engine::Vec2 from);
+    void StrokeTo(engine::Vec2 at);
+
+    std::optional<PendingStroke> pending_;
+    std::optional<int> strokePointer_;
     float MinZoom() const;
     float MaxZoom() const;
 };

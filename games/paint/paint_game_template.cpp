@@ -29,8 +29,10 @@ constexpr float kOutline = 14;     // the dark frame around the paper
 constexpr float kSheet = kPaper + 2 * kOutline;
 constexpr float kColumn = 470;  // the tools column on the right
 constexpr Vec2 kPaletteCell{400, 200};
-constexpr float kToolsHeight = 460;  // two rows of tool buttons above the palette
-constexpr float kSmallTool = 145;    // three of them side by side in the column
+constexpr float kToolsHeight = 460;  // three rows of tool buttons above the palette
+constexpr float kSmallTool = 130;    // three of them side by side in the column
+constexpr float kToolStep = 140;     // from one tool's centre to the next, across and down
+constexpr float kFirstRow = -75;
 const engine::Color kShadow{0.1f, 0.08f, 0.25f, 0.22f};
 
 const char* const kStampNames[] = {
@@ -119,35 +121,40 @@ engine::Button& Tool(engine::SceneObject& parent, const char* name, Vec2 pos, fl
                           });
 }
 
-// The tools: undo, clear and save on top, the two modes, then the scrolling palette.
+// The tools: undo, clear and save on top; the three modes; the three brush widths; then the
+// scrolling palette.
 void Tools(engine::SceneObject& root, GamePaint& screen, PaintScreenLayout& layout) {
     engine::SceneObject& column = ui::Rect(
         root, "Tools",
         {{1, 0}, {1, 1}, {-ui::look::kEdge - kColumn / 2, 0}, {kColumn, -2 * ui::look::kEdge}});
     layout.tools = &ui::RectOf(column);
-    const auto add = [&](engine::Button& b) {
+    // Places a tool at (column, row) of the three by three block; its image is returned.
+    const auto add = [&](const char* name, int col, int row, const char* sprite,
+                         std::function<void(GamePaint&)> act) -> engine::Handle<engine::UIImage> {
+        engine::Button& b =
+            Tool(column, name, {kToolStep * float(col - 1), kFirstRow - kToolStep * float(row)},
+                 kSmallTool, sprite, screen, std::move(act));
         layout.buttons.emplace_back(&ui::RectOf(b.object()));
+        return b.object().GetBehaviour<engine::UIImage>();
     };
-    // Undo, clear and save share the top row, a little smaller than the two modes below, so the
-    // palette keeps its room.
-    add(Tool(column, "UndoButton", {-155, -90}, kSmallTool, "ui/paint/btn_undo", screen,
-             [](GamePaint& s) { s.Undo(); }));
-    add(Tool(column, "ClearButton", {0, -90}, kSmallTool, "ui/paint/btn_clear", screen,
-             [](GamePaint& s) { s.Clear(); }));
-    engine::Button& save = Tool(column, "SaveButton", {155, -90}, kSmallTool, "ui/paint/btn_save",
-                                screen, [](GamePaint& s) { s.Save(); });
-    add(save);
-    engine::Button& brush =
-        Tool(column, "BrushButton", {-115, -310}, ui::look::kButton, "ui/paint/btn_brush", screen,
-             [](GamePaint& s) { s.ChangeMode(true); });
-    engine::Button& stamp =
-        Tool(column, "StampButton", {115, -310}, ui::look::kButton, "ui/paint/btn_stamp", screen,
-             [](GamePaint& s) { s.ChangeMode(false); });
-    screen.brushModeImage = brush.object().GetBehaviour<engine::UIImage>();
-    screen.stampModeImage = stamp.object().GetBehaviour<engine::UIImage>();
-    add(brush);
-    add(stamp);
-    screen.saveButtonImage = save.object().GetBehaviour<engine::UIImage>();
+    add("UndoButton", 0, 0, "ui/paint/btn_undo", [](GamePaint& s) { s.Undo(); });
+    add("ClearButton", 1, 0, "ui/paint/btn_clear", [](GamePaint& s) { s.Clear(); });
+    screen.saveButtonImage =
+        add("SaveButton", 2, 0, "ui/paint/btn_save", [](GamePaint& s) { s.Save(); });
+    screen.fillModeImage = add("FillButton", 0, 1, "ui/paint/btn_fill",
+                               [](GamePaint& s) { s.ChangeMode(PaintMode::Fill); });
+    screen.brushModeImage = add("BrushButton", 1, 1, "ui/paint/btn_brush",
+                                [](GamePaint& s) { s.ChangeMode(PaintMode::Brush); });
+    screen.stampModeImage = add("StampButton", 2, 1, "ui/paint/btn_stamp",
+                                [](GamePaint& s) { s.ChangeMode(PaintMode::Stamp); });
+    const char* const widths[] = {"ui/paint/btn_width_thin", "ui/paint/btn_width_medium",
+                                  "ui/paint/btn_width_thick"};
+    for (int i = 0; i < 3; ++i) {
+        const paint::BrushSize size = paint::kBrushSizes[std::size_t(i)];
+        screen.brushSizeImages.push_back(add(("BrushSize" + std::to_string(i + 1)).c_str(), i, 2,
+                                             widths[i],
+                                             [size](GamePaint& s) { s.ChooseBrushSize(size); }));
+    }
     screen.saveSprite = ui::Sprite("ui/paint/btn_save");
     screen.saveFailedSprite = ui::Sprite("ui/paint/btn_save_failed");
 

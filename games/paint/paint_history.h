@@ -1,8 +1,8 @@
 #pragma once
-// Undo in the paint game: the last steps a child took (fills, stamps, clears), each able to put
-// back what it changed. Pixel changes are kept as runs of the bytes they overwrote, so a small
-// fill costs a few rows, not the whole page; the history also holds a byte budget and forgets
-// its oldest steps beyond it. A new kind of step (a brush stroke) derives from PaintStep.
+// Undo in the paint game: the last steps a child took (fills, strokes, stamps, clears), each able
+// to put back what it changed. Pixel changes are kept as runs of the bytes they overwrote, so a
+// small fill costs a few rows, not the whole page; the history also holds a byte budget and forgets
+// its oldest steps beyond it.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -61,6 +61,12 @@ class FillStep : public PaintStep {
 
   private:
     PixelPatch patch_;
+};
+
+// A brush stroke: the pixels it covered, put back as a fill's are.
+class StrokeStep final : public FillStep {
+  public:
+    using FillStep::FillStep;
 };
 
 // A stamp placed: the last one goes again.

@@ -90,7 +90,8 @@ void TexturePainter::FollowReferenceArea() {
     surfaceRect_ = area->rect();
 }
 
-std::optional<engine::Vec2> TexturePainter::PixelAtScreenPoint(engine::Vec2 screenPoint) const {
+std::optional<engine::Vec2> TexturePainter::SurfacePointAtScreenPoint(
+    engine::Vec2 screenPoint) const {
     const auto* camera = runtime().Service<engine::Camera>();
     if (!camera || !drawing_ || surfaceRect_.width <= 0 || surfaceRect_.height <= 0)
         return std::nullopt;
@@ -98,8 +99,16 @@ std::optional<engine::Vec2> TexturePainter::PixelAtScreenPoint(engine::Vec2 scre
     const engine::Vec3 local = object().worldToLocal().TransformPoint(world);
     const float u = (local.x - surfaceRect_.x) / surfaceRect_.width;
     const float v = (local.y - surfaceRect_.y) / surfaceRect_.height;
-    if (!(u >= 0 && u < 1 && v >= 0 && v < 1)) return std::nullopt;
-    return engine::Vec2{std::floor(u * drawing_->width()), std::floor(v * drawing_->height())};
+    if (!std::isfinite(u) || !std::isfinite(v)) return std::nullopt;
+    return engine::Vec2{u * float(drawing_->width()), v * float(drawing_->height())};
+}
+
+std::optional<engine::Vec2> TexturePainter::PixelAtScreenPoint(engine::Vec2 screenPoint) const {
+    const auto p = SurfacePointAtScreenPoint(screenPoint);
+    if (!p || !(p->x >= 0 && p->x < float(drawing_->width()) && p->y >= 0 &&
+                p->y < float(drawing_->height())))
+        return std::nullopt;
+    return engine::Vec2{std::floor(p->x), std::floor(p->y)};
 }
 
 bool TexturePainter::FillAtScreenPoint(engine::Vec2 screenPoint, paint::PixelPatch* undo) {
@@ -115,6 +124,51 @@ bool TexturePainter::FillAtScreenPoint(engine::Vec2 screenPoint, paint::PixelPat
     drawing_->MarkRowsDirty(rows.first, rows.last);
     ++fillCount_;
     return true;
+}
+
+bool TexturePainter::BeginStroke(engine::Vec2 screenPoint, float radius) {
+    if (stroking()) EndStroke();
+    const auto at = SurfacePointAtScreenPoint(screenPoint);
+    if (!at) return false;
+    stroke_.Begin({drawing_->mutableData(), drawing_->byteSize()}, drawing_->width(),
+                  drawing_->height(), {fillColor_.r, fillColor_.g, fillColor_.b, fillColor_.a},
+                  radius);
+    // Points a third of the radius apart keep the edge of the line free of scallops.
+    smoother_.emplace(radius / 3);
+    DrawStrokePoints(smoother_->Add(*at));
+    return true;
+}
+
+void TexturePainter::StrokeTo(engine::Vec2 screenPoint) {
+    if (!stroking() || !smoother_) return;
+    if (const auto at = SurfacePointAtScreenPoint(screenPoint))
+        DrawStrokePoints(smoother_->Add(*at));
+}
+
+bool TexturePainter::EndStroke(paint::PixelPatch* undo) {
+    if (!stroking()) return false;
+    if (smoother_) DrawStrokePoints(smoother_->Finish());
+    smoother_.reset();
+    stroke_.End();
+    const paint::RowRange rows = stroke_.rows();
+    if (rows.empty() || !drawing_) return false;
+    if (undo)
+        *undo = paint::DiffPixels(stroke_.before(), {drawing_->mutableData(), drawing_->byteSize()},
+                                  drawing_->width(), rows);
+    return true;
+}
+
+void TexturePainter::DrawStrokePoints(const std::vector<engine::Vec2>& points) {
+    if (!drawing_ || points.empty()) return;
+    const std::span<std::uint8_t> bytes(drawing_->mutableData(), drawing_->byteSize());
+    paint::RowRange dirty{drawing_->height(), -1};
+    for (const engine::Vec2 p : points) {
+        const paint::RowRange r = stroke_.LineTo(bytes, mask_, p);
+        if (r.empty()) continue;
+        dirty.first = std::min(dirty.first, r.first);
+        dirty.last = std::max(dirty.last, r.last);
+    }
+    if (!dirty.empty()) drawing_->MarkRowsDirty(dirty.first, dirty.last);
 }
 
 void TexturePainter::ClearToPicture(paint::PixelPatch* undo) {

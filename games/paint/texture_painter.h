@@ -19,6 +19,7 @@
 #include "engine/ui/sprite_renderer.h"
 #include "games/paint/paint_history.h"
 #include "games/paint/paint_pixels.h"
+#include "games/paint/paint_stroke.h"
 
 namespace engine {
 class RectTransform;
@@ -46,6 +47,14 @@ class TexturePainter : public engine::Behaviour {
     // Fills from the pixel under the screen point; false when the point is off the surface
     // or the fill colored nothing. With `undo`, it receives what the fill overwrote.
     bool FillAtScreenPoint(engine::Vec2 screenPoint, paint::PixelPatch* undo = nullptr);
+    // A brush stroke in the fill colour, smoothed between the screen points it passes; it shows
+    // as it goes. False when there is no painting to draw on.
+    bool BeginStroke(engine::Vec2 screenPoint, float radius);
+    void StrokeTo(engine::Vec2 screenPoint);
+    // Ends the stroke; false when it changed no pixel. With `undo`, it receives what the stroke
+    // overwrote.
+    bool EndStroke(paint::PixelPatch* undo = nullptr);
+    bool stroking() const { return stroke_.active(); }
     // With `undo`, it receives what the clear wiped.
     void ClearToPicture(paint::PixelPatch* undo = nullptr);
     // Puts back what a fill or a clear overwrote.
@@ -57,6 +66,10 @@ class TexturePainter : public engine::Behaviour {
     engine::FilterMode filterMode() const { return filter_; }
     // The pixel under a screen point, when the point is over the surface.
     std::optional<engine::Vec2> PixelAtScreenPoint(engine::Vec2 screenPoint) const;
+    // The point in pixel units (not rounded, maybe beyond the edges) under a screen point.
+    std::optional<engine::Vec2> SurfacePointAtScreenPoint(engine::Vec2 screenPoint) const;
+    // The coloring picture's pixels and its fill mask, as set.
+    const engine::Image& picture() const { return picture_; }
     // Appends the painting and the line art, as the surface stands now.
     void CollectSurface(engine::DrawList& list, float alpha,
                         const std::optional<engine::ClipRect>& clip = std::nullopt) const;
@@ -68,6 +81,7 @@ class TexturePainter : public engine::Behaviour {
 
   private:
     engine::Image CpuSnapshot(int width, int height) const;
+    void DrawStrokePoints(const std::vector<engine::Vec2>& points);
 
     engine::Image picture_;
     std::vector<std::uint8_t> mask_;
@@ -81,6 +95,8 @@ class TexturePainter : public engine::Behaviour {
     paint::SpanFiller filler_;
     std::vector<std::uint8_t> beforeFill_;  // reused: the pixels as they were before a fill
     int fillCount_ = 0;
+    paint::StrokePainter stroke_;
+    std::optional<paint::StrokeSmoother> smoother_;
 };
 
 // Draws a painter's surface at its place in the UI's drawing order, inside the paper's mask.

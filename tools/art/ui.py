@@ -129,6 +129,24 @@ def g_brush(p):
     ctx.restore()
 
 
+def g_fill(p):
+    # A tipped paint pot pouring a drop: a tap fills a whole region.
+    ctx = p.ctx
+    ctx.save()
+    ctx.translate(-0.08, -0.06)
+    ctx.rotate(1.0)
+    p.poly([(-0.23, -0.22), (0.23, -0.22), (0.19, 0.24), (-0.19, 0.24)], SKY, shade=False)
+    p.ellipse(0, -0.22, 0.23, 0.07, YELLOW, shade=False)
+    ctx.restore()
+    p.shape(lambda c: (c.move_to(0.28, 0.06), c.curve_to(0.2, 0.2, 0.2, 0.3, 0.28, 0.32),
+                       c.curve_to(0.36, 0.3, 0.36, 0.2, 0.28, 0.06), c.close_path()), YELLOW, shade=False)
+
+
+def g_width(r):
+    # A white dot of radius r: the brush's width, shown as the line it draws.
+    return lambda p: p.circle(0, 0, r, WHITE, shade=False)
+
+
 def g_stamp(p):
     p.circle(0, -0.26, 0.12, RED, shade=False)
     p.rrect(-0.06, -0.18, 0.12, 0.2, 0.03, BROWN, shade=False)
@@ -170,10 +188,12 @@ def g_loading(p):
 
 GLYPH_COLOURS = dict(back=ORANGE, play=GREEN, settings=BLUE, close=RED, quit=RED, home=TEAL,
                      replay=GREEN, music_on=PINK, music_off=GREY, sound_on=SKY, sound_off=GREY, save=GREEN,
-                     clear=ORANGE, brush=BLUE, stamp=MAGENTA, undo=PURPLE, grownups=PURPLE)
+                     clear=ORANGE, brush=BLUE, stamp=MAGENTA, undo=PURPLE, grownups=PURPLE, fill=TEAL,
+                     width_thin=NAVY, width_medium=NAVY, width_thick=NAVY)
 GLYPHS = dict(back=g_back, play=g_play, settings=g_settings, close=g_close, quit=g_quit, home=g_home,
               replay=g_replay, music_on=g_music_on, music_off=g_music_off, sound_on=g_sound_on, sound_off=g_sound_off,
-              save=g_save, clear=g_clear, brush=g_brush, stamp=g_stamp, undo=g_undo, grownups=g_grownups)
+              save=g_save, clear=g_clear, brush=g_brush, stamp=g_stamp, undo=g_undo, grownups=g_grownups,
+              fill=g_fill, width_thin=g_width(0.07), width_medium=g_width(0.15), width_thick=g_width(0.27))
 
 
 def round_button(col, glyph=None, size=B):
@@ -509,7 +529,8 @@ BGS = {
 def _jobs():
     jobs = []
     for name, glyph in GLYPHS.items():
-        folder = "paint" if name in ("save", "clear", "brush", "stamp", "undo") else "common"
+        paint_tools = ("save", "clear", "brush", "stamp", "undo", "fill", "width_thin", "width_medium", "width_thick")
+        folder = "paint" if name in paint_tools else "common"
         jobs.append((f"{folder}/btn_{name}", lambda g=glyph, n=name: round_button(GLYPH_COLOURS[n], g)))
     jobs.append(("common/btn_blank", lambda: round_button(ORANGE)))
     # The save button when a save did not reach the disk: greyed, its tick struck through.

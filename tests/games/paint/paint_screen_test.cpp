@@ -69,7 +69,7 @@ TEST_F(PaintFixture, TapFillsDragAndTwoFingersDoNotTheTapAfterDoes) {
 
 TEST_F(PaintFixture, StampModePlacesUpToTheLimitAndStartsOverAfterRemoval) {
     GamePaint& g = OpenPaint();
-    g.ChangeMode(false);
+    g.ChangeMode(PaintMode::Stamp);
     Step();
     GamePaintCanvas& canvas = *g.drawingCanvas;
     const engine::Vec2 at = ScreenOfPixel(g, kSkyX, kSkyY);
@@ -165,20 +165,20 @@ TEST_F(PaintFixture, PaletteChoosesOnceSendsBytesAndRemembersAcrossModes) {
     pbc.brushes[3]->SetColor();  // the chosen one again: nothing restarts
     EXPECT_EQ(pbc.brushes[3]->animationinstance, tween);
 
-    g.ChangeMode(false);
-    EXPECT_FALSE(g.usingBrush);
+    g.ChangeMode(PaintMode::Stamp);
+    EXPECT_EQ(g.mode, PaintMode::Stamp);
     EXPECT_EQ(pbc.stamps.size(), g.stamps.size());
     EXPECT_EQ(g.selectedStamp, g.stamps[0]);
     pbc.stamps[2]->SetStamp();
     EXPECT_EQ(g.selectedStamp, g.stamps[2]);
     g.paintComponent->SetFillColor({1, 2, 3, 4});
-    g.ChangeMode(true);
-    g.ChangeMode(true);  // counts and scrolls even when nothing changes
+    g.ChangeMode(PaintMode::Fill);
+    g.ChangeMode(PaintMode::Fill);  // counts and scrolls even when nothing changes
     EXPECT_EQ(g.changeModeCount, 3);
     EXPECT_EQ(pbc.lastSelectedColor, 3);
     EXPECT_EQ(g.paintComponent->fillColor(), (engine::Color32{255, 128, 0, 255}));
     EXPECT_FLOAT_EQ(g.rightScrollView->normalizedPosition(), 1);
-    g.ChangeMode(false);
+    g.ChangeMode(PaintMode::Stamp);
     EXPECT_EQ(g.selectedStamp, g.stamps[2]);
 }
 
@@ -214,7 +214,7 @@ TEST_F(PaintFixture, StoredStampsBeyondTheLimitAreDroppedOnLoadFirstPlacedKept) 
     EXPECT_EQ(loaded.back().order, 149);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the stored stamps are 200"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "50 are dropped"));
-    g.ChangeMode(false);
+    g.ChangeMode(PaintMode::Stamp);
     Tap(ScreenOfPixel(g, kBodyX, kBodyY));  // full: no 151st
     EXPECT_EQ(loaded.size(), 150u);
 }
@@ -222,7 +222,7 @@ TEST_F(PaintFixture, StoredStampsBeyondTheLimitAreDroppedOnLoadFirstPlacedKept) 
 TEST_F(PaintFixture, SaveWritesThreeKeysInOneFrameAndResumes) {
     GamePaint& g = OpenPaint(1);
     Tap(ScreenOfPixel(g, kSkyX, kSkyY));
-    g.ChangeMode(false);
+    g.ChangeMode(PaintMode::Stamp);
     Tap(ScreenOfPixel(g, kBodyX, kBodyY));
     const paint::SaveKeys k = paint::SaveKeysFor("amigos", 2);
     g.Save();  // as if pressed in the frame about to run
