@@ -6,6 +6,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/rect_transform.h"
+#include "shell/layout_rules.h"
 
 float GridContentFit::NeededHeight(int count, int columns, float cellHeight, float spacing,
                                    float padding) {
@@ -22,8 +23,11 @@ void GridContentFit::OnLateFrame() {
     for (const auto& c : object().children())
         if (c->activeSelf()) ++count;
     const float step = grid->cellSize.x + grid->spacing.x;
-    const int columns =
+    const int fitting =
         step > 0 ? static_cast<int>(std::floor((rect->rect().width + grid->spacing.x) / step)) : 1;
+    const int columns = layout::BalancedColumns(count, std::clamp(fitting, 1, std::max(count, 1)));
+    grid->constraint = engine::GridLayout::Constraint::FixedColumnCount;
+    grid->constraintCount = columns;
     const float height =
         std::max(viewport->rect().height,
                  NeededHeight(count, columns, grid->cellSize.y, grid->spacing.y, padding));

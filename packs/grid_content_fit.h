@@ -1,6 +1,7 @@
 #pragma once
 // Makes a scroll view's content as tall as the grid on it needs (at least as tall as the
-// view), so every row can be scrolled to and a grid that fits sits centred.
+// view), so every row can be scrolled to and a grid that fits sits centred; its rows are
+// balanced, so no pack waits alone on a last row.
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 

@@ -4,6 +4,7 @@
 
 #include "scenes/demo_steps.h"
 #include "shell/demo_player.h"
+#include "shell/screen_controller.h"
 
 namespace {
 
@@ -48,6 +49,12 @@ void QueueLayoutTour(DemoPlayer& d, const DemoOptions& options) {
         d.WaitForInput().Press(engine::Key::Escape).WaitSeconds(1);
         d.WaitForInput().Press(engine::Key::Escape).WaitSeconds(1);
     }
+    // The rate reminder, opened as it opens by itself on a start when due.
+    d.WaitUntil("home", [] { return OnScreen("Home"); }).WaitForInput();
+    d.Then("open the rate reminder", [](DemoPlayer& p) {
+        if (ScreenController* c = ScreenController::Of(p.runtime())) c->CreatePopup("RatePopup");
+    });
+    d.WaitSeconds(0.5f).WaitForInput().Press(engine::Key::Escape).WaitSeconds(1);
     // The back key on home asks whether to leave.
     d.WaitForInput().Press(engine::Key::Escape).WaitSeconds(1).WaitForInput();
     d.Press(engine::Key::Escape).WaitSeconds(1);

@@ -22,6 +22,12 @@ engine::Vec2 GridSize(int count, int columns, engine::Vec2 cell, engine::Vec2 sp
     return {columns * cell.x + (columns - 1) * spacing.x, rows * cell.y + (rows - 1) * spacing.y};
 }
 
+int BalancedColumns(int count, int columns) {
+    if (count < 1 || columns < 1) return std::max(columns, 1);
+    const int rows = (count + columns - 1) / columns;
+    return (count + rows - 1) / rows;
+}
+
 Columns ChooseColumns(int count, engine::Vec2 cell, engine::Vec2 spacing, engine::Vec2 area,
                       int designedColumns) {
     if (count < 1 || cell.x <= 0 || cell.y <= 0 || area.x <= 0 || area.y <= 0) return {1, 0};
@@ -30,14 +36,14 @@ Columns ChooseColumns(int count, engine::Vec2 cell, engine::Vec2 spacing, engine
             ? std::min(designedColumns, count)
             : std::clamp(int(std::floor((area.x + spacing.x) / (cell.x + spacing.x))), 1, count);
     const engine::Vec2 size = GridSize(count, designed, cell, spacing);
-    if (size.x <= area.x && size.y <= area.y) return {designed, 1};
+    if (size.x <= area.x && size.y <= area.y) return {BalancedColumns(count, designed), 1};
     Columns best{1, 0};
     for (int columns = 1; columns <= count; ++columns) {
         const float s = FitScale(GridSize(count, columns, cell, spacing), area, 1e9f);
         if (s > best.scale * 1.0001f) best = {columns, s};
     }
-    best.scale = std::min(best.scale, 1.0f);
-    return best;
+    // Fewer columns in as many rows are narrower, so they fit at least as well.
+    return {BalancedColumns(count, best.columns), std::min(best.scale, 1.0f)};
 }
 
 }  // namespace layout

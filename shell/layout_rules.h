@@ -15,13 +15,18 @@ float FitScale(engine::Vec2 content, engine::Vec2 area, float largest = 1);
 // The size `count` cells take in rows of `columns`, with `spacing` between them.
 engine::Vec2 GridSize(int count, int columns, engine::Vec2 cell, engine::Vec2 spacing);
 
+// The fewest columns that keep the rows `columns` make for `count` cells: the last row as full as
+// it can be, never one cell alone under a long row (11 in 6 + 5, not 10 + 1).
+int BalancedColumns(int count, int columns);
+
 struct Columns {
     int columns = 1;
     float scale = 1;  // at most 1
 };
 // The columns for `count` cells in an area: the designed columns (0: as many as fit the width
 // at full size) when every row then fits too, so a screen of the designed shape keeps its
-// layout; otherwise the columns that need the least shrinking, and that shrinking.
+// layout; otherwise the columns that need the least shrinking, and that shrinking. Either way
+// the rows are balanced (BalancedColumns).
 Columns ChooseColumns(int count, engine::Vec2 cell, engine::Vec2 spacing, engine::Vec2 area,
                       int designedColumns = 0);
 

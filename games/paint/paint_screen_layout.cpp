@@ -35,10 +35,14 @@ void PaintScreenLayout::Apply() {
 void PaintScreenLayout::Wide(engine::Vec2 screen) {
     const float room = screen.x - sheetLeft - gap - column - edge;
     const float s = std::clamp(std::min(room, screen.y - 2 * edge) / sheetSize, 0.1f, 1.0f);
-    engine::SetPlacement(*sheet, {0, 0.5f}, {0, 0.5f}, {sheetLeft + s * sheetSize / 2, 0},
+    // Width the sheet leaves over (a very wide screen) goes to both sides, so the sheet and its
+    // tools stay together in the middle rather than with an empty band between them.
+    const float spare = std::max(0.0f, room - s * sheetSize) / 2;
+    engine::SetPlacement(*sheet, {0, 0.5f}, {0, 0.5f}, {sheetLeft + spare + s * sheetSize / 2, 0},
                          {sheetSize, sheetSize});
     Scale(*sheet, s);
-    engine::SetPlacement(*tools, {1, 0}, {1, 1}, {-edge - column / 2, 0}, {column, -2 * edge});
+    engine::SetPlacement(*tools, {1, 0}, {1, 1}, {-edge - spare - column / 2, 0},
+                         {column, -2 * edge});
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (buttons[i])
             engine::SetPlacement(*buttons[i], {0.5f, 1}, {0.5f, 1},

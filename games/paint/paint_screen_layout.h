@@ -1,9 +1,9 @@
 #pragma once
 // Places the paint screen's sheet and tools for the screen's shape: on a wide screen the sheet
-// sits left of a full-height tools column; on a tall one the sheet spans the width under the
-// back button and the tools fill the band below it, the buttons left of the palette, which
-// takes as many columns as show every color at once, shrunk to the band where it must. The
-// sheet shrinks where the screen is too small for it.
+// sits left of a full-height tools column, the two together in the middle; on a tall one the sheet
+// spans the width under the back button and the tools fill the band below it, the buttons left of
+// the palette, which takes as many columns as show every color at once, shrunk to the band where it
+// must. The sheet shrinks where the screen is too small for it.
 #include <vector>
 
 #include "engine/core/behaviour.h"

@@ -59,6 +59,10 @@ TEST(LayoutRules, GridsTakeTheirColumnsFromTheAreaAndKeepTheDesignWhereItFits) {
         {"designed", 4, {2611, 1658}, 2, 2, 1},
         // Nine colors in a wide, low band: one row.
         {"band", 9, {4000, 300}, 1, 9, 300.0f / 680},
+        // Three fit across a 4:3 tablet: two rows of two, not three and one alone.
+        {"no lone cell", 4, {2000, 1658}, 0, 2, 1},
+        // Eleven at 21:9, where ten fit across: six and five.
+        {"balanced rows", 11, {6300, 1658}, 0, 6, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -70,6 +74,12 @@ TEST(LayoutRules, GridsTakeTheirColumnsFromTheAreaAndKeepTheDesignWhereItFits) {
         EXPECT_LE(size.y, c.area.y + 0.5f);
     }
     EXPECT_EQ(layout::ChooseColumns(0, card, gap, {100, 100}).scale, 0);
+    const struct {
+        int count, columns, balanced;
+    } rows[] = {{11, 10, 6}, {11, 6, 6}, {12, 5, 4}, {4, 3, 2}, {9, 9, 9}, {7, 1, 1}, {3, 8, 3}};
+    for (const auto& r : rows)
+        EXPECT_EQ(layout::BalancedColumns(r.count, r.columns), r.balanced)
+            << r.count << " in " << r.columns;
     EXPECT_EQ(layout::GridSize(5, 2, {10, 10}, {1, 2}), (Vec2{21, 34}));
 }
 
