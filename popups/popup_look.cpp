@@ -13,6 +13,7 @@
 #include "packs/progress_mark.h"
 #include "shell/behaviour_extended.h"
 #include "shell/button_feedbacks.h"
+#include "shell/title_band.h"
 
 void RoundedCorners::ModifyMesh(engine::UIMesh& mesh) {
     if (mesh.size() < 3) return;
@@ -122,6 +123,9 @@ engine::UIText& ScreenTitle(engine::SceneObject& screen, const std::string& key,
                             float height) {
     engine::UIText& title = Word(screen, "Title", TitlePlace(y, height), key, ui::look::kTitle);
     OneLine(title);
+    auto& band = title.object().AddBehaviour<TitleBand>();
+    band.corner = -TitlePlace(y, height).size.x / 2;
+    band.edge = ui::look::kEdge;
     return title;
 }
 

@@ -66,7 +66,8 @@ ui::Place TitlePlace(float y, float height);
 // Keeps a text on one line, shrinking it rather than wrapping where the language or the
 // screen needs it.
 void OneLine(engine::UIText& text);
-// A screen's title: a dictionary key on one line in the title band.
+// A screen's title: a dictionary key on one line in the title band, which runs on past the free
+// top-right corner where the title would otherwise shrink (TitleBand).
 engine::UIText& ScreenTitle(engine::SceneObject& screen, const std::string& key, float y,
                             float height);
 // Who plays a button's sound, and which one.

@@ -16,6 +16,11 @@ float FitScale(engine::Vec2 content, engine::Vec2 area, float largest) {
     return std::min({largest, area.x / content.x, area.y / content.y});
 }
 
+Insets TitleBand(float width, float needed, float corner, float edge, bool rightCornerFree) {
+    if (!rightCornerFree || needed <= width - 2 * corner) return {corner, corner};
+    return {corner, std::max(edge, width - corner - needed)};
+}
+
 engine::Vec2 GridSize(int count, int columns, engine::Vec2 cell, engine::Vec2 spacing) {
     if (count < 1 || columns < 1) return {0, 0};
     const int rows = (count + columns - 1) / columns;

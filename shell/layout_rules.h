@@ -12,6 +12,17 @@ engine::Vec2 CoverSize(engine::Vec2 area, float aspect);
 // The scale that fits content into the area, at most `largest`; 0 for an empty area.
 float FitScale(engine::Vec2 content, engine::Vec2 area, float largest = 1);
 
+// A band's insets from the left and right sides of its parent.
+struct Insets {
+    float left = 0, right = 0;
+};
+// The band a screen's title takes across a screen `width` wide, keeping `corner` clear of each
+// side for the corner buttons: centred between them while the title (`needed` wide at full size)
+// fits there; otherwise, with the right corner free, it runs from the left button towards the
+// right side, only as far as the title needs, up to `edge` from it: a long word or a narrow
+// screen keeps the title large rather than small and centred.
+Insets TitleBand(float width, float needed, float corner, float edge, bool rightCornerFree);
+
 // The size `count` cells take in rows of `columns`, with `spacing` between them.
 engine::Vec2 GridSize(int count, int columns, engine::Vec2 cell, engine::Vec2 spacing);
 

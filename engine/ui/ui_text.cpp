@@ -89,12 +89,23 @@ void UIText::BuildMesh(UIMesh& mesh, const RectF& rect) {
     builtPixelSize_ = pixelSize;
 }
 
-float UIText::FittedFontSize(Font& font, const std::u32string& text, int pixelSize,
-                             float width) const {
+float UIText::WidestLine(Font& font, const std::u32string& text, int pixelSize) const {
     float widest = 0;
     for (const std::u32string& line : BreakLines(font, text, pixelSize, 0))
         widest = std::max(widest, MeasureLine(font, line, pixelSize));
-    const float needed = widest * fontSize_ / static_cast<float>(pixelSize);
+    return widest * fontSize_ / static_cast<float>(pixelSize);
+}
+
+float UIText::NaturalWidth() const {
+    Font* font = runtime().Service<Font>();
+    const int pixelSize = CurrentPixelSize();
+    if (!font || pixelSize <= 0) return 0;
+    return WidestLine(*font, DecodeUtf8(text_), pixelSize);
+}
+
+float UIText::FittedFontSize(Font& font, const std::u32string& text, int pixelSize,
+                             float width) const {
+    const float needed = WidestLine(font, text, pixelSize);
     if (needed <= width) return fontSize_;
     return std::max(minFontSize_, fontSize_ * width / needed);
 }

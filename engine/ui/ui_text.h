@@ -25,6 +25,9 @@ class UIText : public Graphic {
     // A line too wide even then breaks at this size.
     float minFontSize() const { return minFontSize_; }
     void SetMinFontSize(float size);
+    // The widest line at the full font size in layout units, before any shrinking; 0 without a
+    // font or while the text is not on screen.
+    float NaturalWidth() const;
     // Lines in the last built mesh.
     int lineCount() {
         mesh();
@@ -38,6 +41,7 @@ class UIText : public Graphic {
 
   private:
     int CurrentPixelSize() const;
+    float WidestLine(Font& font, const std::u32string& text, int pixelSize) const;
     float FittedFontSize(Font& font, const std::u32string& text, int pixelSize, float width) const;
 
     std::string text_;

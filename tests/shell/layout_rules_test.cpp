@@ -83,6 +83,28 @@ TEST(LayoutRules, GridsTakeTheirColumnsFromTheAreaAndKeepTheDesignWhereItFits) {
     EXPECT_EQ(layout::GridSize(5, 2, {10, 10}, {1, 2}), (Vec2{21, 34}));
 }
 
+TEST(LayoutRules, ATitleStaysCentredWhereItFitsElseRunsPastTheFreeCorner) {
+    constexpr float kCorner = 300, kEdge = 60;
+    const struct {
+        const char* what;
+        float width, needed;
+        bool rightFree;
+        float left, right;
+    } cases[] = {
+        {"4:3, fits centred", 2731, 1150, true, 300, 300},
+        {"upright, needs a little more", 1152, 700, true, 300, 152},
+        {"9:21, longer than the room", 878, 1150, true, 300, 60},
+        {"both corners taken", 878, 1150, false, 300, 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const layout::Insets band =
+            layout::TitleBand(c.width, c.needed, kCorner, kEdge, c.rightFree);
+        EXPECT_FLOAT_EQ(band.left, c.left);
+        EXPECT_FLOAT_EQ(band.right, c.right);
+    }
+}
+
 TEST(DecorationsInFreeSpace, RectanglesOverlapWhenCloserThanTheClearance) {
     const Vec2 a0{0, 0}, a1{100, 100};
     EXPECT_TRUE(DecorationsInFreeSpace::Overlap(a0, a1, {50, 50}, {60, 60}, 0));

@@ -1,0 +1,23 @@
+#include "shell/title_band.h"
+
+#include <cmath>
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_text.h"
+#include "shell/layout_rules.h"
+
+void TitleBand::Apply() {
+    auto* rect = object().GetBehaviour<engine::RectTransform>();
+    auto* text = object().GetBehaviour<engine::UIText>();
+    if (!rect || !text) return;
+    const engine::RectF parent = rect->parentRect();
+    if (parent.width <= 0) return;
+    const layout::Insets band =
+        layout::TitleBand(parent.width, text->NaturalWidth(), corner, edge, rightCornerFree);
+    const engine::Vec2 position{(band.left - band.right) / 2, rect->anchoredPosition().y};
+    const engine::Vec2 size{-(band.left + band.right), rect->sizeDelta().y};
+    if (std::fabs(position.x - rect->anchoredPosition().x) > 0.5f ||
+        std::fabs(size.x - rect->sizeDelta().x) > 0.5f)
+        engine::SetPlacement(*rect, {0, 1}, {1, 1}, position, size);
+}
