@@ -1,8 +1,8 @@
 // Start-up to the first interactive Home frame, in-process and headless: window, GL context,
 // content and store, the splash scene, the main scene's build and the frames until Home takes
 // input. The splash's fixed delay is left out: frames that end before the main scene is loaded
-// are not timed. The app's singletons hold the first runtime of a process, so each process
-// starts the app once; repeat the program for more samples.
+// are not timed. Each iteration starts the app afresh in the same process (the app's state
+// belongs to its runtime), so one run of the program gives several samples.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -44,6 +44,6 @@ void BM_StartToInteractiveHome(benchmark::State& state) {
     state.counters["splash_frames"] = splashFrames;
     state.counters["frames_after_splash"] = laterFrames;
 }
-BENCHMARK(BM_StartToInteractiveHome)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToInteractiveHome)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

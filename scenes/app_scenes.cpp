@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "scenes/atlas_groups.h"
 #include "scenes/demos.h"
 #include "scenes/layout_tour.h"
 #include "scenes/main_scene.h"
@@ -128,6 +129,7 @@ bool StartApp(engine::Runtime& runtime, const engine::Options& options) {
     }
     AnalyticsController::Of(runtime).logEvents = options.Has("log-events");
     AppPrefs::Of(runtime).CheckVersion();
+    AddAtlasGroups(runtime);
     runtime.scenes().Register(kSplashSceneIndex, "Splash", BuildSplashScene);
     runtime.scenes().Register(kMainSceneIndex, "Main",
                               [](engine::Scene& scene) { BuildMainScene(scene); });

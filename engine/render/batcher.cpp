@@ -92,6 +92,13 @@ bool CoversViewOpaquely(const DrawList& list, const DrawItem& item) {
     return x0 <= -1 && x1 >= 1 && y0 <= -1 && y1 >= 1;
 }
 
+// Through the default material an untextured (white) item draws with any texture: the shader
+// is told per vertex to ignore it (see WhiteFlag). Other materials keep their own texture.
+bool SharesTexture(const Batch& batch, const TexturePtr& texture) {
+    if (batch.texture == texture) return true;
+    return !batch.material && (!texture || !batch.texture);
+}
+
 }  // namespace
 
 TexturePtr ResolveMainTexture(const DrawItem& item) {
@@ -125,9 +132,10 @@ std::vector<Batch> BuildBatches(const DrawList& list) {
         Batch* join = nullptr;
         for (std::size_t b = batches.size(); b-- > 0;) {
             Batch& candidate = batches[b];
-            if (candidate.material == material && candidate.texture == texture &&
-                SameClip(candidate.clip, item.clip)) {
+            if (candidate.material == material && SameClip(candidate.clip, item.clip) &&
+                SharesTexture(candidate, texture)) {
                 join = &candidate;
+                if (!join->texture) join->texture = texture;
                 break;
             }
             if (Overlaps(candidate, bounds)) break;

@@ -1,8 +1,9 @@
 #pragma once
 // Groups a draw list into batches: visible items that share material (pointer), texture and
-// clip become one draw call. An item may join an earlier batch of its kind when it overlaps
-// nothing drawn in between (drawing order only matters where things overlap), so a grid of
-// icons, badges and labels draws in one call per kind rather than one per cell. Items that
+// clip become one draw call; through the default material, untextured items join a batch of
+// any texture, drawn white through a per-vertex flag. An item may join an earlier batch of its kind
+// when it overlaps nothing drawn in between (drawing order only matters where things overlap), so a
+// grid of icons, badges and labels draws in one call per kind rather than one per cell. Items that
 // cannot show are left out: those wholly transparent, and those under an opaque item that
 // covers the whole view. Shared by every backend so counts agree.
 #include <optional>

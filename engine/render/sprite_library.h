@@ -1,12 +1,17 @@
 #pragma once
 // Sprite resources loaded by path from the content folder and kept until nothing else holds
-// them and ReleaseUnused runs (screens ask for that after they leave).
+// them and ReleaseUnused runs (screens ask for that after they leave). Pictures of an atlas
+// group are packed onto shared pages the first time one of them is asked for, so the UI drawn
+// from them batches into few draw calls; a sprite of a page shows its part of it.
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/asset_releaser.h"
+#include "engine/render/atlas_packing.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/resources.h"
 
@@ -26,9 +31,28 @@ class SpriteLibrary : public AssetReleaser {
     void ReleaseUnused() override;
     std::size_t cachedCount() const { return cache_.size(); }
 
+    // Packs these pictures together from now on. Only pictures drawn as sprites belong in a
+    // group (not those a material samples whole or the code reads); one with a side over
+    // kAtlasLargest pixels keeps a texture of its own, as does one already loaded or grouped.
+    void AddAtlasGroup(const std::vector<std::string>& paths);
+    static constexpr int kAtlasLargest = 512;
+    static constexpr int kAtlasPageSide = 2048;
+
   private:
+    struct AtlasGroup {
+        std::vector<std::string> paths;
+        std::vector<RectF> rects;  // per path; empty width: not on a page
+        std::vector<int> pageOf;   // -1: loaded on its own
+        std::vector<AtlasSize> pageSizes;
+        std::vector<std::weak_ptr<Texture>> pages;
+    };
     TexturePtr LoadTexture(std::string_view path);
+    SpritePtr LoadFromAtlas(AtlasGroup& group, std::size_t index);
+    TexturePtr MakePage(AtlasGroup& group, int page);
+    void PackGroup(AtlasGroup& group);
     const Resources& resources_;
+    std::vector<std::unique_ptr<AtlasGroup>> groups_;
+    std::map<std::string, std::pair<AtlasGroup*, std::size_t>, std::less<>> grouped_;
     std::map<std::string, SpritePtr, std::less<>> cache_;
     std::map<std::string, TexturePtr, std::less<>> textures_;
     std::set<std::string, std::less<>> failed_;  // paths with no usable picture

@@ -5,6 +5,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "engine/core/log.h"
@@ -188,6 +189,23 @@ Result<Image> LoadPngFile(const std::filesystem::path& file) {
     auto image = DecodePng(*bytes);
     if (!image) return Result<Image>::Fail(file.string() + ": " + image.error());
     return image;
+}
+
+std::optional<std::pair<int, int>> ReadPngSize(const std::filesystem::path& file) {
+    // Signature, then the IHDR chunk: length, type, width and height, big-endian.
+    std::ifstream in(file, std::ios::binary);
+    std::uint8_t head[24] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    if (png_sig_cmp(head, 0, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return std::nullopt;
+    auto be = [&head](int at) {
+        return (std::uint32_t(head[at]) << 24) | (std::uint32_t(head[at + 1]) << 16) |
+               (std::uint32_t(head[at + 2]) << 8) | std::uint32_t(head[at + 3]);
+    };
+    const std::uint32_t w = be(16), h = be(20);
+    if (w == 0 || h == 0 || w > std::uint32_t(kMaxPngDimension) ||
+        h > std::uint32_t(kMaxPngDimension))
+        return std::nullopt;
+    return std::pair<int, int>{int(w), int(h)};
 }
 
 bool SavePngFile(const std::filesystem::path& file, const Image& image) {

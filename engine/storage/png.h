@@ -3,7 +3,9 @@
 // Files hold the picture upright, so both directions flip the row order.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/result.h"
@@ -26,6 +28,9 @@ Result<std::vector<std::uint8_t>> EncodePng(const Image& image);
 
 // Reads and decodes a file; a missing file is a failure like any other.
 Result<Image> LoadPngFile(const std::filesystem::path& file);
+
+// Width and height from the file's header, without decoding; none for anything not a PNG.
+std::optional<std::pair<int, int>> ReadPngSize(const std::filesystem::path& file);
 
 // Encodes and replaces the file atomically; logs and returns false on failure.
 bool SavePngFile(const std::filesystem::path& file, const Image& image);

@@ -1,5 +1,6 @@
 #include "engine/storage/resources.h"
 
+#include <algorithm>
 #include <array>
 #include <system_error>
 
@@ -37,6 +38,23 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view name,
 
 bool Resources::Exists(std::string_view name, std::span<const std::string_view> extensions) const {
     return Find(name, extensions).has_value();
+}
+
+std::vector<std::string> Resources::List(std::string_view folder,
+                                         std::string_view extension) const {
+    std::vector<std::string> names;
+    if (!CheckName(folder) || extension.empty() || !ValidExtension(extension)) return names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(root_ / std::string(folder), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& file = it->path();
+        std::error_code kind;
+        if (file.extension() != extension || !it->is_regular_file(kind)) continue;
+        const std::string name = std::string(folder) + "/" + file.stem().string();
+        if (IsValidResourceName(name)) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::optional<std::filesystem::path> Resources::Find(

@@ -27,6 +27,8 @@ class Resources {
     std::optional<std::filesystem::path> Resolve(std::string_view name,
                                                  std::string_view extension) const;
     bool Exists(std::string_view name, std::span<const std::string_view> extensions) const;
+    // The resources directly in `folder` with that extension (".png"), named as above, sorted.
+    std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
 
     // Text resources (the dictionary, lists) larger than this are refused, logged.
     static constexpr std::uintmax_t kMaxTextBytes = 16 * 1024 * 1024;

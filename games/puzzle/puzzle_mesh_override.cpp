@@ -1,5 +1,6 @@
 #include "games/puzzle/puzzle_mesh_override.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/scene_object.h"
@@ -65,7 +66,13 @@ engine::UIMesh PuzzleSideMesh(const engine::UIMesh& plain, engine::RectF uvRect,
     const engine::Vec3 c = (s[0].position + s[2].position) * 0.5f;
     const Table& t = PuzzleMeshOverride::TableFor(side);
     const engine::Color32 color = engine::ToColor32({positive ? 1.0f : 0.0f, border, 0, 1});
+    // The sprite's rectangle of its texture (it may share an atlas page), for the shader's turn.
+    engine::Vec4 cell{s[0].uv0.x, s[0].uv0.y, s[0].uv0.x, s[0].uv0.y};
+    for (const engine::UIVertex& v : s)
+        cell = {std::min(cell.x, v.uv0.x), std::min(cell.y, v.uv0.y), std::max(cell.z, v.uv0.x),
+                std::max(cell.w, v.uv0.y)};
     for (int i = 0; i < 6; ++i) {
+        s[i].uv2 = cell;
         s[i].uv1 = {uvRect.x - uvRect.width / 2 + 2 * t[i].x * uvRect.width,
                     uvRect.y - uvRect.height / 2 + 2 * t[i].y * uvRect.height, 0, 0};
         s[i].color = color;

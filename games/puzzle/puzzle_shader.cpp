@@ -12,13 +12,17 @@ attribute vec3 a_position;
 attribute vec4 a_color;
 attribute vec4 a_uv0;
 attribute vec4 a_uv1;
+attribute vec4 a_uv2;
 uniform mat4 u_viewProjection;
 varying vec4 v_color;
 varying vec2 v_side;
+varying vec2 v_turn;
 varying vec2 v_picture;
 void main() {
     v_color = a_color;
     v_side = a_uv0.xy;
+    // The sprite's rectangle of its texture (uv2), corner to corner, for a half turn within it.
+    v_turn = a_uv2.xy + a_uv2.zw;
     v_picture = a_uv1.xy;
     gl_Position = u_viewProjection * vec4(a_position, 1.0);
 }
@@ -39,10 +43,11 @@ uniform sampler2D _PuzzleTex;
 uniform vec4 _PuzzleTexRect;
 varying vec4 v_color;
 varying vec2 v_side;
+varying vec2 v_turn;
 varying vec2 v_picture;
 void main() {
     bool tab = v_color.r > 0.5;
-    vec4 side = texture2D(u_mainTex, tab ? v_side : vec2(1.0) - v_side);
+    vec4 side = texture2D(u_mainTex, tab ? v_side : v_turn - v_side);
     float cover = tab ? side.r : 1.0 - side.r;
     float outlined = step(0.001, v_color.g);
     cover = mix(step(0.5, cover), cover, outlined);

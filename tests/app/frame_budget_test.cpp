@@ -1,8 +1,11 @@
 // The countable efficiency budgets of the real app, played headless through the real input
 // path: a screen with nothing moving renders no frames at all, while Home, whose snow never
-// stops, renders each one. (Texture memory: engine/render/texture_memory_test.cpp.)
+// stops, renders each one; every screen the demos visit draws in at most 20 calls.
+// (Texture memory: engine/render/texture_memory_test.cpp.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "run_helpers.h"
 #include "scenes/app_scenes.h"
 #include "shell/demo_player.h"
+#include "shell/screen_controller.h"
 
 namespace {
 
@@ -64,5 +68,64 @@ TEST(FrameBudget, AStillScreenRendersNothingAndSnowRendersEveryFrame) {
     for (const Case& c : {Case{"MemoryOptions", 0}, Case{"Home", kCounted}})
         EXPECT_EQ(FramesRenderedWhileHeld(c.screen), c.rendered) << c.screen;
 }
+
+// The most draw calls of a rendered frame on each screen the demo visits, while the screen
+// takes input with no popup over it.
+std::map<std::string, int> DrawCallsPerScreen(const std::string& demo) {
+    TempDir data("pp-draw-calls");
+    std::vector<std::string> args = {"playpacks", "--headless", "--width",    "1024",
+                                     "--height",  "768",        "--lang",     "en",
+                                     "--demo",    demo,         "--data-dir", data.str()};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    std::map<std::string, int> most;
+    long drawnBefore = 0;
+    engine::AppConfig config;
+    config.contentDirs = {PLAYPACKS_CONTENT_DIR};
+    config.options = AppOptionSpecs();
+    config.start = StartApp;
+    config.afterFrame = [&](engine::Runtime& runtime) {
+        const auto* renderer = runtime.Service<engine::Renderer>();
+        const long drawn = renderer->screenFramesDrawn();
+        const auto* dispatcher = engine::InputDispatcher::Current(runtime);
+        if (drawn > drawnBefore && dispatcher && dispatcher->enabled() &&
+            ScreenController::ActivePopups(runtime).empty()) {
+            int& calls = most[DemoPlayer::CurrentScreenName()];
+            calls = std::max(calls, renderer->drawCallsLastFrame());
+        }
+        drawnBefore = drawn;
+        return AfterAppFrame(runtime);
+    };
+    const int status = engine::RunApp(static_cast<int>(argv.size()), argv.data(), config);
+    if (status != 0) return {};
+    return most;
+}
+
+struct DemoScreens {
+    const char* demo;
+    std::vector<std::string> screens;  // each must be seen, so the check cannot pass empty
+};
+
+class DrawCalls : public ::testing::TestWithParam<DemoScreens> {};
+
+TEST_P(DrawCalls, EveryScreenTheDemoVisitsDrawsInAtMostTwentyCalls) {
+    constexpr int kMostCalls = 20;
+    const DemoScreens& c = GetParam();
+    const std::map<std::string, int> most = DrawCallsPerScreen(c.demo);
+    for (const std::string& screen : c.screens)
+        EXPECT_TRUE(most.count(screen)) << c.demo << " never showed " << screen;
+    for (const auto& [screen, calls] : most)
+        EXPECT_LE(calls, kMostCalls) << c.demo << ": " << screen;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Demos, DrawCalls,
+    ::testing::Values(
+        DemoScreens{"puzzle", {"Home", "GameSelect", "PuzzleOptions", "Puzzle", "PuzzleEnd"}},
+        DemoScreens{"paint", {"Home", "GameSelect", "PaintOptions", "GamePaint"}},
+        DemoScreens{"memory", {"Home", "GameSelect", "MemoryOptions", "Memory", "MemoryEnd"}},
+        DemoScreens{"differences",
+                    {"Home", "GameSelect", "DifferencesOptions", "Differences", "DifferencesEnd"}}),
+    [](const ::testing::TestParamInfo<DemoScreens>& info) { return std::string(info.param.demo); });
 
 }  // namespace

@@ -138,12 +138,20 @@ void GlRenderer::Render(const DrawList& list, int width, int height) {
 void GlRenderer::StreamVertices(const DrawList& list, const std::vector<Batch>& batches) {
     // Items of a batch need not be adjacent in the list (skipped layers), so gather them.
     staging_.clear();
-    for (const Batch& b : batches)
+    const GlShaderProgram* plain = shaders_.Find(kDefaultShader);
+    for (const Batch& b : batches) {
+        const bool flagged = ProgramFor(b.material) == plain;
         for (std::size_t i : b.items) {
             const DrawItem& item = list.items()[i];
             const auto begin = list.vertices().begin() + item.firstVertex;
+            const std::size_t at = staging_.size();
             staging_.insert(staging_.end(), begin, begin + item.vertexCount);
+            if (!flagged) continue;
+            // The default shader's white flag: set for an item without a texture of its own.
+            const float white = ResolveMainTexture(item) ? 0.0f : 1.0f;
+            for (std::size_t v = at; v < staging_.size(); ++v) staging_[v].uv0.z = white;
         }
+    }
     const std::size_t bytes = staging_.size() * sizeof(UIVertex);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
     if (bytes > vertexCapacity_) vertexCapacity_ = std::max(bytes, vertexCapacity_ * 2);

@@ -12,10 +12,10 @@ attribute vec4 a_color;
 attribute vec4 a_uv0;
 uniform mat4 u_viewProjection;
 varying vec4 v_color;
-varying vec2 v_uv;
+varying vec3 v_uv;
 void main() {
     v_color = a_color;
-    v_uv = a_uv0.xy;
+    v_uv = a_uv0.xyz;
     gl_Position = u_viewProjection * vec4(a_position, 1.0);
 }
 )";
@@ -24,9 +24,10 @@ const char* const kDefaultFragmentShader = R"(
 precision mediump float;
 uniform sampler2D u_mainTex;
 varying vec4 v_color;
-varying vec2 v_uv;
+varying vec3 v_uv;  // z: 1 for an untextured item batched with textured ones
 void main() {
-    gl_FragColor = texture2D(u_mainTex, v_uv) * v_color;
+    vec4 texel = mix(texture2D(u_mainTex, v_uv.xy), vec4(1.0), step(0.5, v_uv.z));
+    gl_FragColor = texel * v_color;
 }
 )";
 

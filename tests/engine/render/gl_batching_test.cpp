@@ -60,6 +60,23 @@ std::vector<BatchCase> Cases() {
              quads(l, 100, [&](int i) { return Pick{i < 50 ? a : b, nullptr, {}}; });
          },
          2},
+        {"untextured items join a textured run of the default material",
+         [=](DrawList& l) {
+             quads(l, 100, [&](int i) { return Pick{i % 2 ? a : nullptr, nullptr, {}}; });
+         },
+         1},
+        {"untextured items start a run that a texture then takes",
+         [=](DrawList& l) {
+             quads(l, 10, [&](int i) { return Pick{i < 5 ? nullptr : b, nullptr, {}}; });
+         },
+         1},
+        {"an untextured item keeps apart from another material's run",
+         [=](DrawList& l) {
+             quads(l, 10, [&](int i) {
+                 return Pick{i % 2 ? a : nullptr, i % 2 ? m2 : nullptr, {}};
+             });
+         },
+         2},
         {"alternating materials apart",
          [=](DrawList& l) { quads(l, 10, [&](int i) {
                                 return Pick{a, i % 2 ? m1 : m2, {}};
@@ -133,6 +150,19 @@ TEST_F(GlTest, BatchingAcrossItemsLooksTheSameAsDrawingInOrder) {
     EXPECT_TRUE(Near(PixelAt(image, 12, 25), {255, 0, 0, 255}));  // drawn last, on top
 }
 
+TEST_F(GlTest, UntexturedItemsInATexturedRunDrawInTheirOwnColour) {
+    auto red = Texture::Create(1, 1);
+    red->SetPixel(0, 0, {255, 0, 0, 255});
+    AddQuad(list, 0, 0, 10, 10, {255, 255, 255, 255}, red);
+    AddQuad(list, 20, 0, 30, 10, {0, 0, 255, 255}, nullptr);
+    AddQuad(list, 40, 0, 50, 10, {255, 255, 255, 128}, red);
+    const Image image = DrawAndRead();
+    EXPECT_EQ(renderer->drawCallsLastFrame(), 1);
+    EXPECT_TRUE(Near(PixelAt(image, 5, 5), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(image, 25, 5), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(PixelAt(image, 45, 5), {128, 0, 0, 255}));  // half over the black clear
+}
+
 TEST_F(GlTest, WhatAnOpaqueFullViewItemHidesIsNotDrawn) {
     auto opaque = Texture::Create(2, 2), seeThrough = Texture::Create(2, 2),
          seeThroughCover = Texture::Create(2, 2);
@@ -148,13 +178,15 @@ TEST_F(GlTest, WhatAnOpaqueFullViewItemHidesIsNotDrawn) {
         Color32 tint;
         int drawCalls;
     };
+    // The untextured quads join the textured batch before them: the two quads under the cover
+    // are one call, the cover and the quad over it another.
     const Case cases[] = {
-        {"an opaque cover hides the quads under it", opaque, {255, 255, 255, 255}, 2},
+        {"an opaque cover hides the quads under it", opaque, {255, 255, 255, 255}, 1},
         {"a texture with see-through pixels hides nothing",
          seeThroughCover,
          {255, 255, 255, 255},
-         4},
-        {"a see-through tint hides nothing", opaque, {255, 255, 255, 200}, 4},
+         2},
+        {"a see-through tint hides nothing", opaque, {255, 255, 255, 200}, 2},
     };
     for (const Case& c : cases) {
         DrawList l;

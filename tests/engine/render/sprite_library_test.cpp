@@ -32,6 +32,13 @@ class SpriteLibraryTest : public ::testing::Test {
     }
     ~SpriteLibraryTest() override { fs::remove_all(root_); }
 
+    void Write(const char* name, int w, int h, Rgba color) {
+        Image image = MakeImage(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) SetPixel(image, x, y, color);
+        ASSERT_TRUE(SavePngFile(root_ / name, image));
+    }
+
     fs::path root_;
 };
 
@@ -59,6 +66,54 @@ TEST_F(SpriteLibraryTest, EachBadPictureIsLoggedOnceHoweverOftenItIsAskedFor) {
             EXPECT_TRUE(log.Contains(LogLevel::Warning, c.logged)) << c.path;
         }
     }
+}
+
+TEST_F(SpriteLibraryTest, AnAtlasGroupSharesOnePageAndKeepsLargeOrBadPicturesApart) {
+    Write("red.png", 2, 2, {255, 0, 0, 255});
+    Write("green.png", 3, 1, {0, 255, 0, 255});
+    Write("wide.png", SpriteLibrary::kAtlasLargest + 1, 1, {0, 0, 255, 255});
+    Resources resources(root_);
+    SpriteLibrary library(resources);
+    LogCapture log;
+    library.AddAtlasGroup({"red", "green", "wide", "cut", "missing"});
+    SpritePtr red = library.Load("red"), green = library.Load("green");
+    ASSERT_TRUE(red && green);
+    EXPECT_EQ(red->texture(), green->texture());
+    EXPECT_EQ(red->name(), "red");
+    EXPECT_EQ(red->size(), (Vec2{2, 2}));
+    EXPECT_EQ(green->size(), (Vec2{3, 1}));
+    const SpritePtr wide = library.Load("wide");
+    ASSERT_TRUE(wide);
+    EXPECT_NE(wide->texture(), red->texture());
+    EXPECT_EQ(wide->texture()->width(), SpriteLibrary::kAtlasLargest + 1);
+    EXPECT_EQ(library.Load("cut"), nullptr);
+    EXPECT_EQ(library.Load("missing"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+
+    // The page gives up its pixels once on the GPU and gets them back from the files on a read.
+    TexturePtr page = red->texture();
+    page->OnUploaded();
+    EXPECT_TRUE(page->pixelsDropped());
+    auto at = [&page](const SpritePtr& s) {
+        return page->GetPixel(int(s->rect().x + s->rect().width - 1), int(s->rect().y));
+    };
+    EXPECT_EQ(at(red), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(at(green), (Color32{0, 255, 0, 255}));
+
+    // Once no sprite of the page is held it goes; asked again, the group is packed anew.
+    const std::weak_ptr<Texture> old = page;
+    const RectF where = red->rect();
+    library.ReleaseUnused();
+    EXPECT_FALSE(old.expired()) << "sprites still held keep their page";
+    red.reset();
+    green.reset();
+    library.ReleaseUnused();
+    page.reset();
+    EXPECT_TRUE(old.expired());
+    const SpritePtr again = library.Load("red");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->rect(), where);
+    EXPECT_EQ(again->texture()->GetPixel(int(where.x), int(where.y)), (Color32{255, 0, 0, 255}));
 }
 
 }  // namespace

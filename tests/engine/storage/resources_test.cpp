@@ -34,6 +34,18 @@ class ResourcesTest : public ::testing::Test {
     Resources resources{content};
 };
 
+TEST_F(ResourcesTest, AFolderListsItsOwnFilesOfOneExtensionInOrder) {
+    WriteFile(content / "packs/natal/sub/deeper.png", "a folder's folder is not listed");
+    const std::vector<std::string> pictures = {"packs/natal/broken", "packs/natal/game_puzzle_1"};
+    EXPECT_EQ(resources.List("packs/natal", ".png"), pictures);
+    EXPECT_EQ(resources.List("sounds", ".ogg"), std::vector<std::string>{"sounds/ui_click_1"});
+    EXPECT_TRUE(resources.List("sounds", ".png").empty());
+    EXPECT_TRUE(resources.List("no_such_folder", ".png").empty());
+    LogCapture log;
+    EXPECT_TRUE(resources.List("../content", ".csv").empty()) << "outside the content folder";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "invalid resource name"));
+}
+
 TEST_F(ResourcesTest, TextTriesCsvThenTxtThenJsonThenNoExtension) {
     EXPECT_EQ(resources.LoadText("strings"), "key,en\nhello,Hello\n");  // byte order mark gone
     EXPECT_EQ(resources.LoadText("disabled_packs"), "natal\n");
