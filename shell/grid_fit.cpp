@@ -1,5 +1,6 @@
 #include "shell/grid_fit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/scene_object.h"
@@ -29,11 +30,16 @@ void GridFit::Apply() {
     const layout::Columns choice =
         layout::ChooseColumns(count, grid->cellSize, grid->spacing, area, designedColumns_);
     if (choice.scale <= 0) return;
+    const engine::Vec2 size =
+        layout::GridSize(count, choice.columns, grid->cellSize, grid->spacing);
+    const float scale = choice.scale < 1
+                            ? choice.scale
+                            : std::max(1.0f, layout::FitScale(size, area * (1 - spare), largest));
     grid->constraint = engine::GridLayout::Constraint::FixedColumnCount;
     grid->constraintCount = choice.columns;
     engine::SetPlacement(*rect, {0.5f, 0.5f}, {0.5f, 0.5f},
                          {(margin0_.x - margin1_.x) / 2, (margin0_.y - margin1_.y) / 2},
-                         area / choice.scale);
-    if (std::fabs(object().localScale().x - choice.scale) > 1e-4f)
-        object().SetLocalScale({choice.scale, choice.scale, 1});
+                         area / scale);
+    if (std::fabs(object().localScale().x - scale) > 1e-4f)
+        object().SetLocalScale({scale, scale, 1});
 }

@@ -2,12 +2,17 @@
 // Fits a grid of choices (pictures, layouts) into the free area its rectangle was given by its
 // template (stretched over the parent, less margins): takes its columns from the area's shape
 // and scales the whole grid down where even those do not fit (layout::ChooseColumns), so no
-// choice is cut off or overlaps the title. A layout that fits as designed stays as designed.
+// choice is cut off or overlaps the title. A layout that fits as designed keeps its columns; with
+// `largest` above 1 it grows, up to that, where the area has room to spare around it (a wide
+// screen's few small choices), never up to the area's edges.
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 
 class GridFit : public engine::Behaviour {
   public:
+    float largest = 1;
+    float spare = 0.15f;  // of the area, kept around a grown grid
+
   protected:
     void OnCreate() override { Apply(); }
     void OnLateFrame() override { Apply(); }

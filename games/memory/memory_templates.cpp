@@ -163,7 +163,8 @@ engine::TemplateRef MemoryOptionsTemplate() {
         grid.cellSize = {560, 680};
         grid.spacing = {70, 60};
         grid.childAlignment = engine::TextAnchor::MiddleCenter;
-        grid.object().AddBehaviour<GridFit>();
+        // Four small pictures: on a very wide screen they grow into the room around them.
+        grid.object().AddBehaviour<GridFit>().largest = 1.4f;
         const auto& setups = MemorySetups();
         for (int i = 0; i < static_cast<int>(setups.size()); ++i)
             LayoutButton(layouts, screen, i, setups[static_cast<std::size_t>(i)]);
