@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "games/puzzle/puzzle_rules.h"
 #include "scenes/atlas_groups.h"
 #include "scenes/demos.h"
 #include "scenes/layout_tour.h"
@@ -26,6 +27,7 @@ std::vector<engine::OptionSpec> AppOptionSpecs() {
         {"pack", "ID", "with --demo: the pack to play (default natal)"},
         {"picture", "N", "with --demo: the picture to play, from 1"},
         {"layout", "N", "with --demo memory: the board layout, from 1"},
+        {"pieces", "N", "with --demo puzzle: choose 4, 6, 12 or 20 pieces on the options screen"},
         {"monkey", "EVENTS", "send that many random inputs (use --seed); fail on errors or stalls"},
         {"check-layout", "",
          "visit every screen and popup at the window's size and report what does not fit"},
@@ -45,6 +47,13 @@ std::optional<long> WholeNumber(const std::string& text, long min, long max) {
     if (ec != std::errc() || end != text.data() + text.size() || v < min || v > max)
         return std::nullopt;
     return v;
+}
+
+// One of the puzzle's piece counts, as offered on its options screen.
+std::optional<int> PiecesOption(const std::string& text) {
+    const std::optional<long> n = WholeNumber(text, 1, kMaxIndex);
+    if (!n || !puzzle::PieceCountOf(static_cast<int>(*n))) return std::nullopt;
+    return static_cast<int>(*n);
 }
 
 std::string NeedsNumber(const engine::Options& options, const std::string& name, long max) {
@@ -67,6 +76,7 @@ void StartDemo(engine::Runtime& runtime, const engine::Options& options) {
         demo.picture = static_cast<int>(*WholeNumber(options.Get("picture"), 1, kMaxIndex));
     if (options.Has("layout"))
         demo.layout = static_cast<int>(*WholeNumber(options.Get("layout"), 1, kMaxIndex));
+    if (options.Has("pieces")) demo.pieces = *PiecesOption(options.Get("pieces"));
     auto& player = runtime.scenes().persistentScene().CreateRoot("Demo").AddBehaviour<DemoPlayer>();
     FindDemo(options.Get("demo"))->script(player, demo);
 }
@@ -116,6 +126,12 @@ std::string ValidateAppOptions(const engine::Options& options) {
     for (const char* name : {"picture", "layout"})
         if (options.Has(name) && !WholeNumber(options.Get(name), 1, kMaxIndex))
             return NeedsNumber(options, name, kMaxIndex);
+    if (options.Has("pieces") && !PiecesOption(options.Get("pieces"))) {
+        std::string counts;
+        for (puzzle::PieceCount c : puzzle::kPieceCounts)
+            counts += (counts.empty() ? "" : ", ") + std::to_string(puzzle::PiecesIn(c));
+        return "--pieces needs one of " + counts + ", not \"" + options.Get("pieces") + "\"";
+    }
     if (options.Has("monkey") && !WholeNumber(options.Get("monkey"), 1, kMaxMonkeyEvents))
         return NeedsNumber(options, "monkey", kMaxMonkeyEvents);
     return "";

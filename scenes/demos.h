@@ -11,6 +11,7 @@ struct DemoOptions {
     std::string pack = "natal";  // --pack ID
     int picture = 1;             // --picture N, from 1
     int layout = 1;              // --layout N, from 1
+    int pieces = 0;              // --pieces N (4, 6, 12, 20); 0 plays the size last chosen
 };
 
 using DemoScript = std::function<void(DemoPlayer&, const DemoOptions&)>;

@@ -6,7 +6,6 @@
 #include "engine/core/scene_object.h"
 #include "games/puzzle/game_puzzle.h"
 #include "games/puzzle/game_puzzle_piece.h"
-#include "games/puzzle/puzzle_rules.h"
 #include "scenes/demo_steps.h"
 #include "shell/demo_player.h"
 
@@ -64,6 +63,11 @@ void DragPiece(DemoPlayer& d, int k, int retriesLeft) {
 void Script(DemoPlayer& d, const DemoOptions& o) {
     const std::string picture = std::to_string(o.picture);
     QueueOpenGame(d, o.pack, "puzzle", "PuzzleOptions");
+    if (o.pieces > 0) {
+        const std::string size = "Sizes/Pieces_" + std::to_string(o.pieces) + "/Button";
+        d.Tap(std::to_string(o.pieces) + " pieces",
+              [size] { return DemoPlayer::FindInScreen(size); });
+    }
     d.Tap("picture " + picture, [picture] {
         return DemoPlayer::FindInScreen("Pictures/Choice_" + picture + "/Picture");
     });
@@ -71,7 +75,12 @@ void Script(DemoPlayer& d, const DemoOptions& o) {
     // The pieces fly out between 0.6 s and 1.8 s after the board opens.
     d.WaitSeconds(1.6f);
     // Bottom row first, left to right, as a child builds from the ground up.
-    for (int k = 0; k < puzzle::kPieces; ++k) DragPiece(d, k, kRetries);
+    d.Then("every piece", [](DemoPlayer& p) {
+        const GamePuzzle* board = Board();
+        const int n = board ? static_cast<int>(board->pieces.size()) : 0;
+        if (n == 0) p.Fail("the board has no pieces");
+        for (int k = 0; k < n; ++k) DragPiece(p, k, kRetries);
+    });
     d.WaitUntil("end screen", [] { return OnScreen("PuzzleEnd"); }).WaitForInput();
     d.WaitSeconds(1).Finish();
 }

@@ -14,6 +14,7 @@
 #include "games/puzzle/puzzle_mesh_override.h"
 #include "games/puzzle/puzzle_rules.h"
 #include "games/puzzle/puzzle_shader.h"
+#include "games/puzzle/puzzle_size_choice.h"
 #include "packs/pack_asset_manager.h"
 #include "packs/progress.h"
 #include "shell/analytics_controller.h"
@@ -45,11 +46,19 @@ void GamePuzzle::MakeMatchReference(PuzzleMeshOverride& a, PuzzleMeshOverride& b
 }
 
 void GamePuzzle::FixMatchReferences() {
-    for (const puzzle::EdgePair& pair : puzzle::EdgePairs()) {
+    // Before Init has laid them there is nothing to join.
+    if (pieces.empty()) return;
+    if (static_cast<int>(pieces.size()) != grid_.pieces()) {
+        engine::LogError("GamePuzzle: a board of " + std::to_string(grid_.columns) + " by " +
+                         std::to_string(grid_.rows) + " needs " + std::to_string(grid_.pieces()) +
+                         " pieces, not " + std::to_string(pieces.size()) + ".");
+        return;
+    }
+    for (const puzzle::EdgePair& pair : puzzle::EdgePairs(grid_)) {
         PuzzleMeshOverride* a = Edge(pair.a.piece, pair.a.side);
         PuzzleMeshOverride* b = Edge(pair.b.piece, pair.b.side);
         if (!a || !b) {
-            engine::LogError("GamePuzzle: the board needs twelve pieces with four sides each.");
+            engine::LogError("GamePuzzle: every piece needs its four sides.");
             return;
         }
         MakeMatchReference(*a, *b);
@@ -83,6 +92,9 @@ void GamePuzzle::Init(ScreenController* owner) {
     BasicScreen::Init(owner);
     if (endParticle) endParticle->Stop();
     selectedImage_ = args.picture + 1;
+    grid_ =
+        puzzle::GridFor(RememberedPieceCount(runtime(), PackAssetManager::CurrentPack(runtime())));
+    if (pieces.empty() && layPieces) layPieces(*this, grid_);
     ShowPicture();
     FixMatchReferences();
     RandomizeVariants();

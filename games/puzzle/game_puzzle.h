@@ -1,13 +1,16 @@
 #pragma once
-// The puzzle screen: cuts the chosen picture of the pack into twelve pieces (four by three),
-// pairs the edges of neighbours, picks their tab shapes, scatters the pieces to the sides and,
-// when the last one is in, slides the board to the middle and leaves for the end screen.
+// The puzzle screen: cuts the chosen picture of the pack into the number of pieces last chosen
+// for the pack (twelve, four by three, unless chosen otherwise), pairs the edges of neighbours,
+// picks their tab shapes, scatters the pieces to the sides and, when the last one is in,
+// slides the board to the middle and leaves for the end screen.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/handle.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "games/puzzle/puzzle_rules.h"
 #include "shell/basic_screen.h"
 
 namespace engine {
@@ -27,7 +30,10 @@ class GamePuzzle : public BasicScreen {
     engine::Handle<engine::RectTransform> startingArea;
     engine::Handle<engine::Button> btnBack;
     engine::Handle<engine::UIImage> bg;
-    std::vector<engine::Handle<GamePuzzlePiece>> pieces;
+    std::vector<engine::Handle<GamePuzzlePiece>> pieces;  // in grid order
+    // Template data: lays a grid's pieces on the board at their places and adds them to
+    // `pieces`. Init calls it once, when it knows the count.
+    std::function<void(GamePuzzle&, puzzle::Grid)> layPieces;
     float border = 1;  // not read by the running game
     float acceptRange = 100;
     engine::SpritePtr pieceBorder;
@@ -44,6 +50,7 @@ class GamePuzzle : public BasicScreen {
     void RandomizeVariants();
 
     int selectedImage() const { return selectedImage_; }
+    puzzle::Grid grid() const { return grid_; }
 
   protected:
     void OnCreated() override;
@@ -59,4 +66,5 @@ class GamePuzzle : public BasicScreen {
 
     engine::TexturePtr previousTexture;
     int selectedImage_ = 0;
+    puzzle::Grid grid_ = puzzle::GridFor(puzzle::kDefaultPieceCount);
 };

@@ -17,8 +17,6 @@
 namespace {
 
 const engine::Vec3 kFullSize{1, 1, 1};
-const engine::Vec3 kWaitingSize{GamePuzzlePiece::kWaitingScale, GamePuzzlePiece::kWaitingScale,
-                                GamePuzzlePiece::kWaitingScale};
 
 void ShowComplete(PuzzleMeshOverride& side, const engine::SpritePtr& complete) {
     side.border = 0;
@@ -54,7 +52,7 @@ void GamePuzzlePiece::Init(GamePuzzle* puzzleScreen, int slot, int slots, float 
         .Delay(delay);
     tween = tween::Start(&object(), kFlyDuration, move);
     tween::Config shrink = tween::NewConfig();
-    shrink.Property(tween::Property::localScale, kWaitingSize)
+    shrink.Property(tween::Property::localScale, waitingSize())
         .Ease(tween::EaseType::SineEaseInOut)
         .Delay(delay);
     scaleTween = tween::Start(&object(), kFlyDuration, shrink);
@@ -100,7 +98,7 @@ void GamePuzzlePiece::OnLateFrame() {
     if (flying) EndTween();
     if (flying || (rect->anchoredPosition() - rightPosition).Length() > 0.5f) {
         rect->SetAnchoredPosition(startingPosition);
-        object().SetLocalScale(kWaitingSize);
+        object().SetLocalScale(waitingSize());
     }
 }
 
@@ -163,7 +161,7 @@ void GamePuzzlePiece::OnPointerUp(engine::PointerEventData&) {
     }
     tween::Config back = tween::NewConfig();
     back.Property(tween::Property::anchoredPosition, startingPosition)
-        .Property(tween::Property::localScale, kWaitingSize)
+        .Property(tween::Property::localScale, waitingSize())
         .Ease(tween::EaseType::SineEaseInOut)
         .Delay(0.1f);
     tween = tween::Start(&object(), kFlyDuration, back);

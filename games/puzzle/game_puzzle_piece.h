@@ -21,7 +21,6 @@ class GamePuzzlePiece : public BehaviourExtended,
                         public engine::PointerUpHandler,
                         public engine::DragHandler {
   public:
-    static constexpr float kWaitingScale = 0.6f;
     static constexpr float kFlyDuration = 0.8f;
     static constexpr float kSnapDuration = 0.2f;
 
@@ -33,6 +32,7 @@ class GamePuzzlePiece : public BehaviourExtended,
     engine::Vec2 startingPosition{};
     engine::Vec2 rightPosition{};
     engine::Handle<GamePuzzle> gamePuzzle;
+    float waitingScale = 0.6f;  // its size while it waits, set for the board's piece count
 
     // Sends the piece to waiting place `slot` of `slots` in the starting area.
     void Init(GamePuzzle* puzzleScreen, int slot, int slots, float minDelay);
@@ -56,6 +56,7 @@ class GamePuzzlePiece : public BehaviourExtended,
     // The world point under a screen point, through the camera.
     std::optional<engine::Vec3> WorldAt(engine::Vec2 screen) const;
     void FollowFinger();
+    engine::Vec3 waitingSize() const { return {waitingScale, waitingScale, waitingScale}; }
 
     tween::InstanceHandle tween;       // the piece's way (out, back or into place)
     tween::InstanceHandle scaleTween;  // its growing or shrinking

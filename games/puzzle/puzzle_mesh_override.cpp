@@ -21,16 +21,19 @@ constexpr Table uvsC{
 constexpr Table uvsD{
     {{0.75f, 0.25f}, {0.5f, 0}, {0.25f, 0.25f}, {0.25f, 0.25f}, {0.5f, 0.5f}, {0.75f, 0.25f}}};
 
-// A quarter turn clockwise per side, about c; exact for the four turns that occur.
-engine::Vec3 Turn(engine::Vec3 p, engine::Vec3 c, int side) {
-    const float x = p.x - c.x, y = p.y - c.y;
+// A quarter turn clockwise per side, about c, of the rectangle's corners: measured in half
+// extents, so a cell wider than tall turns into itself (the diamond stays inscribed in its
+// element) and a square one turns exactly.
+engine::Vec3 Turn(engine::Vec3 p, engine::Vec3 c, engine::Vec2 half, int side) {
+    if (half.x <= 0 || half.y <= 0) return p;
+    const float x = (p.x - c.x) / half.x, y = (p.y - c.y) / half.y;
     switch (((side % 4) + 4) % 4) {
         case 1:
-            return {c.x + y, c.y - x, p.z};
+            return {c.x + y * half.x, c.y - x * half.y, p.z};
         case 2:
-            return {c.x - x, c.y - y, p.z};
+            return {c.x - x * half.x, c.y - y * half.y, p.z};
         case 3:
-            return {c.x - y, c.y + x, p.z};
+            return {c.x - y * half.x, c.y + x * half.y, p.z};
         default:
             return p;
     }
@@ -64,6 +67,8 @@ engine::UIMesh PuzzleSideMesh(const engine::UIMesh& plain, engine::RectF uvRect,
     std::array<engine::UIVertex, 6> s;
     for (int i = 0; i < 6; ++i) s[i] = plain[i];
     const engine::Vec3 c = (s[0].position + s[2].position) * 0.5f;
+    const engine::Vec2 half{std::fabs(s[2].position.x - s[0].position.x) / 2,
+                            std::fabs(s[2].position.y - s[0].position.y) / 2};
     const Table& t = PuzzleMeshOverride::TableFor(side);
     const engine::Color32 color = engine::ToColor32({positive ? 1.0f : 0.0f, border, 0, 1});
     // The sprite's rectangle of its texture (it may share an atlas page), for the shader's turn.
@@ -76,7 +81,7 @@ engine::UIMesh PuzzleSideMesh(const engine::UIMesh& plain, engine::RectF uvRect,
         s[i].uv1 = {uvRect.x - uvRect.width / 2 + 2 * t[i].x * uvRect.width,
                     uvRect.y - uvRect.height / 2 + 2 * t[i].y * uvRect.height, 0, 0};
         s[i].color = color;
-        s[i].position = Turn(s[i].position, c, side);
+        s[i].position = Turn(s[i].position, c, half, side);
     }
     // Fold the rectangle into its inscribed diamond; each step sees the ones before it.
     s[5] = PuzzleMeshOverride::LerpPosition(s[5], s[4], 0.5f);

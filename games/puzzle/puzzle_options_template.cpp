@@ -8,6 +8,8 @@
 #include "engine/ui/ui_image.h"
 #include "games/puzzle/game_puzzle_options.h"
 #include "games/puzzle/puzzle_look.h"
+#include "games/puzzle/puzzle_rules.h"
+#include "games/puzzle/puzzle_size_choice.h"
 #include "games/puzzle/puzzle_templates.h"
 #include "packs/set_pack_sprite.h"
 #include "popups/popup_look.h"
@@ -23,6 +25,10 @@ using engine::Vec2;
 // Every pack has four puzzle pictures (game_puzzle_1 to game_puzzle_4).
 constexpr int kPictures = 4;
 constexpr Vec2 kThumb{760, 570};  // the pictures' 4:3
+// The row of piece counts under the pictures: each button a small grid of pieces.
+constexpr Vec2 kSizeButton{220, 220};
+constexpr float kSizeStep = 262;
+constexpr float kSizesRoom = 330;  // kept free under the pictures
 
 void PictureButton(engine::SceneObject& grid, GamePuzzleOptions& screen, int index) {
     engine::Handle<GamePuzzleOptions> self(&screen);
@@ -39,6 +45,32 @@ void PictureButton(engine::SceneObject& grid, GamePuzzleOptions& screen, int ind
     ui::puzzle::PictureFrame(button.object(), {}, kThumb);
     popup_look::ProgressMarkOn(cell, ui::Place::At({1, 1}, {-40, -40}, {170, 170}),
                                ProgressGame::Puzzle, index + 1);
+}
+
+void SizeButtons(engine::SceneObject& root, GamePuzzleOptions& screen) {
+    const int n = static_cast<int>(puzzle::kPieceCounts.size());
+    const Vec2 rowSize{kSizeStep * float(n - 1) + kSizeButton.x, kSizeButton.y};
+    engine::SceneObject& row =
+        ui::Rect(root, "Sizes", ui::Place::At({0.5f, 0}, {0, kSizesRoom / 2 + 10}, rowSize));
+    auto& choice = row.AddBehaviour<PuzzleSizeChoice>();
+    const engine::Handle<PuzzleSizeChoice> chooser(&choice);
+    for (int i = 0; i < n; ++i) {
+        const puzzle::PieceCount count = puzzle::kPieceCounts[i];
+        const std::string pieces = std::to_string(puzzle::PiecesIn(count));
+        engine::SceneObject& cell = ui::Rect(
+            row, "Pieces_" + pieces,
+            ui::Place::At({0, 0.5f}, {kSizeButton.x / 2 + kSizeStep * float(i), 0}, kSizeButton));
+        // Behind the button, so the ring shows around it.
+        engine::UIImage& mark = ui::Image(
+            cell, "Chosen", ui::Place::Center({}, kSizeButton * 1.18f), "ui/puzzle/size_chosen");
+        mark.SetRaycastTarget(false);
+        ui::PushButton(cell, "Button", ui::Place::Fill(), "ui/puzzle/size_" + pieces,
+                       engine::Handle<BehaviourExtended>(&screen), ui::ClickSound::Click,
+                       [chooser, count] {
+                           if (chooser) chooser->Choose(count);
+                       });
+        choice.options.push_back({count, &cell, &mark.object()});
+    }
 }
 
 void Decoration(engine::SceneObject& root, GamePuzzleOptions& screen, const char* name, Vec2 anchor,
@@ -68,15 +100,15 @@ engine::TemplateRef PuzzleOptionsTemplate() {
         ui::Backdrop(root, "ui/puzzle/bg_puzzle").SetRaycastTarget(false);
         popup_look::ScreenTitle(root, "puzzle", -190, 200);
 
-        engine::SceneObject& pictures =
-            ui::Rect(root, "Pictures",
-                     ui::Place::Fill(ui::look::kEdge, ui::look::kEdge, ui::look::kEdge, 330));
+        engine::SceneObject& pictures = ui::Rect(
+            root, "Pictures", ui::Place::Fill(ui::look::kEdge, kSizesRoom, ui::look::kEdge, 330));
         auto& grid = pictures.AddBehaviour<engine::GridLayout>();
         grid.cellSize = kThumb;
         grid.spacing = {110, 80};
         grid.childAlignment = engine::TextAnchor::MiddleCenter;
         grid.object().AddBehaviour<GridFit>();
         for (int i = 0; i < kPictures; ++i) PictureButton(pictures, screen, i);
+        SizeButtons(root, screen);
 
         Decoration(root, screen, "DecorationPiece", {0, 0.5f}, {260, -320},
                    "ui/selection/game_puzzle", -12);

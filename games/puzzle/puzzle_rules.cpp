@@ -1,14 +1,59 @@
 #include "games/puzzle/puzzle_rules.h"
 
+#include <algorithm>
+
 namespace puzzle {
 
-std::array<EdgePair, kEdgePairCount> EdgePairs() {
-    std::array<EdgePair, kEdgePairCount> pairs{};
-    int n = 0;
-    for (int k = 0; k + kColumns < kPieces; ++k) pairs[n++] = {{k, 1}, {k + kColumns, 3}};
-    for (int k = 0; k < kPieces; ++k)
-        if (k % kColumns != kColumns - 1) pairs[n++] = {{k, 2}, {k + 1, 0}};
+namespace {
+
+// A waiting piece's longer side at every count, board units.
+constexpr float kWaitingCell = 240;
+
+}  // namespace
+
+std::optional<PieceCount> PieceCountOf(int pieces) {
+    for (PieceCount c : kPieceCounts)
+        if (PiecesIn(c) == pieces) return c;
+    return std::nullopt;
+}
+
+Grid GridFor(PieceCount count) {
+    switch (count) {
+        case PieceCount::Four:
+            return {2, 2};
+        case PieceCount::Six:
+            return {3, 2};
+        case PieceCount::Twenty:
+            return {5, 4};
+        case PieceCount::Twelve:
+            break;
+    }
+    return {4, 3};
+}
+
+std::vector<EdgePair> EdgePairs(Grid grid) {
+    std::vector<EdgePair> pairs;
+    const int n = grid.pieces();
+    for (int k = 0; k + grid.columns < n; ++k) pairs.push_back({{k, 1}, {k + grid.columns, 3}});
+    for (int k = 0; k < n; ++k)
+        if (k % grid.columns != grid.columns - 1) pairs.push_back({{k, 2}, {k + 1, 0}});
     return pairs;
+}
+
+engine::RectF CellOf(Grid grid, int k) {
+    const float w = 1.0f / float(grid.columns), h = 1.0f / float(grid.rows);
+    return {float(k % grid.columns) * w, float(k / grid.columns) * h, w, h};
+}
+
+engine::Vec2 PlaceOnBoard(Grid grid, engine::Vec2 board, int k) {
+    const engine::RectF cell = CellOf(grid, k);
+    return {(cell.x + cell.width / 2 - 0.5f) * board.x,
+            (cell.y + cell.height / 2 - 0.5f) * board.y};
+}
+
+float WaitingScale(Grid grid, engine::Vec2 board) {
+    const float cell = std::max(board.x / float(grid.columns), board.y / float(grid.rows));
+    return cell > 0 ? std::min(1.0f, kWaitingCell / cell) : 1.0f;
 }
 
 engine::Vec3 ScatterPosition(const engine::Vec3 corners[4], int h, int n) {

@@ -1,16 +1,39 @@
 #pragma once
-// The board's pure rules: the grid, the edge pairs of neighbouring pieces, where scattered
-// pieces wait and how a finger's pixels become layout units.
+// The board's pure rules: the piece counts and their grids, the edge pairs of neighbouring
+// pieces, where each piece belongs, where scattered pieces wait and how big they wait.
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/sprite.h"  // RectF
 
 namespace puzzle {
 
-constexpr int kColumns = 4;
-constexpr int kRows = 3;
-constexpr int kPieces = kColumns * kRows;
 constexpr int kSides = 4;  // left, top, right, bottom
+
+// The sizes a child can choose; twelve unless chosen otherwise.
+enum class PieceCount { Four = 4, Six = 6, Twelve = 12, Twenty = 20 };
+inline constexpr std::array<PieceCount, 4> kPieceCounts = {PieceCount::Four, PieceCount::Six,
+                                                           PieceCount::Twelve, PieceCount::Twenty};
+inline constexpr PieceCount kDefaultPieceCount = PieceCount::Twelve;
+
+constexpr int PiecesIn(PieceCount count) {
+    return static_cast<int>(count);
+}
+// The count a number names, when it is one of the choices.
+std::optional<PieceCount> PieceCountOf(int pieces);
+
+// Pieces in grid order: piece k sits in column k % columns (0 = left) and row k / columns
+// (0 = bottom row).
+struct Grid {
+    int columns = 4;
+    int rows = 3;
+    constexpr int pieces() const { return columns * rows; }
+    constexpr bool operator==(const Grid&) const = default;
+};
+// 2x2, 3x2, 4x3 and 5x4: always at least as many columns as rows, for the pictures' 4:3.
+Grid GridFor(PieceCount count);
 
 struct EdgeRef {
     int piece = 0;
@@ -21,10 +44,18 @@ struct EdgePair {
     EdgeRef a, b;
 };
 
-// Vertical pairs (top of k with bottom of k + 4) first, then horizontal (right of k with left of
-// k + 1), in the order they are joined.
-constexpr int kEdgePairCount = (kRows - 1) * kColumns + kRows * (kColumns - 1);
-std::array<EdgePair, kEdgePairCount> EdgePairs();
+// Vertical pairs (top of k with bottom of k + columns) first, then horizontal (right of k with
+// left of k + 1), in the order they are joined.
+std::vector<EdgePair> EdgePairs(Grid grid);
+
+// Piece k's cell in picture coordinates (0 to 1 across the picture, y up).
+engine::RectF CellOf(Grid grid, int k);
+// Piece k's centre on a board of the given size, from the board's centre.
+engine::Vec2 PlaceOnBoard(Grid grid, engine::Vec2 board, int k);
+
+// A waiting piece's scale: every count's pieces wait as large as a twelve-piece puzzle's
+// (60 % of a 400-unit cell), so smaller cells shrink less and a child's finger still finds them.
+float WaitingScale(Grid grid, engine::Vec2 board);
 
 // The waiting place of the h-th piece taken (of n): alternately down the left and the right edge
 // of the starting area, whose corners are bottom-left, top-left, top-right, bottom-right.

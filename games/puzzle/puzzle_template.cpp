@@ -23,39 +23,39 @@ namespace {
 using Dir = ScreenController::Direction;
 using engine::Vec2;
 
-constexpr float kCell = 400;  // square cells, layout units
-constexpr Vec2 kBoard{kCell * puzzle::kColumns, kCell* puzzle::kRows};
+// The picture's 4:3 at every piece count; the cells follow from the grid.
+constexpr Vec2 kBoard{1600, 1200};
 constexpr Vec2 kBoardPos{0, -40};
 // The waiting pieces' centres: clear of the edges and of the back button.
 constexpr float kWaitSide = 290, kWaitTop = 440, kWaitBottom = 250;
 
-// Where each side element sits: one cell in size, centred on the middle of its side.
-constexpr Vec2 kSideOffset[puzzle::kSides] = {
-    {-kCell / 2, 0}, {0, kCell / 2}, {kCell / 2, 0}, {0, -kCell / 2}};
 constexpr const char* kVariants[] = {"ui/puzzle/tab_round", "ui/puzzle/tab_wide",
                                      "ui/puzzle/tab_small", "ui/puzzle/tab_dovetail"};
 
-void Piece(engine::SceneObject& board, GamePuzzle& screen, int k) {
-    const int column = k % puzzle::kColumns, row = k / puzzle::kColumns;
-    const Vec2 place{(column - (puzzle::kColumns - 1) / 2.0f) * kCell,
-                     (row - (puzzle::kRows - 1) / 2.0f) * kCell};
+void Piece(engine::SceneObject& board, GamePuzzle& screen, puzzle::Grid grid, int k) {
+    const Vec2 cell{kBoard.x / float(grid.columns), kBoard.y / float(grid.rows)};
+    // Each side element is one cell in size, centred on the middle of its side.
+    const Vec2 sideOffset[puzzle::kSides] = {
+        {-cell.x / 2, 0}, {0, cell.y / 2}, {cell.x / 2, 0}, {0, -cell.y / 2}};
     // The piece's own cell catches the finger; the sides only draw.
-    engine::UIImage& hit =
-        ui::Panel(board, "Piece_" + std::to_string(k), ui::Place::Center(place, {kCell, kCell}),
-                  engine::Color::Clear());
+    engine::UIImage& hit = ui::Panel(board, "Piece_" + std::to_string(k),
+                                     ui::Place::Center(puzzle::PlaceOnBoard(grid, kBoard, k), cell),
+                                     engine::Color::Clear());
     engine::SceneObject& o = hit.object();
     auto& piece = o.AddBehaviour<GamePuzzlePiece>();
-    piece.uvRect = {float(column) / puzzle::kColumns, float(row) / puzzle::kRows,
-                    1.0f / puzzle::kColumns, 1.0f / puzzle::kRows};
+    piece.uvRect = puzzle::CellOf(grid, k);
+    piece.waitingScale = puzzle::WaitingScale(grid, kBoard);
     for (int side = 0; side < puzzle::kSides; ++side) {
-        engine::UIImage& image = ui::Image(o, "Side_" + std::to_string(side),
-                                           ui::Place::Center(kSideOffset[side], {kCell, kCell}),
-                                           "ui/puzzle/piece_border");
+        engine::UIImage& image =
+            ui::Image(o, "Side_" + std::to_string(side), ui::Place::Center(sideOffset[side], cell),
+                      "ui/puzzle/piece_border");
         image.SetRaycastTarget(false);
         image.SetMaterial(screen.puzzleMaterial);
         auto& shape = image.object().AddBehaviour<PuzzleMeshOverride>();
         shape.uvRect = piece.uvRect;
         shape.piece = side;
+        // Laid on a live board, the piece has already run its creation hook.
+        shape.gamePuzzlePiece = &piece;
         piece.pieces[side] = &shape;
     }
     screen.pieces.emplace_back(&piece);
@@ -69,7 +69,11 @@ void Board(engine::SceneObject& root, GamePuzzle& screen) {
     bg.SetRaycastTarget(false);
     screen.bg = &bg;
     ui::puzzle::PictureFrame(board, {}, kBoard);
-    for (int k = 0; k < puzzle::kPieces; ++k) Piece(board, screen, k);
+    engine::Handle<engine::SceneObject> on(&board);
+    screen.layPieces = [on](GamePuzzle& s, puzzle::Grid grid) {
+        if (!on) return;
+        for (int k = 0; k < grid.pieces(); ++k) Piece(*on, s, grid, k);
+    };
 }
 
 void Effects(engine::SceneObject& root, GamePuzzle& screen) {
@@ -80,7 +84,7 @@ void Effects(engine::SceneObject& root, GamePuzzle& screen) {
     match.speed = {250, 600};
     match.size = {30, 70};
     match.lifetime = {0.4f, 0.7f};
-    match.radius = kCell / 3;
+    match.radius = 130;
     match.colorA = {1, 0.95f, 0.5f, 1};
     match.colorB = {1, 1, 1, 1};
     screen.matchParticle = &ui::puzzle::Burst(root, "MatchParticle", {}, match);

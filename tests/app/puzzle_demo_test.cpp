@@ -1,4 +1,5 @@
-// The puzzle demo plays the real program from home to the end screen, as a finger would.
+// The puzzle demo plays the real program from home to the end screen, as a finger would, at
+// every piece count it offers.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +27,26 @@ TEST(PuzzleDemo, PlaysEveryPieceToTheEndScreenAndExitsCleanly) {
                                   c.asset + "\" pieces_placed=\"12\"";
         EXPECT_NE(r.output.find(event), std::string::npos) << r.output;
     }
+}
+
+TEST(PuzzleDemo, EveryPieceCountIsChosenOnTheOptionsScreenAndPlayedToTheEnd) {
+    const struct { int width, height; } screens[] = {{1280, 720}, {480, 854}};
+    for (int pieces : {4, 6, 12, 20})
+        for (const auto& screen : screens) {
+            const std::string args = "--demo puzzle --pieces " + std::to_string(pieces) +
+                                     " --width " + std::to_string(screen.width) + " --height " +
+                                     std::to_string(screen.height);
+            SCOPED_TRACE(args);
+            const RunResult r = RunPlaypacks(args + " --frames 20000 --no-draw --log-events");
+            EXPECT_EQ(r.status, 0) << r.output;
+            EXPECT_NE(r.output.find("demo: tap " + std::to_string(pieces) + " pieces"),
+                      std::string::npos)
+                << r.output;
+            EXPECT_NE(r.output.find("pieces_placed=\"" + std::to_string(pieces) + "\""),
+                      std::string::npos)
+                << r.output;
+            EXPECT_NE(r.output.find("demo: finished"), std::string::npos) << r.output;
+        }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_image.h"
 #include "games/puzzle/puzzle_rules.h"
 #include "games/puzzle/puzzle_shader.h"
+#include "games/puzzle/puzzle_size_choice.h"
 #include "puzzle_fixture.h"
 
 namespace {
@@ -33,7 +34,8 @@ Places WaitingPlaces(const GamePuzzle& board) {
     engine::Vec3 corners[4];
     board.startingArea->GetWorldCorners(corners);
     Places places;
-    for (int h = 0; h < 12; ++h) places.insert(Rounded(puzzle::ScatterPosition(corners, h, 12)));
+    const int n = static_cast<int>(board.pieces.size());
+    for (int h = 0; h < n; ++h) places.insert(Rounded(puzzle::ScatterPosition(corners, h, n)));
     return places;
 }
 
@@ -60,34 +62,74 @@ TEST_F(PuzzleTest, ThePictureHandedOnChoosesThePictureOfTheCurrentPack) {
     EXPECT_TRUE(renderer.HasShader(puzzle::kPieceShader));
 }
 
-TEST_F(PuzzleTest, NeighboursShareOneTabSpriteAsTabAndSocketAndOuterEdgesAreStraight) {
-    GamePuzzle* board = OpenPuzzle();
-    ASSERT_NE(board, nullptr);
-    ASSERT_EQ(board->pieces.size(), 12u);
-    std::set<const engine::Sprite*> variants;
-    for (const auto& v : board->pieceVariants) variants.insert(v.get());
-    std::set<std::pair<int, int>> inner;
-    for (const auto& pair : puzzle::EdgePairs()) {
-        PuzzleMeshOverride& a = SideOf(*board, pair.a.piece, pair.a.side);
-        PuzzleMeshOverride& b = SideOf(*board, pair.b.piece, pair.b.side);
-        EXPECT_EQ(a.match.get(), &b);
-        EXPECT_EQ(b.match.get(), &a);
-        EXPECT_EQ(SpriteOf(a), SpriteOf(b));
-        EXPECT_TRUE(variants.count(SpriteOf(a))) << "a tab shape";
-        EXPECT_NE(a.positive, b.positive);
-        inner.insert({pair.a.piece, pair.a.side});
-        inner.insert({pair.b.piece, pair.b.side});
-    }
-    for (int k = 0; k < 12; ++k)
-        for (int s = 0; s < 4; ++s) {
-            PuzzleMeshOverride& side = SideOf(*board, k, s);
-            EXPECT_EQ(side.piece, s);
-            EXPECT_EQ(side.gamePuzzlePiece.get(), board->pieces[k].get());
-            if (inner.count({k, s})) continue;
-            EXPECT_FALSE(side.match) << k << "/" << s;
-            EXPECT_EQ(SpriteOf(side), board->pieceBorder.get()) << k << "/" << s;
-            EXPECT_TRUE(side.positive) << k << "/" << s;
+TEST_F(PuzzleTest, AtEveryCountNeighboursShareOneTabAsTabAndSocketAndOuterEdgesAreStraight) {
+    for (puzzle::PieceCount count : puzzle::kPieceCounts) {
+        SCOPED_TRACE(puzzle::PiecesIn(count));
+        RememberPieceCount(runtime, "natal", count);
+        GamePuzzle* board = OpenPuzzle();
+        ASSERT_NE(board, nullptr);
+        const int n = puzzle::PiecesIn(count);
+        ASSERT_EQ(board->pieces.size(), size_t(n));
+        EXPECT_EQ(board->grid(), puzzle::GridFor(count));
+        std::set<const engine::Sprite*> variants;
+        for (const auto& v : board->pieceVariants) variants.insert(v.get());
+        std::set<std::pair<int, int>> inner;
+        for (const auto& pair : puzzle::EdgePairs(board->grid())) {
+            PuzzleMeshOverride& a = SideOf(*board, pair.a.piece, pair.a.side);
+            PuzzleMeshOverride& b = SideOf(*board, pair.b.piece, pair.b.side);
+            EXPECT_EQ(a.match.get(), &b);
+            EXPECT_EQ(b.match.get(), &a);
+            EXPECT_EQ(SpriteOf(a), SpriteOf(b));
+            EXPECT_TRUE(variants.count(SpriteOf(a))) << "a tab shape";
+            EXPECT_NE(a.positive, b.positive);
+            inner.insert({pair.a.piece, pair.a.side});
+            inner.insert({pair.b.piece, pair.b.side});
         }
+        for (int k = 0; k < n; ++k)
+            for (int s = 0; s < 4; ++s) {
+                PuzzleMeshOverride& side = SideOf(*board, k, s);
+                EXPECT_EQ(side.piece, s);
+                EXPECT_EQ(side.gamePuzzlePiece.get(), board->pieces[k].get());
+                EXPECT_EQ(side.uvRect, puzzle::CellOf(board->grid(), k));
+                if (inner.count({k, s})) continue;
+                EXPECT_FALSE(side.match) << k << "/" << s;
+                EXPECT_EQ(SpriteOf(side), board->pieceBorder.get()) << k << "/" << s;
+                EXPECT_TRUE(side.positive) << k << "/" << s;
+            }
+        board->ChangeScreen(0);
+        StepSeconds(0.7f);
+    }
+}
+
+TEST_F(PuzzleTest, AtEveryCountEachPieceHasItsOwnHomeOnTheBoardAndWaitsAsLarge) {
+    for (puzzle::PieceCount count : puzzle::kPieceCounts) {
+        SCOPED_TRACE(puzzle::PiecesIn(count));
+        RememberPieceCount(runtime, "natal", count);
+        GamePuzzle* board = OpenPuzzle();
+        ASSERT_NE(board, nullptr);
+        const engine::Vec2 boardSize = board->boardContainer->sizeDelta();
+        const engine::Vec2 cell{boardSize.x / float(board->grid().columns),
+                                boardSize.y / float(board->grid().rows)};
+        Places homes;
+        for (int k = 0; k < int(board->pieces.size()); ++k) {
+            GamePuzzlePiece& piece = *board->pieces[k];
+            const engine::Vec2 home = puzzle::PlaceOnBoard(board->grid(), boardSize, k);
+            EXPECT_NEAR(piece.rightPosition.x, home.x, 0.01f) << k;
+            EXPECT_NEAR(piece.rightPosition.y, home.y, 0.01f) << k;
+            homes.insert(Rounded({home.x, home.y, 0}));
+            EXPECT_EQ(piece.elementRect()->sizeDelta(), cell) << k;
+            // Waiting, the longer side is the same at every count.
+            EXPECT_NEAR(std::max(cell.x, cell.y) * piece.object().localScale().x, 240, 0.5f);
+        }
+        EXPECT_EQ(homes.size(), board->pieces.size()) << "no two share a place";
+        // Every piece dropped on its place snaps; the last one ends the game.
+        for (const auto& piece : board->pieces) Place(*piece);
+        EXPECT_EQ(board->piecesPlaced, int(board->pieces.size()));
+        StepSeconds(2.2f);
+        EXPECT_EQ(ScreenName(), "PuzzleEnd");
+        controller->currentScreen()->ChangeScreen(0);
+        StepSeconds(0.7f);
+    }
 }
 
 TEST_F(PuzzleTest, PiecesWaitAlternatelyDownTheLeftAndRightEdgesAtSixtyPercent) {

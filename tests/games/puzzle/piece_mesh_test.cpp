@@ -92,6 +92,30 @@ TEST(PuzzleSideMesh, EachSideIsTheLeftSideTurnedClockwiseByQuarterTurns) {
     ExpectAt(top[1], {0.5f, 1}, "top tab point");
 }
 
+TEST(PuzzleSideMesh, ACellWiderThanTallKeepsEachDiamondInsideItsElement) {
+    // A 200 x 100 element centred on the origin, as each side of a 2 x 1 cell is: the cell
+    // corners, the tab point and the centre land on the middles of the element's edges.
+    const Vec2 left{-100, 0}, top{0, 50}, right{100, 0}, bottom{0, -50};
+    const struct {
+        int side;
+        Vec2 corner0, tab, corner2, centre;
+    } cases[] = {{0, bottom, left, top, right},
+                 {1, left, top, right, bottom},
+                 {2, top, right, bottom, left},
+                 {3, right, bottom, left, top}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        const UIMesh m = PuzzleSideMesh(Plain(-100, -50, 100, 50), {0, 0, 1, 1}, c.side, true, 0);
+        ASSERT_EQ(m.size(), 6u);
+        ExpectAt(m[0], c.corner0, "first cell corner");
+        ExpectAt(m[1], c.tab, "tab point");
+        ExpectAt(m[2], c.corner2, "second cell corner");
+        ExpectAt(m[3], c.corner2, "inner half, second corner");
+        ExpectAt(m[4], c.centre, "cell centre");
+        ExpectAt(m[5], c.corner0, "inner half, first corner");
+    }
+}
+
 TEST(PuzzleSideMesh, LeavesMeshesThatAreNoPlainRectangle) {
     UIMesh twice = Plain(0, 0, 1, 1);
     const UIMesh second = Plain(2, 2, 3, 3);

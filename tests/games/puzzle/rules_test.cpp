@@ -1,6 +1,8 @@
-// The grid's edge pairs, the waiting places and the drag scale.
+// The piece counts and their grids, the edge pairs, the cells and places, the waiting places
+// and sizes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -10,10 +12,25 @@ namespace {
 
 using puzzle::EdgeRef;
 
+TEST(PuzzleRules, EachCountHasItsGridAndOtherNumbersAreNoCount) {
+    const struct {
+        int pieces;
+        puzzle::Grid grid;
+    } cases[] = {{4, {2, 2}}, {6, {3, 2}}, {12, {4, 3}}, {20, {5, 4}}};
+    for (const auto& c : cases) {
+        const auto count = puzzle::PieceCountOf(c.pieces);
+        ASSERT_TRUE(count) << c.pieces;
+        EXPECT_EQ(puzzle::GridFor(*count), c.grid) << c.pieces;
+        EXPECT_EQ(puzzle::GridFor(*count).pieces(), c.pieces);
+    }
+    for (int n : {0, 1, 5, 9, 16, 21, -4}) EXPECT_FALSE(puzzle::PieceCountOf(n)) << n;
+    EXPECT_EQ(puzzle::kDefaultPieceCount, puzzle::PieceCount::Twelve);
+}
+
 TEST(PuzzleRules, EdgePairsJoinEveryNeighbourOnceVerticalFirst) {
-    const auto pairs = puzzle::EdgePairs();
+    // The twelve-piece board's table: the first and last pair of each kind.
+    const auto pairs = puzzle::EdgePairs({4, 3});
     ASSERT_EQ(pairs.size(), 17u);
-    // The table's first and last of each kind.
     EXPECT_EQ(pairs[0].a, (EdgeRef{0, 1}));
     EXPECT_EQ(pairs[0].b, (EdgeRef{4, 3}));
     EXPECT_EQ(pairs[7].a, (EdgeRef{7, 1}));
@@ -22,19 +39,70 @@ TEST(PuzzleRules, EdgePairsJoinEveryNeighbourOnceVerticalFirst) {
     EXPECT_EQ(pairs[8].b, (EdgeRef{1, 0}));
     EXPECT_EQ(pairs[16].a, (EdgeRef{10, 2}));
     EXPECT_EQ(pairs[16].b, (EdgeRef{11, 0}));
-    std::set<std::pair<int, int>> used;
-    for (const auto& p : pairs) {
-        // Opposite sides of grid neighbours: top meets bottom one row up, right meets left.
-        EXPECT_EQ((p.a.side + 2) % 4, p.b.side);
-        EXPECT_EQ(p.b.piece - p.a.piece, p.a.side == 1 ? 4 : 1);
-        if (p.a.side == 2) {
-            EXPECT_NE(p.a.piece % 4, 3) << "no pair across the row end";
+    for (puzzle::PieceCount count : puzzle::kPieceCounts) {
+        const puzzle::Grid g = puzzle::GridFor(count);
+        SCOPED_TRACE(g.pieces());
+        std::set<std::pair<int, int>> used;
+        bool horizontal = false;
+        for (const auto& p : puzzle::EdgePairs(g)) {
+            // Opposite sides of grid neighbours: top meets bottom one row up, right meets left.
+            EXPECT_EQ((p.a.side + 2) % 4, p.b.side);
+            EXPECT_EQ(p.b.piece - p.a.piece, p.a.side == 1 ? g.columns : 1);
+            EXPECT_LT(p.b.piece, g.pieces());
+            if (p.a.side == 2) {
+                horizontal = true;
+                EXPECT_NE(p.a.piece % g.columns, g.columns - 1) << "no pair across the row end";
+            } else {
+                EXPECT_FALSE(horizontal) << "vertical pairs come first";
+            }
+            EXPECT_TRUE(used.insert({p.a.piece, p.a.side}).second);
+            EXPECT_TRUE(used.insert({p.b.piece, p.b.side}).second);
         }
-        EXPECT_TRUE(used.insert({p.a.piece, p.a.side}).second);
-        EXPECT_TRUE(used.insert({p.b.piece, p.b.side}).second);
+        // Every side but the outline's 2 (columns + rows) has its neighbour.
+        EXPECT_EQ(used.size(), size_t(4 * g.pieces() - 2 * (g.columns + g.rows)));
     }
-    // 48 sides, 14 of them on the outline.
-    EXPECT_EQ(used.size(), 48u - 14u);
+}
+
+TEST(PuzzleRules, CellsTileThePictureAndPlacesCentreThemOnTheBoard) {
+    const engine::Vec2 board{1600, 1200};
+    for (puzzle::PieceCount count : puzzle::kPieceCounts) {
+        const puzzle::Grid g = puzzle::GridFor(count);
+        SCOPED_TRACE(g.pieces());
+        float area = 0;
+        for (int k = 0; k < g.pieces(); ++k) {
+            const engine::RectF c = puzzle::CellOf(g, k);
+            EXPECT_NEAR(c.x, float(k % g.columns) / float(g.columns), 1e-6f);
+            EXPECT_NEAR(c.y, float(k / g.columns) / float(g.rows), 1e-6f);
+            EXPECT_LE(c.xMax(), 1 + 1e-6f);
+            EXPECT_LE(c.yMax(), 1 + 1e-6f);
+            area += c.width * c.height;
+            const engine::Vec2 at = puzzle::PlaceOnBoard(g, board, k);
+            EXPECT_NEAR(at.x, (c.center().x - 0.5f) * board.x, 1e-3f);
+            EXPECT_NEAR(at.y, (c.center().y - 0.5f) * board.y, 1e-3f);
+        }
+        EXPECT_NEAR(area, 1, 1e-5f);
+        // Piece 0 at the bottom left, the last at the top right.
+        EXPECT_LT(puzzle::PlaceOnBoard(g, board, 0).x, 0);
+        EXPECT_LT(puzzle::PlaceOnBoard(g, board, 0).y, 0);
+        EXPECT_GT(puzzle::PlaceOnBoard(g, board, g.pieces() - 1).x, 0);
+        EXPECT_GT(puzzle::PlaceOnBoard(g, board, g.pieces() - 1).y, 0);
+    }
+}
+
+TEST(PuzzleRules, WaitingPiecesAreAsLargeAtEveryCount) {
+    const engine::Vec2 board{1600, 1200};
+    const struct {
+        puzzle::Grid grid;
+        float scale;
+    } cases[] = {{{2, 2}, 0.3f}, {{3, 2}, 0.4f}, {{4, 3}, 0.6f}, {{5, 4}, 0.75f}};
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(puzzle::WaitingScale(c.grid, board), c.scale) << c.grid.pieces();
+        // The longer side of a waiting cell, the same for all.
+        const float cell = std::max(board.x / float(c.grid.columns), board.y / float(c.grid.rows));
+        EXPECT_NEAR(cell * puzzle::WaitingScale(c.grid, board), 240, 0.01f);
+    }
+    // Cells smaller than a waiting one wait at full size.
+    EXPECT_FLOAT_EQ(puzzle::WaitingScale({4, 3}, {400, 300}), 1);
 }
 
 TEST(PuzzleRules, ScatterAlternatesSidesFromTopToBottom) {

@@ -1,4 +1,5 @@
-// The options screen hands the chosen picture on; the end screen keeps its heart rhythm.
+// The options screen hands the chosen picture on and keeps each pack's piece count; the end
+// screen keeps its heart rhythm.
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/ui/ui_image.h"
 #include "games/puzzle/game_puzzle_end.h"
 #include "games/puzzle/game_puzzle_options.h"
+#include "games/puzzle/puzzle_size_choice.h"
 #include "puzzle_fixture.h"
 
 namespace {
@@ -33,6 +35,69 @@ TEST_F(PuzzleTest, EachPictureButtonOpensThePuzzleOnItsPicture) {
         board->ChangeScreen(0);
         StepSeconds(0.7f);
     }
+}
+
+// Which of the options screen's size cells shows its ring; "" for none, "many" for several.
+std::string Marked(BasicScreen& options) {
+    std::string marked;
+    for (int n : {4, 6, 12, 20}) {
+        engine::SceneObject* ring =
+            options.object().Find("Sizes/Pieces_" + std::to_string(n) + "/Chosen");
+        if (!ring || !ring->activeSelf()) continue;
+        marked = marked.empty() ? std::to_string(n) : "many";
+    }
+    return marked;
+}
+
+TEST_F(PuzzleTest, ThePieceCountChosenIsMarkedKeptPerPackAndCutsThePuzzle) {
+    auto* options = Open<GamePuzzleOptions>(0);
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(Marked(*options), "12") << "twelve until a child chooses";
+    const struct {
+        int pieces;
+        puzzle::Grid grid;
+    } cases[] = {{20, {5, 4}}, {4, {2, 2}}, {6, {3, 2}}, {12, {4, 3}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pieces);
+        const std::string cell = "Sizes/Pieces_" + std::to_string(c.pieces);
+        engine::Button* size = ButtonAt(*options, cell + "/Button");
+        ASSERT_NE(size, nullptr);
+        const int clicks = Plays("ui_click_1") + Plays("ui_click_2");
+        size->onClick.Invoke();
+        EXPECT_EQ(Plays("ui_click_1") + Plays("ui_click_2"), clicks + 1);
+        EXPECT_EQ(Marked(*options), std::to_string(c.pieces));
+        EXPECT_GT(options->object().Find(cell)->localScale().x, 1) << "the chosen one stands out";
+        EXPECT_EQ(store->GetInt("puzzle_pieces_natal"), c.pieces);
+        ButtonAt(*options, "Pictures/Choice_2/Picture")->onClick.Invoke();
+        StepSeconds(0.7f);
+        auto* board = dynamic_cast<GamePuzzle*>(controller->currentScreen());
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->grid(), c.grid);
+        EXPECT_EQ(board->pieces.size(), size_t(c.pieces));
+        board->ChangeScreen(0);
+        StepSeconds(0.7f);
+        options = dynamic_cast<GamePuzzleOptions*>(controller->currentScreen());
+        ASSERT_NE(options, nullptr);
+        EXPECT_EQ(Marked(*options), std::to_string(c.pieces)) << "shown again on the way back";
+    }
+    // Each pack keeps its own choice.
+    RememberPieceCount(runtime, "natal", puzzle::PieceCount::Six);
+    RememberPieceCount(runtime, "verao", puzzle::PieceCount::Twenty);
+    EXPECT_EQ(RememberedPieceCount(runtime, "natal"), puzzle::PieceCount::Six);
+    EXPECT_EQ(RememberedPieceCount(runtime, "verao"), puzzle::PieceCount::Twenty);
+    EXPECT_EQ(RememberedPieceCount(runtime, "flores"), puzzle::PieceCount::Twelve);
+}
+
+TEST_F(PuzzleTest, AStoredPieceCountTheGameDoesNotOfferCutsTwelveAndSaysSo) {
+    for (int stored : {7, 0, -20, 2000}) {
+        store->SetInt("puzzle_pieces_natal", stored);
+        const int warnings = log.Count(engine::LogLevel::Warning);
+        EXPECT_EQ(RememberedPieceCount(runtime, "natal"), puzzle::PieceCount::Twelve) << stored;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), warnings + 1) << stored;
+    }
+    GamePuzzle* board = Open<GamePuzzle>(1);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->pieces.size(), 12u);
 }
 
 TEST_F(PuzzleTest, OptionsReportWhetherADecorationWasTouched) {

@@ -1,0 +1,59 @@
+#include "games/puzzle/puzzle_size_choice.h"
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "packs/pack_asset_manager.h"
+#include "shell/app_prefs.h"
+
+namespace {
+
+// The chosen button stands a little larger than the others, its ring around it.
+constexpr float kChosenScale = 1.12f;
+
+}  // namespace
+
+std::string PieceCountKey(const std::string& packId) {
+    return "puzzle_pieces_" + packId;
+}
+
+puzzle::PieceCount RememberedPieceCount(engine::Runtime& runtime, const std::string& packId) {
+    AppPrefs& prefs = AppPrefs::Of(runtime);
+    const std::string key = PieceCountKey(packId);
+    if (packId.empty() || !prefs.HasKey(key)) return puzzle::kDefaultPieceCount;
+    const int stored = prefs.GetInt(key, puzzle::PiecesIn(puzzle::kDefaultPieceCount));
+    if (const auto count = puzzle::PieceCountOf(stored)) return *count;
+    engine::LogWarning("Puzzle: \"" + key + "\" holds " + std::to_string(stored) +
+                       ", not a piece count the game offers; cutting " +
+                       std::to_string(puzzle::PiecesIn(puzzle::kDefaultPieceCount)) + " pieces.");
+    return puzzle::kDefaultPieceCount;
+}
+
+void RememberPieceCount(engine::Runtime& runtime, const std::string& packId,
+                        puzzle::PieceCount count) {
+    if (packId.empty()) return;
+    AppPrefs::Of(runtime).SetInt(PieceCountKey(packId), puzzle::PiecesIn(count));
+}
+
+void PuzzleSizeChoice::OnCreate() {
+    chosen_ = RememberedPieceCount(runtime(), PackAssetManager::CurrentPack(runtime()));
+    Mark();
+}
+
+void PuzzleSizeChoice::Choose(puzzle::PieceCount count) {
+    chosen_ = count;
+    RememberPieceCount(runtime(), PackAssetManager::CurrentPack(runtime()), count);
+    Mark();
+}
+
+void PuzzleSizeChoice::Mark() {
+    for (const Option& option : options) {
+        const bool on = option.count == chosen_;
+        if (option.mark) option.mark->SetActive(on);
+        // The cell, not the button: a button's own scale belongs to its press feel.
+        if (option.cell) {
+            const float s = on ? kChosenScale : 1.0f;
+            option.cell->SetLocalScale({s, s, 1});
+        }
+    }
+}

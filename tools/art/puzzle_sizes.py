@@ -1,0 +1,82 @@
+"""The puzzle options screen's piece-count buttons: a card showing the picture cut into its grid
+(2x2, 3x2, 4x3 or 5x4 little jigsaw pieces, so a child sees "few big" or "many small" without
+reading), and the ring that marks the chosen one."""
+import math
+
+from .paint import Painter, new_surface, rrect_path, star_path, INK, CREAM, GOLD, WHITE, RAINBOW
+from .png import surface_to_rgba
+
+B = 256
+GRIDS = {4: (2, 2), 6: (3, 2), 12: (4, 3), 20: (5, 4)}
+
+
+def _piece_path(ctx, x, y, w, h, col, row, cols, rows):
+    """One cell with a knob out of its right and lower sides and a socket in its left and upper
+    ones wherever a neighbour meets it (cairo's y runs down)."""
+    r = 0.2 * min(w, h)
+    cx, cy = x + w / 2, y + h / 2
+    ctx.new_path()
+    ctx.move_to(x, y)
+    if row > 0:
+        ctx.line_to(cx - r, y)
+        ctx.arc_negative(cx, y, r, math.pi, 0)
+    ctx.line_to(x + w, y)
+    if col < cols - 1:
+        ctx.line_to(x + w, cy - r)
+        ctx.arc(x + w, cy, r, -math.pi / 2, math.pi / 2)
+    ctx.line_to(x + w, y + h)
+    if row < rows - 1:
+        ctx.line_to(cx + r, y + h)
+        ctx.arc(cx, y + h, r, 0, math.pi)
+    ctx.line_to(x, y + h)
+    if col > 0:
+        ctx.line_to(x, cy + r)
+        ctx.arc_negative(x, cy, r, math.pi / 2, -math.pi / 2)
+    ctx.close_path()
+
+
+def size_button(pieces, size=B):
+    cols, rows = GRIDS[pieces]
+    surf, ctx = new_surface(size, size)
+    ctx.set_source_rgba(0.1, 0.05, 0.25, 0.25)
+    rrect_path(ctx, size * 0.1, size * 0.12, size * 0.84, size * 0.84, size * 0.18)
+    ctx.fill()
+    p = Painter(ctx, "colour", lw=size * 0.035)
+    p.rrect(size * 0.07, size * 0.06, size * 0.84, size * 0.84, size * 0.18, CREAM, shade=False)
+    # The picture's 4:3, cut into the grid.
+    gw, gh = size * 0.66, size * 0.495
+    gx, gy = size * 0.49 - gw / 2, size * 0.48 - gh / 2
+    w, h = gw / cols, gh / rows
+    lw = max(2.5, size * 0.022 * (4 / max(cols, 4)) ** 0.5)
+    for row in range(rows):
+        for col in range(cols):
+            _piece_path(ctx, gx + col * w, gy + row * h, w, h, col, row, cols, rows)
+            ctx.set_source_rgb(*RAINBOW[(col + 2 * row) % len(RAINBOW)])
+            ctx.fill_preserve()
+            ctx.set_source_rgb(*INK)
+            ctx.set_line_width(lw)
+            ctx.set_line_join(1)
+            ctx.stroke()
+    return surface_to_rgba(surf)
+
+
+def size_chosen(size=B):
+    """A gold rounded square with sparkles, drawn behind the chosen button so it rings it."""
+    surf, ctx = new_surface(size, size)
+    p = Painter(ctx, "colour", lw=size * 0.03)
+    p.rrect(size * 0.03, size * 0.03, size * 0.94, size * 0.94, size * 0.22, GOLD, shade=False)
+    for fx, fy in ((0.1, 0.1), (0.9, 0.1), (0.1, 0.9), (0.9, 0.9)):
+        ctx.new_path()
+        star_path(ctx, size * fx, size * fy, size * 0.075, 4, 0.35)
+        ctx.set_source_rgb(*WHITE)
+        ctx.fill_preserve()
+        ctx.set_source_rgb(*INK)
+        ctx.set_line_width(size * 0.012)
+        ctx.stroke()
+    return surface_to_rgba(surf)
+
+
+def jobs():
+    out = [(f"puzzle/size_{n}", lambda n=n: size_button(n)) for n in GRIDS]
+    out.append(("puzzle/size_chosen", size_chosen))
+    return out
