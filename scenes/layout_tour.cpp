@@ -35,7 +35,10 @@ void QueueLayoutTour(DemoPlayer& d, const DemoOptions& options) {
         if (demo.name != "puzzle" && demo.name != "paint" && demo.name != "memory" &&
             demo.name != "differences")
             continue;
-        demo.script(d, options);
+        // The puzzle at its most crowded, chosen on its options screen.
+        DemoOptions game = options;
+        if (demo.name == "puzzle") game.pieces = 20;
+        demo.script(d, game);
         GoHome(d, 6);
     }
     VisitPopup(d, "SettingsButton");

@@ -52,6 +52,7 @@ void SizeButtons(engine::SceneObject& root, GamePuzzleOptions& screen) {
     const Vec2 rowSize{kSizeStep * float(n - 1) + kSizeButton.x, kSizeButton.y};
     engine::SceneObject& row =
         ui::Rect(root, "Sizes", ui::Place::At({0.5f, 0}, {0, kSizesRoom / 2 + 10}, rowSize));
+    row.AddBehaviour<FitToParent>();  // narrower on the slimmest phones held upright
     auto& choice = row.AddBehaviour<PuzzleSizeChoice>();
     const engine::Handle<PuzzleSizeChoice> chooser(&choice);
     for (int i = 0; i < n; ++i) {

@@ -33,8 +33,9 @@ void main() {
 // Sprite channels: red covers the tab side (inner half and bulge), green is the outline band
 // inside that boundary, blue the band outside it. The socket side reads the sprite turned by a
 // half turn, as its neighbour's tab is mapped, so both coverages add up to one. A finished side
-// (no outline) has only straight, axis-aligned edges left, so it is cut hard: placed
-// neighbours then meet without a blended seam.
+// (no outline) is cut hard, so placed neighbours meet without a blended seam; the cut sits a
+// little outside the shared line on both sides, so where the two sides read the sprite a hair
+// apart (cells wider than tall) they overlap on the same picture rather than leave a pinhole.
 const std::string& PieceFragmentShader() {
     static const std::string source = R"(
 precision mediump float;
@@ -50,7 +51,7 @@ void main() {
     vec4 side = texture2D(u_mainTex, tab ? v_side : v_turn - v_side);
     float cover = tab ? side.r : 1.0 - side.r;
     float outlined = step(0.001, v_color.g);
-    cover = mix(step(0.5, cover), cover, outlined);
+    cover = mix(step(0.4, cover), cover, outlined);
     float band = (tab ? side.g : side.b) * outlined;
     vec2 p = _PuzzleTexRect.xy + clamp(v_picture, 0.0, 1.0) * _PuzzleTexRect.zw;
     vec3 picture = texture2D(_PuzzleTex, p).rgb;

@@ -1,6 +1,7 @@
 #pragma once
 // A hidden offscreen window with a GLES2 context and a GlRenderer, one per test. Tests skip
-// (with the reason printed) only when no GL context can be made at all.
+// (with the reason printed) only when no GL context can be made at all. GlContext alone serves
+// tests whose fixture is another one.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -13,25 +14,58 @@
 
 namespace engine::test {
 
-class GlTest : public ::testing::Test {
-  protected:
-    static constexpr int kSize = 64;
-
-    void SetUp() override {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            GTEST_SKIP() << "no SDL video: " << SDL_GetError();
+// A hidden offscreen window with a current GLES2 context, gone with the object. `error` says
+// why there is none when `ok` is false.
+class GlContext {
+  public:
+    GlContext(int width, int height) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = std::string("no SDL video: ") + SDL_GetError();
+            return;
+        }
         videoUp_ = true;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-        window_ = SDL_CreateWindow("render test", 0, 0, kSize, kSize,
+        window_ = SDL_CreateWindow("render test", 0, 0, width, height,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         if (window_) context_ = SDL_GL_CreateContext(window_);
-        if (!context_) GTEST_SKIP() << "no GLES2 context: " << SDL_GetError();
+        if (!context_) {
+            error = std::string("no GLES2 context: ") + SDL_GetError();
+            return;
+        }
+        SDL_GL_GetDrawableSize(window_, &drawableWidth, &drawableHeight);
+    }
+    ~GlContext() {
+        if (context_) SDL_GL_DeleteContext(context_);
+        if (window_) SDL_DestroyWindow(window_);
+        if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    GlContext(const GlContext&) = delete;
+    GlContext& operator=(const GlContext&) = delete;
+
+    bool ok() const { return context_ != nullptr; }
+    std::string error;
+    int drawableWidth = 0, drawableHeight = 0;
+
+  private:
+    bool videoUp_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+};
+
+class GlTest : public ::testing::Test {
+  protected:
+    static constexpr int kSize = 64;
+
+    void SetUp() override {
+        context_ = std::make_unique<GlContext>(kSize, kSize);
+        if (!context_->ok()) GTEST_SKIP() << context_->error;
         renderer = GlRenderer::Create();
         ASSERT_TRUE(renderer) << "GlRenderer::Create failed with a current context";
-        SDL_GL_GetDrawableSize(window_, &width, &height);
+        width = context_->drawableWidth;
+        height = context_->drawableHeight;
         camera.SetScreenSize(width, height);
         camera.orthographicSize = height / 2.0f;
         camera.position = {width / 2.0f, height / 2.0f, -10};
@@ -40,9 +74,7 @@ class GlTest : public ::testing::Test {
     }
     void TearDown() override {
         renderer.reset();  // GL objects go while the context is current
-        if (context_) SDL_GL_DeleteContext(context_);
-        if (window_) SDL_DestroyWindow(window_);
-        if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        context_.reset();
     }
 
     Image DrawAndRead() {
@@ -56,9 +88,7 @@ class GlTest : public ::testing::Test {
     int width = 0, height = 0;
 
   private:
-    bool videoUp_ = false;
-    SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
+    std::unique_ptr<GlContext> context_;
 };
 
 // An axis-aligned quad from (x0, y0) to (x1, y1) in world units.
