@@ -1,13 +1,64 @@
 #include "packs/game_select.h"
 
 #include "audio/bgm.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/storage/content_delivery.h"
 #include "packs/pack_asset_manager.h"
 #include "shell/analytics_controller.h"
+
+namespace {
+
+constexpr float kSpinDegreesPerSecond = -300;
+
+}  // namespace
 
 void GameSelect::Init(ScreenController* owner) {
     BasicScreen::Init(owner);
     // Menus keep the home music; only the games switch to the pack's.
     if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Home);
+}
+
+void GameSelect::ChooseGame(int preset) {
+    auto* delivery = runtime().Service<engine::ContentDelivery>();
+    const PackAssetManager* packs = PackAssetManager::Of(runtime());
+    if (!delivery || !packs) return ChangeScreen(preset);
+    const std::string folder = PackFolder(packs->currentPack);
+    if (delivery->StateOf(folder) == engine::ContentDelivery::State::Here)
+        return ChangeScreen(preset);
+    delivery->Request(folder);
+    waitingPreset_ = preset;
+    if (waitingSign) waitingSign->SetActive(true);
+}
+
+void GameSelect::OnFrame() {
+    if (waitingPreset_ < 0) return;
+    if (waitingSign)
+        waitingSign->SetLocalEulerAngles({0, 0, clock().time() * kSpinDegreesPerSecond});
+    auto* delivery = runtime().Service<engine::ContentDelivery>();
+    const PackAssetManager* packs = PackAssetManager::Of(runtime());
+    if (!delivery || !packs) return StopWaiting();
+    switch (delivery->StateOf(PackFolder(packs->currentPack))) {
+        case engine::ContentDelivery::State::Here: {
+            const int preset = waitingPreset_;
+            StopWaiting();
+            ChangeScreen(preset);
+            break;
+        }
+        case engine::ContentDelivery::State::Failed:
+            // Said once; the child's next tap tries again.
+            engine::LogWarning("The pictures of " + packs->currentPack + " could not be fetched.");
+            StopWaiting();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameSelect::StopWaiting() {
+    waitingPreset_ = -1;
+    if (waitingSign) waitingSign->SetActive(false);
 }
 
 void GameSelect::OnRemoved() {

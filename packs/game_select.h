@@ -1,11 +1,25 @@
 #pragma once
-// The game-selection screen of the current pack: four game buttons and a way back home.
+// The game-selection screen of the current pack: four game buttons and a way back home. Where
+// the pack's pictures arrive after the start (in the browser), a chosen game opens once they
+// are here, with a spinner turning until then.
+#include "engine/core/scene_object.h"
 #include "shell/basic_screen.h"
 
 class GameSelect : public BasicScreen {
   public:
     void Init(ScreenController* owner) override;
+    // Opens the game of change preset `preset` now or as soon as the pack is here.
+    void ChooseGame(int preset);
+
+    // Shown while a chosen game waits for the pack's pictures; set by the template.
+    engine::SceneObject* waitingSign = nullptr;
 
   protected:
+    void OnFrame() override;
     void OnRemoved() override;
+
+  private:
+    void StopWaiting();
+
+    int waitingPreset_ = -1;
 };

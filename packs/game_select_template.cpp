@@ -76,7 +76,7 @@ void GameButton(engine::SceneObject& grid, const GameEntry& game, int preset, Ga
     ui::PushButton(wiggle, "Button", ui::Place::Fill(), game.icon,
                    engine::Handle<BehaviourExtended>(&screen), ui::ClickSound::Click,
                    [self, preset] {
-                       if (self) self->ChangeScreen(preset);
+                       if (self) self->ChooseGame(preset);
                    });
     // Hangs from just under the button, so a name on two lines grows downwards, never over it.
     const ui::Place labelPlace{
@@ -122,6 +122,12 @@ engine::TemplateRef GameSelectTemplate() {
         grid.childAlignment = engine::TextAnchor::MiddleCenter;
         games.AddBehaviour<GridFit>();
         for (int i = 0; i < 4; ++i) GameButton(games, kGames[i], i + 1, screen, attention);
+
+        engine::UIImage& waiting =
+            ui::Image(root, "Waiting", ui::Place::Center({0, 0}, {360, 360}), "ui/common/loading");
+        waiting.SetRaycastTarget(false);
+        waiting.object().SetActive(false);
+        screen.waitingSign = &waiting.object();
 
         engine::Handle<GameSelect> self(&screen);
         ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {

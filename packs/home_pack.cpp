@@ -1,6 +1,8 @@
 #include "packs/home_pack.h"
 
+#include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/storage/content_delivery.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "localization/language_manager.h"
@@ -40,6 +42,9 @@ void HomePack::UpdateName() {
 void HomePack::Clicked() {
     if (screenController) screenController->PlayClickSound();
     if (packManager) packManager->currentPack = packId;
+    // Where pictures arrive later, they start coming while the child picks a game.
+    if (auto* delivery = runtime().Service<engine::ContentDelivery>())
+        delivery->Request(PackFolder(packId));
     SetIsNew(false);
     if (screenController) screenController->ChangeScreen(0);
 }

@@ -30,8 +30,12 @@ void PackAssetManager::OnCreated() {
     runtime().app().SetCurrent(this);
 }
 
+std::string PackFolder(const std::string& packId) {
+    return "packs/" + packId;
+}
+
 std::string PackAssetPath(const std::string& packId, const std::string& asset) {
-    return "packs/" + packId + "/" + asset;
+    return PackFolder(packId) + "/" + asset;
 }
 
 const std::vector<std::string>& PackAssetManager::DisabledPacks(engine::Runtime& runtime) {

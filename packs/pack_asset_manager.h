@@ -37,5 +37,7 @@ class PackAssetManager : public BehaviourExtended {
     mutable std::set<std::string> reportedMissing_;
 };
 
+// "packs/" + pack id: the resource folder of a pack's pictures.
+std::string PackFolder(const std::string& packId);
 // "packs/" + pack id + "/" + asset name.
 std::string PackAssetPath(const std::string& packId, const std::string& asset);

@@ -1,19 +1,16 @@
+// The desktop's host: a window (or headless), the content folder found beside the program or
+// where it was installed, and a blocking loop paced to the display.
 #include "engine/platform/app_host.h"
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
-#include "engine/core/device.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
-#include "engine/input/input_script.h"
 #include "engine/platform/content_location.h"
-#include "engine/platform/frame_services.h"
+#include "engine/platform/host_places.h"
 
 namespace engine {
 namespace {
@@ -61,50 +58,9 @@ std::optional<fs::path> ResolveContentDir(const Options& o, const AppConfig& con
     return std::nullopt;
 }
 
-fs::path ScreenshotPath(const Options& o, long frame) {
-    char name[32];
-    std::snprintf(name, sizeof name, "frame_%06ld.png", frame);
-    return fs::path(o.screenshotDir) / name;
-}
-
 }  // namespace
 
-AppSession::AppSession(Options options, const AppConfig& config, unsigned long long seed)
-    : options_(std::move(options)), config_(config), runtime_(std::make_unique<Runtime>(seed)) {}
-
-AppSession::~AppSession() {
-    runtime_.reset();
-    services_.reset();
-}
-
-std::unique_ptr<AppSession> AppSession::Start(int argc, const char* const* argv,
-                                              const AppConfig& config, int& exitStatus) {
-    exitStatus = 0;
-    ParseOutcome parsed = ParseOptions(argc, argv, config.options);
-    if (!parsed.options) {
-        std::fprintf(stderr, "%s: %s\nTry --help.\n", config.title.c_str(), parsed.error.c_str());
-        exitStatus = 2;
-        return nullptr;
-    }
-    Options options = *parsed.options;
-    if (options.help) {
-        std::fputs(HelpText(config.title, config.options).c_str(), stdout);
-        return nullptr;
-    }
-    if (options.version) {
-        std::printf("%s %s\n", config.title.c_str(), config.version.c_str());
-        return nullptr;
-    }
-    std::string bad = config.validate ? config.validate(options) : "";
-    // A script that cannot be read or parsed is a bad value too, found before any window opens.
-    if (bad.empty() && !options.inputFile.empty()) {
-        if (auto script = LoadInputScript(options.inputFile); !script) bad = script.error();
-    }
-    if (!bad.empty()) {
-        std::fprintf(stderr, "%s: %s\nTry --help.\n", config.title.c_str(), bad.c_str());
-        exitStatus = 2;
-        return nullptr;
-    }
+std::optional<fs::path> SettleHostPlaces(Options& options, const AppConfig& config) {
     if (!options.headless && !DisplayAvailable()) {
         LogInfo("No display found: running headless.");
         options.headless = true;
@@ -114,65 +70,10 @@ std::unique_ptr<AppSession> AppSession::Start(int argc, const char* const* argv,
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
-    exitStatus = 1;
     const auto content = ResolveContentDir(options, config);
-    if (!content) return nullptr;
+    if (!content) return std::nullopt;
     options.contentDir = content->string();
-    LogInfo("Content folder: " + options.contentDir);
-    if (!options.screenshotDir.empty()) {
-        std::error_code ec;
-        fs::create_directories(options.screenshotDir, ec);
-    }
-    const unsigned long long seed = StartSeed(options);
-    if (!options.seedGiven && !options.headless)
-        LogInfo("Random seed " + std::to_string(seed) + " (--seed repeats it)");
-    std::unique_ptr<AppSession> session(new AppSession(std::move(options), config, seed));
-    session->services_ = FrameServices::Create(*session->runtime_, session->options_,
-                                               DataDir(session->options_), config.title);
-    if (!session->services_) return nullptr;
-    if (config.start && !config.start(*session->runtime_, session->options_)) return nullptr;
-    exitStatus = 0;
-    session->lastCounter_ = SDL_GetPerformanceCounter();
-    return session;
-}
-
-bool AppSession::Step() {
-    if (over_) return false;
-    over_ = !RunFrame();
-    if (over_ && options_.stats) {
-        std::printf("%s\n", services_->stats().Line().c_str());
-        std::fflush(stdout);
-    }
-    return !over_;
-}
-
-bool AppSession::RunFrame() {
-    Runtime& runtime = *runtime_;
-    if (runtime.quitRequested()) return false;
-    services_->PumpEvents(frame_);
-    if (runtime.quitRequested()) return false;
-    double dt = 1.0 / 60.0;
-    if (!options_.headless) {
-        const std::uint64_t now = SDL_GetPerformanceCounter();
-        dt = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
-        lastCounter_ = now;
-        // A stall (a dragged window, a breakpoint) must not fast-forward the game.
-        if (dt > 0.1) dt = 0.1;
-    }
-    runtime.RunFrame(dt);
-    ++frame_;
-    if (config_.afterFrame) status_ = config_.afterFrame(runtime);
-    const bool lastFrame = status_ != 0 || runtime.quitRequested() ||
-                           (options_.frames > 0 && frame_ >= options_.frames);
-    if (options_.screenshotEvery > 0 && frame_ % options_.screenshotEvery == 0)
-        services_->SaveScreenshot(ScreenshotPath(options_, frame_));
-    if (lastFrame && !options_.screenshot.empty()) services_->SaveScreenshot(options_.screenshot);
-    services_->EndFrame(dt);
-    return !lastFrame;
-}
-
-void AppSession::WaitForNextFrame() {
-    services_->WaitForNextFrame();
+    return DataDir(options);
 }
 
 int RunApp(int argc, const char* const* argv, const AppConfig& config) {

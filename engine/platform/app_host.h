@@ -35,7 +35,8 @@ struct AppConfig {
 
 // One run of the app: its options, runtime and services, stepped a frame at a time. A desktop
 // loop calls Step and WaitForNextFrame until Step says the run is over; a host whose frames are
-// driven from outside (a browser's animation frames) calls Step alone.
+// driven from outside (a browser's animation frames) calls Step alone. Each host settles where
+// the run's content and saves are (engine/platform/host_places.h).
 class AppSession {
   public:
     // Null when the program should end at once (help shown, bad options, a failed start);
@@ -52,13 +53,15 @@ class AppSession {
     void WaitForNextFrame();
     int status() const { return status_; }
     Runtime& runtime() { return *runtime_; }
+    FrameServices& services() { return *services_; }
 
   private:
     AppSession(Options options, const AppConfig& config, unsigned long long seed);
     bool RunFrame();  // false when this frame was the last
 
     Options options_;
-    const AppConfig& config_;
+    // A copy: in the browser the session outlives main(), which held the original.
+    AppConfig config_;
     // Services outlive the runtime, so destruction hooks of the last scenes can still use them.
     std::unique_ptr<FrameServices> services_;
     std::unique_ptr<Runtime> runtime_;

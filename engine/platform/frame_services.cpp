@@ -102,10 +102,15 @@ bool FrameServices::Start(const fs::path& dataDir, const std::string& title) {
     input_ = std::make_unique<Input>();
     device_.language = DetectLanguage();
     device_.dpi = 160;
+#ifdef __EMSCRIPTEN__
+    // A CSS pixel is the browser's density-independent pixel.
+    device_.dpi = 160 * WindowToPixels();
+#else
     if (!options_.headless) {
         float ddpi = 0;
         if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) device_.dpi = ddpi;
     }
+#endif
     UpdateScreenSize();
 
     runtime_.SetService<Resources>(resources_.get());
@@ -126,7 +131,10 @@ bool FrameServices::Start(const fs::path& dataDir, const std::string& title) {
 
     runtime_.onDraw.Add([this] { Draw(); });
     runtime_.onEndOfFrame.Add([this] {
-        if (prefs_) prefs_->CommitPending();
+        if (!prefs_) return;
+        const bool wrote = prefs_->dirty();
+        prefs_->CommitPending();
+        if (wrote && afterCommit_) afterCommit_();
     });
     return true;
 }

@@ -2,6 +2,7 @@
 // Everything the runtime's frames use, created together and set as runtime services: window
 // and renderer, font, content, sprites, preferences, camera, audio, input and the device.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,13 @@ class FrameServices {
     bool renderedThisFrame() const { return rendered_; }
 
     const FrameStats& stats() const { return stats_; }
+
+    // Called after an end-of-frame commit that wrote something (the browser then persists the
+    // store, which lives in memory until copied out).
+    void SetAfterCommit(std::function<void()> afterCommit) {
+        afterCommit_ = std::move(afterCommit);
+    }
+
     AudioMixer& mixer() { return mixer_; }
     NullAudioSink* headlessAudio() { return sink_ ? &*sink_ : nullptr; }
 
@@ -91,6 +99,7 @@ class FrameServices {
     bool rendered_ = false;
     long frameIndex_ = 0;
     double nextFrameAt_ = 0;  // pacing clock
+    std::function<void()> afterCommit_;
 };
 
 }  // namespace engine

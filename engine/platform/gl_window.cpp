@@ -87,10 +87,15 @@ void GlWindow::SetFullscreen(bool on) {
 }
 
 void GlWindow::UpdateVsync() {
+#ifdef __EMSCRIPTEN__
+    // The browser paces frames by its animation frames, which follow the display.
+    vsync_ = true;
+#else
     // Vsync when windowed; fullscreen keeps the driver's choice. A driver may refuse either way.
     if (!fullscreen_ && SDL_GL_SetSwapInterval(1) != 0)
         LogInfo(std::string("GlWindow: vsync unavailable: ") + SDL_GetError());
     vsync_ = SDL_GL_GetSwapInterval() != 0;
+#endif
 }
 
 }  // namespace engine

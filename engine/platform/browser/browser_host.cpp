@@ -1,0 +1,95 @@
+// The browser's host: the same app session as the desktop, driven by the page's animation
+// frames instead of a blocking loop. The page (web/index.html) fetches the content into the
+// virtual file system, mounts the saves from IndexedDB at /data and turns the address's query
+// into the command line before main runs.
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/runtime.h"
+#include "engine/platform/app_host.h"
+#include "engine/platform/browser/browser_content.h"
+#include "engine/platform/frame_services.h"
+#include "engine/platform/host_places.h"
+
+namespace engine {
+namespace {
+
+// The page's side of the host; each is a function the page defines on Module.playpacks.
+EM_JS(int, TakeBackGesture, (), { return Module.playpacks.takeBackGesture() ? 1 : 0; });
+EM_JS(void, PersistSaves, (), { Module.playpacks.persistSaves(); });
+EM_JS(void, ReportExit, (int status), { Module.playpacks.exited(status); });
+// The main thread's time in one frame, for the page's frame figures (tools/web/measure.py).
+EM_JS(void, ReportFrameTime, (double ms), { Module.playpacks.frameTime(ms); });
+
+void PushKey(Uint32 type, SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+}
+
+class BrowserHost {
+  public:
+    explicit BrowserHost(std::unique_ptr<AppSession> session) : session_(std::move(session)) {
+        session_->services().SetAfterCommit([] { PersistSaves(); });
+        session_->runtime().SetService<ContentDelivery>(&delivery_);
+    }
+
+    // False once the run is over.
+    bool Frame() {
+        // The browser's back gesture is the phone's back key: pressed now, released next frame.
+        if (backHeld_) PushKey(SDL_KEYUP, SDLK_AC_BACK);
+        backHeld_ = TakeBackGesture() != 0;
+        if (backHeld_) PushKey(SDL_KEYDOWN, SDLK_AC_BACK);
+
+        const double start = emscripten_get_now();
+        const bool running = session_->Step();
+        ReportFrameTime(emscripten_get_now() - start);
+        return running;
+    }
+    int status() const { return session_->status(); }
+
+  private:
+    BrowserContentDelivery delivery_;  // outlives the session that uses it
+    std::unique_ptr<AppSession> session_;
+    bool backHeld_ = false;
+};
+
+void OnAnimationFrame(void* host) {
+    auto* h = static_cast<BrowserHost*>(host);
+    if (h->Frame()) return;
+    // A page does not end like a process: it keeps showing the last frame, so the host and its
+    // GL context stay until the page goes. The saves were committed and persisted each frame.
+    emscripten_cancel_main_loop();
+    ReportExit(h->status());
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> SettleHostPlaces(Options& options, const AppConfig&) {
+    // A page always has its canvas; the page fetches the content into /content and mounts the
+    // saves, kept in IndexedDB, at /data before main runs.
+    options.headless = false;
+    if (options.contentDir.empty()) options.contentDir = "/content";
+    return std::filesystem::path("/data");
+}
+
+int RunApp(int argc, const char* const* argv, const AppConfig& config) {
+    int status = 0;
+    std::unique_ptr<AppSession> session = AppSession::Start(argc, argv, config, status);
+    if (!session) {
+        ReportExit(status);
+        return status;
+    }
+    // The browser calls back at every animation frame after main returns, so the host is handed
+    // to the page's loop and lives as long as the page.
+    auto host = std::make_unique<BrowserHost>(std::move(session));
+    emscripten_set_main_loop_arg(OnAnimationFrame, host.release(), 0, 0);
+    return 0;
+}
+
+}  // namespace engine

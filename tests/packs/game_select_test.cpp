@@ -1,0 +1,119 @@
+#include "packs/game_select.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/storage/content_delivery.h"
+#include "engine/ui/rect_transform.h"
+#include "packs/home_pack.h"
+#include "packs_fixture.h"
+
+namespace {
+
+using State = engine::ContentDelivery::State;
+
+// Folders the test moves from state to state by hand, as the page's fetches would.
+class FakeDelivery : public engine::ContentDelivery {
+  public:
+    void Request(std::string_view folder) override {
+        requests.emplace_back(folder);
+        State& s = states[std::string(folder)];
+        if (s == State::Missing || s == State::Failed) s = State::Fetching;
+    }
+    State StateOf(std::string_view folder) const override {
+        auto it = states.find(std::string(folder));
+        return it == states.end() ? State::Missing : it->second;
+    }
+    std::map<std::string, State> states;
+    std::vector<std::string> requests;
+};
+
+class GameSelectTest : public PacksFixture {
+  protected:
+    GameSelectTest() {
+        engine::SceneObject& holder = scene->CreateRoot("ScreenController");
+        holder.AddBehaviour<engine::RectTransform>();
+        controller = &holder.AddBehaviour<ScreenController>();
+        controller->screenTemplates = {
+            engine::MakeTemplate("PaintOptions", [](engine::SceneObject& r) {
+                r.AddBehaviour<engine::RectTransform>();
+                r.AddBehaviour<BasicScreen>();
+            })};
+        MakeManager().currentPack = "natal";
+        engine::SceneObject& o = holder.CreateChild("GameSelect");
+        o.AddBehaviour<engine::RectTransform>();
+        select = &o.AddBehaviour<GameSelect>();
+        select->screenChangePresets = {{"Home"}, {"PaintOptions"}};
+        select->waitingSign = &o.CreateChild("Waiting");
+        select->waitingSign->SetActive(false);
+        select->startingAnimationOut.Add([this] { ++changes; });
+        select->Init(controller);
+        Step();
+    }
+
+    ScreenController* controller = nullptr;
+    GameSelect* select = nullptr;
+    FakeDelivery delivery;
+    int changes = 0;
+};
+
+TEST_F(GameSelectTest, WithoutDeliveryTheGameOpensAtOnce) {
+    select->ChooseGame(1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(select->waitingSign->activeSelf());
+}
+
+TEST_F(GameSelectTest, AChosenGameWaitsWithASpinnerUntilThePackIsHere) {
+    runtime.SetService<engine::ContentDelivery>(&delivery);
+    select->ChooseGame(1);
+    EXPECT_EQ(delivery.requests, std::vector<std::string>{"packs/natal"});
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(select->waitingSign->activeSelf());
+    const float before = select->waitingSign->localEulerAngles().z;
+    Step(10);
+    EXPECT_EQ(changes, 0);
+    EXPECT_NE(select->waitingSign->localEulerAngles().z, before);  // it turns
+    delivery.states["packs/natal"] = State::Here;
+    Step();
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(select->waitingSign->activeSelf());
+    Step(5);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(GameSelectTest, AFailedFetchStopsWaitingAndTheNextTapTriesAgain) {
+    runtime.SetService<engine::ContentDelivery>(&delivery);
+    engine::LogCapture log;
+    select->ChooseGame(1);
+    delivery.states["packs/natal"] = State::Failed;
+    Step(3);
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(select->waitingSign->activeSelf());
+    EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
+                            [](const engine::LogLine& l) {
+                                return l.level == engine::LogLevel::Warning &&
+                                       l.text.find("natal") != std::string::npos;
+                            }),
+              1);
+    select->ChooseGame(1);
+    EXPECT_EQ(delivery.requests.size(), 2u);
+    EXPECT_EQ(delivery.StateOf("packs/natal"), State::Fetching);
+    EXPECT_TRUE(select->waitingSign->activeSelf());
+}
+
+TEST_F(GameSelectTest, OpeningAPackOnHomeStartsFetchingItsPictures) {
+    runtime.SetService<engine::ContentDelivery>(&delivery);
+    auto t = engine::MakeTemplate("verao", [](engine::SceneObject& r) {
+        r.AddBehaviour<engine::RectTransform>();
+        r.AddBehaviour<HomePack>().packId = "verao";
+    });
+    HomePack* pack = t->Instantiate(&scene->CreateRoot("Grid")).GetBehaviour<HomePack>();
+    pack->Clicked();
+    EXPECT_EQ(delivery.requests, std::vector<std::string>{"packs/verao"});
+    EXPECT_EQ(PackAssetManager::Of(runtime)->currentPack, "verao");
+}
+
+}  // namespace

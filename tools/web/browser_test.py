@@ -1,0 +1,363 @@
+#!/usr/bin/env python3
+"""Plays the browser build in headless Chromium against a local server: every game's demo at a
+phone's and a tablet's viewport, a touch sequence through the browser's own input, saves that
+survive a reload, a reload with the server gone, and screenshots checked to be drawn."""
+import argparse
+import base64
+import os
+import pathlib
+import re
+import sqlite3
+import sys
+import tempfile
+import threading
+import time
+
+import cairo
+import numpy
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import serve  # noqa: E402
+
+GAMES = ("puzzle", "paint", "memory", "differences")
+# Width, height in CSS pixels and the device pixel ratio.
+VIEWPORTS = {"phone": (412, 915, 2.0), "tablet": (800, 1280, 1.5)}
+DEMO_TIMEOUT = 240
+# A drawn screen has art on it, not a clear colour and a few shapes.
+MIN_COLOURS = 500
+
+
+class Failure(Exception):
+    pass
+
+
+class Browser:
+    """One headless Chromium with a fresh profile, its console collected line by line."""
+
+    def __init__(self, viewport, profile):
+        width, height, ratio = VIEWPORTS[viewport]
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for flag in ("--headless=new", "--use-gl=angle", "--use-angle=swiftshader",
+                     "--enable-unsafe-swiftshader", "--disable-gpu-sandbox", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update",
+                     "--disable-sync", "--disable-quic", "--autoplay-policy=user-gesture-required",
+                     f"--user-data-dir={profile}"):
+            options.add_argument(flag)
+        if os.geteuid() == 0:
+            options.add_argument("--no-sandbox")
+        options.add_experimental_option("mobileEmulation", {
+            "deviceMetrics": {"width": width, "height": height, "pixelRatio": ratio, "touch": True}})
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        self.driver.set_page_load_timeout(60)
+        self.lines = []  # (level, text) of every console line so far
+        self.seen = 0
+
+    def close(self):
+        self.driver.quit()
+
+    def open(self, url):
+        self.lines, self.seen = [], 0
+        self.driver.get(url)
+
+    def reload(self):
+        self.open(self.driver.current_url)
+
+    def collect(self):
+        for entry in self.driver.get_log("browser"):
+            message = entry["message"]
+            # 'http://.../loader.js 20:12 "text"': the text is the quoted part.
+            match = re.search(r'\d+:\d+ "(.*)"$', message, re.S)
+            text = match.group(1).encode().decode("unicode_escape") if match else message
+            self.lines.append((entry["level"], text))
+
+    def wait_for(self, pattern, timeout=60):
+        """The first new console line matching `pattern`; fails after `timeout` seconds."""
+        regex = re.compile(pattern)
+        end = time.monotonic() + timeout
+        while True:
+            self.collect()
+            for i in range(self.seen, len(self.lines)):
+                if regex.search(self.lines[i][1]):
+                    self.seen = i + 1
+                    return self.lines[i][1]
+            if time.monotonic() > end:
+                tail = "\n".join(f"  {level} {text}" for level, text in self.lines[-15:])
+                raise Failure(f"no console line like {pattern!r} within {timeout} s; last lines:\n{tail}")
+            time.sleep(0.25)
+
+    def errors(self):
+        self.collect()
+        return [text for level, text in self.lines if level == "SEVERE"]
+
+    def screenshot(self, path):
+        path.parent.mkdir(parents=True, exist_ok=True)
+        self.driver.save_screenshot(str(path))
+        colours = count_colours(path)
+        if colours < MIN_COLOURS:
+            raise Failure(f"{path} looks undrawn: {colours} colours")
+        return colours
+
+    def touch(self, kind, points):
+        """Touch points in CSS pixels, through the browser's input like a finger."""
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": kind,
+            "touchPoints": [{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(points)]})
+
+    def tap(self, x, y, pause=0.6):
+        width, height, _ = self.viewport()
+        px, py = x * width, y * height
+        self.touch("touchStart", [(px, py)])
+        time.sleep(0.08)
+        self.touch("touchEnd", [])
+        time.sleep(pause)
+
+    def viewport(self):
+        return tuple(self.driver.execute_script(
+            "return [innerWidth, innerHeight, devicePixelRatio]"))
+
+    def read_saves(self):
+        """The saves as the app sees them in its file system: {key: value}."""
+        files = self.driver.execute_script("""
+            const out = {};
+            for (const name of FS.readdir('/data'))
+              if (name.startsWith('preferences.db')) {
+                const bytes = FS.readFile('/data/' + name);
+                let s = ''; for (const b of bytes) s += String.fromCharCode(b);
+                out[name] = btoa(s);
+              }
+            return out;""")
+        with tempfile.TemporaryDirectory() as folder:
+            for name, data in files.items():
+                pathlib.Path(folder, name).write_bytes(base64.b64decode(data))
+            db = sqlite3.connect(pathlib.Path(folder, "preferences.db"))
+            try:
+                return dict(db.execute("SELECT key, value FROM prefs"))
+            finally:
+                db.close()
+
+
+def pixels(path):
+    surface = cairo.ImageSurface.create_from_png(str(path))
+    return numpy.ndarray((surface.get_height(), surface.get_stride() // 4), numpy.uint32,
+                         surface.get_data())[:, :surface.get_width()].copy()
+
+
+def count_colours(path):
+    return len(numpy.unique(pixels(path)))
+
+
+class Session:
+    def __init__(self, site, shots, work):
+        self.site, self.shots, self.work = site, shots, work
+        self.server = None
+        self.base = None
+        self.start_server()
+        self.profiles = 0
+
+    def start_server(self, port=0):
+        self.server = serve.make_server(self.site, port)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.base = f"http://127.0.0.1:{self.server.server_port}/"
+
+    def stop_server(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+    def browser(self, viewport):
+        self.profiles += 1
+        return Browser(viewport, self.work / f"profile-{self.profiles}")
+
+
+def check_no_errors(browser, what):
+    errors = browser.errors()
+    if errors:
+        raise Failure(f"{what}: console errors:\n  " + "\n  ".join(errors))
+
+
+def test_demos(session, viewport, games):
+    browser = session.browser(viewport)
+    try:
+        for game in games:
+            started = time.monotonic()
+            browser.open(session.base + f"?demo={game}&seed=3&log-events")
+            browser.wait_for(r"^\[info\] demo: finished$", DEMO_TIMEOUT)
+            browser.wait_for(r"^playpacks: exited with status 0$", 10)
+            check_no_errors(browser, f"{game} demo ({viewport})")
+            browser.screenshot(session.shots / f"{viewport}-{game}-end.png")
+            print(f"  {viewport}: {game} demo played to its end screen "
+                  f"in {time.monotonic() - started:.0f} s", flush=True)
+    finally:
+        browser.close()
+
+
+# Where things are on the phone's upright screen, as fractions of the viewport.
+PHONE_FIRST_PACK = (0.5, 0.28)      # Friends
+PHONE_PAINT_GAME = (0.732, 0.427)
+PHONE_FIRST_PICTURE = (0.5, 0.245)
+PHONE_SETTINGS = (0.815, 0.083)
+PHONE_SHEET = (0.5, 0.34)
+PHONE_SHEET_AREA = (0.08, 0.16, 0.92, 0.52)
+PHONE_MUSIC_TOGGLE = (0.337, 0.485)
+
+
+def wait_for_home(browser):
+    # The splash logs its event as it hands over to Home, which has slid in a moment later.
+    browser.wait_for(r"analytics: splash_screen ", 60)
+    time.sleep(2.5)
+
+
+def test_touch(session):
+    """Taps and a pinch through the browser's touch input, as a child's fingers."""
+    browser = session.browser("phone")
+    try:
+        browser.open(session.base + "?log-events&lang=en")
+        wait_for_home(browser)
+        browser.screenshot(session.shots / "phone-home.png")
+        browser.tap(*PHONE_FIRST_PACK, pause=1.5)
+        browser.tap(*PHONE_PAINT_GAME)
+        browser.wait_for(r'analytics: game_mode_selection current_pack="amigos"', 30)
+        time.sleep(1.5)
+        browser.tap(*PHONE_FIRST_PICTURE, pause=2.5)
+        before = session.shots / "phone-paint.png"
+        browser.screenshot(before)
+        width, height, _ = browser.viewport()
+        cx, cy = PHONE_SHEET[0] * width, PHONE_SHEET[1] * height
+        spread = [(cx - 30, cy - 30), (cx + 30, cy + 30)]
+        browser.touch("touchStart", spread)
+        for step in range(1, 13):
+            d = 30 + step * 10
+            time.sleep(0.05)
+            browser.touch("touchMove", [(cx - d, cy - d), (cx + d, cy + d)])
+        browser.touch("touchEnd", [])
+        time.sleep(1.0)
+        after = session.shots / "phone-paint-zoomed.png"
+        browser.screenshot(after)
+        changed = changed_fraction(before, after, PHONE_SHEET_AREA)
+        if changed < 0.2:
+            raise Failure(f"the pinch did not zoom the sheet: {changed:.0%} of it changed")
+        # The browser's back gesture leaves the game as the back key does.
+        browser.driver.execute_script("history.back()")
+        browser.wait_for(r"analytics: game_paint ", 30)
+        check_no_errors(browser, "touch sequence")
+        print(f"  taps reached the paint sheet; the pinch changed {changed:.0%} of it; "
+              "back left the game", flush=True)
+    finally:
+        browser.close()
+
+
+def test_saves(session):
+    """A setting and a painting written in one visit are there after a reload."""
+    browser = session.browser("phone")
+    try:
+        paint = session.base + "?demo=paint&pack=natal&picture=1&log-events"
+        browser.open(paint)
+        browser.wait_for(r'starting_with_save="false" saved_at_least_once="true"', DEMO_TIMEOUT)
+        browser.wait_for(r"^playpacks: exited with status 0$", 10)
+        browser.open(session.base + "?log-events")
+        wait_for_home(browser)
+        browser.tap(*PHONE_SETTINGS, pause=1.5)
+        browser.screenshot(session.shots / "phone-settings.png")
+        saves = browser.read_saves()
+        music_before = saves.get("musicVolume")
+        browser.tap(*PHONE_MUSIC_TOGGLE, pause=1.0)
+        time.sleep(1.0)  # the frame's commit, then IndexedDB
+        browser.reload()
+        wait_for_home(browser)
+        saves = browser.read_saves()
+        if saves.get("musicVolume") in (None, music_before):
+            raise Failure(f"the music setting did not survive the reload: {saves}")
+        browser.open(paint)
+        browser.wait_for(r'current_asset="natal 1" starting_with_save="true"', DEMO_TIMEOUT)
+        check_no_errors(browser, "saves")
+        print("  the music setting and the painting were there after reloading", flush=True)
+    finally:
+        browser.close()
+
+
+def test_offline(session):
+    """After one visit the service worker starts the app with the server gone."""
+    browser = session.browser("phone")
+    try:
+        browser.open(session.base + "?log-events")
+        wait_for_home(browser)
+        browser.tap(*PHONE_FIRST_PACK, pause=2.0)  # fetches that pack's pictures
+        for _ in range(40):
+            if browser.driver.execute_script(
+                    "return !!navigator.serviceWorker.controller"):
+                break
+            time.sleep(0.25)
+        else:
+            raise Failure("the service worker never took control of the page")
+        session.stop_server()
+        try:
+            browser.reload()
+            wait_for_home(browser)
+            time.sleep(1.0)
+            browser.screenshot(session.shots / "phone-home-offline.png")
+            browser.tap(*PHONE_FIRST_PACK, pause=1.5)
+            browser.tap(*PHONE_PAINT_GAME)
+            browser.wait_for(r'analytics: game_mode_selection current_pack="amigos"', 30)
+            check_no_errors(browser, "offline reload")
+        finally:
+            session.start_server(int(session.base.rsplit(":", 1)[1].strip("/")))
+        print("  offline: Home came up and the opened pack played", flush=True)
+    finally:
+        browser.close()
+
+
+def changed_fraction(a, b, area):
+    """The share of pixels that differ within `area` (left, top, right, bottom as fractions)."""
+    first, second = pixels(a), pixels(b)
+    if first.shape != second.shape:
+        return 1.0
+    height, width = first.shape
+    left, top, right, bottom = area
+    box = (slice(int(top * height), int(bottom * height)), slice(int(left * width), int(right * width)))
+    return float(numpy.mean(first[box] != second[box]))
+
+
+def run(args):
+    site, shots = args.site.resolve(), args.shots.resolve()
+    shots.mkdir(parents=True, exist_ok=True)
+    failures = []
+    with tempfile.TemporaryDirectory(prefix="playpacks-web-") as work:
+        session = Session(site, shots, pathlib.Path(work))
+        tests = []
+        for viewport in args.viewports:
+            tests.append((f"demos ({viewport})",
+                          lambda v=viewport: test_demos(session, v, args.games)))
+        tests += [("touch", lambda: test_touch(session)), ("saves", lambda: test_saves(session)),
+                  ("offline", lambda: test_offline(session))]
+        for name, test in tests:
+            if args.only and not any(o in name for o in args.only):
+                continue
+            print(f"web test: {name}", flush=True)
+            try:
+                test()
+            except Exception as error:  # every test runs; each failure is reported
+                failures.append(name)
+                print(f"  FAILED: {error}", flush=True)
+        session.stop_server()
+    if failures:
+        print("web tests failed: " + ", ".join(failures))
+        return 1
+    print(f"web tests passed; screenshots in {shots}")
+    return 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--site", type=pathlib.Path, required=True, help="the built out/web")
+    parser.add_argument("--shots", type=pathlib.Path, required=True)
+    parser.add_argument("--games", nargs="+", default=list(GAMES))
+    parser.add_argument("--viewports", nargs="+", default=list(VIEWPORTS))
+    parser.add_argument("--only", nargs="*", help="run the tests whose names contain these")
+    return run(parser.parse_args())
+
+
+if __name__ == "__main__":
+    sys.exit(main())
