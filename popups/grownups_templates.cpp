@@ -31,7 +31,7 @@ constexpr engine::Color kPurple{0.58f, 0.40f, 0.90f, 1};
 constexpr engine::Vec2 kLanguageButton{500, 140};
 constexpr float kLanguageGap = 30;
 constexpr int kLanguagesPerRow = 4;
-constexpr float kLicenceText = 40;
+constexpr float kLicenceText = 48;
 constexpr std::size_t kLinesPerBlock = 20;
 
 using look::AddClose;
@@ -155,6 +155,8 @@ engine::TemplateRef LicencesPopupTemplate() {
         auto& popup = root.AddBehaviour<NoticePopup>();
         engine::Handle<NoticePopup> self(&popup);
         engine::SceneObject& card = look::Card(root, kCorner).object();
+        // Upright, the text takes the screen's height.
+        if (auto* fit = root.GetBehaviour<FitToParent>()) fit->tallest = 2.5f * kCorner.y;
         look::Word(card, "Title", ui::Place::At({0.5f, 1}, {0, -150}, {1600, 170}), "licences",
                    ui::look::kTitle);
         engine::Runtime* rt = engine::Runtime::Current();

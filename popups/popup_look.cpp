@@ -59,8 +59,18 @@ void FitToParent::Fit() {
     auto* own = object().GetBehaviour<engine::RectTransform>();
     if (!own) return;
     const engine::RectF parent = own->parentRect();
-    const engine::Vec2 size = own->sizeDelta();
+    engine::Vec2 size = own->sizeDelta();
     if (size.x <= 0 || size.y <= 0 || parent.width <= 0 || parent.height <= 0) return;
+    if (designedHeight_ <= 0) designedHeight_ = size.y;
+    if (tallest > designedHeight_) {
+        const float across = std::min(1.0f, (parent.width - 2 * margin) / size.x);
+        const float room = (parent.height - 2 * margin) / std::max(across, 1e-3f);
+        const float height = std::clamp(room, designedHeight_, tallest);
+        if (std::abs(height - size.y) > 0.5f) {
+            size.y = height;
+            own->SetSizeDelta(size);
+        }
+    }
     const float s = std::min(
         {1.0f, (parent.width - 2 * margin) / size.x, (parent.height - 2 * margin) / size.y});
     if (s > 0 && std::abs(object().localScale().x - s) > 1e-4f) object().SetLocalScale({s, s, 1});

@@ -26,10 +26,13 @@ class RoundedCorners : public engine::MeshModifier {
     void ModifyMesh(engine::UIMesh& mesh) override;
 };
 
-// Shrinks a popup that would not fit its parent (portrait phones), never grows it.
+// Shrinks a popup that would not fit its parent (portrait phones), never grows it. A card of
+// scrolled text may grow taller instead, up to `tallest`, where a narrow screen leaves it room
+// above and below: more lines in view rather than an empty band.
 class FitToParent : public engine::Behaviour {
   public:
     float margin = ui::look::kEdge;
+    float tallest = 0;  // 0: the card keeps the height it was given
 
   protected:
     void OnCreate() override { Fit(); }
@@ -38,6 +41,8 @@ class FitToParent : public engine::Behaviour {
 
   private:
     void Fit();
+
+    float designedHeight_ = 0;
 };
 
 namespace popup_look {

@@ -131,6 +131,12 @@ struct Checker {
             minY = std::min(minY, v.position.y);
             maxY = std::max(maxY, v.position.y);
         }
+        const float pixels = text.shownFontSize() * std::fabs(o.lossyScale().y) *
+                             float(camera.screenHeight()) / std::max(1.0f, camera.viewHeight());
+        if (pixels < kSmallestText * std::min(width, height))
+            Add(o, "text \"" + text.text().substr(0, 40) +
+                       "\" smaller than 1.5 % of the screen's shorter side (" +
+                       std::to_string(int(pixels)) + " px)");
         // Glyphs may reach a little past the line box (accents, descenders).
         const float across = 2 + 0.05f * text.fontSize(), down = 0.3f * text.fontSize();
         if (minX < box.x - across || maxX > box.x + box.width + across || minY < box.y - down ||

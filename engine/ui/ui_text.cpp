@@ -86,6 +86,7 @@ void UIText::BuildMesh(UIMesh& mesh, const RectF& rect) {
             style.wrap = true;
     }
     lineCount_ = BuildTextMesh(mesh, *font, text, style, rect);
+    shownFontSize_ = style.fontSize;
     builtPixelSize_ = pixelSize;
 }
 

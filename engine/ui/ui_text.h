@@ -28,6 +28,8 @@ class UIText : public Graphic {
     // The widest line at the full font size in layout units, before any shrinking; 0 without a
     // font or while the text is not on screen.
     float NaturalWidth() const;
+    // The font size the last built mesh has, after any shrinking to fit one line.
+    float shownFontSize() const { return shownFontSize_; }
     // Lines in the last built mesh.
     int lineCount() {
         mesh();
@@ -50,6 +52,7 @@ class UIText : public Graphic {
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool wrap_ = true;
     int lineCount_ = 0;
+    float shownFontSize_ = 0;
     int builtPixelSize_ = 0;  // before any shrinking, to notice when the on-screen size changes
     int builtAtlasGeneration_ = -1;
     bool warnedNoFont_ = false;

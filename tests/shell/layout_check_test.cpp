@@ -53,6 +53,12 @@ TEST_F(LayoutCheckTest, NamesEachKindOfProblemOnceAndPassesWhatFits) {
     engine::UIText& text = label.AddBehaviour<engine::UIText>();
     text.SetWrap(false);
     text.SetText("much too long for its box");
+    // Fits its box, but too small to read.
+    engine::SceneObject& print =
+        Centered(*rootObject, {600, 300}, {600, 80}, "SmallPrint").object();
+    engine::UIText& small = print.AddBehaviour<engine::UIText>();
+    small.SetFontSize(24);
+    small.SetText("small");
     engine::SceneObject& bg = Centered(*rootObject, {0, 0}, {1000, 1000}, "Background").object();
     bg.AddBehaviour<engine::UIImage>().SetRaycastTarget(false);
     bg.SetAsFirstSibling();
@@ -66,17 +72,19 @@ TEST_F(LayoutCheckTest, NamesEachKindOfProblemOnceAndPassesWhatFits) {
 
     layout_check::Counts counts;
     const std::vector<std::string> problems = Check(&counts);
-    EXPECT_EQ(problems.size(), 6u) << testing::PrintToString(problems);
+    EXPECT_EQ(problems.size(), 7u) << testing::PrintToString(problems);
     EXPECT_TRUE(Has(problems, "SnowOver: a lasting effect drawn over the controls"));
     EXPECT_FALSE(Has(problems, "SnowBelow"));
     EXPECT_TRUE(Has(problems, "Off: off screen"));
     EXPECT_TRUE(Has(problems, "Tiny: smaller than 4.5 %"));
     EXPECT_TRUE(Has(problems, "Under: a tap at its top-right corner goes to ui/Cover"));
     EXPECT_TRUE(Has(problems, "Label: text \"much too long for its box\" runs out of its box"));
+    EXPECT_TRUE(Has(problems, "SmallPrint: text \"small\" smaller than 1.5 %"));
+    EXPECT_FALSE(Has(problems, "Label: text \"much too long for its box\" smaller"));
     EXPECT_TRUE(Has(problems, "Background: the background does not cover the screen"));
     EXPECT_FALSE(Has(problems, "Fine"));
     EXPECT_EQ(counts.controls, 4);
-    EXPECT_EQ(counts.texts, 1);
+    EXPECT_EQ(counts.texts, 2);
     EXPECT_EQ(counts.backgrounds, 1);
 }
 
