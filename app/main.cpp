@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     config.contentDirs = {PLAYPACKS_INSTALLED_CONTENT_DIR, "content", PLAYPACKS_CONTENT_DIR};
     config.options = AppOptionSpecs();
     config.validate = ValidateAppOptions;
+    config.command = RunAppCommand;
     config.start = StartApp;
     config.afterFrame = AfterAppFrame;
     return engine::RunApp(argc, argv, config);

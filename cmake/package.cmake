@@ -12,8 +12,9 @@ set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/package)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL opens EGL at run time, so dpkg-shlibdeps cannot see it; Mesa's drivers draw through it.
+# "Keep my paintings" asks xdg-user-dir for the pictures folder (else ~/Pictures).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libegl1)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libgl1-mesa-dri)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri, xdg-user-dirs")
 # Like other activity apps for young children, in education rather than games (whose
 # programs Debian keeps in /usr/games, not bin/).
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

@@ -38,6 +38,10 @@ void GrownUpsPopup::OpenLicences() {
     SpawnPopup("LicencesPopup");
 }
 
+void GrownUpsPopup::KeepPaintings() {
+    SpawnPopup("KeptPaintingsPopup");
+}
+
 void GrownUpsPopup::ShowChoice() {
     const std::string chosen = ChosenLanguage(runtime());
     for (const LanguageChoice& l : languages) {

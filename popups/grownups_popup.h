@@ -1,7 +1,7 @@
 #pragma once
 // The grown-ups' corner, opened from Home behind the parental gate: the language (as the device,
 // or one of the dictionary's, each shown in its own name), music and sounds, what the app keeps
-// and where, the version, and the way to the licences.
+// and where, the version, the way to the licences and "keep my paintings".
 #include <string>
 #include <vector>
 
@@ -36,6 +36,8 @@ class GrownUpsPopup : public BasicPopup {
     // Saves the choice and relabels every text at once.
     void PickLanguage(const std::string& code);
     void OpenLicences();
+    // Writes every saved painting into the pictures folder, in a popup that says how it went.
+    void KeepPaintings();
 
   protected:
     void OnRemoved() override;

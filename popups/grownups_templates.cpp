@@ -1,4 +1,5 @@
-// The grown-ups' corner, the licences it leads to and the thank-you after rating.
+// The grown-ups' corner, the licences and the kept paintings it leads to, and the thank-you after
+// rating.
 #include <algorithm>
 #include <optional>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "engine/ui/ui_text.h"
 #include "localization/language_manager.h"
 #include "popups/grownups_popup.h"
+#include "popups/kept_paintings_popup.h"
 #include "popups/notice_popup.h"
 #include "popups/popup_look.h"
 #include "popups/popup_templates.h"
@@ -140,12 +142,22 @@ engine::TemplateRef GrownUpsPopupTemplate() {
                    "privacy_text", ui::look::kSmall);
 
         popup.versionText =
-            &ui::Text(card, "Version", ui::Place::At({0.5f, 0}, {-600, 170}, {900, 120}), "",
+            &ui::Text(card, "Version", ui::Place::At({0.5f, 0}, {-790, 170}, {560, 120}), "",
                       ui::look::kSmall, ui::look::kInk);
-        look::LabelButton(card, "Licences", ui::Place::At({0.5f, 0}, {500, 180}, {700, 170}),
-                          "licences", kPurple, {self}, [self] {
-                              if (self) self->OpenLicences();
-                          });
+        engine::Button& keep = look::LabelButton(card, "KeepPaintings",
+                                                 ui::Place::At({0.5f, 0}, {30, 180}, {820, 170}),
+                                                 "keep_paintings", look::kGreen, {self}, [self] {
+                                                     if (self) self->KeepPaintings();
+                                                 });
+        if (engine::SceneObject* label = keep.object().Find("Label"))
+            look::OneLine(*label->GetBehaviour<engine::UIText>());
+        engine::Button& licences =
+            look::LabelButton(card, "Licences", ui::Place::At({0.5f, 0}, {770, 180}, {580, 170}),
+                              "licences", kPurple, {self}, [self] {
+                                  if (self) self->OpenLicences();
+                              });
+        if (engine::SceneObject* label = licences.object().Find("Label"))
+            look::OneLine(*label->GetBehaviour<engine::UIText>());
         AddClose(card, self);
     });
 }
@@ -168,6 +180,23 @@ engine::TemplateRef LicencesPopupTemplate() {
             text = "LICENSES";
         }
         LicenceText(card, *text);
+        AddClose(card, self);
+    });
+}
+
+engine::TemplateRef KeptPaintingsPopupTemplate() {
+    return engine::MakeTemplate("KeptPaintingsPopup", [](engine::SceneObject& root) {
+        auto& popup = root.AddBehaviour<KeptPaintingsPopup>();
+        engine::Handle<KeptPaintingsPopup> self(&popup);
+        engine::SceneObject& card = look::Card(root, {1900, 1100}).object();
+        look::OneLine(look::Word(card, "Title", ui::Place::At({0.5f, 1}, {0, -170}, {1500, 170}),
+                                 "keep_paintings", ui::look::kTitle));
+        popup.message = &ui::Text(card, "Message", ui::Place::At({0.5f, 1}, {0, -520}, {1600, 420}),
+                                  "", ui::look::kLabel, ui::look::kInk);
+        look::LabelButton(card, "Ok", ui::Place::At({0.5f, 0}, {0, 200}, {560, 220}), "close",
+                          look::kGreen, {self}, [self] {
+                              if (self) self->Close(false);
+                          });
         AddClose(card, self);
     });
 }

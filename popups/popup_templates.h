@@ -10,9 +10,12 @@ engine::TemplateRef InfoPopupTemplate();
 engine::TemplateRef RatePopupTemplate();
 // "ExitPopup": the question, quit and stay.
 engine::TemplateRef ExitPopupTemplate();
-// "GrownUpsPopup": language, music and sounds, what the app keeps, the version, the licences.
+// "GrownUpsPopup": language, music and sounds, what the app keeps, the version, the licences,
+// keep my paintings.
 engine::TemplateRef GrownUpsPopupTemplate();
 // "LicencesPopup": the fonts' and libraries' licences from the content's LICENSES, scrolling.
 engine::TemplateRef LicencesPopupTemplate();
+// "KeptPaintingsPopup": writes the saved paintings into the pictures folder and says how it went.
+engine::TemplateRef KeptPaintingsPopupTemplate();
 // "ThanksPopup": the thank-you after rating where no store can be opened.
 engine::TemplateRef ThanksPopupTemplate();

@@ -13,6 +13,7 @@
 #include "scenes/demos.h"
 #include "scenes/layout_tour.h"
 #include "scenes/main_scene.h"
+#include "scenes/paintings_command.h"
 #include "scenes/splash_scene.h"
 #include "shell/analytics_controller.h"
 #include "shell/app_prefs.h"
@@ -32,6 +33,8 @@ std::vector<engine::OptionSpec> AppOptionSpecs() {
         {"check-layout", "",
          "visit every screen and popup at the window's size and report what does not fit"},
         {"contact-sheet", "FILE", "with --check-layout: also write every screen on one PNG page"},
+        {"export-paintings", "DIR",
+         "write every saved painting as a PNG into DIR and exit (2 when DIR cannot be written)"},
     };
 }
 
@@ -135,6 +138,12 @@ std::string ValidateAppOptions(const engine::Options& options) {
     if (options.Has("monkey") && !WholeNumber(options.Get("monkey"), 1, kMaxMonkeyEvents))
         return NeedsNumber(options, "monkey", kMaxMonkeyEvents);
     return "";
+}
+
+std::optional<int> RunAppCommand(const engine::Options& options,
+                                 const std::filesystem::path& dataDir) {
+    if (!options.Has("export-paintings")) return std::nullopt;
+    return ExportPaintingsCommand(options.contentDir, dataDir, options.Get("export-paintings"));
 }
 
 bool StartApp(engine::Runtime& runtime, const engine::Options& options) {

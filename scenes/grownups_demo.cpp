@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "popups/age_gate_popup.h"
+#include "popups/kept_paintings_popup.h"
 #include "scenes/demo_steps.h"
 #include "shell/basic_popup.h"
 #include "shell/demo_player.h"
@@ -38,9 +39,20 @@ void Script(DemoPlayer& d, const DemoOptions& o) {
                       [digit] { return DemoPlayer::FindAnywhere(std::string("Key") + digit); });
         });
     d.WaitUntil("grown-ups' corner", [] { return Shown("GrownUpsPopup"); }).WaitForInput();
-    if (o.picture >= 2)
+    if (o.picture == 2)
         d.Tap("licences", [] { return DemoPlayer::FindAnywhere("Licences"); })
             .WaitUntil("licences", [] { return Shown("LicencesPopup"); })
+            .WaitForInput();
+    if (o.picture >= 3)
+        d.Tap("keep my paintings", [] { return DemoPlayer::FindAnywhere("KeepPaintings"); })
+            .WaitUntil("paintings kept",
+                       [] {
+                           const auto* p =
+                               Popups().empty()
+                                   ? nullptr
+                                   : dynamic_cast<const KeptPaintingsPopup*>(Popups().back().get());
+                           return p && p->outcome() != KeptPaintingsPopup::Outcome::Working;
+                       })
             .WaitForInput();
     d.WaitSeconds(0.5f).Finish();
 }

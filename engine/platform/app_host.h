@@ -3,8 +3,10 @@
 // clock, no audio device and scripted input. Sets up every engine service, lets the app
 // register its scenes, and runs until quit or the frame limit.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,10 @@ struct AppConfig {
     // Checks the app's option values before anything starts; a message ends the program with
     // status 2, as a bad engine option does.
     std::function<std::string(const Options&)> validate;
+    // A command-line task run instead of the app (an export, say) once the options are checked
+    // and the content folder is known, with the data folder; no window or audio device opens.
+    // The program ends with the status it returns; none runs the app.
+    std::function<std::optional<int>(const Options&, const std::filesystem::path& dataDir)> command;
     // Called once every service is set: registers the scenes and loads the first one. A false
     // return ends the program with status 1 (the reason is logged).
     std::function<bool(Runtime&, const Options&)> start;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -62,6 +63,12 @@ std::unique_ptr<AppSession> AppSession::Start(int argc, const char* const* argv,
     exitStatus = 1;
     const auto dataDir = SettleHostPlaces(options, config);
     if (!dataDir) return nullptr;
+    if (config.command) {
+        if (const std::optional<int> status = config.command(options, *dataDir)) {
+            exitStatus = *status;
+            return nullptr;
+        }
+    }
     LogInfo("Content folder: " + options.contentDir);
     if (!options.screenshotDir.empty()) {
         std::error_code ec;

@@ -13,6 +13,7 @@
 #include "games/paint/paint_brush_controller.h"
 #include "games/paint/paint_screen_layout.h"
 #include "games/paint/paint_templates.h"
+#include "games/paint/painting_export.h"
 #include "games/paint/texture_painter.h"
 #include "localization/set_localized_text.h"
 #include "packs/grid_content_fit.h"
@@ -23,9 +24,9 @@ namespace {
 using Dir = ScreenController::Direction;
 using engine::Vec2;
 
-constexpr float kPaper = 1800;     // the square sheet, left of the tools
-constexpr float kPaperLeft = 330;  // clear of the back button's column
-constexpr float kOutline = 14;     // the dark frame around the paper
+constexpr float kPaper = paint::kSheetUnits;  // the square sheet, left of the tools
+constexpr float kPaperLeft = 330;             // clear of the back button's column
+constexpr float kOutline = 14;                // the dark frame around the paper
 constexpr float kSheet = kPaper + 2 * kOutline;
 constexpr float kColumn = 470;  // the tools column on the right
 constexpr Vec2 kPaletteCell{400, 200};

@@ -20,6 +20,7 @@
 #include "games/paint/paint_history.h"
 #include "games/paint/paint_pixels.h"
 #include "games/paint/paint_stroke.h"
+#include "games/paint/painting_export.h"
 
 namespace engine {
 class RectTransform;
@@ -34,7 +35,7 @@ class TexturePainter : public engine::Behaviour {
     std::vector<engine::Handle<engine::SceneObject>> paintingLayer;
     // What lies under the painting in snapshots.
     engine::Color paperColor{1, 1, 1, 1};
-    engine::Rgba lineInk{46, 41, 61, 255};
+    engine::Rgba lineInk = paint::kLineInk;
 
     // The picture is shown; the mask's alpha decides which pixels can be filled.
     void SetPicture(const engine::TexturePtr& picture, const engine::TexturePtr& mask);

@@ -65,8 +65,9 @@ class PopupButtonsTest : public PopupTest {
     int screenBacks = 0;
 };
 
-const char* const kPopups[] = {"AgeGatePopup",  "InfoPopup",     "RatePopup",  "ExitPopup",
-                               "GrownUpsPopup", "LicencesPopup", "ThanksPopup"};
+const char* const kPopups[] = {"AgeGatePopup", "InfoPopup",         "RatePopup",
+                               "ExitPopup",    "GrownUpsPopup",     "LicencesPopup",
+                               "ThanksPopup",  "KeptPaintingsPopup"};
 
 TEST_F(PopupButtonsTest, EveryButtonAndToggleShrinksWhileHeldAndAnswersWithOneSound) {
     for (const char* name : kPopups) {

@@ -85,10 +85,10 @@ class PopupTest : public ::testing::Test {
         c.centerScreenPosition = harness::Anchor(root, "Center", {0, 0, 0});
         c.upScreenPosition = harness::Anchor(root, "Up", {0, 2048, 0});
         harness::AddDimmer(root, c);
-        c.popupTemplates = {AgeGatePopupTemplate(), InfoPopupTemplate(),
-                            RatePopupTemplate(),    ExitPopupTemplate(),
+        c.popupTemplates = {AgeGatePopupTemplate(),  InfoPopupTemplate(),
+                            RatePopupTemplate(),     ExitPopupTemplate(),
                             GrownUpsPopupTemplate(), LicencesPopupTemplate(),
-                            ThanksPopupTemplate()};
+                            ThanksPopupTemplate(),   KeptPaintingsPopupTemplate()};
         controller = &c;
     }
 };

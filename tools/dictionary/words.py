@@ -223,6 +223,36 @@ w('version', pt='Versão', es='Versión', en='Version', fr='Version', de='Versio
   it='Versione', nl='Versie', pl='Wersja', ru='Версия', tr='Sürüm')
 w('licences', pt='Licenças', es='Licencias', en='Licences', fr='Licences', de='Lizenzen',
   it='Licenze', nl='Licenties', pl='Licencje', ru='Лицензии', tr='Lisanslar')
+w('keep_paintings', pt='Guardar minhas pinturas', es='Guardar mis dibujos', en='Keep my paintings',
+  fr='Garder mes dessins', de='Meine Bilder behalten', it='Conserva i miei disegni',
+  nl='Mijn tekeningen bewaren', pl='Zachowaj moje obrazki', ru='Сохранить мои рисунки',
+  tr='Resimlerimi sakla')
+# {done}, {count} and {folder} are filled in by the grown-ups' corner.
+w('paintings_keeping', pt='Guardando as pinturas: {done} de {count}',
+  es='Guardando los dibujos: {done} de {count}', en='Keeping the paintings: {done} of {count}',
+  fr='Enregistrement des dessins : {done} sur {count}', de='Bilder werden gespeichert: {done} von {count}',
+  it='Salvataggio dei disegni: {done} di {count}', nl='Tekeningen bewaren: {done} van {count}',
+  pl='Zapisywanie obrazków: {done} z {count}', ru='Сохранение рисунков: {done} из {count}',
+  tr='Resimler saklanıyor: {done} / {count}')
+w('paintings_kept', pt='Pinturas guardadas: {count}, em {folder}',
+  es='Dibujos guardados: {count}, en {folder}', en='Paintings kept: {count}, in {folder}',
+  fr='Dessins enregistrés : {count}, dans {folder}', de='Gespeicherte Bilder: {count}, in {folder}',
+  it='Disegni salvati: {count}, in {folder}', nl='Bewaarde tekeningen: {count}, in {folder}',
+  pl='Zapisane obrazki: {count}, w {folder}', ru='Сохранено рисунков: {count}, в {folder}',
+  tr='Saklanan resimler: {count}, {folder} içinde')
+w('paintings_none', pt='Ainda não há pinturas guardadas.', es='Todavía no hay dibujos guardados.',
+  en='There are no saved paintings yet.', fr="Il n'y a pas encore de dessins enregistrés.",
+  de='Es gibt noch keine gespeicherten Bilder.', it='Non ci sono ancora disegni salvati.',
+  nl='Er zijn nog geen bewaarde tekeningen.', pl='Nie ma jeszcze zapisanych obrazków.',
+  ru='Сохранённых рисунков пока нет.', tr='Henüz kaydedilmiş resim yok.')
+w('paintings_failed', pt='Não foi possível guardar as pinturas em {folder}.',
+  es='No se pudieron guardar los dibujos en {folder}.', en='The paintings could not be written to {folder}.',
+  fr="Les dessins n'ont pas pu être enregistrés dans {folder}.",
+  de='Die Bilder konnten nicht in {folder} gespeichert werden.',
+  it='Non è stato possibile salvare i disegni in {folder}.',
+  nl='De tekeningen konden niet in {folder} worden bewaard.',
+  pl='Nie udało się zapisać obrazków w {folder}.', ru='Не удалось сохранить рисунки в {folder}.',
+  tr='Resimler {folder} klasörüne yazılamadı.')
 w('thanks_title', pt='Obrigado!', es='¡Gracias!', en='Thank you!', fr='Merci !', de='Danke!',
   it='Grazie!', nl='Dank u wel!', pl='Dziękujemy!', ru='Спасибо!', tr='Teşekkürler!')
 w('thanks_text',

@@ -1,0 +1,85 @@
+#pragma once
+// Saved paintings as PNG files for grown-ups to keep: each one put together on the CPU from its
+// stored form (paper, painting, outlines, stamps) exactly as the paint screen shows it, at the
+// picture's full size, and written into a folder without ever replacing a file there.
+#include <cstddef>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/storage/image.h"
+
+namespace engine {
+class PreferencesStore;
+class Resources;
+}  // namespace engine
+
+namespace paint {
+
+// The drawing area's side in layout units; stamps are stored in these units from its centre.
+constexpr float kSheetUnits = 1800;
+// The outlines' ink and the paper under the painting.
+constexpr engine::Rgba kLineInk{46, 41, 61, 255};
+constexpr engine::Rgba kPaper{255, 255, 255, 255};
+
+struct PlacedStamp {
+    const engine::Image* sprite = nullptr;
+    engine::Vec2 centre;  // in painting pixels, rows bottom-up
+    engine::Vec2 size;
+};
+
+// The painting as shown: the paper, the painting over it, the outlines over that, then the
+// stamps in the order given, each scaled with bilinear filtering as the screen draws it.
+engine::Image ComposePainting(const engine::Image& painting, const engine::Image& picture,
+                              std::span<const PlacedStamp> stamps);
+
+struct SavedPainting {
+    std::string pack;
+    int picture = 0;  // from 1
+};
+
+// "<pack>-<picture>-<date>.png" for the first attempt, then "-2", "-3", ... before ".png".
+std::string PaintingFileName(const SavedPainting& painting, std::string_view date, int attempt);
+
+// Writes every saved painting of the content's packs, one at a time.
+class PaintingExport {
+  public:
+    PaintingExport(const engine::Resources& content, const engine::PreferencesStore& store,
+                   std::filesystem::path folder, std::string date);
+
+    // Makes the folder when missing; false (with the reason) when it cannot be written to.
+    bool OpenFolder(std::string* why);
+    // Writes the next painting; false when none is left. A painting that cannot be read or
+    // written is logged, counted as failed and skipped.
+    bool WriteNext();
+    void WriteAll() {
+        while (WriteNext()) {
+        }
+    }
+
+    std::size_t total() const { return paintings_.size(); }
+    std::size_t done() const { return next_; }
+    const std::vector<std::filesystem::path>& written() const { return written_; }
+    std::size_t failed() const { return failed_; }
+    const std::filesystem::path& folder() const { return folder_; }
+
+  private:
+    bool Write(const SavedPainting& painting);
+
+    const engine::Resources& content_;
+    const engine::PreferencesStore& store_;
+    std::filesystem::path folder_;
+    std::string date_;
+    std::vector<SavedPainting> paintings_;
+    std::size_t next_ = 0;
+    std::vector<std::filesystem::path> written_;
+    std::size_t failed_ = 0;
+};
+
+// Today's date as YYYY-MM-DD in local time.
+std::string TodayForFileNames();
+
+}  // namespace paint

@@ -1,0 +1,80 @@
+#include "shell/pictures_folder.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/log.h"
+
+extern char** environ;
+
+namespace {
+
+// Enough for any path; a longer answer is not one.
+constexpr std::size_t kMaxOutput = 8192;
+
+// The tool's standard output, run directly (no shell, fixed arguments); none when it cannot be
+// started or fails.
+std::optional<std::string> RunXdgUserDir() {
+    int fds[2];
+    if (::pipe(fds) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 0, 0);
+    char tool[] = "xdg-user-dir";
+    char which[] = "PICTURES";
+    char* argv[] = {tool, which, nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, tool, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    std::string out;
+    if (spawned == 0) {
+        char buffer[1024];
+        for (;;) {
+            const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            if (out.size() < kMaxOutput) out.append(buffer, std::size_t(n));
+        }
+    }
+    ::close(fds[0]);
+    if (spawned != 0) return std::nullopt;
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || out.size() >= kMaxOutput)
+        return std::nullopt;
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> PicturesFolderFromToolOutput(std::string_view output) {
+    while (!output.empty() && (output.back() == '\n' || output.back() == '\r'))
+        output.remove_suffix(1);
+    if (output.empty() || output.find('\n') != std::string_view::npos ||
+        output.find('\0') != std::string_view::npos)
+        return std::nullopt;
+    const std::filesystem::path path(output);
+    if (!path.is_absolute()) return std::nullopt;
+    return path.lexically_normal();
+}
+
+std::optional<std::filesystem::path> UserPicturesFolder() {
+    if (const auto out = RunXdgUserDir()) {
+        if (auto folder = PicturesFolderFromToolOutput(*out)) return folder;
+        engine::LogWarning(
+            "xdg-user-dir did not answer with an absolute path; ~/Pictures is used.");
+    }
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return std::filesystem::path(home) / "Pictures";
+    engine::LogWarning("No pictures folder: xdg-user-dir gave none and $HOME is not set.");
+    return std::nullopt;
+}
