@@ -75,6 +75,16 @@ struct AppRun {
         return ScreenController::ActivePopups(Running()).empty() &&
                !DemoPlayer::FindAnywhere("PopupDimmer");
     }
+    // From Home through the parental gate into the grown-ups' corner.
+    static void OpenGrownUpsCorner(DemoPlayer& d) {
+        d.WaitUntil(
+             "home", [] { return OnScreenWithInput("Home"); }, 60)
+            .Tap("grown-ups", [] { return DemoPlayer::FindInScreen("GrownUpsButton"); })
+            .WaitUntil("gate", [] { return Shown("AgeGatePopup"); })
+            .WaitForInput()
+            .Then("answer", AnswerGate);
+        d.WaitUntil("corner", [] { return Shown("GrownUpsPopup"); }).WaitForInput();
+    }
     // Opens the parental gate's answer: types the digits it asks for.
     static void AnswerGate(DemoPlayer& p) {
         const auto* gate = dynamic_cast<AgeGatePopup*>(TopPopup());

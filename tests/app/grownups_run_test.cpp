@@ -109,13 +109,7 @@ TEST(SettingsRestart, MusicAndSoundsSwitchedOffStayOffAfterARestart) {
 
 // Home, the gate answered, the corner open.
 void OpenCorner(DemoPlayer& d) {
-    d.WaitUntil(
-         "home", [] { return AppRun::OnScreenWithInput("Home"); }, 60)
-        .Tap("grown-ups", [] { return DemoPlayer::FindInScreen("GrownUpsButton"); })
-        .WaitUntil("gate", [] { return AppRun::Shown("AgeGatePopup"); })
-        .WaitForInput()
-        .Then("answer", AppRun::AnswerGate);
-    d.WaitUntil("corner", [] { return AppRun::Shown("GrownUpsPopup"); }).WaitForInput();
+    AppRun::OpenGrownUpsCorner(d);
 }
 
 // A text of the current screen, or of the popup on top when inScreen is false.

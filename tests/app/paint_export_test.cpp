@@ -148,13 +148,7 @@ struct Kept {
 
 // From Home through the gate to the grown-ups' corner, then "keep my paintings" until it is done.
 void KeepThroughTheCorner(DemoPlayer& d, std::vector<Kept>& seen, int times) {
-    d.WaitUntil(
-         "home", [] { return AppRun::OnScreenWithInput("Home"); }, 60)
-        .Tap("grown-ups", [] { return DemoPlayer::FindInScreen("GrownUpsButton"); })
-        .WaitUntil("gate", [] { return AppRun::Shown("AgeGatePopup"); })
-        .WaitForInput()
-        .Then("answer", AppRun::AnswerGate);
-    d.WaitUntil("corner", [] { return AppRun::Shown("GrownUpsPopup"); }).WaitForInput();
+    AppRun::OpenGrownUpsCorner(d);
     for (int i = 0; i < times; ++i) {
         d.Tap("keep my paintings", [] { return DemoPlayer::FindAnywhere("KeepPaintings"); })
             .WaitUntil("kept",
