@@ -14,12 +14,14 @@ extern char** environ;
 
 namespace {
 
-// Enough for any path; a longer answer is not one.
-constexpr std::size_t kMaxOutput = 8192;
-
 // The tool's standard output, run directly (no shell, fixed arguments); none when it cannot be
-// started or fails.
+// started or fails. A browser has no programs to run.
 std::optional<std::string> RunXdgUserDir() {
+#ifdef __EMSCRIPTEN__
+    return std::nullopt;
+#else
+    // Enough for any path; a longer answer is not one.
+    constexpr std::size_t kMaxOutput = 8192;
     int fds[2];
     if (::pipe(fds) != 0) return std::nullopt;
     posix_spawn_file_actions_t actions;
@@ -52,6 +54,7 @@ std::optional<std::string> RunXdgUserDir() {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || out.size() >= kMaxOutput)
         return std::nullopt;
     return out;
+#endif
 }
 
 }  // namespace
