@@ -23,6 +23,7 @@
 #include "popups/notice_popup.h"
 #include "popups/popup_look.h"
 #include "popups/popup_templates.h"
+#include "shell/pictures_folder.h"
 
 namespace {
 
@@ -144,13 +145,15 @@ engine::TemplateRef GrownUpsPopupTemplate() {
         popup.versionText =
             &ui::Text(card, "Version", ui::Place::At({0.5f, 0}, {-790, 170}, {560, 120}), "",
                       ui::look::kSmall, ui::look::kInk);
-        engine::Button& keep = look::LabelButton(card, "KeepPaintings",
-                                                 ui::Place::At({0.5f, 0}, {30, 180}, {820, 170}),
-                                                 "keep_paintings", look::kGreen, {self}, [self] {
-                                                     if (self) self->KeepPaintings();
-                                                 });
-        if (engine::SceneObject* label = keep.object().Find("Label"))
-            look::OneLine(*label->GetBehaviour<engine::UIText>());
+        if (kHasPicturesFolder) {
+            engine::Button& keep = look::LabelButton(
+                card, "KeepPaintings", ui::Place::At({0.5f, 0}, {30, 180}, {820, 170}),
+                "keep_paintings", look::kGreen, {self}, [self] {
+                    if (self) self->KeepPaintings();
+                });
+            if (engine::SceneObject* label = keep.object().Find("Label"))
+                look::OneLine(*label->GetBehaviour<engine::UIText>());
+        }
         engine::Button& licences =
             look::LabelButton(card, "Licences", ui::Place::At({0.5f, 0}, {770, 180}, {580, 170}),
                               "licences", kPurple, {self}, [self] {

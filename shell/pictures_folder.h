@@ -4,6 +4,13 @@
 #include <optional>
 #include <string_view>
 
+// Whether this build can keep pictures in a folder of the user's: a browser has none.
+#ifdef __EMSCRIPTEN__
+constexpr bool kHasPicturesFolder = false;
+#else
+constexpr bool kHasPicturesFolder = true;
+#endif
+
 // The user's pictures folder; none when neither the tool nor $HOME gives an absolute path.
 std::optional<std::filesystem::path> UserPicturesFolder();
 
