@@ -18,6 +18,8 @@ class AudioClip {
     // `stereo` holds interleaved left/right samples at kMixRate in [-1, 1] (beyond is clipped);
     // a trailing odd sample is dropped.
     AudioClip(std::string name, std::span<const float> stereo);
+    // The same from 16-bit samples already at kMixRate, taken without a copy.
+    AudioClip(std::string name, std::vector<std::int16_t> stereo);
 
     const std::string& name() const { return name_; }
     std::int64_t frames() const { return static_cast<std::int64_t>(samples_.size() / 2); }
@@ -38,5 +40,9 @@ using ClipPtr = std::shared_ptr<const AudioClip>;
 // Builds a clip from interleaved samples with `channels` (1 or 2) at any `rate`:
 // mono is duplicated to both sides and the rate converted by linear interpolation.
 ClipPtr MakeClip(std::string name, std::span<const float> interleaved, int channels, int rate);
+// The same from 16-bit samples, so a long decode (music) never holds a float copy.
+ClipPtr MakeClip(std::string name, std::vector<std::int16_t> interleaved, int channels, int rate);
+// A decoded sample in [-1, 1] as the clips hold it.
+std::int16_t ToSample16(float value);
 
 }  // namespace engine

@@ -58,6 +58,9 @@ class VorbisFile {
     bool open_ = false;
 };
 
+// Ten minutes at 48 kHz: a header claiming more is not believed up front.
+constexpr ogg_int64_t kMostReservedFrames = 10 * 60 * 48000;
+
 }  // namespace
 
 Result<ClipPtr> DecodeOgg(std::string name, std::span<const std::uint8_t> bytes) {
@@ -71,7 +74,12 @@ Result<ClipPtr> DecodeOgg(std::string name, std::span<const std::uint8_t> bytes)
     const int channels = info->channels;
     const long rate = info->rate;
 
-    std::vector<float> samples;
+    // Straight to 16 bits, sized from the stream's own length when it gives a sane one: a
+    // minute of music never passes through a float copy or a doubling buffer.
+    std::vector<std::int16_t> samples;
+    const ogg_int64_t total = ov_pcm_total(vf.get(), -1);
+    if (total > 0 && total <= kMostReservedFrames)
+        samples.reserve(static_cast<std::size_t>(total) * static_cast<std::size_t>(channels));
     for (;;) {
         float** pcm = nullptr;
         int section = 0;
@@ -83,9 +91,9 @@ Result<ClipPtr> DecodeOgg(std::string name, std::span<const std::uint8_t> bytes)
         if (!now || now->channels != channels || now->rate != rate)
             return R::Fail("chained streams with differing formats");
         for (long i = 0; i < frames; ++i)
-            for (int c = 0; c < channels; ++c) samples.push_back(pcm[c][i]);
+            for (int c = 0; c < channels; ++c) samples.push_back(ToSample16(pcm[c][i]));
     }
-    return MakeClip(std::move(name), samples, channels, static_cast<int>(rate));
+    return MakeClip(std::move(name), std::move(samples), channels, static_cast<int>(rate));
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,7 @@ std::map<std::string, int> DrawCallsPerScreen(const std::string& demo) {
 struct DemoScreens {
     const char* demo;
     std::vector<std::string> screens;  // each must be seen, so the check cannot pass empty
+    friend void PrintTo(const DemoScreens& d, std::ostream* out) { *out << d.demo; }
 };
 
 class DrawCalls : public ::testing::TestWithParam<DemoScreens> {};

@@ -53,6 +53,29 @@ TEST(OggDecoder, StereoToneKeepsItsTwoChannels) {
     EXPECT_NEAR(ZeroCrossings((*clip)->samples(), 1), 2 * 880 * 0.25, 4);
 }
 
+// Long sounds are made from 16-bit samples (no float copy); they sound as the float path's do,
+// within one step of rounding, whatever the channels and rate.
+TEST(MakeClip, SixteenBitSamplesGiveTheFloatPathsClip) {
+    struct Case {
+        int channels, rate;
+    };
+    for (const Case c : {Case{1, 22050}, Case{2, 44100}, Case{2, kMixRate}, Case{1, kMixRate}}) {
+        std::vector<float> wave;
+        for (int i = 0; i < 3000 * c.channels; ++i)
+            wave.push_back(0.8f * std::sin(float(i) * 0.01f + float(i % c.channels)));
+        std::vector<std::int16_t> wave16;
+        for (float v : wave) wave16.push_back(ToSample16(v));
+        const ClipPtr a = MakeClip("float", wave, c.channels, c.rate);
+        const ClipPtr b = MakeClip("short", wave16, c.channels, c.rate);
+        ASSERT_TRUE(a && b);
+        ASSERT_EQ(a->frames(), b->frames()) << c.channels << " " << c.rate;
+        for (std::size_t i = 0; i < a->samples().size(); ++i)
+            ASSERT_NEAR(a->samples()[i], b->samples()[i], 1)
+                << c.channels << " " << c.rate << " #" << i;
+    }
+    EXPECT_EQ(MakeClip("bad", std::vector<std::int16_t>(8), 3, kMixRate), nullptr);
+}
+
 TEST(OggDecoder, RejectsTruncatedAndGarbageStreams) {
     const auto good = ReadData("tone_mono_22050.ogg");
     ASSERT_GT(good.size(), 200u);
