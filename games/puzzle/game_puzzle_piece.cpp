@@ -1,5 +1,6 @@
 #include "games/puzzle/game_puzzle_piece.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/random.h"
@@ -64,12 +65,38 @@ std::optional<engine::Vec2> GamePuzzlePiece::WaitingPlace() {
     if (!board || !board->startingArea || !rect) return std::nullopt;
     engine::Vec3 corners[4];
     board->startingArea->GetWorldCorners(corners);
+    const float stagger = StaggerOn(corners);
     // The anchored position that puts the piece's centre on its world point.
     const engine::Vec2 was = rect->anchoredPosition();
-    object().SetPosition(puzzle::ScatterPosition(corners, slot_, slots_));
+    object().SetPosition(puzzle::ScatterPosition(corners, slot_, slots_, stagger));
     const engine::Vec2 place = rect->anchoredPosition();
     rect->SetAnchoredPosition(was);
     return place;
+}
+
+float GamePuzzlePiece::StaggerOn(const engine::Vec3 corners[4]) {
+    const engine::RectTransform* rect = elementRect();
+    const GamePuzzle* board = gamePuzzle.get();
+    if (!rect || !board || !board->boardContainer || !object().parent() || slots_ < 2) return 0;
+    // This piece's edge of the starting area, and the way in from it towards the other edge.
+    const bool left = slot_ % 2 == 0;
+    const engine::Vec3 from = left ? corners[1] : corners[2];
+    const engine::Vec3 down = (left ? corners[0] : corners[3]) - from;
+    const engine::Vec3 in = left ? corners[2] - corners[1] : corners[1] - corners[2];
+    const float length = down.Length(), depth = in.Length();
+    if (length <= 0 || depth <= 0) return 0;
+    const engine::Vec3 u = down * (1 / length), v = in * (1 / depth);
+    // The waiting piece's size in the world, its tabs included.
+    const engine::Vec3 scale = object().parent()->lossyScale();
+    const float w = rect->sizeDelta().x * waitingScale * std::fabs(scale.x) * kWithTabs;
+    const float h = rect->sizeDelta().y * waitingScale * std::fabs(scale.y) * kWithTabs;
+    const auto extent = [&](engine::Vec3 d) { return std::fabs(d.x) * w + std::fabs(d.y) * h; };
+    engine::Vec3 boardCorners[4];
+    board->boardContainer->GetWorldCorners(boardCorners);
+    float room = depth;
+    for (const engine::Vec3& c : boardCorners) room = std::min(room, engine::Dot(c - from, v));
+    const float spacing = 2 * length / float(slots_ - 1);
+    return puzzle::StaggerStep(spacing, extent(u), extent(v), room);
 }
 
 void GamePuzzlePiece::EndTween() {

@@ -23,6 +23,8 @@ class GamePuzzlePiece : public BehaviourExtended,
   public:
     static constexpr float kFlyDuration = 0.8f;
     static constexpr float kSnapDuration = 0.2f;
+    // A piece with its tabs, against its cell.
+    static constexpr float kWithTabs = 1.4f;
 
     // Left, top, right, bottom.
     std::array<engine::Handle<PuzzleMeshOverride>, 4> pieces;
@@ -53,6 +55,9 @@ class GamePuzzlePiece : public BehaviourExtended,
     void EndTween();
     // Where the piece waits in the starting area as it is laid out now, in anchored units.
     std::optional<engine::Vec2> WaitingPlace();
+    // How far this piece steps in from its edge of the starting area (puzzle::StaggerStep),
+    // world units: where its edge is crowded and the board leaves room.
+    float StaggerOn(const engine::Vec3 corners[4]);
     // The world point under a screen point, through the camera.
     std::optional<engine::Vec3> WorldAt(engine::Vec2 screen) const;
     void FollowFinger();

@@ -56,12 +56,23 @@ float WaitingScale(Grid grid, engine::Vec2 board) {
     return cell > 0 ? std::min(1.0f, kWaitingCell / cell) : 1.0f;
 }
 
-engine::Vec3 ScatterPosition(const engine::Vec3 corners[4], int h, int n) {
+engine::Vec3 ScatterPosition(const engine::Vec3 corners[4], int h, int n, float stagger) {
     const float t = n > 1 ? engine::Clamp01(float(h) / float(n - 1)) : 0.0f;
     const engine::Vec3 bottomLeft = corners[0], topLeft = corners[1], topRight = corners[2],
                        bottomRight = corners[3];
-    if (h % 2 == 0) return topLeft + (bottomLeft - topLeft) * t;
-    return topRight + (bottomRight - topRight) * t;
+    const bool left = h % 2 == 0;
+    const engine::Vec3 on =
+        left ? topLeft + (bottomLeft - topLeft) * t : topRight + (bottomRight - topRight) * t;
+    // The second, fourth, ... piece of its edge.
+    if (stagger <= 0 || (h / 2) % 2 == 0) return on;
+    const engine::Vec3 across = left ? topRight - topLeft : topLeft - topRight;
+    const float length = across.Length();
+    return length > 0 ? on + across * (stagger / length) : on;
+}
+
+float StaggerStep(float spacing, float along, float across, float room) {
+    if (spacing >= along || across <= 0) return 0;
+    return std::clamp(room - across / 2, 0.0f, across);
 }
 
 engine::Vec4 TextureRectFraction(float x, float y, float width, float height, int textureWidth,

@@ -58,8 +58,14 @@ engine::Vec2 PlaceOnBoard(Grid grid, engine::Vec2 board, int k);
 float WaitingScale(Grid grid, engine::Vec2 board);
 
 // The waiting place of the h-th piece taken (of n): alternately down the left and the right edge
-// of the starting area, whose corners are bottom-left, top-left, top-right, bottom-right.
-engine::Vec3 ScatterPosition(const engine::Vec3 corners[4], int h, int n);
+// of the starting area, whose corners are bottom-left, top-left, top-right, bottom-right. Every
+// other piece of an edge steps `stagger` in towards the other edge, so that neighbours too close
+// along it stand apart and show their tabs.
+engine::Vec3 ScatterPosition(const engine::Vec3 corners[4], int h, int n, float stagger = 0);
+// How far every other waiting piece steps in: nothing while `spacing` (between neighbours along
+// an edge) leaves room for a piece `along` long; else a piece's depth `across`, or less where the
+// board is nearer than that: `room` from the edge to the board.
+float StaggerStep(float spacing, float along, float across, float room);
 
 // The picture's rectangle inside its texture as fractions of the texture size.
 engine::Vec4 TextureRectFraction(float x, float y, float width, float height, int textureWidth,

@@ -124,6 +124,33 @@ TEST(PuzzleRules, ScatterAlternatesSidesFromTopToBottom) {
     EXPECT_FLOAT_EQ(puzzle::ScatterPosition(c, 0, 1).y, 400);
 }
 
+TEST(PuzzleRules, CrowdedWaitingPiecesStaggerTowardsTheBoardAsFarAsItLeavesRoom) {
+    const engine::Vec3 c[4] = {{-1000, -700, 0}, {-1000, 400, 0}, {1000, 400, 0}, {1000, -700, 0}};
+    // Pieces 0, 4, 8 stay on the left edge, 2, 6 step right; 1, 5 stay on the right, 3, 7 step
+    // left; along each edge they keep their places.
+    for (int h = 0; h < 8; ++h) {
+        SCOPED_TRACE(h);
+        const engine::Vec3 plain = puzzle::ScatterPosition(c, h, 20);
+        const engine::Vec3 p = puzzle::ScatterPosition(c, h, 20, 150);
+        const bool in = (h / 2) % 2 == 1;
+        const float towards = h % 2 == 0 ? 150 : -150;
+        EXPECT_FLOAT_EQ(p.x, plain.x + (in ? towards : 0));
+        EXPECT_FLOAT_EQ(p.y, plain.y);
+    }
+    const struct {
+        const char* what;
+        float spacing, along, across, room, step;
+    } steps[] = {
+        {"room along the edge", 300, 250, 200, 500, 0},
+        {"crowded, room to step in", 100, 250, 200, 500, 200},
+        {"crowded, the board near", 100, 250, 200, 250, 150},
+        {"crowded, the board touching", 100, 250, 200, 80, 0},
+    };
+    for (const auto& s : steps)
+        EXPECT_FLOAT_EQ(puzzle::StaggerStep(s.spacing, s.along, s.across, s.room), s.step)
+            << s.what;
+}
+
 TEST(PuzzleRules, TextureRectIsTheSpriteAsFractionsOfItsTexture) {
     const engine::Vec4 r = puzzle::TextureRectFraction(256, 0, 512, 384, 1024, 768);
     EXPECT_FLOAT_EQ(r.x, 0.25f);
