@@ -65,10 +65,10 @@ std::optional<engine::Vec2> GamePuzzlePiece::WaitingPlace() {
     if (!board || !board->startingArea || !rect) return std::nullopt;
     engine::Vec3 corners[4];
     board->startingArea->GetWorldCorners(corners);
-    const float stagger = StaggerOn(corners);
+    stagger_ = StaggerOn(corners);
     // The anchored position that puts the piece's centre on its world point.
     const engine::Vec2 was = rect->anchoredPosition();
-    object().SetPosition(puzzle::ScatterPosition(corners, slot_, slots_, stagger));
+    object().SetPosition(puzzle::ScatterPosition(corners, slot_, slots_, stagger_));
     const engine::Vec2 place = rect->anchoredPosition();
     rect->SetAnchoredPosition(was);
     return place;

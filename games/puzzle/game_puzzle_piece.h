@@ -45,6 +45,9 @@ class GamePuzzlePiece : public BehaviourExtended,
     void OnDrag(engine::PointerEventData& e) override;
 
     bool held() const { return heldBy_.has_value(); }
+    // The place taken among the waiting pieces, and how far in from its edge it steps there.
+    int slot() const { return slot_; }
+    float stagger() const { return stagger_; }
 
   protected:
     void OnCreated() override;
@@ -58,6 +61,7 @@ class GamePuzzlePiece : public BehaviourExtended,
     // How far this piece steps in from its edge of the starting area (puzzle::StaggerStep),
     // world units: where its edge is crowded and the board leaves room.
     float StaggerOn(const engine::Vec3 corners[4]);
+    float stagger_ = 0;
     // The world point under a screen point, through the camera.
     std::optional<engine::Vec3> WorldAt(engine::Vec2 screen) const;
     void FollowFinger();

@@ -72,7 +72,9 @@ engine::Vec3 ScatterPosition(const engine::Vec3 corners[4], int h, int n, float 
 
 float StaggerStep(float spacing, float along, float across, float room) {
     if (spacing >= along || across <= 0) return 0;
-    return std::clamp(room - across / 2, 0.0f, across);
+    const float step = std::min(room - across / 2, across);
+    // Less than half a piece in, the two rows would still hide each other's tabs.
+    return step >= across / 2 ? step : 0;
 }
 
 engine::Vec4 TextureRectFraction(float x, float y, float width, float height, int textureWidth,

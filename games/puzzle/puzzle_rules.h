@@ -64,7 +64,7 @@ float WaitingScale(Grid grid, engine::Vec2 board);
 engine::Vec3 ScatterPosition(const engine::Vec3 corners[4], int h, int n, float stagger = 0);
 // How far every other waiting piece steps in: nothing while `spacing` (between neighbours along
 // an edge) leaves room for a piece `along` long; else a piece's depth `across`, or less where the
-// board is nearer than that: `room` from the edge to the board.
+// board is nearer than that (`room` from the edge to the board), but never under half of it.
 float StaggerStep(float spacing, float along, float across, float room);
 
 // The picture's rectangle inside its texture as fractions of the texture size.

@@ -33,9 +33,14 @@ std::pair<int, int> Rounded(engine::Vec3 p) {
 Places WaitingPlaces(const GamePuzzle& board) {
     engine::Vec3 corners[4];
     board.startingArea->GetWorldCorners(corners);
+    // How far in each edge's staggered pieces step (the rules test covers how far that is).
+    float stagger[2] = {0, 0};
+    for (const auto& piece : board.pieces)
+        if (!piece->placed) stagger[piece->slot() % 2] = piece->stagger();
     Places places;
     const int n = static_cast<int>(board.pieces.size());
-    for (int h = 0; h < n; ++h) places.insert(Rounded(puzzle::ScatterPosition(corners, h, n)));
+    for (int h = 0; h < n; ++h)
+        places.insert(Rounded(puzzle::ScatterPosition(corners, h, n, stagger[h % 2])));
     return places;
 }
 

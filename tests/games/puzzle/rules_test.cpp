@@ -144,6 +144,7 @@ TEST(PuzzleRules, CrowdedWaitingPiecesStaggerTowardsTheBoardAsFarAsItLeavesRoom)
         {"room along the edge", 300, 250, 200, 500, 0},
         {"crowded, room to step in", 100, 250, 200, 500, 200},
         {"crowded, the board near", 100, 250, 200, 250, 150},
+        {"crowded, the board too near for half a step", 100, 250, 200, 180, 0},
         {"crowded, the board touching", 100, 250, 200, 80, 0},
     };
     for (const auto& s : steps)
