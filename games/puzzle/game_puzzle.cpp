@@ -15,6 +15,7 @@
 #include "games/puzzle/puzzle_rules.h"
 #include "games/puzzle/puzzle_shader.h"
 #include "games/puzzle/puzzle_size_choice.h"
+#include "games/puzzle/starting_area_layout.h"
 #include "packs/pack_asset_manager.h"
 #include "packs/progress.h"
 #include "shell/analytics_controller.h"
@@ -95,6 +96,10 @@ void GamePuzzle::Init(ScreenController* owner) {
     grid_ =
         puzzle::GridFor(RememberedPieceCount(runtime(), PackAssetManager::CurrentPack(runtime())));
     if (pieces.empty() && layPieces) layPieces(*this, grid_);
+    // Before the scatter, so the pieces head for the lines as they will stay.
+    if (auto* waiting =
+            startingArea ? startingArea->object().GetBehaviour<StartingAreaLayout>() : nullptr)
+        waiting->SetGrowth(puzzle::WaitingGrowth(grid_));
     ShowPicture();
     FixMatchReferences();
     RandomizeVariants();

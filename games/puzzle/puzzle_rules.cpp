@@ -6,7 +6,7 @@ namespace puzzle {
 
 namespace {
 
-// A waiting piece's longer side at every count, board units.
+// A twelve-piece puzzle's waiting piece, its longer side in board units.
 constexpr float kWaitingCell = 240;
 
 }  // namespace
@@ -51,9 +51,15 @@ engine::Vec2 PlaceOnBoard(Grid grid, engine::Vec2 board, int k) {
             (cell.y + cell.height / 2 - 0.5f) * board.y};
 }
 
+float WaitingGrowth(Grid grid) {
+    if (grid.pieces() <= 4) return 1.5f;
+    if (grid.pieces() <= 6) return 1.25f;
+    return 1;
+}
+
 float WaitingScale(Grid grid, engine::Vec2 board) {
     const float cell = std::max(board.x / float(grid.columns), board.y / float(grid.rows));
-    return cell > 0 ? std::min(1.0f, kWaitingCell / cell) : 1.0f;
+    return cell > 0 ? std::min(1.0f, kWaitingCell * WaitingGrowth(grid) / cell) : 1.0f;
 }
 
 engine::Vec3 ScatterPosition(const engine::Vec3 corners[4], int h, int n, float stagger) {

@@ -53,8 +53,11 @@ engine::RectF CellOf(Grid grid, int k);
 // Piece k's centre on a board of the given size, from the board's centre.
 engine::Vec2 PlaceOnBoard(Grid grid, engine::Vec2 board, int k);
 
-// A waiting piece's scale: every count's pieces wait as large as a twelve-piece puzzle's
-// (60 % of a 400-unit cell), so smaller cells shrink less and a child's finger still finds them.
+// How much larger than a twelve-piece puzzle's its pieces wait: the few big pieces of the
+// smallest puzzles wait larger (the waiting lines make room), twenty wait as large as twelve.
+float WaitingGrowth(Grid grid);
+// A waiting piece's scale: its longer side 240 layout units (60 % of a twelve-piece cell) times
+// WaitingGrowth, so the small cells of twenty pieces shrink less and stay easy to pick up.
 float WaitingScale(Grid grid, engine::Vec2 board);
 
 // The waiting place of the h-th piece taken (of n): alternately down the left and the right edge

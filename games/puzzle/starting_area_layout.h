@@ -20,6 +20,11 @@ class StartingAreaLayout : public engine::Behaviour {
     float pieceRoom = 170;  // from a waiting piece's centre to its far edge, tabs included
     float edge = 60;        // kept free at the screen's edges
 
+    // Waiting pieces this much larger than a twelve-piece puzzle's: the lines they wait on
+    // move in by the extra room, and the board leaves it them. Laid out at once.
+    void SetGrowth(float growth);
+    float growth() const { return growth_; }
+
     // The board's scale for a screen (layout units) and a board size: as large as fits
     // between the lines of waiting pieces, at most 1.
     float BoardScale(engine::Vec2 screen, engine::Vec2 boardSize) const;
@@ -32,6 +37,9 @@ class StartingAreaLayout : public engine::Behaviour {
 
   private:
     void Apply();
+    float Room() const { return pieceRoom * growth_; }
+    float Extra() const { return pieceRoom * (growth_ - 1); }
+    float growth_ = 1;
     bool turned_ = false;
     bool applied_ = false;
 };

@@ -106,7 +106,7 @@ TEST_F(PuzzleTest, AtEveryCountNeighboursShareOneTabAsTabAndSocketAndOuterEdgesA
     }
 }
 
-TEST_F(PuzzleTest, AtEveryCountEachPieceHasItsOwnHomeOnTheBoardAndWaitsAsLarge) {
+TEST_F(PuzzleTest, AtEveryCountEachPieceHasItsOwnHomeOnTheBoardAndWaitsLargeEnough) {
     for (puzzle::PieceCount count : puzzle::kPieceCounts) {
         SCOPED_TRACE(puzzle::PiecesIn(count));
         RememberPieceCount(runtime, "natal", count);
@@ -123,8 +123,9 @@ TEST_F(PuzzleTest, AtEveryCountEachPieceHasItsOwnHomeOnTheBoardAndWaitsAsLarge) 
             EXPECT_NEAR(piece.rightPosition.y, home.y, 0.01f) << k;
             homes.insert(Rounded({home.x, home.y, 0}));
             EXPECT_EQ(piece.elementRect()->sizeDelta(), cell) << k;
-            // Waiting, the longer side is the same at every count.
-            EXPECT_NEAR(std::max(cell.x, cell.y) * piece.object().localScale().x, 240, 0.5f);
+            // Waiting, the longer side as large as a twelve-piece puzzle's, or larger.
+            EXPECT_NEAR(std::max(cell.x, cell.y) * piece.object().localScale().x,
+                        240 * puzzle::WaitingGrowth(board->grid()), 0.5f);
         }
         EXPECT_EQ(homes.size(), board->pieces.size()) << "no two share a place";
         // Every piece dropped on its place snaps; the last one ends the game.
@@ -134,6 +135,54 @@ TEST_F(PuzzleTest, AtEveryCountEachPieceHasItsOwnHomeOnTheBoardAndWaitsAsLarge) 
         EXPECT_EQ(ScreenName(), "PuzzleEnd");
         controller->currentScreen()->ChangeScreen(0);
         StepSeconds(0.7f);
+    }
+}
+
+// A rectangle's box on the screen, grown by `grow` of its own size on every side.
+struct ScreenBox {
+    engine::Vec2 min, max;
+    bool Overlaps(const ScreenBox& o) const {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
+};
+ScreenBox BoxOf(const engine::Camera& camera, const engine::RectTransform& rect, float grow = 0) {
+    engine::Vec3 c[4];
+    rect.GetWorldCorners(c);
+    const engine::Vec2 a = camera.WorldToScreenPoint(c[0]), b = camera.WorldToScreenPoint(c[2]);
+    ScreenBox box{{std::min(a.x, b.x), std::min(a.y, b.y)},
+                  {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    const engine::Vec2 g = (box.max - box.min) * grow;
+    return {box.min - g, box.max + g};
+}
+
+TEST_F(PuzzleTest, AtEveryCountAndScreenShapeWaitingPiecesStayOnScreenAndOffTheBoard) {
+    const struct {
+        int width, height;
+    } screens[] = {{1024, 768}, {568, 320},   {2520, 1080}, {320, 568},
+                   {720, 1280}, {1080, 2520}, {800, 800}};
+    for (puzzle::PieceCount count : puzzle::kPieceCounts) {
+        RememberPieceCount(runtime, "natal", count);
+        for (const auto& screen : screens) {
+            SCOPED_TRACE(std::to_string(puzzle::PiecesIn(count)) + " pieces on " +
+                         std::to_string(screen.width) + "x" + std::to_string(screen.height));
+            SetScreen(screen.width, screen.height);
+            // The canvas follows the screen when a frame is drawn; none is drawn here.
+            controller->object().GetBehaviour<engine::UIRoot>()->Refresh();
+            GamePuzzle* board = OpenPuzzle();
+            ASSERT_NE(board, nullptr);
+            const ScreenBox onBoard = BoxOf(camera, *board->boardContainer);
+            for (const auto& piece : board->pieces) {
+                // Tabs reach out up to a fifth of the cell.
+                const ScreenBox withTabs = BoxOf(camera, *piece->elementRect(), 0.2f);
+                EXPECT_GE(withTabs.min.x, 0);
+                EXPECT_GE(withTabs.min.y, 0);
+                EXPECT_LE(withTabs.max.x, float(screen.width));
+                EXPECT_LE(withTabs.max.y, float(screen.height));
+                EXPECT_FALSE(BoxOf(camera, *piece->elementRect()).Overlaps(onBoard));
+            }
+            board->ChangeScreen(0);
+            StepSeconds(0.7f);
+        }
     }
 }
 

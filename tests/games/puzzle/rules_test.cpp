@@ -89,17 +89,21 @@ TEST(PuzzleRules, CellsTileThePictureAndPlacesCentreThemOnTheBoard) {
     }
 }
 
-TEST(PuzzleRules, WaitingPiecesAreAsLargeAtEveryCount) {
+TEST(PuzzleRules, WaitingPiecesAreNoSmallerThanTwelvesAndTheFewBigOnesLarger) {
     const engine::Vec2 board{1600, 1200};
     const struct {
         puzzle::Grid grid;
-        float scale;
-    } cases[] = {{{2, 2}, 0.3f}, {{3, 2}, 0.4f}, {{4, 3}, 0.6f}, {{5, 4}, 0.75f}};
+        float growth, scale, longerSide;
+    } cases[] = {{{2, 2}, 1.5f, 0.45f, 360},
+                 {{3, 2}, 1.25f, 0.5f, 300},
+                 {{4, 3}, 1, 0.6f, 240},
+                 {{5, 4}, 1, 0.75f, 240}};
     for (const auto& c : cases) {
-        EXPECT_FLOAT_EQ(puzzle::WaitingScale(c.grid, board), c.scale) << c.grid.pieces();
-        // The longer side of a waiting cell, the same for all.
+        SCOPED_TRACE(c.grid.pieces());
+        EXPECT_FLOAT_EQ(puzzle::WaitingGrowth(c.grid), c.growth);
+        EXPECT_FLOAT_EQ(puzzle::WaitingScale(c.grid, board), c.scale);
         const float cell = std::max(board.x / float(c.grid.columns), board.y / float(c.grid.rows));
-        EXPECT_NEAR(cell * puzzle::WaitingScale(c.grid, board), 240, 0.01f);
+        EXPECT_NEAR(cell * puzzle::WaitingScale(c.grid, board), c.longerSide, 0.01f);
     }
     // Cells smaller than a waiting one wait at full size.
     EXPECT_FLOAT_EQ(puzzle::WaitingScale({4, 3}, {400, 300}), 1);
