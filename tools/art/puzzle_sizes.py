@@ -3,7 +3,7 @@
 reading), and the ring that marks the chosen one."""
 import math
 
-from .paint import Painter, new_surface, rrect_path, star_path, INK, CREAM, GOLD, WHITE, RAINBOW
+from .paint import Painter, new_surface, rrect_path, star_path, CREAM, GOLD, WHITE, RAINBOW
 from .png import surface_to_rgba
 
 B = 256
@@ -15,7 +15,6 @@ def _piece_path(ctx, x, y, w, h, col, row, cols, rows):
     ones wherever a neighbour meets it (cairo's y runs down)."""
     r = 0.2 * min(w, h)
     cx, cy = x + w / 2, y + h / 2
-    ctx.new_path()
     ctx.move_to(x, y)
     if row > 0:
         ctx.line_to(cx - r, y)
@@ -47,16 +46,11 @@ def size_button(pieces, size=B):
     gw, gh = size * 0.66, size * 0.495
     gx, gy = size * 0.49 - gw / 2, size * 0.48 - gh / 2
     w, h = gw / cols, gh / rows
-    lw = max(2.5, size * 0.022 * (4 / max(cols, 4)) ** 0.5)
+    pieces = Painter(ctx, "colour", lw=max(2.5, size * 0.022 * (4 / max(cols, 4)) ** 0.5))
     for row in range(rows):
         for col in range(cols):
-            _piece_path(ctx, gx + col * w, gy + row * h, w, h, col, row, cols, rows)
-            ctx.set_source_rgb(*RAINBOW[(col + 2 * row) % len(RAINBOW)])
-            ctx.fill_preserve()
-            ctx.set_source_rgb(*INK)
-            ctx.set_line_width(lw)
-            ctx.set_line_join(1)
-            ctx.stroke()
+            pieces.shape(lambda c, col=col, row=row: _piece_path(c, gx + col * w, gy + row * h, w, h, col, row, cols, rows),
+                         RAINBOW[(col + 2 * row) % len(RAINBOW)], shade=False)
     return surface_to_rgba(surf)
 
 
@@ -65,14 +59,9 @@ def size_chosen(size=B):
     surf, ctx = new_surface(size, size)
     p = Painter(ctx, "colour", lw=size * 0.03)
     p.rrect(size * 0.03, size * 0.03, size * 0.94, size * 0.94, size * 0.22, GOLD, shade=False)
+    sparkles = Painter(ctx, "colour", lw=size * 0.012)
     for fx, fy in ((0.1, 0.1), (0.9, 0.1), (0.1, 0.9), (0.9, 0.9)):
-        ctx.new_path()
-        star_path(ctx, size * fx, size * fy, size * 0.075, 4, 0.35)
-        ctx.set_source_rgb(*WHITE)
-        ctx.fill_preserve()
-        ctx.set_source_rgb(*INK)
-        ctx.set_line_width(size * 0.012)
-        ctx.stroke()
+        sparkles.shape(lambda c, fx=fx, fy=fy: star_path(c, size * fx, size * fy, size * 0.075, 4, 0.35), WHITE, shade=False)
     return surface_to_rgba(surf)
 
 

@@ -70,8 +70,7 @@ TEST_F(PuzzleTest, ThePictureHandedOnChoosesThePictureOfTheCurrentPack) {
 TEST_F(PuzzleTest, AtEveryCountNeighboursShareOneTabAsTabAndSocketAndOuterEdgesAreStraight) {
     for (puzzle::PieceCount count : puzzle::kPieceCounts) {
         SCOPED_TRACE(puzzle::PiecesIn(count));
-        RememberPieceCount(runtime, "natal", count);
-        GamePuzzle* board = OpenPuzzle();
+        GamePuzzle* board = OpenPuzzle(count);
         ASSERT_NE(board, nullptr);
         const int n = puzzle::PiecesIn(count);
         ASSERT_EQ(board->pieces.size(), size_t(n));
@@ -109,8 +108,7 @@ TEST_F(PuzzleTest, AtEveryCountNeighboursShareOneTabAsTabAndSocketAndOuterEdgesA
 TEST_F(PuzzleTest, AtEveryCountEachPieceHasItsOwnHomeOnTheBoardAndWaitsLargeEnough) {
     for (puzzle::PieceCount count : puzzle::kPieceCounts) {
         SCOPED_TRACE(puzzle::PiecesIn(count));
-        RememberPieceCount(runtime, "natal", count);
-        GamePuzzle* board = OpenPuzzle();
+        GamePuzzle* board = OpenPuzzle(count);
         ASSERT_NE(board, nullptr);
         const engine::Vec2 boardSize = board->boardContainer->sizeDelta();
         const engine::Vec2 cell{boardSize.x / float(board->grid().columns),

@@ -27,6 +27,7 @@
 #include "games/puzzle/game_puzzle.h"
 #include "games/puzzle/game_puzzle_piece.h"
 #include "games/puzzle/puzzle_mesh_override.h"
+#include "games/puzzle/puzzle_size_choice.h"
 #include "games/puzzle/puzzle_templates.h"
 #include "localization/language_manager.h"
 #include "packs/pack_asset_manager.h"
@@ -73,6 +74,11 @@ class PuzzleTest : public ::testing::Test {
         GamePuzzle* p = Open<GamePuzzle>(1, picture);
         StepSeconds(1.2f);
         return p;
+    }
+    // The same, cut into `count` pieces: the choice the options screen leaves for the pack.
+    GamePuzzle* OpenPuzzle(puzzle::PieceCount count, int picture = 0) {
+        RememberPieceCount(runtime, "natal", count);
+        return OpenPuzzle(picture);
     }
     // Drops a piece at an offset from its place, as a release there would.
     static void Release(GamePuzzlePiece& piece, engine::Vec2 offset) {

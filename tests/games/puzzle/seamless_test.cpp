@@ -95,8 +95,7 @@ int PixelsOff(const engine::Image& shot, const engine::Image& picture, const Box
 TEST_F(SolvedPuzzleDrawn, EveryCountsSolvedBoardIsThePictureWithoutASeam) {
     for (puzzle::PieceCount count : puzzle::kPieceCounts) {
         SCOPED_TRACE(puzzle::PiecesIn(count));
-        RememberPieceCount(runtime, "natal", count);
-        GamePuzzle* board = OpenPuzzle(1);
+        GamePuzzle* board = OpenPuzzle(count, 1);
         ASSERT_NE(board, nullptr);
         for (const auto& piece : board->pieces) Place(*piece);
         // The celebration's particles would cover the picture in one shot and not the other.
