@@ -54,13 +54,14 @@ class Browser:
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         self.driver.set_page_load_timeout(60)
         self.lines = []  # (level, text) of every console line so far
+        self.stamps = []  # when each line was written, in ms since 1970
         self.seen = 0
 
     def close(self):
         self.driver.quit()
 
     def open(self, url):
-        self.lines, self.seen = [], 0
+        self.lines, self.stamps, self.seen = [], [], 0
         self.driver.get(url)
 
     def reload(self):
@@ -73,9 +74,18 @@ class Browser:
             match = re.search(r'\d+:\d+ "(.*)"$', message, re.S)
             text = match.group(1).encode().decode("unicode_escape") if match else message
             self.lines.append((entry["level"], text))
+            self.stamps.append(entry["timestamp"])
 
     def wait_for(self, pattern, timeout=60):
         """The first new console line matching `pattern`; fails after `timeout` seconds."""
+        return self.lines[self.wait_for_index(pattern, timeout)][1]
+
+    def seconds_until(self, pattern, timeout=60):
+        """Seconds from the page's opening to its first new console line matching `pattern`."""
+        i = self.wait_for_index(pattern, timeout)
+        return (self.stamps[i] - self.driver.execute_script("return performance.timeOrigin")) / 1000
+
+    def wait_for_index(self, pattern, timeout):
         regex = re.compile(pattern)
         end = time.monotonic() + timeout
         while True:
@@ -83,7 +93,7 @@ class Browser:
             for i in range(self.seen, len(self.lines)):
                 if regex.search(self.lines[i][1]):
                     self.seen = i + 1
-                    return self.lines[i][1]
+                    return i
             if time.monotonic() > end:
                 tail = "\n".join(f"  {level} {text}" for level, text in self.lines[-15:])
                 raise Failure(f"no console line like {pattern!r} within {timeout} s; last lines:\n{tail}")

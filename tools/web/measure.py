@@ -1,11 +1,19 @@
 #!/usr/bin/env python3
-"""The browser build's budgets: the first download compressed, the time until Home shows, the
-wasm heap at Home and the main thread's time per frame during the puzzle demo, in headless
-Chromium at a phone's viewport."""
+"""The browser build's budgets, each beside the desktop build measured in the same session: the
+time until the splash hands over to Home (its "splash_screen" line: the page's download, the
+wasm's compilation, the content, the start and the splash's fixed delay; Home is built in the
+frame that follows, whose length is printed too), the first download compressed, the wasm heap at Home and the main
+thread's time per frame in every game's demo. Both run at a phone's upright size (412 x 915 CSS
+pixels at a ratio of 2: 824 x 1830 pixels); the desktop build gets a window of that size on a
+virtual X display (xvfb-run), so both run on the real clock."""
 import argparse
 import gzip
 import json
+import os
 import pathlib
+import re
+import statistics
+import subprocess
 import sys
 import tempfile
 import time
@@ -16,6 +24,8 @@ import browser_test  # noqa: E402
 # What the page fetches before the app starts, beside the start-up content.
 SHELL = ("index.html", "loader.js", "playpacks.js", "playpacks.wasm", "content-index.json",
          "manifest.webmanifest", "sw.js", "icons/icon-192.png")
+HOME_LINE = r"analytics: splash_screen "
+WIDTH, HEIGHT = 824, 1830
 
 
 def first_download(site):
@@ -26,32 +36,121 @@ def first_download(site):
     return raw, packed
 
 
+def desktop_command(desktop, work, *args):
+    screen = f"-screen 0 {WIDTH + 64}x{HEIGHT + 64}x24"
+    return ["xvfb-run", "-a", "-s", screen, str(desktop), "--width", str(WIDTH), "--height",
+            str(HEIGHT), "--data-dir", tempfile.mkdtemp(dir=work), *args]
+
+
+def desktop_env():
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+    env.pop("SDL_VIDEODRIVER", None)
+    return env
+
+
+def desktop_home_seconds(desktop, work):
+    """Seconds from the program's start to its Home line (xvfb-run's own start excluded)."""
+    cmd = desktop_command(desktop, work, "--log-events")
+    process = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                               env=desktop_env())
+    started = None
+    try:
+        for line in process.stdout:
+            now = time.monotonic()
+            if started is None and "Content folder:" in line:
+                started = now  # the first line, written as the program starts
+            if re.search(HOME_LINE, line):
+                return now - started
+        raise RuntimeError("the desktop build ended before Home")
+    finally:
+        process.kill()
+        process.wait()
+
+
+def desktop_frame_ms(desktop, work, game):
+    cmd = desktop_command(desktop, work, "--demo", game, "--seed", "3", "--stats")
+    out = subprocess.run(cmd, capture_output=True, text=True, env=desktop_env(), timeout=600)
+    match = re.search(r"stats: frames=(\d+) .*cpu_ms_per_frame=([\d.]+)", out.stdout)
+    if out.returncode != 0 or not match:
+        raise RuntimeError(f"desktop {game} demo: status {out.returncode}\n{out.stdout}{out.stderr}")
+    return int(match.group(1)), float(match.group(2))
+
+
+def browser_home(session):
+    """Seconds from opening the page to its Home line, and the wasm heap then, in a fresh
+    profile (nothing cached)."""
+    browser = session.browser("phone")
+    try:
+        browser.open(session.base + "?log-events")
+        seconds = browser.seconds_until(HOME_LINE, 120)
+        time.sleep(3)
+        heap = browser.driver.execute_script("return HEAP8.length")
+        # The longest frame of the start is the one that builds Home.
+        build = browser.driver.execute_script("return Module.playpacks.frames.longest") / 1000
+        return seconds, heap, build
+    finally:
+        browser.close()
+
+
+def thread_seconds(browser):
+    """The CPU time the page's main thread has used, from Chromium's own figures."""
+    metrics = browser.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
+    return next(m["value"] for m in metrics if m["name"] == "ThreadTime")
+
+
+def browser_frames(session, game):
+    """Frames and the page's main-thread CPU per frame from the splash's hand-over to the demo's
+    end (the page's download and compilation left out)."""
+    browser = session.browser("phone")
+    try:
+        browser.driver.execute_cdp_cmd("Performance.enable", {"timeDomain": "threadTicks"})
+        browser.open(session.base + f"?demo={game}&seed=3&log-events")
+        browser.wait_for(HOME_LINE, 120)
+        count = "return Module.playpacks.frames.count"
+        first_frame, first_cpu = browser.driver.execute_script(count), thread_seconds(browser)
+        browser.wait_for(r"demo: finished", browser_test.DEMO_TIMEOUT)
+        frames = browser.driver.execute_script(count) - first_frame
+        return frames, (thread_seconds(browser) - first_cpu) * 1000 / frames
+    finally:
+        browser.close()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--site", type=pathlib.Path, required=True, help="the built out/web")
+    parser.add_argument("--desktop", type=pathlib.Path, required=True,
+                        help="the desktop build's program (a Release build)")
+    parser.add_argument("--runs", type=int, default=3, help="starts of each build for Home")
+    parser.add_argument("--games", nargs="+", default=list(browser_test.GAMES))
     args = parser.parse_args()
-    site = args.site.resolve()
+    site, desktop = args.site.resolve(), args.desktop.resolve()
     raw, packed = first_download(site)
-    print(f"first download: {raw / 1e6:.2f} MB, {packed / 1e6:.2f} MB gzip-compressed")
+    print(f"first download: {raw / 1e6:.2f} MB, {packed / 1e6:.2f} MB gzip-compressed", flush=True)
     with tempfile.TemporaryDirectory(prefix="playpacks-measure-") as work:
-        session = browser_test.Session(site, pathlib.Path(work) / "shots", pathlib.Path(work))
-        browser = session.browser("phone")
+        work = pathlib.Path(work)
+        session = browser_test.Session(site, work / "shots", work)
         try:
-            browser.open(session.base + "?log-events")
-            browser.wait_for(r"analytics: splash_screen ", 120)
-            shown = browser.driver.execute_script("return performance.now()") / 1000
-            time.sleep(3)
-            heap = browser.driver.execute_script("return HEAP8.length")
-            print(f"Home: the splash hands over {shown:.2f} s after the page was opened")
-            print(f"wasm heap at Home: {heap / 2**20:.0f} MB")
-            browser.open(session.base + "?demo=puzzle&seed=3")
-            browser.wait_for(r"demo: finished", browser_test.DEMO_TIMEOUT)
-            frames = browser.driver.execute_script("return Module.playpacks.frames")
-            print(f"puzzle demo: {frames['count']} frames, main thread "
-                  f"{frames['total'] / frames['count']:.2f} ms per frame on average, "
-                  f"{frames['longest']:.1f} ms the longest")
+            web_home, heaps, builds, desk_home = [], [], [], []
+            for _ in range(args.runs):
+                seconds, heap, build = browser_home(session)
+                web_home.append(seconds)
+                heaps.append(heap)
+                builds.append(build)
+                desk_home.append(desktop_home_seconds(desktop, work))
+            web, desk = statistics.median(web_home), statistics.median(desk_home)
+            print("Splash hands over to Home: browser " + ", ".join(f"{s:.2f}" for s in web_home) +
+                  " s; desktop " + ", ".join(f"{s:.2f}" for s in desk_home) +
+                  f" s; medians {web:.2f} s and {desk:.2f} s: {web / desk:.2f}x", flush=True)
+            print("browser frame building Home: " + ", ".join(f"{b:.2f}" for b in builds) + " s",
+                  flush=True)
+            print(f"wasm heap at Home: {max(heaps) / 2**20:.0f} MB", flush=True)
+            for game in args.games:
+                web_count, web_ms = browser_frames(session, game)
+                desk_count, desk_ms = desktop_frame_ms(desktop, work, game)
+                print(f"{game} demo, main-thread CPU per frame: browser {web_ms:.2f} ms "
+                      f"({web_count} frames), desktop {desk_ms:.2f} ms ({desk_count} frames): "
+                      f"{web_ms / desk_ms:.2f}x", flush=True)
         finally:
-            browser.close()
             session.stop_server()
     return 0
 
