@@ -3,7 +3,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
-#include "shell/app_prefs.h"
+#include "prefs/app_prefs.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ void PrepareSource(engine::AudioSource& source, engine::AudioMixer* mixer,
 
 }  // namespace
 
-void BGM::OnCreated() {
-    BehaviourExtended::OnCreated();
+void BGM::OnCreate() {
     runtime().app().SetCurrent(this);
     // A saved "off" starts silent at once, without a fade.
     volumeMult = currentVolumeMult =

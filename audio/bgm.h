@@ -5,10 +5,10 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
-#include "shell/behaviour_extended.h"
 
-class BGM : public BehaviourExtended {
+class BGM : public engine::Behaviour {
   public:
     enum class State : std::int32_t { Off = 0, Home = 1, Pack = 2 };
 
@@ -39,7 +39,7 @@ class BGM : public BehaviourExtended {
     void SetVolumeMult(float mult) { volumeMult = mult; }
 
   protected:
-    void OnCreated() override;
+    void OnCreate() override;
     void OnFrame() override;
 
   private:

@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
-#include "shell/app_prefs.h"
+#include "prefs/app_prefs.h"
 
 namespace {
 

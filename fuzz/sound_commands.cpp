@@ -1,5 +1,5 @@
 // Sound command strings as scenes write them: 'name, loop, int, unique(id), volume(a~b)'.
-#include "audio/sound_commands.h"
+#include "toolkit/sound_commands.h"
 
 #include <cmath>
 #include <cstddef>

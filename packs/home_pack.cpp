@@ -7,7 +7,7 @@
 #include "engine/ui/ui_text.h"
 #include "localization/language_manager.h"
 #include "packs/pack_asset_manager.h"
-#include "shell/app_prefs.h"
+#include "prefs/app_prefs.h"
 #include "shell/screen_controller.h"
 
 void HomePack::OnCreated() {

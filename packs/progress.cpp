@@ -6,7 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/storage/resources.h"
 #include "packs/pack_asset_manager.h"
-#include "shell/app_prefs.h"
+#include "prefs/app_prefs.h"
 
 namespace {
 

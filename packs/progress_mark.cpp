@@ -1,6 +1,7 @@
 #include "packs/progress_mark.h"
 
 #include "engine/core/scene_object.h"
+#include "engine/ui/ui_image.h"
 #include "packs/pack_asset_manager.h"
 
 bool ProgressMark::done() const {
@@ -11,4 +12,15 @@ bool ProgressMark::done() const {
 
 void ProgressMark::Refresh() {
     if (engine::SceneObject* m = mark.get()) m->SetActive(done());
+}
+
+void ProgressMarkOn(engine::SceneObject& button, const ui::Place& place, ProgressGame game,
+                    int number) {
+    engine::UIImage& mark = ui::Image(button, "Done", place, "ui/common/mark_done");
+    mark.SetRaycastTarget(false);
+    mark.SetPreserveAspect(true);
+    auto& progress = button.AddBehaviour<ProgressMark>();
+    progress.game = game;
+    progress.number = number;
+    progress.mark = &mark.object();
 }

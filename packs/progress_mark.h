@@ -6,6 +6,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 #include "packs/progress.h"
+#include "shell/ui_build.h"
 
 namespace engine {
 class SceneObject;
@@ -30,3 +31,7 @@ class ProgressMark : public engine::Behaviour {
   private:
     void Refresh();
 };
+
+// The small "done" mark of an options button: shown once its choice is done.
+void ProgressMarkOn(engine::SceneObject& button, const ui::Place& place, ProgressGame game,
+                    int number);

@@ -6,7 +6,7 @@
 #include "engine/ui/ui_text.h"
 #include "localization/language_manager.h"
 #include "popups/sound_settings.h"
-#include "shell/app_prefs.h"
+#include "prefs/app_prefs.h"
 #include "shell/language_choice.h"
 
 void GrownUpsPopup::Init(ScreenController* _screenController) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/sound_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "localization/set_localized_text.h"
-#include "packs/progress_mark.h"
 #include "shell/behaviour_extended.h"
 #include "shell/button_feedbacks.h"
 #include "shell/title_band.h"
@@ -215,20 +215,9 @@ void SoundOnChange(engine::Toggle& toggle, engine::Handle<BehaviourExtended> own
     toggle.onValueChanged.Add([owner](bool) {
         if (owner)
             owner->CallAfter("ToggleSound", 0, [owner] {
-                if (owner) owner->PlaySound("ui_toggle");
+                if (owner) SoundManager::Of(owner->runtime()).PlaySound("ui_toggle");
             });
     });
-}
-
-void ProgressMarkOn(engine::SceneObject& button, const ui::Place& place, ProgressGame game,
-                    int number) {
-    engine::UIImage& mark = ui::Image(button, "Done", place, "ui/common/mark_done");
-    mark.SetRaycastTarget(false);
-    mark.SetPreserveAspect(true);
-    auto& progress = button.AddBehaviour<ProgressMark>();
-    progress.game = game;
-    progress.number = number;
-    progress.mark = &mark.object();
 }
 
 engine::Toggle& CheckRow(engine::SceneObject& parent, std::string name, const ui::Place& place,

@@ -7,7 +7,6 @@
 #include "engine/core/math.h"
 #include "engine/render/mesh.h"
 #include "engine/ui/mesh_modifier.h"
-#include "packs/progress.h"
 #include "shell/button_kit.h"
 #include "shell/ui_build.h"
 
@@ -100,9 +99,6 @@ engine::Button& CloseButton(engine::SceneObject& card, engine::Handle<BehaviourE
 engine::Toggle& IconToggle(engine::SceneObject& parent, std::string name, const ui::Place& place,
                            const std::string& offSprite, const std::string& onSprite,
                            const std::string& key, engine::Color onColor);
-// The small "done" mark of an options button: shown once its choice is done (packs/progress).
-void ProgressMarkOn(engine::SceneObject& button, const ui::Place& place, ProgressGame game,
-                    int number);
 // Every popup closes the same way, with the back sound and the back key.
 template <class P>
 void AddClose(engine::SceneObject& card, engine::Handle<P> self) {

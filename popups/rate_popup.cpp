@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/toggle.h"
 #include "popups/age_gate_popup.h"
-#include "shell/app_prefs.h"
+#include "prefs/app_prefs.h"
 
 namespace {
 constexpr const char* kDisableKey = "disableRateReminder";

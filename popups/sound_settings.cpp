@@ -2,7 +2,7 @@
 
 #include "audio/bgm.h"
 #include "audio/sound_manager.h"
-#include "shell/app_prefs.h"
+#include "prefs/app_prefs.h"
 
 bool MusicOn(engine::Runtime& runtime) {
     return AppPrefs::Of(runtime).GetFloat("musicVolume", 1) > 0;

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_root.h"
 #include "packs/pack_assets.h"
+#include "popups/rate_popup.h"
 #include "scenes/templates.h"
 #include "shell/screen_controller.h"
 #include "shell/ui_build.h"
@@ -51,4 +52,5 @@ void BuildMainScene(engine::Scene& scene, std::vector<engine::TemplateRef> scree
 
     controller.screenTemplates = std::move(screens);
     controller.popupTemplates = std::move(popups);
+    controller.homeShown.Add([&controller] { RatePopup::TryOpen(controller.runtime()); });
 }

@@ -1,5 +1,6 @@
 #include "shell/behaviour_extended.h"
 
+#include "audio/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
@@ -21,4 +22,14 @@ void BehaviourExtended::Quit() {
 
 void BehaviourExtended::Log(const std::string& text) {
     engine::LogInfo(text);
+}
+
+void BehaviourExtended::PlayClickSound() {
+    const int n = runtime().random().Range(1, 3);
+    SoundManager::Of(runtime()).PlaySound("ui_click_" + std::to_string(n));
+}
+
+void BehaviourExtended::PlayBackSound() {
+    const int n = runtime().random().Range(1, 3);
+    SoundManager::Of(runtime()).PlaySound("ui_back_" + std::to_string(n));
 }

@@ -1,22 +1,17 @@
 #pragma once
 // The base of the app's own behaviours: a cached element rectangle, creation and removal
-// hooks, and small commands for scene wiring.
-#include <array>
+// hooks, quitting, and the buttons' click and back sounds.
 #include <string>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 
-class Sound;
 namespace engine {
 class RectTransform;
 }
 
 class BehaviourExtended : public engine::Behaviour {
   public:
-    // The option markers of the sound command strings, in this order.
-    std::array<std::string, 4> specialSoundParams{",loop", ",int", ",unique(", ",volume("};
-
     virtual engine::RectTransform* elementRect();
     virtual engine::RectTransform* parentElementRect();
     virtual void OnCreated() {}
@@ -30,13 +25,9 @@ class BehaviourExtended : public engine::Behaviour {
     void MoreGames() {}
     void Log(const std::string& text);
 
-    // Sound commands for scene wiring (defined with the sound manager).
+    // One of the two variants, picked with the run's random numbers.
     void PlayClickSound();
     void PlayBackSound();
-    void PlaySound(const std::string& parameters);
-    Sound* CreateSound(const std::string& parameters);
-    void StopSound(const std::string& parameters);
-    void SetVolume(const std::string& parameters);
 
   protected:
     void OnCreate() override { OnCreated(); }

@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "localization/language_manager.h"
-#include "shell/app_prefs.h"
+#include "prefs/app_prefs.h"
 
 namespace {
 

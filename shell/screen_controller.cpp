@@ -7,7 +7,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/input/input_dispatcher.h"
 #include "engine/ui/ui_image.h"
-#include "popups/rate_popup.h"
 #include "shell/basic_popup.h"
 #include "shell/basic_screen.h"
 
@@ -60,7 +59,7 @@ void ScreenController::OnFirstFrame() {
     BasicScreen* home = CreateScreen("Home", object().position());
     SetCurrentScreen(home);
     if (home) home->finishedAnimationIn.Invoke();
-    RatePopup::TryOpen(runtime());
+    homeShown.Invoke();
 }
 
 void ScreenController::OnFrame() {

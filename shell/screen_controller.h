@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/template.h"
@@ -41,6 +42,9 @@ class ScreenController : public BehaviourExtended {
         rightScreenPosition, upScreenPosition, downScreenPosition;
     std::vector<engine::TemplateRef> screenTemplates;
     std::vector<engine::TemplateRef> popupTemplates;
+    // Fires once Home is shown at start-up; what opens over it (the rate reminder) is the
+    // main scene's choice.
+    engine::Event<> homeShown;
 
     BasicScreen* currentScreen() const;
     void SetCurrentScreen(BasicScreen* screen);

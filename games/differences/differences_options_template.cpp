@@ -13,6 +13,7 @@
 #include "games/differences/differences_templates.h"
 #include "packs/pack_asset_manager.h"
 #include "packs/progress.h"
+#include "packs/progress_mark.h"
 #include "packs/set_pack_sprite.h"
 #include "popups/popup_look.h"
 #include "shell/button_kit.h"
@@ -45,8 +46,8 @@ void PictureButton(engine::SceneObject& grid, int index, DifferencesOptions& scr
     ui::Image(button.object(), "Badge", ui::Place::At({1, 0}, {-70, 70}, {170, 170}),
               "ui/differences/magnifier")
         .SetRaycastTarget(false);
-    popup_look::ProgressMarkOn(cell, ui::Place::At({1, 1}, {-50, -50}, {170, 170}),
-                               ProgressGame::Differences, index + 1);
+    ProgressMarkOn(cell, ui::Place::At({1, 1}, {-50, -50}, {170, 170}), ProgressGame::Differences,
+                   index + 1);
 }
 
 }  // namespace

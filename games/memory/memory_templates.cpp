@@ -14,6 +14,7 @@
 #include "games/memory/game_memory_end.h"
 #include "games/memory/game_memory_options.h"
 #include "games/memory/memory_grid_fit.h"
+#include "packs/progress_mark.h"
 #include "packs/set_pack_sprite.h"
 #include "popups/popup_look.h"
 #include "shell/button_kit.h"
@@ -82,8 +83,8 @@ void LayoutButton(engine::SceneObject& grid, GameMemoryOptions& screen, int inde
     ui::Panel(button.object(), "Paper", ui::Place::Fill(12, 12, 12, 12), ui::look::kPaper)
         .SetRaycastTarget(false);
     LayoutPicture(button.object(), setup);
-    popup_look::ProgressMarkOn(cell, ui::Place::At({1, 1}, {-30, -30}, {150, 150}),
-                               ProgressGame::Memory, index + 1);
+    ProgressMarkOn(cell, ui::Place::At({1, 1}, {-30, -30}, {150, 150}), ProgressGame::Memory,
+                   index + 1);
     popup_look::Word(cell, "Label", ui::Place::At({0.5f, 0}, {0, 60}, {600, 110}),
                      "memory_layout_" + std::to_string(index + 1), ui::look::kLabel);
 }

@@ -18,8 +18,8 @@
 #include "games/paint/paint_save.h"
 #include "games/paint/texture_painter.h"
 #include "packs/pack_asset_manager.h"
+#include "prefs/app_prefs.h"
 #include "shell/analytics_controller.h"
-#include "shell/app_prefs.h"
 
 namespace {
 

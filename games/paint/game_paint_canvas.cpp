@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "audio/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
@@ -188,7 +189,7 @@ void GamePaintCanvas::OnPointerUp(engine::PointerEventData& e) {
             paint::PixelPatch undo;
             if (paintComponent && paintComponent->FillAtScreenPoint(e.position, &undo)) {
                 gamePaint->history.Push(std::make_unique<paint::FillStep>(std::move(undo)));
-                PlaySound("ui_fill");
+                SoundManager::Of(runtime()).PlaySound("ui_fill");
             }
             break;
         }
@@ -202,7 +203,7 @@ void GamePaintCanvas::OnPointerUp(engine::PointerEventData& e) {
         case PaintMode::Stamp:
             if (CreateStamp(e.position)) {
                 gamePaint->history.Push(std::make_unique<paint::StampStep>());
-                PlaySound("ui_stamp");
+                SoundManager::Of(runtime()).PlaySound("ui_stamp");
             }
             break;
     }

@@ -6,8 +6,8 @@
 #include "engine/ui/ui_image.h"
 #include "games/paint/paint_save.h"
 #include "packs/pack_asset_manager.h"
+#include "prefs/app_prefs.h"
 #include "shell/analytics_controller.h"
-#include "shell/app_prefs.h"
 
 void GamePaintOptions::Init(ScreenController* owner) {
     BasicScreen::Init(owner);

@@ -11,6 +11,7 @@
 #include "games/puzzle/puzzle_rules.h"
 #include "games/puzzle/puzzle_size_choice.h"
 #include "games/puzzle/puzzle_templates.h"
+#include "packs/progress_mark.h"
 #include "packs/set_pack_sprite.h"
 #include "popups/popup_look.h"
 #include "shell/button_kit.h"
@@ -43,8 +44,8 @@ void PictureButton(engine::SceneObject& grid, GamePuzzleOptions& screen, int ind
     button.object().AddBehaviour<SetPackSprite>().asset =
         "game_puzzle_" + std::to_string(index + 1);
     ui::puzzle::PictureFrame(button.object(), {}, kThumb);
-    popup_look::ProgressMarkOn(cell, ui::Place::At({1, 1}, {-40, -40}, {170, 170}),
-                               ProgressGame::Puzzle, index + 1);
+    ProgressMarkOn(cell, ui::Place::At({1, 1}, {-40, -40}, {170, 170}), ProgressGame::Puzzle,
+                   index + 1);
 }
 
 void SizeButtons(engine::SceneObject& root, GamePuzzleOptions& screen) {

@@ -16,7 +16,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/storage/preferences_store.h"
 #include "engine/storage/resources.h"
-#include "shell/app_prefs.h"
+#include "prefs/app_prefs.h"
 
 class AudioFixture {
   public:

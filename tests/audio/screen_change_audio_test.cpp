@@ -12,7 +12,7 @@
 #include "engine/audio/null_audio_sink.h"
 #include "engine/storage/preferences_store.h"
 #include "engine/storage/resources.h"
-#include "shell/app_prefs.h"
+#include "prefs/app_prefs.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <set>
 
-#include "audio/add_sound_to_manager.h"
 #include "audio/sound_variants.h"
 #include "audio_fixture.h"
+#include "toolkit/add_sound_to_manager.h"
 
 namespace {
 

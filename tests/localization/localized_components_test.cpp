@@ -14,9 +14,9 @@
 #include "engine/ui/text_mesh.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "localization/set_localized_sprite.h"
 #include "localization/set_localized_text.h"
 #include "localization_fixture.h"
+#include "toolkit/set_localized_sprite.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "engine/storage/preferences_store.h"
 #include "engine/storage/resources.h"
 #include "packs/pack_asset_manager.h"
-#include "shell/app_prefs.h"
+#include "prefs/app_prefs.h"
 #include "shell/screen_controller.h"
 
 class PacksFixture : public ::testing::Test {

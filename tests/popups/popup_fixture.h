@@ -23,8 +23,8 @@
 #include "localization/language_manager.h"
 #include "popups/age_gate_popup.h"
 #include "popups/popup_templates.h"
+#include "prefs/app_prefs.h"
 #include "shell/analytics_controller.h"
-#include "shell/app_prefs.h"
 #include "shell/screen_controller.h"
 #include "shell/ui_build.h"
 

@@ -6,8 +6,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template.h"
-#include "shell/dont_destroy.h"
 #include "shell/platform_events.h"
+#include "toolkit/dont_destroy.h"
 
 namespace {
 

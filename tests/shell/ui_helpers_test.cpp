@@ -11,12 +11,12 @@
 #include "shell/basic_screen.h"
 #include "shell/btn_return_event.h"
 #include "shell/button_feedbacks.h"
-#include "shell/delayed_event.h"
 #include "shell/game_utils.h"
-#include "shell/on_activation.h"
-#include "shell/pixel_perfect_view.h"
-#include "shell/preserve_position.h"
-#include "shell/preserve_rotation.h"
+#include "toolkit/delayed_event.h"
+#include "toolkit/on_activation.h"
+#include "toolkit/pixel_perfect_view.h"
+#include "toolkit/preserve_position.h"
+#include "toolkit/preserve_rotation.h"
 #include "ui_helpers_fixture.h"
 
 namespace {

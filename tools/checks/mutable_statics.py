@@ -9,7 +9,7 @@ import pathlib
 import re
 import sys
 
-APP_DIRS = ["shell", "tween", "audio", "localization", "packs", "games", "popups", "scenes", "app"]
+APP_DIRS = ["prefs", "shell", "toolkit", "tween", "audio", "localization", "packs", "games", "popups", "scenes", "app"]
 
 # Files whose process-wide state is there on purpose, with the reason.
 ALLOWED = {

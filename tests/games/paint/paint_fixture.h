@@ -24,8 +24,8 @@
 #include "games/paint/paint_templates.h"
 #include "games/paint/texture_painter.h"
 #include "packs/pack_asset_manager.h"
+#include "prefs/app_prefs.h"
 #include "scenes/main_scene.h"
-#include "shell/app_prefs.h"
 #include "shell/basic_screen.h"
 #include "shell/screen_controller.h"
 

@@ -1,8 +1,8 @@
-#include "tween/tween_component.h"
+#include "toolkit/tween_component.h"
 
 #include <gtest/gtest.h>
 
-#include "tween_fixture.h"
+#include "tests/tween/tween_fixture.h"
 
 namespace {
 

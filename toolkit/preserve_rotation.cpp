@@ -1,4 +1,4 @@
-#include "shell/preserve_rotation.h"
+#include "toolkit/preserve_rotation.h"
 
 #include "engine/core/scene_object.h"
 

@@ -1,4 +1,4 @@
-#include "shell/preserve_position.h"
+#include "toolkit/preserve_position.h"
 
 #include "engine/core/scene_object.h"
 

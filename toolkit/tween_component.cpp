@@ -1,4 +1,4 @@
-#include "tween/tween_component.h"
+#include "toolkit/tween_component.h"
 
 void TweenComponent::OnCreate() {
     if (playOnCreate) Execute();

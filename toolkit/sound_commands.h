@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/behaviour_extended.h"
+
 class Sound;
 class SoundManager;
 
@@ -50,3 +52,15 @@ void StopSoundFromCommand(SoundManager& sounds, const std::string& parameters,
 void SetVolumeFromCommand(SoundManager& sounds, engine::Random* random,
                           const std::string& parameters,
                           const SoundMarkers& markers = kSoundMarkers);
+
+// The commands for scene wiring, on a behaviour of their own; the markers can be changed per
+// behaviour.
+class SoundCommands : public BehaviourExtended {
+  public:
+    SoundMarkers markers = kSoundMarkers;
+
+    void PlaySound(const std::string& parameters);
+    Sound* CreateSound(const std::string& parameters);
+    void StopSound(const std::string& parameters);
+    void SetVolume(const std::string& parameters);
+};

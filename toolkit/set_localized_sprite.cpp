@@ -1,4 +1,4 @@
-#include "localization/set_localized_sprite.h"
+#include "toolkit/set_localized_sprite.h"
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/sprite_renderer.h"

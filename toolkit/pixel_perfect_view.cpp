@@ -1,4 +1,4 @@
-#include "shell/pixel_perfect_view.h"
+#include "toolkit/pixel_perfect_view.h"
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"

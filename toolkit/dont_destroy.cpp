@@ -1,4 +1,4 @@
-#include "shell/dont_destroy.h"
+#include "toolkit/dont_destroy.h"
 
 #include "engine/core/runtime.h"
 

@@ -1,4 +1,4 @@
-#include "audio/sound_commands.h"
+#include "toolkit/sound_commands.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,16 +9,23 @@
 #include "audio/sound_manager.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
-#include "shell/behaviour_extended.h"
 
 namespace {
 
+// Builds a new text rather than replacing in place: GCC 12 takes the in-place replace for an
+// overlapping copy (a false -Wrestrict warning) once this is inlined.
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    std::size_t at = text.find(from);
-    while (at != std::string::npos) {
-        text.replace(at, from.size(), to);
-        at = text.find(from, at + to.size());
+    if (from.empty()) return;
+    std::string out;
+    out.reserve(text.size());
+    std::size_t start = 0;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, start)) {
+        out.append(text, start, at - start);
+        out.append(to);
+        start = at + from.size();
     }
+    out.append(text, start);
+    text = std::move(out);
 }
 
 std::string WithoutSpaces(std::string text) {
@@ -143,32 +150,19 @@ void SetVolumeFromCommand(SoundManager& sounds, engine::Random* random,
     sounds.SetVolume(c.name, PickSoundVolume(c, random), c.unique);
 }
 
-// The sound commands of every app behaviour.
-
-void BehaviourExtended::PlayClickSound() {
-    const int n = runtime().random().Range(1, 3);
-    SoundManager::Of(runtime()).PlaySound("ui_click_" + std::to_string(n));
-}
-
-void BehaviourExtended::PlayBackSound() {
-    const int n = runtime().random().Range(1, 3);
-    SoundManager::Of(runtime()).PlaySound("ui_back_" + std::to_string(n));
-}
-
-void BehaviourExtended::PlaySound(const std::string& parameters) {
+void SoundCommands::PlaySound(const std::string& parameters) {
     CreateSound(parameters);
 }
 
-Sound* BehaviourExtended::CreateSound(const std::string& parameters) {
+Sound* SoundCommands::CreateSound(const std::string& parameters) {
     return CreateSoundFromCommand(SoundManager::Of(runtime()), &runtime().random(), parameters,
-                                  specialSoundParams);
+                                  markers);
 }
 
-void BehaviourExtended::StopSound(const std::string& parameters) {
-    StopSoundFromCommand(SoundManager::Of(runtime()), parameters, specialSoundParams);
+void SoundCommands::StopSound(const std::string& parameters) {
+    StopSoundFromCommand(SoundManager::Of(runtime()), parameters, markers);
 }
 
-void BehaviourExtended::SetVolume(const std::string& parameters) {
-    SetVolumeFromCommand(SoundManager::Of(runtime()), &runtime().random(), parameters,
-                         specialSoundParams);
+void SoundCommands::SetVolume(const std::string& parameters) {
+    SetVolumeFromCommand(SoundManager::Of(runtime()), &runtime().random(), parameters, markers);
 }

@@ -1,4 +1,4 @@
-#include "shell/app_prefs.h"
+#include "prefs/app_prefs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/delayed_event.h"
+#include "toolkit/delayed_event.h"
 
 #include <algorithm>
 

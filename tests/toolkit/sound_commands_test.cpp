@@ -1,14 +1,14 @@
 // Sound command strings: parsing by table, and the commands of every app behaviour.
-#include "audio/sound_commands.h"
+#include "toolkit/sound_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <locale>
 #include <set>
 
-#include "audio/add_sound_to_manager.h"
-#include "audio_fixture.h"
 #include "shell/behaviour_extended.h"
+#include "tests/audio/audio_fixture.h"
+#include "toolkit/add_sound_to_manager.h"
 
 namespace {
 
@@ -129,7 +129,7 @@ TEST(SoundCommandParsing, NumbersReadTheSameWhateverTheNumberFormat) {
 
 class SoundCommandTest : public AudioFixture, public ::testing::Test {
   protected:
-    SoundCommandTest() : wiring(Make("button").AddBehaviour<BehaviourExtended>()) {
+    SoundCommandTest() : wiring(Make("button").AddBehaviour<SoundCommands>()) {
         std::vector<engine::ClipPtr> clips;
         for (const char* name : {"ui_victory", "ui_click_1", "ui_click_2", "ui_back_1", "ui_back_2",
                                  "game_memory_flip"})
@@ -141,7 +141,7 @@ class SoundCommandTest : public AudioFixture, public ::testing::Test {
         for (const auto& s : SoundManager::Of(runtime).sounds) names.insert(s->name);
         return names;
     }
-    BehaviourExtended& wiring;
+    SoundCommands& wiring;
 };
 
 TEST_F(SoundCommandTest, CreateSoundPassesEveryOptionToTheManager) {
@@ -208,7 +208,7 @@ TEST_F(SoundCommandTest, ClickAndBackPlayBothVariants) {
 }
 
 TEST_F(SoundCommandTest, CustomMarkersOfABehaviourAreUsed) {
-    wiring.specialSoundParams[0] = ",repeat";
+    wiring.markers[0] = ",repeat";
     wiring.PlaySound("ui_victory,repeat");
     wiring.PlaySound("ui_click_1,loop");
     ASSERT_EQ(SoundManager::Of(runtime).sounds.size(), 2u);

@@ -1,4 +1,4 @@
-#include "audio/add_sound_to_manager.h"
+#include "toolkit/add_sound_to_manager.h"
 
 #include "audio/sound_manager.h"
 
