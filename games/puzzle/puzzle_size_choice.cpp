@@ -4,7 +4,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "packs/pack_asset_manager.h"
-#include "shell/app_prefs.h"
+#include "prefs/app_prefs.h"
 
 namespace {
 
