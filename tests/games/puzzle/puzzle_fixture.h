@@ -49,6 +49,8 @@ class PuzzleTest : public ::testing::Test {
         runtime.SetService<engine::SpriteLibrary>(&sprites);
         runtime.SetService<engine::Device>(&device);
         harness::StartLanguageAndAnalytics(runtime);
+        // As the app does at start: the store's version is settled before a test reads it.
+        AppPrefs::Of(runtime).CheckVersion();
         runtime.scenes().Register(1, "main", [this](engine::Scene& s) { Build(s); });
         runtime.scenes().LoadScene(1);
         Step();
