@@ -15,7 +15,5 @@ engine::TemplateRef ExitPopupTemplate();
 engine::TemplateRef GrownUpsPopupTemplate();
 // "LicencesPopup": the fonts' and libraries' licences from the content's LICENSES, scrolling.
 engine::TemplateRef LicencesPopupTemplate();
-// "KeptPaintingsPopup": writes the saved paintings into the pictures folder and says how it went.
-engine::TemplateRef KeptPaintingsPopupTemplate();
 // "ThanksPopup": the thank-you after rating where no store can be opened.
 engine::TemplateRef ThanksPopupTemplate();

@@ -4,8 +4,8 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "games/paint/kept_paintings_popup.h"
 #include "popups/age_gate_popup.h"
-#include "popups/kept_paintings_popup.h"
 #include "scenes/demo_steps.h"
 #include "shell/basic_popup.h"
 #include "shell/demo_player.h"

@@ -5,5 +5,7 @@
 
 engine::TemplateRef PaintOptionsTemplate();
 engine::TemplateRef GamePaintTemplate();
+// "KeptPaintingsPopup": writes the saved paintings into the pictures folder and says how it went.
+engine::TemplateRef KeptPaintingsPopupTemplate();
 // Pictures the options screen offers per pack.
 constexpr int kPaintPictures = 4;

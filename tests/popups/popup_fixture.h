@@ -20,6 +20,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "games/paint/paint_templates.h"
 #include "localization/language_manager.h"
 #include "popups/age_gate_popup.h"
 #include "popups/popup_templates.h"

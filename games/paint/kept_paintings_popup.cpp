@@ -1,4 +1,4 @@
-#include "popups/kept_paintings_popup.h"
+#include "games/paint/kept_paintings_popup.h"
 
 #include <memory>
 
