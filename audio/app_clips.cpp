@@ -13,8 +13,23 @@ constexpr std::array<std::string_view, 2> kExtensions{".ogg", ".wav"};
 constexpr std::array<std::string_view, 2> kFolders{"sounds/", "music/"};
 }  // namespace
 
+PreloadedClips& PreloadedClips::Of(engine::Runtime& runtime) {
+    return runtime.app().Get<PreloadedClips>();
+}
+
+std::optional<engine::ClipPtr> PreloadedClips::Take(const std::string& name) {
+    const auto it = clips_.find(name);
+    if (it == clips_.end()) return std::nullopt;
+    engine::ClipPtr clip = std::move(it->second);
+    clips_.erase(it);
+    return clip;
+}
+
 engine::ClipPtr LoadClip(const std::string& name) {
     engine::Runtime* rt = engine::Runtime::Current();
+    if (rt)
+        if (std::optional<engine::ClipPtr> ready = PreloadedClips::Of(*rt).Take(name))
+            return *ready;
     engine::Resources* resources = rt ? rt->Service<engine::Resources>() : nullptr;
     if (!resources) {
         engine::LogWarning("LoadClip: no resources to load \"" + name + "\" from.");

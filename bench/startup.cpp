@@ -5,6 +5,7 @@
 // belongs to its runtime), so one run of the program gives several samples.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "app_harness.h"
@@ -18,7 +19,9 @@ bool SplashShowing(engine::Runtime& rt) {
 }
 
 void BM_StartToInteractiveHome(benchmark::State& state) {
+    constexpr double kDisplayFrame = 1.0 / 60.0;
     int splashFrames = 0, laterFrames = 0;
+    double longestFrame = 0, paced = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         AppHarness app("");
@@ -28,13 +31,19 @@ void BM_StartToInteractiveHome(benchmark::State& state) {
         }
         double timed = std::chrono::duration<double>(Clock::now() - t0).count();
         splashFrames = laterFrames = 0;
+        longestFrame = 0;
+        // Launch to Home on a 60 Hz display: a frame lasts its work, and at least a display frame.
+        paced = timed;
         while (!app.Interactive("Home") && splashFrames + laterFrames < 5000) {
             const auto f0 = Clock::now();
             app.Step();
+            const double frame = std::chrono::duration<double>(Clock::now() - f0).count();
+            longestFrame = std::max(longestFrame, frame);
+            paced += std::max(frame, kDisplayFrame);
             if (SplashShowing(app.runtime())) {
                 ++splashFrames;
             } else {
-                timed += std::chrono::duration<double>(Clock::now() - f0).count();
+                timed += frame;
                 ++laterFrames;
             }
         }
@@ -43,7 +52,13 @@ void BM_StartToInteractiveHome(benchmark::State& state) {
     }
     state.counters["splash_frames"] = splashFrames;
     state.counters["frames_after_splash"] = laterFrames;
+    state.counters["longest_frame_ms"] = longestFrame * 1000;
+    state.counters["paced_launch_to_home_ms"] = paced * 1000;
 }
-BENCHMARK(BM_StartToInteractiveHome)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToInteractiveHome)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

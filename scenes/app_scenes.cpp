@@ -155,7 +155,9 @@ bool StartApp(engine::Runtime& runtime, const engine::Options& options) {
     AnalyticsController::Of(runtime).logEvents = options.Has("log-events");
     AppPrefs::Of(runtime).CheckVersion();
     AddAtlasGroups(runtime);
-    runtime.scenes().Register(kSplashSceneIndex, "Splash", BuildSplashScene);
+    runtime.scenes().Register(kSplashSceneIndex, "Splash", [](engine::Scene& scene) {
+        BuildSplashScene(scene, MainScenePreload(scene.runtime()));
+    });
     runtime.scenes().Register(kMainSceneIndex, "Main",
                               [](engine::Scene& scene) { BuildMainScene(scene); });
     if (options.Has("monkey")) StartMonkey(runtime, options);

@@ -3,16 +3,61 @@
 #include "audio/app_clips.h"
 #include "audio/bgm.h"
 #include "audio/sound_manager.h"
+#include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/sprite_library.h"
+#include "engine/storage/resources.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_root.h"
+#include "packs/home_template.h"
 #include "packs/pack_assets.h"
 #include "popups/rate_popup.h"
 #include "scenes/templates.h"
 #include "shell/screen_controller.h"
 #include "shell/ui_build.h"
+
+namespace {
+
+constexpr const char* kMusic[] = {"music_home", "music_pack"};
+// Drawn by the Home screen from the moment it opens.
+constexpr const char* kHomePictures[] = {"ui/common/btn_settings", "ui/common/missing_sprite",
+                                         "ui/selection/bg_selection", "ui/particles/star"};
+
+// Only the pictures there are: a missing one is the screen's to report, as it shows the fallback.
+std::vector<std::string> HomePicturePaths(const engine::Runtime& runtime) {
+    const auto* resources = runtime.Service<engine::Resources>();
+    if (!resources) return {};
+    std::vector<std::string> paths(std::begin(kHomePictures), std::end(kHomePictures));
+    for (const std::string& path : resources->List("ui/home", ".png")) paths.push_back(path);
+    int packCount = 0;
+    const char* const* packs = PackIds(&packCount);
+    for (int i = 0; i < packCount; ++i)
+        paths.push_back(std::string("packs/") + packs[i] + "/pack_icon");
+    std::erase_if(paths,
+                  [&](const std::string& path) { return !resources->Resolve(path, ".png"); });
+    return paths;
+}
+
+}  // namespace
+
+std::vector<StartupSlice> MainScenePreload(engine::Runtime& runtime) {
+    std::vector<StartupSlice> slices;
+    std::vector<std::string> clips = DefaultClipNames();
+    clips.insert(clips.end(), std::begin(kMusic), std::end(kMusic));
+    for (const std::string& name : clips)
+        slices.emplace_back([&runtime, name]() -> std::shared_ptr<const void> {
+            PreloadedClips::Of(runtime).Put(name, LoadClip(name));
+            return nullptr;
+        });
+    for (const std::string& path : HomePicturePaths(runtime))
+        slices.emplace_back([&runtime, path]() -> std::shared_ptr<const void> {
+            auto* library = runtime.Service<engine::SpriteLibrary>();
+            return library ? library->Load(path) : nullptr;
+        });
+    return slices;
+}
 
 void BuildMainScene(engine::Scene& scene) {
     BuildMainScene(scene, ScreenTemplates(), PopupTemplates());
@@ -24,7 +69,7 @@ void BuildMainScene(engine::Scene& scene, std::vector<engine::TemplateRef> scree
     engine::SceneObject& sound = scene.CreateRoot("SoundManager");
     sound.AddBehaviour<SoundContainer>(LoadDefaultClips());
     engine::SceneObject& music = scene.CreateRoot("BGM");
-    music.AddBehaviour<BGM>(LoadClip("music_home"), LoadClip("music_pack"));
+    music.AddBehaviour<BGM>(LoadClip(kMusic[0]), LoadClip(kMusic[1]));
 
     engine::SceneObject& root = scene.CreateRoot("MainCanvas");
     AddPackAssets(root);

@@ -132,7 +132,7 @@ engine::Image MakeGradientImage(int height, engine::Rgba bottom, engine::Rgba to
     return image;
 }
 
-void BuildSplashScene(engine::Scene& scene) {
+void BuildSplashScene(engine::Scene& scene, std::vector<StartupSlice> preload) {
     engine::SceneObject& canvas = scene.CreateRoot("Canvas");
     canvas.AddBehaviour<engine::RectTransform>();
     canvas.AddBehaviour<engine::UIRoot>();
@@ -144,4 +144,5 @@ void BuildSplashScene(engine::Scene& scene) {
     // Its creation starts the analytics sink and the language manager.
     auto& screen = splash.AddBehaviour<SplashScreen>();
     screen.loading = engine::Handle<engine::SceneObject>(loading);
+    screen.preload = std::move(preload);
 }

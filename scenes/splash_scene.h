@@ -1,13 +1,17 @@
 #pragma once
 // The splash scene (build index 0): a UI root with a soft background, the app's title and a
 // spinning loading indicator, and the SplashScreen behaviour that runs the start-up.
+#include <vector>
+
 #include "engine/storage/image.h"
+#include "shell/startup_slice.h"
 
 namespace engine {
 class Scene;
 }
 
-void BuildSplashScene(engine::Scene& scene);
+// `preload` runs a slice a frame while the splash shows.
+void BuildSplashScene(engine::Scene& scene, std::vector<StartupSlice> preload = {});
 
 // The loading indicator's picture when no artwork is packaged: eight dots on a ring, fading
 // round the circle so that the spin shows. Square, size × size pixels.

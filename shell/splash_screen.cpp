@@ -1,12 +1,20 @@
 #include "shell/splash_screen.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_root.h"
 #include "localization/language_manager.h"
 #include "shell/analytics_controller.h"
+#include "shell/basic_screen.h"
 #include "shell/language_choice.h"
+#include "shell/screen_controller.h"
 
 namespace {
 
@@ -24,6 +32,36 @@ void SplashScreen::OnCreate() {
     ApplyChosenLanguage(runtime());
     for (const engine::TemplateRef& entry : instantiateIfAndroid)
         if (entry) entry->Instantiate(nullptr);
+    StartRoutine(RunPreload());
+}
+
+engine::Routine SplashScreen::RunPreload() {
+    for (std::size_t i = 0; i < preload.size(); ++i) {
+        if (i > 0) co_await engine::NextFrame{};
+        const auto start = std::chrono::steady_clock::now();
+        if (std::shared_ptr<const void> kept = preload[i]()) held_.push_back(std::move(kept));
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        longestSliceMs_ = std::max(longestSliceMs_, took.count());
+        CountSlice();
+    }
+    preloaded_ = true;
+    StartLoadWhenReady();
+}
+
+void SplashScreen::CountSlice() {
+    if (clock().frameCount() != sliceFrame_) {
+        sliceFrame_ = clock().frameCount();
+        slicesThisFrame_ = 0;
+        ++preloadFrames_;
+    }
+    ++slicesDone_;
+    mostSlicesInAFrame_ = std::max(mostSlicesInAFrame_, ++slicesThisFrame_);
+}
+
+void SplashScreen::StartLoadWhenReady() {
+    if (delayEnded_ && preloaded_ && !loadOperation.valid())
+        loadOperation = runtime().scenes().LoadSceneAsync(kMainScene, true);
 }
 
 void SplashScreen::OnFrame() {
@@ -36,9 +74,51 @@ void SplashScreen::OnFrame() {
             ++count;
         }
     }
+    if (loadOperation.isDone()) StepFade();
+}
+
+void SplashScreen::StepFade() {
+    engine::Scene* main = runtime().scenes().GetScene(kMainScene);
+    if (!main) return;
+    if (!fadeStarted_) {
+        fadeStarted_ = true;
+        // Added before the main scene's first drawing, so it never shows at full strength early.
+        for (const auto& root : main->roots()) {
+            if (!root->GetBehaviour<engine::UIRoot>()) continue;
+            auto& group = root->AddBehaviour<engine::CanvasGroup>();
+            group.alpha = 0;
+            fades_.emplace_back(&group);
+        }
+    } else {
+        fadeElapsed_ += clock().unscaledDeltaTime();
+    }
+    const float alpha = fadeTime > 0 ? std::min(1.0f, fadeElapsed_ / fadeTime) : 1.0f;
+    for (const auto& fade : fades_)
+        if (auto* group = dynamic_cast<engine::CanvasGroup*>(fade.get())) group->alpha = alpha;
+    if (alpha < 1) return;
+    if (fadeEndFrame_ < 0) {
+        fadeEndFrame_ = clock().frameCount();
+        for (const auto& fade : fades_)
+            if (fade) engine::Destroy(*fade);
+        LogStartup();
+    }
     // Repeats every frame until the splash scene, and this behaviour with it, is gone.
-    if (finished && loadOperation.valid() && loadOperation.isDone())
-        runtime().scenes().UnloadSceneAsync(kSplashScene);
+    runtime().scenes().UnloadSceneAsync(kSplashScene);
+}
+
+void SplashScreen::LogStartup() {
+    const ScreenController* controller = ScreenController::Of(runtime());
+    const BasicScreen* screen = controller ? controller->currentScreen() : nullptr;
+    const bool input = screen && controller->inputEnabled();
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "startup: %d preload slices over %lld splash frames, at most %d in a frame, "
+                  "the longest %.1f ms; the main scene faded in %lld frames after the delay; "
+                  "taking input: %s",
+                  slicesDone_, static_cast<long long>(preloadFrames_), mostSlicesInAFrame_,
+                  longestSliceMs_, static_cast<long long>(fadeEndFrame_ - delayEndFrame_),
+                  input ? screen->object().name().c_str() : "none");
+    engine::LogInfo(line);
 }
 
 void SplashScreen::SpinIndicator() {
@@ -54,5 +134,7 @@ void SplashScreen::Finish() {
         "splash_screen", false,
         {AnParam("language", LanguageManager::Of(runtime()).currentLanguage())});
     engine::LogInfo("Sended to Flurry");
-    loadOperation = runtime().scenes().LoadSceneAsync(kMainScene, true);
+    delayEnded_ = true;
+    delayEndFrame_ = clock().frameCount();
+    StartLoadWhenReady();
 }

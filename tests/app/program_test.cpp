@@ -1,6 +1,7 @@
 // The program as a whole: options, headless runs and what they leave behind.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -84,6 +85,32 @@ TEST(Program, SplashLogsTheDeviceLanguageAndUnknownOnesStartInEnglish) {
     auto ja = RunPlaypacks("--frames 200 --log-events --lang ja --data-dir " + data.str());
     EXPECT_NE(ja.output.find("analytics: splash_screen language=\"en\""), std::string::npos)
         << ja.output;
+}
+
+TEST(Program, StartUpLoadsASliceAFrameUnderTheSplashAndFadesStraightToHome) {
+    TempDir data("pp-startup");
+    auto r = RunPlaypacks("--frames 220 --data-dir " + data.str());
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::size_t at = r.output.find("startup: ");
+    ASSERT_NE(at, std::string::npos) << r.output;
+    int slices = 0, frames = 0, most = 0, fadedAfter = 0;
+    double longestMs = 0;
+    char screen[32] = {};
+    ASSERT_EQ(std::sscanf(r.output.c_str() + at,
+                          "startup: %d preload slices over %d splash frames, at most %d in a "
+                          "frame, the longest %lf ms; the main scene faded in %d frames after the "
+                          "delay; taking input: %31s",
+                          &slices, &frames, &most, &longestMs, &fadedAfter, screen),
+              6)
+        << r.output.substr(at, 300);
+    // Every sound and the Home pictures, each on a frame of its own while the spinner turns.
+    EXPECT_GT(slices, 20);
+    EXPECT_EQ(most, 1);
+    EXPECT_EQ(frames, slices);
+    // The load, Home's first frame, then a quarter of a second of fade at 60 frames a second.
+    EXPECT_GE(fadedAfter, 15);
+    EXPECT_LE(fadedAfter, 18);
+    EXPECT_STREQ(screen, "Home");
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/template.h"
 #include "engine/storage/resources.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_text.h"
@@ -30,12 +32,22 @@ class SplashTest : public ::testing::Test {
     SplashTest() {
         runtime.SetService<engine::Resources>(&resources);
         runtime.SetService<engine::Device>(&device);
-        runtime.scenes().Register(0, "splash", BuildSplashScene);
+        runtime.scenes().Register(
+            0, "splash", [this](engine::Scene& scene) { BuildSplashScene(scene, preload); });
     }
     ~SplashTest() override { AnalyticsController::Of(runtime).logEvents = false; }
 
+    // A main scene with a UI root, as the app's is, so that it fades in.
     void RegisterMainScene() {
-        runtime.scenes().Register(1, "main", [](engine::Scene& s) { s.CreateRoot("Main"); });
+        runtime.scenes().Register(1, "main", [](engine::Scene& s) {
+            engine::SceneObject& root = s.CreateRoot("Main");
+            root.AddBehaviour<engine::RectTransform>();
+            root.AddBehaviour<engine::UIRoot>();
+        });
+    }
+    engine::SceneObject* MainRoot() {
+        engine::Scene* main = runtime.scenes().GetScene(1);
+        return main ? main->FindRoot("Main") : nullptr;
     }
     SplashScreen& Open() {
         engine::Scene* scene = runtime.scenes().LoadScene(0);
@@ -63,6 +75,7 @@ class SplashTest : public ::testing::Test {
     engine::Resources resources{PLAYPACKS_TEST_DATA_DIR "/localization/basic"};
     engine::Device device{"German"};
     engine::Handle<SplashScreen> splash;
+    std::vector<StartupSlice> preload;
 };
 
 TEST_F(SplashTest, CreationLoadsTheLanguageBeforeAnyFrame) {
@@ -128,11 +141,58 @@ TEST_F(SplashTest, MainSceneLoadsNextToTheSplashWhichThenUnloadsItself) {
     EXPECT_TRUE(runtime.scenes().IsLoaded(0)) << "the splash stays open while the main loads";
     EXPECT_FALSE(splash.gone());
 
-    Step(2);
+    // It fades in over the splash, which goes once the fade is over.
+    ASSERT_NE(MainRoot(), nullptr);
+    float last = -1;
+    for (int frame = 0; frame < 15; ++frame) {
+        const auto* group = MainRoot()->GetBehaviour<engine::CanvasGroup>();
+        ASSERT_NE(group, nullptr) << "frame " << frame;
+        EXPECT_GT(group->alpha, last) << "frame " << frame;
+        EXPECT_LT(group->alpha, 1) << "frame " << frame;
+        last = group->alpha;
+        EXPECT_TRUE(runtime.scenes().IsLoaded(0));
+        Step();
+    }
+    Step(3);
     EXPECT_FALSE(runtime.scenes().IsLoaded(0));
     EXPECT_TRUE(splash.gone());
+    ASSERT_NE(MainRoot(), nullptr);
+    const auto* group = MainRoot()->GetBehaviour<engine::CanvasGroup>();
+    EXPECT_TRUE(group == nullptr || group->alpha == 1);
+    EXPECT_EQ(engine::GroupAlpha(*MainRoot()), 1);
+}
+
+TEST_F(SplashTest, PreloadRunsOneSliceAFrameAndTheMainSceneWaitsForIt) {
+    RegisterMainScene();
+    // Longer than the delay: the main scene waits for the last slice.
+    constexpr int kSlices = 200;
+    std::vector<std::int64_t> frames;
+    auto kept = std::make_shared<int>(7);
+    for (int i = 0; i < kSlices; ++i)
+        preload.emplace_back([&, kept]() -> std::shared_ptr<const void> {
+            frames.push_back(runtime.clock().frameCount());
+            EXPECT_FALSE(runtime.scenes().IsLoaded(1)) << "slice " << frames.size();
+            return kept;
+        });
+    SplashScreen& s = Open();
+    preload.clear();
+    std::weak_ptr<int> held = kept;
+    kept.reset();
+    int steps = 0;
+    while (!runtime.scenes().IsLoaded(1) && steps++ < 400) {
+        EXPECT_FALSE(held.expired()) << "what a slice returned stays until the splash goes";
+        Step();
+    }
     ASSERT_TRUE(runtime.scenes().IsLoaded(1));
-    EXPECT_NE(runtime.scenes().GetScene(1)->FindRoot("Main"), nullptr);
+    ASSERT_EQ(frames.size(), static_cast<std::size_t>(kSlices));
+    EXPECT_EQ(s.slicesDone(), kSlices);
+    EXPECT_EQ(s.mostSlicesInAFrame(), 1);
+    for (std::size_t i = 1; i < frames.size(); ++i)
+        ASSERT_EQ(frames[i], frames[i - 1] + 1) << "slice " << i;
+    EXPECT_EQ(steps, kSlices) << "the load is asked for with the last slice, not later";
+    Step(20);
+    EXPECT_FALSE(runtime.scenes().IsLoaded(0));
+    EXPECT_TRUE(held.expired());
 }
 
 // Angle between two rotations about z, in degrees, from their quaternions.
