@@ -20,20 +20,20 @@ void GameSelect::Init(ScreenController* owner) {
     if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Home);
 }
 
-void GameSelect::ChooseGame(int preset) {
+void GameSelect::ChooseGame(const ScreenChangePreset& game) {
     auto* delivery = runtime().Service<engine::ContentDelivery>();
     const PackAssetManager* packs = PackAssetManager::Of(runtime());
-    if (!delivery || !packs) return ChangeScreen(preset);
+    if (!delivery || !packs) return SlideTo(game, args);
     const std::string folder = PackFolder(packs->currentPack);
     if (delivery->StateOf(folder) == engine::ContentDelivery::State::Here)
-        return ChangeScreen(preset);
+        return SlideTo(game, args);
     delivery->Request(folder);
-    waitingPreset_ = preset;
+    waitingGame_ = game;
     if (waitingSign) waitingSign->SetActive(true);
 }
 
 void GameSelect::OnFrame() {
-    if (waitingPreset_ < 0) return;
+    if (!waitingGame_) return;
     if (waitingSign)
         waitingSign->SetLocalEulerAngles({0, 0, clock().time() * kSpinDegreesPerSecond});
     auto* delivery = runtime().Service<engine::ContentDelivery>();
@@ -41,9 +41,9 @@ void GameSelect::OnFrame() {
     if (!delivery || !packs) return StopWaiting();
     switch (delivery->StateOf(PackFolder(packs->currentPack))) {
         case engine::ContentDelivery::State::Here: {
-            const int preset = waitingPreset_;
+            const ScreenChangePreset game = *waitingGame_;
             StopWaiting();
-            ChangeScreen(preset);
+            SlideTo(game, args);
             break;
         }
         case engine::ContentDelivery::State::Failed:
@@ -57,7 +57,7 @@ void GameSelect::OnFrame() {
 }
 
 void GameSelect::StopWaiting() {
-    waitingPreset_ = -1;
+    waitingGame_.reset();
     if (waitingSign) waitingSign->SetActive(false);
 }
 

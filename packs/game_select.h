@@ -2,14 +2,16 @@
 // The game-selection screen of the current pack: four game buttons and a way back home. Where
 // the pack's pictures arrive after the start (in the browser), a chosen game opens once they
 // are here, with a spinner turning until then.
+#include <optional>
+
 #include "engine/core/scene_object.h"
 #include "shell/basic_screen.h"
 
 class GameSelect : public BasicScreen {
   public:
     void Init(ScreenController* owner) override;
-    // Opens the game of change preset `preset` now or as soon as the pack is here.
-    void ChooseGame(int preset);
+    // Slides to the game's first screen now or as soon as the pack is here.
+    void ChooseGame(const ScreenChangePreset& game);
 
     // Shown while a chosen game waits for the pack's pictures; set by the template.
     engine::SceneObject* waitingSign = nullptr;
@@ -21,5 +23,5 @@ class GameSelect : public BasicScreen {
   private:
     void StopWaiting();
 
-    int waitingPreset_ = -1;
+    std::optional<ScreenChangePreset> waitingGame_;
 };

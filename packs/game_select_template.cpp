@@ -53,7 +53,7 @@ engine::AnimationClip AttentionClip(bool withTurn) {
     return clip;
 }
 
-void GameButton(engine::SceneObject& grid, const GameEntry& game, int preset, GameSelect& screen,
+void GameButton(engine::SceneObject& grid, const GameEntry& game, GameSelect& screen,
                 GameModeAnimationsController& attention) {
     engine::SceneObject& cell = ui::Rect(grid, std::string("Game_") + game.key,
                                          ui::Place::At({0, 1}, {}, {kGameButton, kGameCell}));
@@ -73,10 +73,11 @@ void GameButton(engine::SceneObject& grid, const GameEntry& game, int preset, Ga
     auto& anim = wiggle.AddBehaviour<engine::Animator>();
     anim.SetClip(GameModeAnimationsController::kTrigger, AttentionClip(true));
     engine::Handle<GameSelect> self(&screen);
+    const BasicScreen::ScreenChangePreset opening{game.screen, Dir::left};
     ui::PushButton(wiggle, "Button", ui::Place::Fill(), game.icon,
                    engine::Handle<BehaviourExtended>(&screen), ui::ClickSound::Click,
-                   [self, preset] {
-                       if (self) self->ChooseGame(preset);
+                   [self, opening] {
+                       if (self) self->ChooseGame(opening);
                    });
     // Hangs from just under the button, so a name on two lines grows downwards, never over it.
     const ui::Place labelPlace{
@@ -96,9 +97,7 @@ engine::TemplateRef GameSelectTemplate() {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
         ui::RectOf(root).SetSizeDelta({0, 0});
         auto& screen = root.AddBehaviour<GameSelect>();
-        screen.screenChangePresets = {{"Home", Dir::right}};
-        for (const GameEntry& g : kGames)
-            screen.screenChangePresets.push_back({g.screen, Dir::left});
+        screen.screenChangePresets = {{ScreenExit::Back, {"Home", Dir::right}}};
         auto& attention = root.AddBehaviour<GameModeAnimationsController>();
         attention.interval = 1.2f;
 
@@ -121,7 +120,7 @@ engine::TemplateRef GameSelectTemplate() {
         grid.spacing = {90, 60};
         grid.childAlignment = engine::TextAnchor::MiddleCenter;
         games.AddBehaviour<GridFit>();
-        for (int i = 0; i < 4; ++i) GameButton(games, kGames[i], i + 1, screen, attention);
+        for (const GameEntry& game : kGames) GameButton(games, game, screen, attention);
 
         engine::UIImage& waiting =
             ui::Image(root, "Waiting", ui::Place::Center({0, 0}, {360, 360}), "ui/common/loading");
@@ -131,7 +130,7 @@ engine::TemplateRef GameSelectTemplate() {
 
         engine::Handle<GameSelect> self(&screen);
         ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
-            if (self) self->ChangeScreen(0);
+            if (self) self->ChangeScreen(ScreenExit::Back);
         });
     });
 }
@@ -143,7 +142,7 @@ engine::TemplateRef ComingSoonTemplate(const char* screenName, const char* gameK
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
         ui::RectOf(root).SetSizeDelta({0, 0});
         auto& screen = root.AddBehaviour<BasicScreen>();
-        screen.screenChangePresets = {{"GameSelect", Dir::right}};
+        screen.screenChangePresets = {{ScreenExit::Back, {"GameSelect", Dir::right}}};
         ui::Backdrop(root, "ui/selection/bg_selection");
         popup_look::ScreenTitle(root, key, -220, 200);
         engine::UIImage& icon =
@@ -157,7 +156,7 @@ engine::TemplateRef ComingSoonTemplate(const char* screenName, const char* gameK
                          "coming_soon", ui::look::kTitle);
         engine::Handle<BasicScreen> self(&screen);
         ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
-            if (self) self->ChangeScreen(0);
+            if (self) self->ChangeScreen(ScreenExit::Back);
         });
     });
 }

@@ -46,7 +46,7 @@ void HomePack::Clicked() {
     if (auto* delivery = runtime().Service<engine::ContentDelivery>())
         delivery->Request(PackFolder(packId));
     SetIsNew(false);
-    if (screenController) screenController->ChangeScreen(0);
+    if (screenController) screenController->ChangeScreen(ScreenExit::Next);
 }
 
 bool HomePack::isNew() const {

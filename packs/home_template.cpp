@@ -160,7 +160,7 @@ engine::TemplateRef HomeTemplate() {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
         ui::RectOf(root).SetSizeDelta({0, 0});
         auto& screen = root.AddBehaviour<HomeScreen>();
-        screen.screenChangePresets = {{"GameSelect", Dir::left}};
+        screen.screenChangePresets = {{ScreenExit::Next, {"GameSelect", Dir::left}}};
         engine::Handle<HomeScreen> self(&screen);
         engine::Handle<BehaviourExtended> owner(&screen);
 

@@ -19,15 +19,22 @@ void BasicScreen::OnFirstFrame() {
     if (!screenController) engine::Destroy(object());
 }
 
-void BasicScreen::ChangeScreen(int preset, ScreenArgs next) {
+void BasicScreen::ChangeScreen(ScreenExit exit, ScreenArgs next) {
     if (changeScreenTweenInstance && !changeScreenTweenInstance->removed()) return;
-    if (preset < 0 || preset >= static_cast<int>(screenChangePresets.size())) {
+    const auto preset = screenChangePresets.find(exit);
+    if (preset == screenChangePresets.end()) {
         engine::LogError("ScreenChangePreset not found.");
         return;
     }
+    SlideTo(preset->second, next);
+}
+
+void BasicScreen::SlideTo(const ScreenChangePreset& preset, ScreenArgs next) {
+    if (changeScreenTweenInstance && !changeScreenTweenInstance->removed()) return;
     ScreenController* controller = screenController.get();
     if (!controller) return;
-    const ScreenChangePreset p = screenChangePresets[preset];
+    // A copy: the preset may belong to this screen, which the change destroys.
+    const ScreenChangePreset p = preset;
     // A victory sound under the same id keeps the whoosh quiet.
     SoundManager::Of(runtime()).PlaySound("ui_transition", {.unique = object().id()});
     engine::SceneObject* from = controller->ScreenDirection(-p.direction);

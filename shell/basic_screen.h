@@ -1,13 +1,14 @@
 #pragma once
 // The base of every full screen: its ways out (change presets) and the slide to the next one.
+#include <map>
 #include <string>
-#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "shell/behaviour_extended.h"
 #include "shell/screen_args.h"
 #include "shell/screen_controller.h"
+#include "shell/screen_exit.h"
 #include "tween/tween.h"
 
 class BasicScreen : public BehaviourExtended {
@@ -21,7 +22,7 @@ class BasicScreen : public BehaviourExtended {
     engine::Event<> finishedAnimationIn;
     engine::Event<> startingAnimationOut;
     engine::Handle<ScreenController> screenController;
-    std::vector<ScreenChangePreset> screenChangePresets;
+    std::map<ScreenExit, ScreenChangePreset> screenChangePresets;
     tween::InstanceHandle changeScreenTweenInstance;
     // What the change to this screen handed it; set before Init.
     ScreenArgs args;
@@ -31,8 +32,10 @@ class BasicScreen : public BehaviourExtended {
     virtual void Init(ScreenController* owner);
     void SpawnPopup(const std::string& popupName);
     // Passes this screen's own arguments on.
-    void ChangeScreen(int preset) { ChangeScreen(preset, args); }
-    void ChangeScreen(int preset, ScreenArgs next);
+    void ChangeScreen(ScreenExit exit) { ChangeScreen(exit, args); }
+    void ChangeScreen(ScreenExit exit, ScreenArgs next);
+    // Slides to a screen that no named exit leads to (one among several, such as the games).
+    void SlideTo(const ScreenChangePreset& preset, ScreenArgs next);
 
   protected:
     void OnFirstFrame() override;

@@ -121,8 +121,8 @@ BasicPopup* ScreenController::CreatePopup(const std::string& targetName) {
     return popup;
 }
 
-void ScreenController::ChangeScreen(int preset) {
-    if (BasicScreen* screen = currentScreen()) screen->ChangeScreen(preset);
+void ScreenController::ChangeScreen(ScreenExit exit) {
+    if (BasicScreen* screen = currentScreen()) screen->ChangeScreen(exit);
 }
 
 engine::SceneObject* ScreenController::ScreenDirection(Direction dir) const {

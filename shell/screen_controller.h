@@ -11,6 +11,7 @@
 #include "engine/core/template.h"
 #include "shell/behaviour_extended.h"
 #include "shell/screen_args.h"
+#include "shell/screen_exit.h"
 
 namespace engine {
 class InputDispatcher;
@@ -52,7 +53,7 @@ class ScreenController : public BehaviourExtended {
     BasicScreen* CreateScreen(const std::string& targetName, engine::Vec3 position,
                               ScreenArgs args = {});
     BasicPopup* CreatePopup(const std::string& targetName);
-    void ChangeScreen(int preset);
+    void ChangeScreen(ScreenExit exit);
     engine::SceneObject* ScreenDirection(Direction dir) const;
 
     // UI input is off while any owner holds a lock (on the running app's controller).

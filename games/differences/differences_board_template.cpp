@@ -81,8 +81,8 @@ engine::TemplateRef DifferencesBoardTemplate() {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
         ui::RectOf(root).SetSizeDelta({0, 0});
         auto& board = root.AddBehaviour<DifferencesGame>();
-        board.screenChangePresets = {{"DifferencesOptions", Dir::right},
-                                     {"DifferencesEnd", Dir::left}};
+        board.screenChangePresets = {{ScreenExit::Back, {"DifferencesOptions", Dir::right}},
+                                     {ScreenExit::Next, {"DifferencesEnd", Dir::left}}};
         board.progressRightColor = kFoundColor;
         board.clickRightTemplate = MarkTemplate("FoundMark", "ui/differences/mark_found", 210);
         board.clickWrongTemplate = MarkTemplate("MissMark", "ui/differences/mark_miss", 140);
@@ -108,7 +108,7 @@ engine::TemplateRef DifferencesBoardTemplate() {
 
         engine::Handle<DifferencesGame> self(&board);
         ui::BackButton(root, engine::Handle<BehaviourExtended>(&board), [self] {
-            if (self) self->ChangeScreen(0);
+            if (self) self->ChangeScreen(ScreenExit::Back);
         });
     });
 }

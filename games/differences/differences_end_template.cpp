@@ -48,8 +48,8 @@ engine::TemplateRef DifferencesEndTemplate() {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
         ui::RectOf(root).SetSizeDelta({0, 0});
         auto& screen = root.AddBehaviour<DifferencesEnd>();
-        screen.screenChangePresets = {{"DifferencesOptions", Dir::right},
-                                      {"Differences", Dir::left}};
+        screen.screenChangePresets = {{ScreenExit::Back, {"DifferencesOptions", Dir::right}},
+                                      {ScreenExit::Replay, {"Differences", Dir::left}}};
 
         ui::Backdrop(root, "ui/end/bg_end");
         popup_look::ScreenTitle(root, "well_done", -170, 180);
@@ -67,10 +67,10 @@ engine::TemplateRef DifferencesEndTemplate() {
         ui::PushButton(root, "PlayAgainButton", ui::Place::At({0.5f, 0}, {0, 60 + 130}, {260, 260}),
                        "ui/common/btn_replay", engine::Handle<BehaviourExtended>(&screen),
                        ui::ClickSound::Click, [self] {
-                           if (self) self->ChangeScreen(1);
+                           if (self) self->ChangeScreen(ScreenExit::Replay);
                        });
         ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
-            if (self) self->ChangeScreen(0);
+            if (self) self->ChangeScreen(ScreenExit::Back);
         });
     });
 }

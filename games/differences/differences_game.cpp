@@ -68,7 +68,7 @@ void DifferencesGame::CountDifferences(const std::string& picture) {
                      " has no valid code, so nothing can be found; back to the pictures.");
     engine::Handle<DifferencesGame> self(this);
     finishedAnimationIn.Add([self] {
-        if (self) self->ChangeScreen(0);
+        if (self) self->ChangeScreen(ScreenExit::Back);
     });
 }
 
@@ -113,7 +113,7 @@ void DifferencesGame::FoundAll() {
              selectedImage);
     // The transition whoosh plays under the same id and so stays quiet.
     SoundManager::Of(runtime()).PlaySound("ui_victory", {.unique = object().id()});
-    ChangeScreen(1);
+    ChangeScreen(ScreenExit::Next);
 }
 
 void DifferencesGame::OnRemoved() {

@@ -35,12 +35,12 @@ void PictureButton(engine::SceneObject& grid, int index, DifferencesOptions& scr
     popup_look::Shape(cell, "Frame", ui::Place::Fill(), ui::look::kWhite, 48)
         .SetRaycastTarget(false);
     engine::Handle<DifferencesOptions> self(&screen);
-    engine::Button& button = ui::PushButton(cell, "Button", ui::Place::Fill(30, 30, 30, 30), "",
-                                            engine::Handle<BehaviourExtended>(&screen),
-                                            ui::ClickSound::Click, [self, index] {
-                                                if (!self) return;
-                                                self->ChangeScreen(1, {.picture = index});
-                                            });
+    engine::Button& button = ui::PushButton(
+        cell, "Button", ui::Place::Fill(30, 30, 30, 30), "",
+        engine::Handle<BehaviourExtended>(&screen), ui::ClickSound::Click, [self, index] {
+            if (!self) return;
+            self->ChangeScreen(ScreenExit::Next, {.picture = index});
+        });
     button.object().AddBehaviour<SetPackSprite>().asset = "game_errors_" + n + "_a";
     // A magnifier badge says which game the pictures are for.
     ui::Image(button.object(), "Badge", ui::Place::At({1, 0}, {-70, 70}, {170, 170}),
@@ -57,7 +57,8 @@ engine::TemplateRef DifferencesOptionsTemplate() {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
         ui::RectOf(root).SetSizeDelta({0, 0});
         auto& screen = root.AddBehaviour<DifferencesOptions>();
-        screen.screenChangePresets = {{"GameSelect", Dir::right}, {"Differences", Dir::left}};
+        screen.screenChangePresets = {{ScreenExit::Back, {"GameSelect", Dir::right}},
+                                      {ScreenExit::Next, {"Differences", Dir::left}}};
 
         ui::Backdrop(root, "ui/differences/bg_differences");
         popup_look::ScreenTitle(root, "choose_picture", -170, 180);
@@ -75,7 +76,7 @@ engine::TemplateRef DifferencesOptionsTemplate() {
 
         engine::Handle<DifferencesOptions> self(&screen);
         ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
-            if (self) self->ChangeScreen(0);
+            if (self) self->ChangeScreen(ScreenExit::Back);
         });
     });
 }

@@ -87,7 +87,7 @@ void GameMemory::CallEndScreen() {
     MarkDone(runtime(), ProgressGame::Memory, PackAssetManager::CurrentPack(runtime()),
              currentSetup + 1);
     SoundManager::Of(runtime()).PlaySound("ui_victory", {.unique = object().id()});
-    ChangeScreen(1);
+    ChangeScreen(ScreenExit::Next);
 }
 
 std::string GameMemory::setupLabel() const {

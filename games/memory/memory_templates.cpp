@@ -76,7 +76,7 @@ void LayoutButton(engine::SceneObject& grid, GameMemoryOptions& screen, int inde
         cell, "Button", ui::Place::At({0.5f, 1}, {0, -280}, {540, 540}), "",
         engine::Handle<BehaviourExtended>(&screen), ui::ClickSound::Click, [self, index] {
             if (!self) return;
-            self->ChangeScreen(1, {.layout = index});
+            self->ChangeScreen(ScreenExit::Next, {.layout = index});
         });
     engine::UIImage& face = *button.object().GetBehaviour<engine::UIImage>();
     face.SetColor(ui::look::kInk);
@@ -147,7 +147,8 @@ engine::TemplateRef MemoryOptionsTemplate() {
     return engine::MakeTemplate("MemoryOptions", [](engine::SceneObject& root) {
         FillScreen(root);
         auto& screen = root.AddBehaviour<GameMemoryOptions>();
-        screen.screenChangePresets = {{"GameSelect", Dir::right}, {"Memory", Dir::left}};
+        screen.screenChangePresets = {{ScreenExit::Back, {"GameSelect", Dir::right}},
+                                      {ScreenExit::Next, {"Memory", Dir::left}}};
         ui::Backdrop(root, "ui/memory/bg_memory");
         popup_look::ScreenTitle(root, "choose_cards", -170, 200);
         Decoration(root, screen, "DecorationLeft", ui::Place::At({0, 0}, {230, 230}, {230, 230}),
@@ -172,7 +173,7 @@ engine::TemplateRef MemoryOptionsTemplate() {
 
         engine::Handle<GameMemoryOptions> self(&screen);
         ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
-            if (self) self->ChangeScreen(0);
+            if (self) self->ChangeScreen(ScreenExit::Back);
         });
     });
 }
@@ -181,7 +182,8 @@ engine::TemplateRef MemoryTemplate() {
     return engine::MakeTemplate("Memory", [](engine::SceneObject& root) {
         FillScreen(root);
         auto& screen = root.AddBehaviour<GameMemory>();
-        screen.screenChangePresets = {{"MemoryOptions", Dir::right}, {"MemoryEnd", Dir::left}};
+        screen.screenChangePresets = {{ScreenExit::Back, {"MemoryOptions", Dir::right}},
+                                      {ScreenExit::Next, {"MemoryEnd", Dir::left}}};
         screen.setups = MemorySetups();
         screen.partReference = MemoryCardTemplate();
         ui::Backdrop(root, "ui/memory/bg_memory");
@@ -205,7 +207,7 @@ engine::TemplateRef MemoryTemplate() {
                     {1, 1, 1, 1}, {0.75f, 0.9f, 1, 1});
         engine::Handle<GameMemory> self(&screen);
         ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
-            if (self) self->ChangeScreen(0);
+            if (self) self->ChangeScreen(ScreenExit::Back);
         });
     });
 }
@@ -214,7 +216,8 @@ engine::TemplateRef MemoryEndTemplate() {
     return engine::MakeTemplate("MemoryEnd", [](engine::SceneObject& root) {
         FillScreen(root);
         auto& screen = root.AddBehaviour<GameMemoryEnd>();
-        screen.screenChangePresets = {{"Memory", Dir::left}, {"MemoryOptions", Dir::right}};
+        screen.screenChangePresets = {{ScreenExit::Back, {"MemoryOptions", Dir::right}},
+                                      {ScreenExit::Replay, {"Memory", Dir::left}}};
         screen.heartParticleDelay = 0.5f;
         ui::Backdrop(root, "ui/end/bg_end");
         popup_look::ScreenTitle(root, "well_done", -200, 200);
@@ -265,10 +268,10 @@ engine::TemplateRef MemoryEndTemplate() {
         ui::PushButton(root, "PlayAgain", ui::Place::At({0.5f, 0}, {0, 250}, {300, 300}),
                        "ui/common/btn_replay", engine::Handle<BehaviourExtended>(&screen),
                        ui::ClickSound::Click, [self] {
-                           if (self) self->ChangeScreen(0);
+                           if (self) self->ChangeScreen(ScreenExit::Replay);
                        });
         ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
-            if (self) self->ChangeScreen(1);
+            if (self) self->ChangeScreen(ScreenExit::Back);
         });
     });
 }

@@ -194,7 +194,7 @@ engine::Routine GamePaint::Saving() {
     ScreenController::RemoveInputLock(runtime(), engine::Handle<engine::Tracked>(this));
     if (stored) {
         savedAtLeastOnce = true;
-        ChangeScreen(0);
+        ChangeScreen(ScreenExit::Back);
     } else {
         ShowSaveFailed(true);
     }

@@ -212,7 +212,7 @@ engine::TemplateRef GamePaintTemplate() {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
         ui::RectOf(root).SetSizeDelta({0, 0});
         auto& screen = root.AddBehaviour<GamePaint>();
-        screen.screenChangePresets = {{"PaintOptions", Dir::right}};
+        screen.screenChangePresets = {{ScreenExit::Back, {"PaintOptions", Dir::right}}};
         for (const char* name : kStampNames)
             if (auto sprite = ui::Sprite(std::string("ui/paint/stamps/") + name))
                 screen.stamps.push_back(sprite);
@@ -231,7 +231,7 @@ engine::TemplateRef GamePaintTemplate() {
 
         engine::Handle<GamePaint> self(&screen);
         ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
-            if (self) self->ChangeScreen(0);
+            if (self) self->ChangeScreen(ScreenExit::Back);
         });
     });
 }

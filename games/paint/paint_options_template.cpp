@@ -22,13 +22,13 @@ void PictureButton(engine::SceneObject& grid, GamePaintOptions& screen, int inde
     ui::Panel(cell, "Shadow", ui::Place::Fill(-4, -26, -26, -4), {0.1f, 0.08f, 0.25f, 0.22f})
         .SetRaycastTarget(false);
     engine::Handle<GamePaintOptions> self(&screen);
-    engine::Button& button = ui::PushButton(cell, "Button", ui::Place::Fill(), "",
-                                            engine::Handle<BehaviourExtended>(&screen),
-                                            ui::ClickSound::Click, [self, index] {
-                                                if (!self) return;
-                                                self->InteractedWithObjects();
-                                                self->ChangeScreen(1, {.picture = index});
-                                            });
+    engine::Button& button = ui::PushButton(
+        cell, "Button", ui::Place::Fill(), "", engine::Handle<BehaviourExtended>(&screen),
+        ui::ClickSound::Click, [self, index] {
+            if (!self) return;
+            self->InteractedWithObjects();
+            self->ChangeScreen(ScreenExit::Next, {.picture = index});
+        });
     // A thick dark frame around white paper, as everywhere in the app.
     button.object().GetBehaviour<engine::UIImage>()->SetColor(ui::look::kInk);
     ui::Panel(button.object(), "Paper", ui::Place::Fill(14, 14, 14, 14), ui::look::kWhite)
@@ -47,7 +47,8 @@ engine::TemplateRef PaintOptionsTemplate() {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
         ui::RectOf(root).SetSizeDelta({0, 0});
         auto& screen = root.AddBehaviour<GamePaintOptions>();
-        screen.screenChangePresets = {{"GameSelect", Dir::right}, {"GamePaint", Dir::left}};
+        screen.screenChangePresets = {{ScreenExit::Back, {"GameSelect", Dir::right}},
+                                      {ScreenExit::Next, {"GamePaint", Dir::left}}};
         ui::Backdrop(root, "ui/paint/bg_paint");
         popup_look::ScreenTitle(root, "choose_picture", -170, 200);
 
@@ -65,7 +66,7 @@ engine::TemplateRef PaintOptionsTemplate() {
 
         engine::Handle<GamePaintOptions> self(&screen);
         ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
-            if (self) self->ChangeScreen(0);
+            if (self) self->ChangeScreen(ScreenExit::Back);
         });
     });
 }

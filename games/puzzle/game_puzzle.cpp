@@ -178,7 +178,7 @@ void GamePuzzle::End() {
     wait.Property(tween::Property::anchoredPosition, here).OnFinish([self] {
         if (!self) return;
         SoundManager::Of(self->runtime()).PlaySound("ui_victory", {.unique = self->object().id()});
-        self->ChangeScreen(1);
+        self->ChangeScreen(ScreenExit::Next);
     });
     tween::Start(&object(), 0.5f, wait);
 }

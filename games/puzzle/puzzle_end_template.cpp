@@ -28,7 +28,8 @@ engine::TemplateRef PuzzleEndTemplate() {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
         ui::RectOf(root).SetSizeDelta({0, 0});
         auto& screen = root.AddBehaviour<GamePuzzleEnd>();
-        screen.screenChangePresets = {{"PuzzleOptions", Dir::right}, {"Puzzle", Dir::left}};
+        screen.screenChangePresets = {{ScreenExit::Back, {"PuzzleOptions", Dir::right}},
+                                      {ScreenExit::Replay, {"Puzzle", Dir::left}}};
         screen.heartParticleDelay = kFirstHeart;
         ui::Backdrop(root, "ui/end/bg_end").SetRaycastTarget(false);
         popup_look::ScreenTitle(root, "well_done", -170, 180);
@@ -63,10 +64,10 @@ engine::TemplateRef PuzzleEndTemplate() {
         ui::PushButton(root, "ReplayButton", ui::Place::At({0.5f, 0}, {0, 250}, {300, 300}),
                        "ui/common/btn_replay", engine::Handle<BehaviourExtended>(&screen),
                        ui::ClickSound::Click, [self] {
-                           if (self) self->ChangeScreen(1);
+                           if (self) self->ChangeScreen(ScreenExit::Replay);
                        });
         ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
-            if (self) self->ChangeScreen(0);
+            if (self) self->ChangeScreen(ScreenExit::Back);
         });
     });
 }

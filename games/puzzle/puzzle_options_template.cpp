@@ -35,12 +35,12 @@ void PictureButton(engine::SceneObject& grid, GamePuzzleOptions& screen, int ind
     engine::Handle<GamePuzzleOptions> self(&screen);
     engine::SceneObject& cell =
         ui::Rect(grid, "Choice_" + std::to_string(index + 1), ui::Place::At({0, 1}, {}, kThumb));
-    engine::Button& button = ui::PushButton(cell, "Picture", ui::Place::Fill(), "",
-                                            engine::Handle<BehaviourExtended>(&screen),
-                                            ui::ClickSound::Click, [self, index] {
-                                                if (!self) return;
-                                                self->ChangeScreen(1, {.picture = index});
-                                            });
+    engine::Button& button = ui::PushButton(
+        cell, "Picture", ui::Place::Fill(), "", engine::Handle<BehaviourExtended>(&screen),
+        ui::ClickSound::Click, [self, index] {
+            if (!self) return;
+            self->ChangeScreen(ScreenExit::Next, {.picture = index});
+        });
     button.object().AddBehaviour<SetPackSprite>().asset =
         "game_puzzle_" + std::to_string(index + 1);
     ui::puzzle::PictureFrame(button.object(), {}, kThumb);
@@ -98,7 +98,8 @@ engine::TemplateRef PuzzleOptionsTemplate() {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
         ui::RectOf(root).SetSizeDelta({0, 0});
         auto& screen = root.AddBehaviour<GamePuzzleOptions>();
-        screen.screenChangePresets = {{"GameSelect", Dir::right}, {"Puzzle", Dir::left}};
+        screen.screenChangePresets = {{ScreenExit::Back, {"GameSelect", Dir::right}},
+                                      {ScreenExit::Next, {"Puzzle", Dir::left}}};
         ui::Backdrop(root, "ui/puzzle/bg_puzzle").SetRaycastTarget(false);
         popup_look::ScreenTitle(root, "puzzle", -190, 200);
 
@@ -120,7 +121,7 @@ engine::TemplateRef PuzzleOptionsTemplate() {
             freeSpace.decorations.emplace_back(root.Find(name));
         engine::Handle<GamePuzzleOptions> self(&screen);
         ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
-            if (self) self->ChangeScreen(0);
+            if (self) self->ChangeScreen(ScreenExit::Back);
         });
     });
 }

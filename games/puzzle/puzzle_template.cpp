@@ -110,7 +110,8 @@ engine::TemplateRef PuzzleTemplate() {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
         ui::RectOf(root).SetSizeDelta({0, 0});
         auto& screen = root.AddBehaviour<GamePuzzle>();
-        screen.screenChangePresets = {{"PuzzleOptions", Dir::right}, {"PuzzleEnd", Dir::left}};
+        screen.screenChangePresets = {{ScreenExit::Back, {"PuzzleOptions", Dir::right}},
+                                      {ScreenExit::Next, {"PuzzleEnd", Dir::left}}};
         screen.puzzleMaterial = std::make_shared<engine::Material>(puzzle::kPieceShader);
         screen.pieceBorder = ui::Sprite("ui/puzzle/piece_border");
         screen.pieceComplete = ui::Sprite("ui/puzzle/piece_complete");
@@ -130,7 +131,7 @@ engine::TemplateRef PuzzleTemplate() {
         engine::Handle<GamePuzzle> self(&screen);
         engine::Button& back =
             ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
-                if (self) self->ChangeScreen(0);
+                if (self) self->ChangeScreen(ScreenExit::Back);
             });
         screen.btnBack = &back;
     });

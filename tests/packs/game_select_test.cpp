@@ -46,7 +46,7 @@ class GameSelectTest : public PacksFixture {
         engine::SceneObject& o = holder.CreateChild("GameSelect");
         o.AddBehaviour<engine::RectTransform>();
         select = &o.AddBehaviour<GameSelect>();
-        select->screenChangePresets = {{"Home"}, {"PaintOptions"}};
+        select->screenChangePresets = {{ScreenExit::Back, {"Home"}}};
         select->waitingSign = &o.CreateChild("Waiting");
         select->waitingSign->SetActive(false);
         select->startingAnimationOut.Add([this] { ++changes; });
@@ -61,14 +61,14 @@ class GameSelectTest : public PacksFixture {
 };
 
 TEST_F(GameSelectTest, WithoutDeliveryTheGameOpensAtOnce) {
-    select->ChooseGame(1);
+    select->ChooseGame({"PaintOptions"});
     EXPECT_EQ(changes, 1);
     EXPECT_FALSE(select->waitingSign->activeSelf());
 }
 
 TEST_F(GameSelectTest, AChosenGameWaitsWithASpinnerUntilThePackIsHere) {
     runtime.SetService<engine::ContentDelivery>(&delivery);
-    select->ChooseGame(1);
+    select->ChooseGame({"PaintOptions"});
     EXPECT_EQ(delivery.requests, std::vector<std::string>{"packs/natal"});
     EXPECT_EQ(changes, 0);
     EXPECT_TRUE(select->waitingSign->activeSelf());
@@ -87,7 +87,7 @@ TEST_F(GameSelectTest, AChosenGameWaitsWithASpinnerUntilThePackIsHere) {
 TEST_F(GameSelectTest, AFailedFetchStopsWaitingAndTheNextTapTriesAgain) {
     runtime.SetService<engine::ContentDelivery>(&delivery);
     engine::LogCapture log;
-    select->ChooseGame(1);
+    select->ChooseGame({"PaintOptions"});
     delivery.states["packs/natal"] = State::Failed;
     Step(3);
     EXPECT_EQ(changes, 0);
@@ -98,7 +98,7 @@ TEST_F(GameSelectTest, AFailedFetchStopsWaitingAndTheNextTapTriesAgain) {
                                        l.text.find("natal") != std::string::npos;
                             }),
               1);
-    select->ChooseGame(1);
+    select->ChooseGame({"PaintOptions"});
     EXPECT_EQ(delivery.requests.size(), 2u);
     EXPECT_EQ(delivery.StateOf("packs/natal"), State::Fetching);
     EXPECT_TRUE(select->waitingSign->activeSelf());

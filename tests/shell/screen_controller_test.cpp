@@ -23,7 +23,7 @@ TEST_F(ScreenControllerTest, ChangeSlidesBothScreensUnderALockAndDestroysTheOldO
     engine::Handle<BasicScreen> home(current());
     int arrived = 0, leaving = 0;
     home->startingAnimationOut.Add([&] { ++leaving; });
-    home->ChangeScreen(0);  // "SecondScreen", to the left
+    home->ChangeScreen(ScreenExit::Next);  // "SecondScreen", to the left
     engine::Handle<BasicScreen> second(current());
     ASSERT_TRUE(second);
     EXPECT_EQ(second->object().name(), "SecondScreen");
@@ -40,7 +40,7 @@ TEST_F(ScreenControllerTest, ChangeSlidesBothScreensUnderALockAndDestroysTheOldO
     EXPECT_LT(midOld, 0);
     EXPECT_GT(midOld, -2048);
     // A second change from the leaving screen is ignored.
-    home->ChangeScreen(0);
+    home->ChangeScreen(ScreenExit::Next);
     EXPECT_EQ(current(), second.get());
     Step(25);
     EXPECT_EQ(arrived, 1);
@@ -52,10 +52,10 @@ TEST_F(ScreenControllerTest, ChangeSlidesBothScreensUnderALockAndDestroysTheOldO
 
 TEST_F(ScreenControllerTest, ACallDuringASlideGoesToTheIncomingScreen) {
     Step();
-    controller->ChangeScreen(0);
+    controller->ChangeScreen(ScreenExit::Next);
     BasicScreen* second = current();
     Step(5);
-    controller->ChangeScreen(0);  // second → Home, started from the incoming screen
+    controller->ChangeScreen(ScreenExit::Back);  // second → Home, started from the incoming screen
     EXPECT_NE(current(), second);
     EXPECT_EQ(current()->object().name(), "Home");
 }
@@ -64,10 +64,10 @@ TEST_F(ScreenControllerTest, MissingPresetOrTemplateLogsAndChangesNothing) {
     Step();
     engine::LogCapture log;
     BasicScreen* home = current();
-    home->ChangeScreen(5);
+    home->ChangeScreen(ScreenExit::Replay);  // an exit this screen lacks
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ScreenChangePreset not found."));
-    home->screenChangePresets.push_back({"Nowhere", Dir::up});
-    home->ChangeScreen(1);
+    home->screenChangePresets[ScreenExit::Replay] = {"Nowhere", Dir::up};
+    home->ChangeScreen(ScreenExit::Replay);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "BasicScreen not found."));
     EXPECT_EQ(current(), home);
     Step(2);

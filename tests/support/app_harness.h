@@ -61,15 +61,19 @@ inline engine::UIImage& AddDimmer(engine::SceneObject& root, ScreenController& c
     return d;
 }
 
-// A full-screen home that leaves for the given screens, each by sliding left.
-inline engine::TemplateRef HomeStandIn(std::vector<std::string> screens) {
-    return engine::MakeTemplate("Home", [screens](engine::SceneObject& root) {
+// A full-screen home with no ways out of its own: a test leaves it with SlideTo.
+inline engine::TemplateRef HomeStandIn() {
+    return engine::MakeTemplate("Home", [](engine::SceneObject& root) {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
         ui::RectOf(root).SetSizeDelta({0, 0});
-        auto& presets = root.AddBehaviour<BasicScreen>().screenChangePresets;
-        for (const std::string& s : screens)
-            presets.push_back({s, ScreenController::Direction::left});
+        root.AddBehaviour<BasicScreen>();
     });
+}
+
+// Slides the current screen to the named one, to the left, handing it `args`.
+inline void SlideTo(ScreenController& c, const std::string& screen, ScreenArgs args = {}) {
+    if (BasicScreen* current = c.currentScreen())
+        current->SlideTo({screen, ScreenController::Direction::left}, args);
 }
 
 // No sound clips are registered in the tests, so each play leaves one warning naming it.

@@ -25,13 +25,13 @@ engine::TemplateRef SpineHomeTemplate(const char* name) {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
         ui::RectOf(root).SetSizeDelta({0, 0});
         auto& screen = root.AddBehaviour<BasicScreen>();
-        screen.screenChangePresets = {{"SecondScreen", Dir::left}};
+        screen.screenChangePresets = {{ScreenExit::Next, {"SecondScreen", Dir::left}}};
         ui::Text(root, "Title", ui::Place::At({0.5f, 1}, {0, -240}, {1800, 200}), "playpacks",
                  ui::look::kTitle);
         engine::Handle<BasicScreen> self(&screen);
         LabelledButton(root, "NextScreen", ui::Place::Center({-450, -100}, {700, 260}), "Next",
                        {0.95f, 0.45f, 0.3f, 1}, [self] {
-                           if (self) self->ChangeScreen(0);
+                           if (self) self->ChangeScreen(ScreenExit::Next);
                        });
         LabelledButton(root, "OpenPopup", ui::Place::Center({450, -100}, {700, 260}), "Popup",
                        {0.3f, 0.6f, 0.95f, 1}, [self] {
@@ -45,12 +45,13 @@ engine::TemplateRef SpineSecondTemplate() {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
         ui::RectOf(root).SetSizeDelta({0, 0});
         auto& screen = root.AddBehaviour<BasicScreen>();
-        screen.screenChangePresets = {{"Home", Dir::right}};  // back to whatever stands as Home
+        screen.screenChangePresets = {
+            {ScreenExit::Back, {"Home", Dir::right}}};  // back to whatever stands as Home
         ui::Panel(root, "Tint", ui::Place::Fill(), {0.85f, 0.95f, 0.85f, 1});
         engine::Handle<BasicScreen> self(&screen);
         LabelledButton(root, "Back", ui::Place::At({0, 1}, {260, -260}, {320, 220}), "Back",
                        {0.4f, 0.75f, 0.4f, 1}, [self] {
-                           if (self) self->ChangeScreen(0);
+                           if (self) self->ChangeScreen(ScreenExit::Back);
                        });
     });
 }

@@ -167,7 +167,7 @@ TEST_F(DifferencesBoardTest, TheSeventhFindLeavesForTheEndScreenHalfASecondLater
 TEST_F(DifferencesBoardTest, LeavingAfterThreeFindsReportsThem) {
     for (int slot : {2, 4, 6}) Tap(*a, SlotAt(slot));
     Tap(*a, SlotAt(2));  // a repeat does not count
-    board->ChangeScreen(0);
+    board->ChangeScreen(ScreenExit::Back);
     StepSeconds(0.7f);
     EXPECT_EQ(
         Events("game_errors"),

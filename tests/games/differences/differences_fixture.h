@@ -51,16 +51,16 @@ class DifferencesTest : public ::testing::Test {
     void Step(int frames = 1) { harness::StepFrames(runtime, frames); }
     void StepSeconds(float s) { Step(harness::Frames(s)); }
 
-    // Leaves the stand-in home through a preset (0 options, 1 board, 2 end) with the picture
-    // index, and lets the slide end.
+    // Slides from the stand-in home to the named screen with the picture index, and lets the
+    // slide end.
     template <class S>
-    S* Open(int preset, int picture = 0) {
-        controller->currentScreen()->ChangeScreen(preset, {.picture = picture});
+    S* Open(const std::string& screen, int picture = 0) {
+        harness::SlideTo(*controller, screen, {.picture = picture});
         StepSeconds(0.7f);
         return dynamic_cast<S*>(controller->currentScreen());
     }
     DifferencesGame* OpenBoard(int picture = 0) {
-        DifferencesGame* board = Open<DifferencesGame>(1, picture);
+        DifferencesGame* board = Open<DifferencesGame>("Differences", picture);
         EXPECT_NE(board, nullptr);
         return board;
     }
@@ -88,9 +88,8 @@ class DifferencesTest : public ::testing::Test {
     void Build(engine::Scene& s) {
         packs = &harness::AddPackManager(s, "natal");
         auto& c = harness::AddScreenController(s);
-        c.screenTemplates = {
-            harness::HomeStandIn({"DifferencesOptions", "Differences", "DifferencesEnd"}),
-            DifferencesOptionsTemplate(), DifferencesBoardTemplate(), DifferencesEndTemplate()};
+        c.screenTemplates = {harness::HomeStandIn(), DifferencesOptionsTemplate(),
+                             DifferencesBoardTemplate(), DifferencesEndTemplate()};
         controller = &c;
     }
 };

@@ -13,7 +13,7 @@
 namespace {
 
 TEST_F(DifferencesTest, OptionsOfferEveryPictureOfThePackAndHandTheChoiceOn) {
-    auto* options = Open<DifferencesOptions>(0);
+    auto* options = Open<DifferencesOptions>("DifferencesOptions");
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(DifferencesPictureCount("natal"), 4);
     EXPECT_EQ(DifferencesPictureCount("no_such_pack"), 0);
@@ -43,25 +43,25 @@ TEST_F(DifferencesTest, OptionsOfferEveryPictureOfThePackAndHandTheChoiceOn) {
 
 TEST_F(DifferencesTest, ThePictureHandedOnReachesTheEndScreenAndPlayAgainReplaysIt) {
     // From the stand-in home first, then each time through the end screen's play again.
-    controller->currentScreen()->ChangeScreen(1, {.picture = 2});
+    harness::SlideTo(*controller, "Differences", {.picture = 2});
     for (int round = 0; round < 3; ++round) {
         StepSeconds(0.7f);
         auto* board = dynamic_cast<DifferencesGame*>(controller->currentScreen());
         ASSERT_NE(board, nullptr) << round;
         EXPECT_EQ(board->selectedImage, 3) << round;
         EXPECT_EQ(board->versionA->sprite(), sprites.Load("packs/natal/game_errors_3_a"));
-        board->ChangeScreen(1);
+        board->ChangeScreen(ScreenExit::Next);
         StepSeconds(0.7f);
         auto* end = dynamic_cast<DifferencesEnd*>(controller->currentScreen());
         ASSERT_NE(end, nullptr) << round;
         EXPECT_EQ(end->correctImage->sprite(), sprites.Load("packs/natal/game_errors_3_a"));
-        end->ChangeScreen(1);
+        end->ChangeScreen(ScreenExit::Replay);
     }
 }
 
 TEST_F(DifferencesTest, EndScreenShowsPictureAOfTheSolvedPicture) {
     packs->currentPack = "verao";
-    auto* end = Open<DifferencesEnd>(2, 3);
+    auto* end = Open<DifferencesEnd>("DifferencesEnd", 3);
     ASSERT_NE(end, nullptr);
     ASSERT_TRUE(end->correctImage);
     EXPECT_EQ(end->correctImage->sprite(), sprites.Load("packs/verao/game_errors_4_a"));
@@ -69,7 +69,7 @@ TEST_F(DifferencesTest, EndScreenShowsPictureAOfTheSolvedPicture) {
 
 TEST_F(DifferencesTest, HeartSoundFollowsTheDelayThenTheEffectsDuration) {
     // The template's values: 0.3 s, then one burst every 1.5 s.
-    controller->currentScreen()->ChangeScreen(2);
+    harness::SlideTo(*controller, "DifferencesEnd");
     const float created = runtime.clock().time();
     auto* end = dynamic_cast<DifferencesEnd*>(controller->currentScreen());
     ASSERT_NE(end, nullptr);

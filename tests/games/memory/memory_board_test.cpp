@@ -164,7 +164,7 @@ TEST_F(MemoryBoardTest, TheEventCarriesTheLayoutLabelInItsParameterNames) {
     Step(45);
     t.twin->Turn();  // a pair
     Step(45);
-    board.ChangeScreen(0);
+    board.ChangeScreen(ScreenExit::Back);
     Step(40);  // the slide ends and the board goes
     EXPECT_EQ(Events("game_memory").back(),
               "analytics: game_memory current_pack=\"verao\" board_setup=\"4x3\" "

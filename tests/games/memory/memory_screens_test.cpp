@@ -38,7 +38,7 @@ TEST_F(MemoryScreensTest, TheOptionsEventSaysWhetherADecorationWasTouched) {
         log.Clear();
         BasicScreen* options = Open("MemoryOptions");
         if (touch) Press(*options, "DecorationLeft");
-        options->ChangeScreen(0);
+        options->ChangeScreen(ScreenExit::Back);
         Step(40);
         EXPECT_EQ(Events("game_memory_options"),
                   std::vector<std::string>{

@@ -28,6 +28,7 @@
 #include "scenes/main_scene.h"
 #include "shell/basic_screen.h"
 #include "shell/screen_controller.h"
+#include "tests/support/app_harness.h"
 
 class PaintFixture : public ::testing::Test {
   protected:
@@ -56,20 +57,14 @@ class PaintFixture : public ::testing::Test {
             .CreateRoot("Events")
             .AddBehaviour<engine::InputDispatcher>();
         runtime.scenes().Register(1, "main", [](engine::Scene& scene) {
-            BuildMainScene(scene, {HomeStandIn(), PaintOptionsTemplate(), GamePaintTemplate()}, {});
+            BuildMainScene(
+                scene, {harness::HomeStandIn(), PaintOptionsTemplate(), GamePaintTemplate()}, {});
         });
         runtime.scenes().LoadScene(1);
         Step(2);
     }
     ~PaintFixture() override { std::filesystem::remove_all(dir); }
 
-    static engine::TemplateRef HomeStandIn() {
-        return engine::MakeTemplate("Home", [](engine::SceneObject& root) {
-            auto& screen = root.AddBehaviour<BasicScreen>();
-            screen.screenChangePresets = {{"PaintOptions", ScreenController::Direction::left},
-                                          {"GamePaint", ScreenController::Direction::left}};
-        });
-    }
     void OpenPrefs() {
         runtime.SetService<engine::PreferencesStore>(nullptr);
         prefs.reset();
@@ -89,7 +84,7 @@ class PaintFixture : public ::testing::Test {
     }
     // Opens picture index (from 0) from the stand-in home and waits until input opens.
     GamePaint& OpenPaint(int index = 0) {
-        Current()->ChangeScreen(1, {.picture = index});
+        harness::SlideTo(*ScreenController::Of(runtime), "GamePaint", {.picture = index});
         Step(60);
         auto* paint = dynamic_cast<GamePaint*>(Current());
         EXPECT_NE(paint, nullptr);

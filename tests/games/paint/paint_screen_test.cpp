@@ -244,7 +244,7 @@ TEST_F(PaintFixture, SaveWritesThreeKeysInOneFrameAndResumes) {
 
     OpenPrefs();  // what the next start finds
     Step(60);
-    Current()->ChangeScreen(1, {.picture = 1});
+    Current()->ChangeScreen(ScreenExit::Next, {.picture = 1});
     Step(60);
     auto* again = dynamic_cast<GamePaint*>(Current());
     ASSERT_NE(again, nullptr);
@@ -303,7 +303,7 @@ TEST_F(PaintFixture, OptionsShowThumbnailsPackPicturesAndSkipUnsetOrBrokenEntrie
     engine::Image thumb = engine::MakeImage(256, 256);
     AppPrefs::Of(runtime).SetString(second.thumb, paint::EncodeStoredPicture(thumb));
     AppPrefs::Of(runtime).SetString(paint::SaveKeysFor("amigos", 3).thumb, "broken");
-    Current()->ChangeScreen(0);
+    harness::SlideTo(*ScreenController::Of(runtime), "PaintOptions");
     Step(60);
     auto* options = dynamic_cast<GamePaintOptions*>(Current());
     ASSERT_NE(options, nullptr);

@@ -50,7 +50,7 @@ TEST_F(PuzzleTest, ThePictureHandedOnChoosesThePictureOfTheCurrentPack) {
         int picture;
     } cases[] = {{0, 1}, {2, 3}, {1, 2}, {3, 4}};
     for (const auto& c : cases) {
-        GamePuzzle* board = Open<GamePuzzle>(1, c.index);
+        GamePuzzle* board = Open<GamePuzzle>("Puzzle", c.index);
         ASSERT_NE(board, nullptr) << c.index;
         EXPECT_EQ(board->selectedImage(), c.picture) << c.index;
         const engine::SpritePtr shown = board->bg->sprite();
@@ -61,7 +61,7 @@ TEST_F(PuzzleTest, ThePictureHandedOnChoosesThePictureOfTheCurrentPack) {
         ASSERT_TRUE(rect);
         EXPECT_EQ(*rect, (engine::Vec4{0, 0, 1, 1}));
         // Back to the options, whose preset 1 opens the next board.
-        board->ChangeScreen(0);
+        board->ChangeScreen(ScreenExit::Back);
         StepSeconds(0.7f);
     }
     EXPECT_TRUE(renderer.HasShader(puzzle::kPieceShader));
@@ -100,7 +100,7 @@ TEST_F(PuzzleTest, AtEveryCountNeighboursShareOneTabAsTabAndSocketAndOuterEdgesA
                 EXPECT_EQ(SpriteOf(side), board->pieceBorder.get()) << k << "/" << s;
                 EXPECT_TRUE(side.positive) << k << "/" << s;
             }
-        board->ChangeScreen(0);
+        board->ChangeScreen(ScreenExit::Back);
         StepSeconds(0.7f);
     }
 }
@@ -131,7 +131,7 @@ TEST_F(PuzzleTest, AtEveryCountEachPieceHasItsOwnHomeOnTheBoardAndWaitsLargeEnou
         EXPECT_EQ(board->piecesPlaced, int(board->pieces.size()));
         StepSeconds(2.2f);
         EXPECT_EQ(ScreenName(), "PuzzleEnd");
-        controller->currentScreen()->ChangeScreen(0);
+        controller->currentScreen()->ChangeScreen(ScreenExit::Back);
         StepSeconds(0.7f);
     }
 }
@@ -178,7 +178,7 @@ TEST_F(PuzzleTest, AtEveryCountAndScreenShapeWaitingPiecesStayOnScreenAndOffTheB
                 EXPECT_LE(withTabs.max.y, float(screen.height));
                 EXPECT_FALSE(BoxOf(camera, *piece->elementRect()).Overlaps(onBoard));
             }
-            board->ChangeScreen(0);
+            board->ChangeScreen(ScreenExit::Back);
             StepSeconds(0.7f);
         }
     }
@@ -325,7 +325,7 @@ TEST_F(PuzzleTest, APairLosesItsOutlineWhenBothPiecesAreInWhicheverLandsLast) {
         // The side towards piece 5 waits for it.
         EXPECT_FLOAT_EQ(SideOf(*board, 1, 1).border, 0.3f);
         // Back to the options, whose preset 1 opens the next board.
-        board->ChangeScreen(0);
+        board->ChangeScreen(ScreenExit::Back);
         StepSeconds(0.7f);
     }
 }

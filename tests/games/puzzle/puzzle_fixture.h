@@ -63,17 +63,17 @@ class PuzzleTest : public ::testing::Test {
     void Step(int frames = 1) { harness::StepFrames(runtime, frames, &input); }
     void StepSeconds(float s) { Step(harness::Frames(s)); }
 
-    // Leaves the stand-in home by preset (0 options, 1 puzzle, 2 end) with the picture index,
-    // and lets the slide end.
+    // Slides from the stand-in home to the named screen with the picture index, and lets the
+    // slide end.
     template <class S>
-    S* Open(int preset, int picture = 0) {
-        controller->currentScreen()->ChangeScreen(preset, {.picture = picture});
+    S* Open(const std::string& screen, int picture = 0) {
+        harness::SlideTo(*controller, screen, {.picture = picture});
         StepSeconds(0.7f);
         return dynamic_cast<S*>(controller->currentScreen());
     }
     // The puzzle with every piece at its waiting place.
     GamePuzzle* OpenPuzzle(int picture = 0) {
-        GamePuzzle* p = Open<GamePuzzle>(1, picture);
+        GamePuzzle* p = Open<GamePuzzle>("Puzzle", picture);
         StepSeconds(1.2f);
         return p;
     }
@@ -119,9 +119,8 @@ class PuzzleTest : public ::testing::Test {
     void Build(engine::Scene& s) {
         harness::AddPackManager(s, "natal");
         auto& c = harness::AddScreenController(s);
-        c.screenTemplates = {harness::HomeStandIn({"PuzzleOptions", "Puzzle", "PuzzleEnd"}),
-                             PuzzleOptionsTemplate(), PuzzleTemplate(), PuzzleEndTemplate(),
-                             GameSelectStandIn()};
+        c.screenTemplates = {harness::HomeStandIn(), PuzzleOptionsTemplate(), PuzzleTemplate(),
+                             PuzzleEndTemplate(), GameSelectStandIn()};
         controller = &c;
     }
     static engine::TemplateRef GameSelectStandIn() {

@@ -20,7 +20,7 @@ engine::Button* ButtonAt(BasicScreen& screen, const std::string& path) {
 
 TEST_F(PuzzleTest, EachPictureButtonOpensThePuzzleOnItsPicture) {
     for (int n = 1; n <= 4; ++n) {
-        auto* options = Open<GamePuzzleOptions>(0);
+        auto* options = Open<GamePuzzleOptions>("PuzzleOptions");
         ASSERT_NE(options, nullptr);
         engine::Button* button =
             ButtonAt(*options, "Pictures/Choice_" + std::to_string(n) + "/Picture");
@@ -31,8 +31,9 @@ TEST_F(PuzzleTest, EachPictureButtonOpensThePuzzleOnItsPicture) {
         ASSERT_NE(board, nullptr) << n;
         EXPECT_EQ(board->selectedImage(), n);
         // Back to a stand-in home for the next round.
-        board->screenChangePresets = {{"Home", ScreenController::Direction::right}};
-        board->ChangeScreen(0);
+        board->screenChangePresets = {
+            {ScreenExit::Back, {"Home", ScreenController::Direction::right}}};
+        board->ChangeScreen(ScreenExit::Back);
         StepSeconds(0.7f);
     }
 }
@@ -50,7 +51,7 @@ std::string Marked(BasicScreen& options) {
 }
 
 TEST_F(PuzzleTest, ThePieceCountChosenIsMarkedKeptPerPackAndCutsThePuzzle) {
-    auto* options = Open<GamePuzzleOptions>(0);
+    auto* options = Open<GamePuzzleOptions>("PuzzleOptions");
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(Marked(*options), "12") << "twelve until a child chooses";
     const struct {
@@ -74,7 +75,7 @@ TEST_F(PuzzleTest, ThePieceCountChosenIsMarkedKeptPerPackAndCutsThePuzzle) {
         ASSERT_NE(board, nullptr);
         EXPECT_EQ(board->grid(), c.grid);
         EXPECT_EQ(board->pieces.size(), size_t(c.pieces));
-        board->ChangeScreen(0);
+        board->ChangeScreen(ScreenExit::Back);
         StepSeconds(0.7f);
         options = dynamic_cast<GamePuzzleOptions*>(controller->currentScreen());
         ASSERT_NE(options, nullptr);
@@ -95,7 +96,7 @@ TEST_F(PuzzleTest, AStoredPieceCountTheGameDoesNotOfferCutsTwelveAndSaysSo) {
         EXPECT_EQ(RememberedPieceCount(runtime, "natal"), puzzle::PieceCount::Twelve) << stored;
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), warnings + 1) << stored;
     }
-    GamePuzzle* board = Open<GamePuzzle>(1);
+    GamePuzzle* board = Open<GamePuzzle>("Puzzle");
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->pieces.size(), 12u);
 }
@@ -106,11 +107,12 @@ TEST_F(PuzzleTest, OptionsReportWhetherADecorationWasTouched) {
         const char* expected;
     } cases[] = {{false, "false"}, {true, "true"}};
     for (const auto& c : cases) {
-        auto* options = Open<GamePuzzleOptions>(0);
+        auto* options = Open<GamePuzzleOptions>("PuzzleOptions");
         ASSERT_NE(options, nullptr);
         if (c.touch) ButtonAt(*options, "DecorationStar")->onClick.Invoke();
-        options->screenChangePresets = {{"Home", ScreenController::Direction::right}};
-        options->ChangeScreen(0);
+        options->screenChangePresets = {
+            {ScreenExit::Back, {"Home", ScreenController::Direction::right}}};
+        options->ChangeScreen(ScreenExit::Back);
         StepSeconds(0.7f);
         const std::vector<std::string> events = Events("game_puzzle_options");
         ASSERT_FALSE(events.empty());
@@ -121,7 +123,7 @@ TEST_F(PuzzleTest, OptionsReportWhetherADecorationWasTouched) {
 }
 
 TEST_F(PuzzleTest, EndScreenShowsTheSolvedPictureAndHasItsWaysOut) {
-    auto* end = Open<GamePuzzleEnd>(2, 3);
+    auto* end = Open<GamePuzzleEnd>("PuzzleEnd", 3);
     ASSERT_NE(end, nullptr);
     Step();
     engine::SceneObject* solved = end->object().Find("Solved/Picture");

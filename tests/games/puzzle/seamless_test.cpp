@@ -141,7 +141,7 @@ TEST_F(SolvedPuzzleDrawn, EveryCountsSolvedBoardIsThePictureWithoutASeam) {
 
         StepSeconds(2.5f);
         EXPECT_EQ(ScreenName(), "PuzzleEnd");
-        controller->currentScreen()->ChangeScreen(0);
+        controller->currentScreen()->ChangeScreen(ScreenExit::Back);
         StepSeconds(0.7f);
     }
 }
