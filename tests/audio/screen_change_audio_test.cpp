@@ -69,7 +69,7 @@ TEST_F(ScreenChangeAudioTest, AScreenChangeIsHeardInTheMix) {
     Play(90);  // the music fades away; only the change will sound
     const double quiet = Play(10);
     EXPECT_LT(quiet, 1e-4);
-    spine.current()->ChangeScreen(ScreenExit::Next);
+    spine.Current()->ChangeScreen(ScreenExit::Next);
     const double whoosh = Play(20);
     EXPECT_GT(whoosh, 0.01) << "the transition clip plays at the change";
 }
@@ -79,7 +79,7 @@ TEST_F(ScreenChangeAudioTest, MusicCrossfadesWhenAScreenSetsPack) {
     Play(120);
     EXPECT_NEAR(music->currentHomeVolume, 1, 1e-4);
     EXPECT_EQ(music->currentPackVolume, 0);
-    spine.current()->SlideTo({"PackScreen", ScreenController::Direction::left}, {});
+    spine.Current()->SlideTo({"PackScreen", ScreenController::Direction::left}, {});
     Play(24);  // 0.4 s into a crossfade that moves a level by 1 in 0.8 s
     EXPECT_NEAR(music->currentHomeVolume, 0.5f, 0.05f);
     EXPECT_NEAR(music->currentPackVolume, 0.5f, 0.05f);

@@ -55,12 +55,6 @@ class HomeTest : public PacksFixture {
         });
         return t->Instantiate(&parent).GetBehaviour<HomePack>();
     }
-    void StepWithBackKey() {
-        input.BeginFrame();
-        input.KeyDown(engine::Key::Escape);
-        input.KeyUp(engine::Key::Escape);
-        runtime.RunFrame(1.0 / 60.0);
-    }
 
     ScreenController* controller = nullptr;
 };

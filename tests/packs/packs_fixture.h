@@ -20,9 +20,13 @@
 #include "packs/pack_asset_manager.h"
 #include "prefs/app_prefs.h"
 #include "shell/screen_controller.h"
+#include "tests/support/app_harness.h"
 
-class PacksFixture : public ::testing::Test {
+class PacksFixture : public ::testing::Test,
+                     public harness::Driver<PacksFixture, harness::InputFrames::Fresh> {
   protected:
+    friend Driver;
+
     PacksFixture()
         : dir(std::filesystem::temp_directory_path() /
               ("packs_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
@@ -66,12 +70,6 @@ class PacksFixture : public ::testing::Test {
         m.missingSprite =
             std::make_shared<const engine::Sprite>(engine::Texture::Create(1, 1), "missing");
         return m;
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            input.BeginFrame();
-            runtime.RunFrame(1.0 / 60.0);
-        }
     }
 
     std::filesystem::path dir;

@@ -30,10 +30,7 @@ class PopupButtonsTest : public PopupTest {
 
     // One frame in which the back key is pressed and released.
     void BackKey() {
-        input.BeginFrame();
-        input.KeyDown(engine::Key::Escape);
-        input.KeyUp(engine::Key::Escape);
-        runtime.RunFrame(1.0 / 60.0);
+        harness::StepWithBackKey(runtime, input);
         input.BeginFrame();
     }
     // A screen under the controller with the kit's back button, counting its presses.

@@ -29,8 +29,10 @@
 #include "shell/screen_controller.h"
 #include "shell/ui_build.h"
 
-class PopupTest : public ::testing::Test {
+class PopupTest : public ::testing::Test, public harness::Driver<PopupTest> {
   protected:
+    friend Driver;
+
     PopupTest() {
         runtime.SetService<engine::PreferencesStore>(store.get());
         runtime.SetService<engine::Resources>(&resources);
@@ -42,8 +44,6 @@ class PopupTest : public ::testing::Test {
         scene = runtime.scenes().LoadScene(1);
         Step();
     }
-    void Step(int frames = 1) { harness::StepFrames(runtime, frames); }
-    void StepSeconds(float s) { Step(harness::Frames(s)); }
 
     template <class P>
     engine::Handle<P> Open(const char* name) {

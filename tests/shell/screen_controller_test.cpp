@@ -10,21 +10,21 @@ using Dir = ScreenController::Direction;
 class ScreenControllerTest : public ::testing::Test, public SpineFixture {};
 
 TEST_F(ScreenControllerTest, FirstFrameCreatesHomeAndFiresItsArrivalAtOnce) {
-    EXPECT_EQ(current(), nullptr);
+    EXPECT_EQ(Current(), nullptr);
     Step();
-    ASSERT_NE(current(), nullptr);
-    EXPECT_EQ(current()->object().name(), "Home");
-    EXPECT_TRUE(current()->init());
-    EXPECT_EQ(current()->object().position(), engine::Vec3(0, 0, 0));
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_EQ(Current()->object().name(), "Home");
+    EXPECT_TRUE(Current()->init());
+    EXPECT_EQ(Current()->object().position(), engine::Vec3(0, 0, 0));
 }
 
 TEST_F(ScreenControllerTest, ChangeSlidesBothScreensUnderALockAndDestroysTheOldOne) {
     Step();
-    engine::Handle<BasicScreen> home(current());
+    engine::Handle<BasicScreen> home(Current());
     int arrived = 0, leaving = 0;
     home->startingAnimationOut.Add([&] { ++leaving; });
     home->ChangeScreen(ScreenExit::Next);  // "SecondScreen", to the left
-    engine::Handle<BasicScreen> second(current());
+    engine::Handle<BasicScreen> second(Current());
     ASSERT_TRUE(second);
     EXPECT_EQ(second->object().name(), "SecondScreen");
     second->finishedAnimationIn.Add([&] { ++arrived; });
@@ -41,7 +41,7 @@ TEST_F(ScreenControllerTest, ChangeSlidesBothScreensUnderALockAndDestroysTheOldO
     EXPECT_GT(midOld, -2048);
     // A second change from the leaving screen is ignored.
     home->ChangeScreen(ScreenExit::Next);
-    EXPECT_EQ(current(), second.get());
+    EXPECT_EQ(Current(), second.get());
     Step(25);
     EXPECT_EQ(arrived, 1);
     EXPECT_TRUE(home.gone());
@@ -53,23 +53,23 @@ TEST_F(ScreenControllerTest, ChangeSlidesBothScreensUnderALockAndDestroysTheOldO
 TEST_F(ScreenControllerTest, ACallDuringASlideGoesToTheIncomingScreen) {
     Step();
     controller->ChangeScreen(ScreenExit::Next);
-    BasicScreen* second = current();
+    BasicScreen* second = Current();
     Step(5);
     controller->ChangeScreen(ScreenExit::Back);  // second → Home, started from the incoming screen
-    EXPECT_NE(current(), second);
-    EXPECT_EQ(current()->object().name(), "Home");
+    EXPECT_NE(Current(), second);
+    EXPECT_EQ(Current()->object().name(), "Home");
 }
 
 TEST_F(ScreenControllerTest, MissingPresetOrTemplateLogsAndChangesNothing) {
     Step();
     engine::LogCapture log;
-    BasicScreen* home = current();
+    BasicScreen* home = Current();
     home->ChangeScreen(ScreenExit::Replay);  // an exit this screen lacks
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ScreenChangePreset not found."));
     home->screenChangePresets[ScreenExit::Replay] = {"Nowhere", Dir::up};
     home->ChangeScreen(ScreenExit::Replay);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "BasicScreen not found."));
-    EXPECT_EQ(current(), home);
+    EXPECT_EQ(Current(), home);
     Step(2);
     EXPECT_TRUE(dispatcher()->enabled());
     EXPECT_EQ(controller->CreateScreen("Nowhere", {}), nullptr);

@@ -18,7 +18,7 @@
 #include "shell/ui_build.h"
 #include "tests/support/spine_templates.h"
 
-class SpineFixture {
+class SpineFixture : public harness::Driver<SpineFixture, harness::InputFrames::Fresh> {
   public:
     SpineFixture() {
         camera.SetScreenSize(1024, 768);
@@ -32,8 +32,6 @@ class SpineFixture {
         runtime.scenes().Register(1, "main", [this](engine::Scene& scene) { Build(scene); });
         runtime.scenes().LoadScene(1);
     }
-    void Step(int frames = 1) { harness::StepFrames(runtime, frames, &input); }
-    BasicScreen* current() const { return controller->currentScreen(); }
     engine::InputDispatcher* dispatcher() { return engine::InputDispatcher::Current(runtime); }
 
     engine::Runtime runtime{1};

@@ -11,9 +11,13 @@
 #include "engine/ui/rect_transform.h"
 #include "shell/basic_popup.h"
 #include "shell/screen_controller.h"
+#include "tests/support/app_harness.h"
 
-class UiHelpersTest : public ::testing::Test {
+class UiHelpersTest : public ::testing::Test,
+                      public harness::Driver<UiHelpersTest, harness::InputFrames::Fresh> {
   protected:
+    friend Driver;
+
     UiHelpersTest() {
         runtime.SetService<engine::Input>(&input);
         runtime.scenes().Register(0, "test", [](engine::Scene&) {});
@@ -29,16 +33,6 @@ class UiHelpersTest : public ::testing::Test {
     }
     ~UiHelpersTest() override { ScreenController::ActivePopups(runtime).clear(); }
 
-    void Step(int frames = 1, bool backKey = false) {
-        for (int i = 0; i < frames; ++i) {
-            input.BeginFrame();
-            if (backKey) {
-                input.KeyDown(engine::Key::Escape);
-                input.KeyUp(engine::Key::Escape);
-            }
-            runtime.RunFrame(1.0 / 60.0);
-        }
-    }
     engine::SceneObject& Ui(engine::SceneObject& parent, const char* name) {
         engine::SceneObject& o = parent.CreateChild(name);
         o.AddBehaviour<engine::RectTransform>();

@@ -77,13 +77,13 @@ TEST_F(UiHelpersTest, BackKeyPressesOnlyWhatIsOnTopAndNothingDuringALock) {
     screenBack.AddBehaviour<engine::Button>().onClick.Add([&] { ++n.screenClicks; });
     screenBack.AddBehaviour<BtnReturnEvent>();
     Step(2);
-    Step(1, true);
+    StepWithBackKey();
     EXPECT_EQ(n.screenClicks, 1);
 
     // A locked dispatcher (a slide) swallows the key.
     engine::SceneObject& slide = scene->CreateRoot("Slide");
     ScreenController::AddInputLock(runtime, engine::Handle<engine::Tracked>(&slide));
-    Step(1, true);
+    StepWithBackKey();
     EXPECT_EQ(n.screenClicks, 1);
     ScreenController::RemoveInputLock(runtime, engine::Handle<engine::Tracked>(&slide));
 
@@ -95,12 +95,12 @@ TEST_F(UiHelpersTest, BackKeyPressesOnlyWhatIsOnTopAndNothingDuringALock) {
     close.AddBehaviour<BtnReturnEvent>();
     Step(60);
     ASSERT_EQ(popup->currentState(), BasicPopup::PopupState::Active);
-    Step(1, true);
+    StepWithBackKey();
     EXPECT_EQ(n.screenClicks, 1);
     EXPECT_EQ(n.popupClicks, 1);
     // A button that is not interactable ignores the key.
     closeButton.interactable = false;
-    Step(1, true);
+    StepWithBackKey();
     EXPECT_EQ(n.popupClicks, 1);
 }
 

@@ -39,6 +39,14 @@ inline int Frames(float seconds) {
     return static_cast<int>(seconds * 60 + 0.5f);
 }
 
+// One frame in which the back key is pressed and released.
+inline void StepWithBackKey(engine::Runtime& runtime, engine::Input& input) {
+    input.BeginFrame();
+    input.KeyDown(engine::Key::Escape);
+    input.KeyUp(engine::Key::Escape);
+    runtime.RunFrame(1.0 / 60.0);
+}
+
 inline engine::SceneObject* Anchor(engine::SceneObject& root, const char* name, engine::Vec3 at) {
     engine::SceneObject& o = root.CreateChild(name);
     o.SetLocalPosition(at);
@@ -75,6 +83,56 @@ inline void SlideTo(ScreenController& c, const std::string& screen, ScreenArgs a
     if (BasicScreen* current = c.currentScreen())
         current->SlideTo({screen, ScreenController::Direction::left}, args);
 }
+
+// Whether a fixture's frames start a fresh input frame, as the app's do.
+enum class InputFrames { None, Fresh };
+
+// What every screen test does with its runtime: steps frames, looks at the current screen and
+// opens one. A fixture derives from Driver<itself> and holds a `runtime` (and an `input` with
+// InputFrames::Fresh); one that keeps them protected names its Driver a friend.
+template <class Fixture, InputFrames kInput = InputFrames::None>
+class Driver {
+  public:
+    void Step(int frames = 1) {
+        if constexpr (kInput == InputFrames::Fresh)
+            StepFrames(fixture().runtime, frames, &fixture().input);
+        else
+            StepFrames(fixture().runtime, frames);
+    }
+    void StepSeconds(float seconds) { Step(Frames(seconds)); }
+    void StepWithBackKey() requires(kInput == InputFrames::Fresh) {
+        harness::StepWithBackKey(fixture().runtime, fixture().input);
+    }
+
+    BasicScreen* Current() {
+        ScreenController* c = ScreenController::Of(fixture().runtime);
+        return c ? c->currentScreen() : nullptr;
+    }
+    std::string ScreenName() {
+        BasicScreen* s = Current();
+        return s ? s->object().name() : "";
+    }
+    // Slides from the current screen to the named one, handing it `args`, lets the slide end
+    // and returns the screen as an S (null when it is not one).
+    template <class S>
+    S* Open(const std::string& screen, ScreenArgs args = {}) {
+        if (ScreenController* c = ScreenController::Of(fixture().runtime))
+            SlideTo(*c, screen, args);
+        StepSeconds(0.7f);  // a screen change's 0.6 s and a little
+        return dynamic_cast<S*>(Current());
+    }
+    // Makes the named screen the current one at once, in the middle, without a slide.
+    BasicScreen* Show(const std::string& screen, ScreenArgs args = {}) {
+        ScreenController* c = ScreenController::Of(fixture().runtime);
+        if (!c) return nullptr;
+        BasicScreen* s = c->CreateScreen(screen, {0, 0, 0}, args);
+        c->SetCurrentScreen(s);
+        return s;
+    }
+
+  private:
+    Fixture& fixture() { return static_cast<Fixture&>(*this); }
+};
 
 // No sound clips are registered in the tests, so each play leaves one warning naming it.
 inline int SoundPlays(const engine::LogCapture& log, const std::string& sound) {

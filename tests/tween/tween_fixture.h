@@ -3,15 +3,13 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "tests/support/app_harness.h"
 
-class TweenFixture {
+class TweenFixture : public harness::Driver<TweenFixture> {
   public:
     TweenFixture() {
         runtime.scenes().Register(0, "test", [](engine::Scene&) {});
         scene = runtime.scenes().LoadScene(0);
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) runtime.RunFrame(1.0 / 60.0);
     }
     // Steps until game time reaches t (within a frame).
     void StepUntil(float t) {

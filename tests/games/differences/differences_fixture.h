@@ -33,8 +33,10 @@
 #include "shell/screen_controller.h"
 #include "shell/ui_build.h"
 
-class DifferencesTest : public ::testing::Test {
+class DifferencesTest : public ::testing::Test, public harness::Driver<DifferencesTest> {
   protected:
+    friend Driver;
+
     DifferencesTest() {
         camera.SetScreenSize(1024, 768);
         runtime.SetService<engine::Camera>(&camera);
@@ -48,19 +50,8 @@ class DifferencesTest : public ::testing::Test {
         Step();
     }
 
-    void Step(int frames = 1) { harness::StepFrames(runtime, frames); }
-    void StepSeconds(float s) { Step(harness::Frames(s)); }
-
-    // Slides from the stand-in home to the named screen with the picture index, and lets the
-    // slide end.
-    template <class S>
-    S* Open(const std::string& screen, int picture = 0) {
-        harness::SlideTo(*controller, screen, {.picture = picture});
-        StepSeconds(0.7f);
-        return dynamic_cast<S*>(controller->currentScreen());
-    }
     DifferencesGame* OpenBoard(int picture = 0) {
-        DifferencesGame* board = Open<DifferencesGame>("Differences", picture);
+        DifferencesGame* board = Open<DifferencesGame>("Differences", {.picture = picture});
         EXPECT_NE(board, nullptr);
         return board;
     }

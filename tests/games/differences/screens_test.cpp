@@ -61,7 +61,7 @@ TEST_F(DifferencesTest, ThePictureHandedOnReachesTheEndScreenAndPlayAgainReplays
 
 TEST_F(DifferencesTest, EndScreenShowsPictureAOfTheSolvedPicture) {
     packs->currentPack = "verao";
-    auto* end = Open<DifferencesEnd>("DifferencesEnd", 3);
+    auto* end = Open<DifferencesEnd>("DifferencesEnd", {.picture = 3});
     ASSERT_NE(end, nullptr);
     ASSERT_TRUE(end->correctImage);
     EXPECT_EQ(end->correctImage->sprite(), sprites.Load("packs/verao/game_errors_4_a"));

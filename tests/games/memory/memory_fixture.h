@@ -30,7 +30,7 @@
 #include "shell/screen_controller.h"
 #include "shell/ui_build.h"
 
-class MemoryFixture : public ::testing::Test {
+class MemoryFixture : public ::testing::Test, public harness::Driver<MemoryFixture> {
   public:
     MemoryFixture() {
         runtime.SetService<engine::Resources>(&resources);
@@ -43,15 +43,9 @@ class MemoryFixture : public ::testing::Test {
     }
     ~MemoryFixture() override { AnalyticsController::Of(runtime).logEvents = false; }
 
-    void Step(int frames = 1) { harness::StepFrames(runtime, frames); }
-    BasicScreen* Open(const std::string& name, ScreenArgs args = {}) {
-        BasicScreen* s = controller->CreateScreen(name, {0, 0, 0}, args);
-        controller->SetCurrentScreen(s);
-        return s;
-    }
     // The board dealt for the layout that the options screen would hand over.
     GameMemory& Board(int layout = 0) {
-        auto* board = dynamic_cast<GameMemory*>(Open("Memory", {.layout = layout}));
+        auto* board = dynamic_cast<GameMemory*>(Show("Memory", {.layout = layout}));
         EXPECT_NE(board, nullptr);
         return *board;
     }

@@ -30,8 +30,11 @@
 #include "shell/screen_controller.h"
 #include "tests/support/app_harness.h"
 
-class PaintFixture : public ::testing::Test {
+class PaintFixture : public ::testing::Test,
+                     public harness::Driver<PaintFixture, harness::InputFrames::Fresh> {
   protected:
+    friend Driver;
+
     PaintFixture()
         : dir(std::filesystem::temp_directory_path() /
               ("paint_test_" + std::to_string(::getpid()) + "_" +
@@ -72,20 +75,11 @@ class PaintFixture : public ::testing::Test {
         runtime.SetService<engine::PreferencesStore>(prefs.get());
         AppPrefs::Of(runtime).CheckVersion();
     }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            input.BeginFrame();
-            runtime.RunFrame(1.0 / 60.0);
-        }
-    }
-    BasicScreen* Current() {
-        ScreenController* c = ScreenController::Of(runtime);
-        return c ? c->currentScreen() : nullptr;
-    }
-    // Opens picture index (from 0) from the stand-in home and waits until input opens.
+    // Opens picture index (from 0) from the stand-in home and waits until input opens, a second
+    // after the change.
     GamePaint& OpenPaint(int index = 0) {
-        harness::SlideTo(*ScreenController::Of(runtime), "GamePaint", {.picture = index});
-        Step(60);
+        Open<GamePaint>("GamePaint", {.picture = index});
+        StepSeconds(0.3f);
         auto* paint = dynamic_cast<GamePaint*>(Current());
         EXPECT_NE(paint, nullptr);
         EXPECT_TRUE(ScreenController::Of(runtime)->inputEnabled());

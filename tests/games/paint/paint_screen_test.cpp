@@ -303,8 +303,8 @@ TEST_F(PaintFixture, OptionsShowThumbnailsPackPicturesAndSkipUnsetOrBrokenEntrie
     engine::Image thumb = engine::MakeImage(256, 256);
     AppPrefs::Of(runtime).SetString(second.thumb, paint::EncodeStoredPicture(thumb));
     AppPrefs::Of(runtime).SetString(paint::SaveKeysFor("amigos", 3).thumb, "broken");
-    harness::SlideTo(*ScreenController::Of(runtime), "PaintOptions");
-    Step(60);
+    Open<BasicScreen>("PaintOptions");
+    StepSeconds(0.3f);
     auto* options = dynamic_cast<GamePaintOptions*>(Current());
     ASSERT_NE(options, nullptr);
     ASSERT_EQ(options->images.size(), 4u);

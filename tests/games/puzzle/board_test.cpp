@@ -50,7 +50,7 @@ TEST_F(PuzzleTest, ThePictureHandedOnChoosesThePictureOfTheCurrentPack) {
         int picture;
     } cases[] = {{0, 1}, {2, 3}, {1, 2}, {3, 4}};
     for (const auto& c : cases) {
-        GamePuzzle* board = Open<GamePuzzle>("Puzzle", c.index);
+        GamePuzzle* board = Open<GamePuzzle>("Puzzle", {.picture = c.index});
         ASSERT_NE(board, nullptr) << c.index;
         EXPECT_EQ(board->selectedImage(), c.picture) << c.index;
         const engine::SpritePtr shown = board->bg->sprite();

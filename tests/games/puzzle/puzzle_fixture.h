@@ -37,8 +37,11 @@
 #include "shell/screen_controller.h"
 #include "shell/ui_build.h"
 
-class PuzzleTest : public ::testing::Test {
+class PuzzleTest : public ::testing::Test,
+                   public harness::Driver<PuzzleTest, harness::InputFrames::Fresh> {
   protected:
+    friend Driver;
+
     PuzzleTest() {
         SetScreen(1024, 768);
         runtime.SetService<engine::Camera>(&camera);
@@ -60,20 +63,9 @@ class PuzzleTest : public ::testing::Test {
         camera.SetScreenSize(w, h);
         input.SetScreen(w, h, 160);
     }
-    void Step(int frames = 1) { harness::StepFrames(runtime, frames, &input); }
-    void StepSeconds(float s) { Step(harness::Frames(s)); }
-
-    // Slides from the stand-in home to the named screen with the picture index, and lets the
-    // slide end.
-    template <class S>
-    S* Open(const std::string& screen, int picture = 0) {
-        harness::SlideTo(*controller, screen, {.picture = picture});
-        StepSeconds(0.7f);
-        return dynamic_cast<S*>(controller->currentScreen());
-    }
     // The puzzle with every piece at its waiting place.
     GamePuzzle* OpenPuzzle(int picture = 0) {
-        GamePuzzle* p = Open<GamePuzzle>("Puzzle", picture);
+        GamePuzzle* p = Open<GamePuzzle>("Puzzle", {.picture = picture});
         StepSeconds(1.2f);
         return p;
     }
@@ -93,10 +85,6 @@ class PuzzleTest : public ::testing::Test {
     void Place(GamePuzzlePiece& piece) {
         Release(piece, {});
         StepSeconds(0.25f);
-    }
-    std::string ScreenName() const {
-        BasicScreen* s = controller->currentScreen();
-        return s ? s->object().name() : "";
     }
     int Plays(const std::string& sound) const { return harness::SoundPlays(log, sound); }
     std::vector<std::string> Events(const std::string& name) const {

@@ -123,7 +123,7 @@ TEST_F(PuzzleTest, OptionsReportWhetherADecorationWasTouched) {
 }
 
 TEST_F(PuzzleTest, EndScreenShowsTheSolvedPictureAndHasItsWaysOut) {
-    auto* end = Open<GamePuzzleEnd>("PuzzleEnd", 3);
+    auto* end = Open<GamePuzzleEnd>("PuzzleEnd", {.picture = 3});
     ASSERT_NE(end, nullptr);
     Step();
     engine::SceneObject* solved = end->object().Find("Solved/Picture");
