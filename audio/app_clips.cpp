@@ -38,7 +38,9 @@ engine::ClipPtr LoadClip(const std::string& name) {
     for (std::string_view folder : kFolders) {
         auto bytes = resources->LoadBytes(std::string(folder) + name, kExtensions);
         if (!bytes) continue;
-        auto clip = engine::DecodeClip(name, *bytes);
+        // Music is long: it stays encoded and is decoded while it plays.
+        auto clip = folder == "music/" ? engine::StreamClip(name, std::move(*bytes))
+                                       : engine::DecodeClip(name, *bytes);
         // The decoder has logged why it failed.
         return clip.ok() ? clip.value() : nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "prefs/app_prefs.h"
 
@@ -61,6 +62,11 @@ void BGM::OnFrame() {
 }
 
 void BGM::StepTrack(engine::AudioSource& source, float& current, float target, float dt) {
+    if (const std::optional<std::string> fault = source.TakeStreamFault()) {
+        const engine::ClipPtr clip = source.clip();
+        engine::LogWarning("Music \"" + (clip ? clip->name() : std::string()) +
+                           "\" falls silent: " + *fault + ".");
+    }
     // A level only moves while its track plays.
     if (!source.isPlaying()) return;
     if (current != target) current = MoveTowards(current, target, dt / transitionTime);

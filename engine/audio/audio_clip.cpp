@@ -12,14 +12,35 @@ std::int16_t ToSample16(float value) {
         std::lround(std::clamp(value, -1.0f, 32767.0f / 32768.0f) * 32768.0f));
 }
 
+std::int64_t MixFrames(std::int64_t frames, int rate) {
+    if (rate == kMixRate || rate <= 0) return frames;
+    return std::llround(static_cast<double>(frames) * kMixRate / rate);
+}
+
+SourcePoint SourcePointOf(std::int64_t mixFrame, int rate, std::int64_t sourceFrames) {
+    const double pos = static_cast<double>(mixFrame) * (static_cast<double>(rate) / kMixRate);
+    SourcePoint p;
+    p.first = std::min(static_cast<std::int64_t>(pos), sourceFrames - 1);
+    p.second = std::min(p.first + 1, sourceFrames - 1);
+    p.weight = static_cast<float>(pos - static_cast<double>(p.first));
+    return p;
+}
+
 AudioClip::AudioClip(std::string name, std::span<const float> stereo) : name_(std::move(name)) {
     samples_.resize(stereo.size() / 2 * 2);
     for (std::size_t i = 0; i < samples_.size(); ++i) samples_[i] = ToSample16(stereo[i]);
+    frames_ = static_cast<std::int64_t>(samples_.size() / 2);
 }
 
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> stereo)
     : name_(std::move(name)), samples_(std::move(stereo)) {
     samples_.resize(samples_.size() / 2 * 2);
+    frames_ = static_cast<std::int64_t>(samples_.size() / 2);
+}
+
+AudioClip::AudioClip(std::string name, std::shared_ptr<const StreamedTrack> track)
+    : name_(std::move(name)), track_(std::move(track)) {
+    frames_ = track_ ? MixFrames(track_->sourceFrames, track_->rate) : 0;
 }
 
 namespace {
@@ -48,22 +69,17 @@ template <typename T>
 std::vector<T> Resample(std::vector<T> in, int rate) {
     const std::size_t frames = in.size() / 2;
     if (rate == kMixRate || frames == 0) return in;
-    const double step = static_cast<double>(rate) / kMixRate;
-    const auto outFrames =
-        static_cast<std::size_t>(std::llround(static_cast<double>(frames) * kMixRate / rate));
-    std::vector<T> out(outFrames * 2);
-    for (std::size_t i = 0; i < outFrames; ++i) {
-        const double pos = static_cast<double>(i) * step;
-        const auto i0 = std::min(static_cast<std::size_t>(pos), frames - 1);
-        const std::size_t i1 = std::min(i0 + 1, frames - 1);
-        const auto t = static_cast<float>(pos - static_cast<double>(i0));
-        for (int c = 0; c < 2; ++c) {
-            const float a = float(in[2 * i0 + c]), b = float(in[2 * i1 + c]);
-            const float v = a + (b - a) * t;
+    const auto total = static_cast<std::int64_t>(frames);
+    std::vector<T> out(static_cast<std::size_t>(MixFrames(total, rate)) * 2);
+    for (std::size_t i = 0; i < out.size() / 2; ++i) {
+        const SourcePoint p = SourcePointOf(static_cast<std::int64_t>(i), rate, total);
+        for (std::size_t c = 0; c < 2; ++c) {
+            const T a = in[2 * static_cast<std::size_t>(p.first) + c];
+            const T b = in[2 * static_cast<std::size_t>(p.second) + c];
             if constexpr (std::is_same_v<T, float>)
-                out[2 * i + c] = v;
+                out[2 * i + c] = a + (b - a) * p.weight;
             else
-                out[2 * i + c] = static_cast<T>(std::lround(v));
+                out[2 * i + c] = Interpolate16(a, b, p.weight);
         }
     }
     return out;

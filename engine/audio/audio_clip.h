@@ -1,6 +1,8 @@
 #pragma once
-// A decoded sound: stereo 16-bit frames at the mixer's rate (half the memory of floats, and
-// what the files hold anyway), immutable once made.
+// A sound the mixer plays, immutable once made: either decoded whole into stereo 16-bit frames
+// at the mixer's rate (half the memory of floats, and what the files hold anyway), or a
+// streamed track kept encoded and decoded a little at a time while it plays (music).
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -13,6 +15,14 @@ namespace engine {
 inline constexpr int kMixRate = 48000;
 inline constexpr int kMixChannels = 2;
 
+// An encoded track and what its headers say; see stream_cursor.h.
+struct StreamedTrack {
+    std::vector<std::uint8_t> bytes;
+    int channels = 0;
+    int rate = 0;
+    std::int64_t sourceFrames = 0;  // at `rate`
+};
+
 class AudioClip {
   public:
     // `stereo` holds interleaved left/right samples at kMixRate in [-1, 1] (beyond is clipped);
@@ -20,11 +30,15 @@ class AudioClip {
     AudioClip(std::string name, std::span<const float> stereo);
     // The same from 16-bit samples already at kMixRate, taken without a copy.
     AudioClip(std::string name, std::vector<std::int16_t> stereo);
+    // A streamed track: frames() is its length at kMixRate and samples() is empty.
+    AudioClip(std::string name, std::shared_ptr<const StreamedTrack> track);
 
     const std::string& name() const { return name_; }
-    std::int64_t frames() const { return static_cast<std::int64_t>(samples_.size() / 2); }
+    std::int64_t frames() const { return frames_; }
     double length() const { return static_cast<double>(frames()) / kMixRate; }
     std::span<const std::int16_t> samples() const { return samples_; }
+    bool streamed() const { return track_ != nullptr; }
+    const std::shared_ptr<const StreamedTrack>& track() const { return track_; }
     // Sample i of samples() in [-1, 1).
     float SampleAt(std::size_t i) const { return float(samples_[i]) * kSampleScale; }
 
@@ -33,6 +47,8 @@ class AudioClip {
   private:
     std::string name_;
     std::vector<std::int16_t> samples_;
+    std::shared_ptr<const StreamedTrack> track_;
+    std::int64_t frames_ = 0;
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;
@@ -44,5 +60,21 @@ ClipPtr MakeClip(std::string name, std::span<const float> interleaved, int chann
 ClipPtr MakeClip(std::string name, std::vector<std::int16_t> interleaved, int channels, int rate);
 // A decoded sample in [-1, 1] as the clips hold it.
 std::int16_t ToSample16(float value);
+// Frames at kMixRate that `frames` at `rate` become when converted.
+std::int64_t MixFrames(std::int64_t frames, int rate);
+
+// Where frame `mixFrame` at kMixRate falls in a sound of `sourceFrames` (> 0) at `rate`: between
+// source frames `first` and `second`, `weight` of the way; the rate conversion is linear.
+struct SourcePoint {
+    std::int64_t first = 0;
+    std::int64_t second = 0;
+    float weight = 0;
+};
+SourcePoint SourcePointOf(std::int64_t mixFrame, int rate, std::int64_t sourceFrames);
+// Linear interpolation, rounded as the clips hold it.
+inline std::int16_t Interpolate16(std::int16_t a, std::int16_t b, float weight) {
+    const float fa = float(a), fb = float(b);
+    return static_cast<std::int16_t>(std::lround(fa + (fb - fa) * weight));
+}
 
 }  // namespace engine

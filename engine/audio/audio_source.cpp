@@ -36,11 +36,28 @@ void AudioSource::Free() {
 
 void AudioSource::SetClip(ClipPtr clip) {
     if (!table_) return;
+    // Opened here, outside the lock: each voice decodes a streamed clip at its own place.
+    std::shared_ptr<StreamCursor> stream =
+        clip && clip->streamed() ? std::make_shared<StreamCursor>(clip->track()) : nullptr;
     table_->Edit(slot_, [&](Voice& v) {
-        std::swap(v.clip, clip);  // the old clip leaves with `clip`, after the lock
+        // The old clip and stream leave with `clip` and `stream`, after the lock.
+        std::swap(v.clip, clip);
+        std::swap(v.stream, stream);
+        v.faultReported = false;
         v.state = VoiceState::Stopped;
         v.position = 0;
     });
+}
+
+std::optional<std::string> AudioSource::TakeStreamFault() {
+    if (!table_) return std::nullopt;
+    const char* fault = table_->Edit(slot_, [](Voice& v) -> const char* {
+        if (!v.stream || v.faultReported || !v.stream->fault()) return nullptr;
+        v.faultReported = true;
+        return v.stream->fault();
+    });
+    if (!fault) return std::nullopt;
+    return std::string(fault);
 }
 
 ClipPtr AudioSource::clip() const {

@@ -6,6 +6,8 @@
 // UnPause() (or Resume()) only continues a paused source. SetClip() stops the source and
 // rewinds it. A default-made handle has no voice: its operations do nothing.
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/audio/audio_clip.h"
 
@@ -25,8 +27,12 @@ class AudioSource {
 
     bool valid() const { return table_ != nullptr; }
 
+    // A streamed clip is decoded while it plays, from this source's own place in it.
     void SetClip(ClipPtr clip);
     ClipPtr clip() const;
+    // Why the streamed clip stopped decoding (it plays silence from then on), once per clip;
+    // the mixing thread cannot log, so the owner asks and says it.
+    std::optional<std::string> TakeStreamFault();
 
     void Play();
     void Pause();

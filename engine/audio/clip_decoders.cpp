@@ -6,14 +6,28 @@
 
 namespace engine {
 
+namespace {
+
+bool StartsWith(std::span<const std::uint8_t> bytes, const char* magic) {
+    return bytes.size() >= 4 && std::memcmp(bytes.data(), magic, 4) == 0;
+}
+
+}  // namespace
+
 Result<ClipPtr> DecodeClip(std::string name, std::span<const std::uint8_t> bytes) {
-    auto starts = [&](const char* magic) {
-        return bytes.size() >= 4 && std::memcmp(bytes.data(), magic, 4) == 0;
-    };
+    auto starts = [&](const char* magic) { return StartsWith(bytes, magic); };
     const std::string label = name;
     Result<ClipPtr> clip = starts("RIFF")   ? DecodeWav(std::move(name), bytes)
                            : starts("OggS") ? DecodeOgg(std::move(name), bytes)
                                             : Result<ClipPtr>::Fail("unknown sound format");
+    if (!clip) LogWarning("Audio clip \"" + label + "\" not loaded: " + clip.error());
+    return clip;
+}
+
+Result<ClipPtr> StreamClip(std::string name, std::vector<std::uint8_t> bytes) {
+    if (!StartsWith(bytes, "OggS")) return DecodeClip(std::move(name), bytes);
+    const std::string label = name;
+    Result<ClipPtr> clip = OpenOggStream(std::move(name), std::move(bytes));
     if (!clip) LogWarning("Audio clip \"" + label + "\" not loaded: " + clip.error());
     return clip;
 }

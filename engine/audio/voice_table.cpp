@@ -18,7 +18,27 @@ bool HandleEnd(Voice& v, std::int64_t length) {
     return false;
 }
 
+// From the stream's buffer, which Prepare() filled for this block; what it lacks (a fault, or the
+// main thread moving the voice meanwhile) is silence, and the voice's time runs on regardless.
+void RenderStream(Voice& v, float* out, int frames) {
+    const std::int64_t length = v.clip->frames();
+    const float gain = v.volume * AudioClip::kSampleScale;
+    for (int done = 0; done < frames;) {
+        if (!HandleEnd(v, length)) return;
+        const auto take =
+            static_cast<int>(std::min<std::int64_t>(frames - done, length - v.position));
+        const std::span<const std::int16_t> in = v.stream->Peek(v.position, take);
+        float* dst = out + 2 * done;
+        for (std::size_t i = 0; i < in.size(); ++i) dst[i] += float(in[i]) * gain;
+        v.stream->Consume(static_cast<int>(in.size() / 2));
+        done += take;
+        v.position += take;
+    }
+    HandleEnd(v, length);
+}
+
 void RenderVoice(Voice& v, float* out, int frames) {
+    if (v.stream) return RenderStream(v, out, frames);
     const std::int64_t length = v.clip->frames();
     const std::int16_t* src = v.clip->samples().data();
     const float gain = v.volume * AudioClip::kSampleScale;
@@ -51,6 +71,7 @@ float SoftClip(float x) {
 
 VoiceTable::VoiceTable() {
     voices_.reserve(64);
+    toFill_.reserve(8);
 }
 
 int VoiceTable::Allocate() {
@@ -103,13 +124,31 @@ int VoiceTable::activeVoices() const {
 }
 
 void VoiceTable::Mix(float* out, int frames) {
-    if (frames <= 0) return;
+    std::lock_guard mixing(mixing_);
+    for (int done = 0; done < frames; done += StreamCursor::kMaxFrames)
+        MixBlock(out + 2 * done, std::min(frames - done, StreamCursor::kMaxFrames));
+}
+
+void VoiceTable::MixBlock(float* out, int frames) {
     std::fill(out, out + 2 * frames, 0.0f);
-    std::lock_guard lock(mutex_);
-    if (paused_) return;
-    for (Voice& v : voices_)
-        if (v.used && v.state == VoiceState::Playing && v.clip) RenderVoice(v, out, frames);
-    for (int i = 0; i < 2 * frames; ++i) out[i] = SoftClip(out[i] * master_);
+    {
+        std::lock_guard lock(mutex_);
+        if (paused_) return;
+        for (Voice& v : voices_)
+            if (v.used && v.state == VoiceState::Playing && v.stream)
+                toFill_.push_back({v.stream, v.position, v.loop});
+    }
+    for (StreamToFill& s : toFill_) s.stream->Prepare(s.position, s.loop, frames);
+    {
+        std::lock_guard lock(mutex_);
+        if (!paused_) {
+            for (Voice& v : voices_)
+                if (v.used && v.state == VoiceState::Playing && v.clip) RenderVoice(v, out, frames);
+            for (int i = 0; i < 2 * frames; ++i) out[i] = SoftClip(out[i] * master_);
+        }
+    }
+    // After the lock: a stream the main thread has meanwhile let go of ends here.
+    toFill_.clear();
 }
 
 }  // namespace engine

@@ -1,11 +1,15 @@
 #pragma once
 // The mixer's shared state: the voices and the listener settings, behind one mutex.
-// The audio thread mixes from it while the main thread edits voices through handles.
+// The audio thread mixes from it while the main thread edits voices through handles; a streamed
+// voice's decoding is done between two short holds of the lock, so the main thread never waits
+// on it.
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/stream_cursor.h"
 
 namespace engine {
 
@@ -14,6 +18,8 @@ enum class VoiceState { Stopped, Playing, Paused };
 struct Voice {
     bool used = false;
     ClipPtr clip;
+    std::shared_ptr<StreamCursor> stream;  // for a streamed clip
+    bool faultReported = false;
     std::int64_t position = 0;  // next frame to play
     float volume = 1.0f;
     bool loop = false;
@@ -45,6 +51,16 @@ class VoiceTable {
     void Mix(float* out, int frames);
 
   private:
+    struct StreamToFill {
+        std::shared_ptr<StreamCursor> stream;
+        std::int64_t position = 0;
+        bool loop = false;
+    };
+    void MixBlock(float* out, int frames);
+
+    // Held by the mixing thread for a whole Mix(); the main thread never takes it.
+    std::mutex mixing_;
+    std::vector<StreamToFill> toFill_;  // only under mixing_
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
     std::vector<int> freeSlots_;

@@ -168,4 +168,25 @@ TEST_F(BgmTest, AppTracksLoadAndLoopAudibly) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
 }
 
+// Music whose data cannot be decoded is silent, the other track plays on, and the reason is
+// logged once, naming the track.
+TEST_F(BgmTest, UndecodableMusicIsSilentAndSaidOnce) {
+    auto track = std::make_shared<engine::StreamedTrack>();
+    track->bytes.assign(400, 0x21);
+    track->channels = 2;
+    track->rate = 48000;
+    track->sourceFrames = 48000;
+    BGM& bgm = Make("BGM").AddBehaviour<BGM>(
+        std::make_shared<const engine::AudioClip>("music_home", std::move(track)),
+        Tone("music_pack", 3.0, 0.125f));
+    bgm.SetState(BGM::State::Pack);
+    Step(120);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "Music \"music_home\" falls silent: not an Ogg Vorbis stream."));
+    sink.ClearCapture();
+    Step(10);
+    EXPECT_NEAR(Peak(), 0.125f, 1e-3f);  // the pack track alone
+}
+
 }  // namespace
