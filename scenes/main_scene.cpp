@@ -44,18 +44,21 @@ std::vector<std::string> HomePicturePaths(const engine::Runtime& runtime) {
 
 std::vector<StartupSlice> MainScenePreload(engine::Runtime& runtime) {
     std::vector<StartupSlice> slices;
-    std::vector<std::string> clips = DefaultClipNames();
-    clips.insert(clips.end(), std::begin(kMusic), std::end(kMusic));
-    for (const std::string& name : clips)
-        slices.emplace_back([&runtime, name]() -> std::shared_ptr<const void> {
-            PreloadedClips::Of(runtime).Put(name, LoadClip(name));
-            return nullptr;
-        });
+    auto clip = [&runtime](SliceKind kind, const std::string& name) {
+        return StartupSlice{kind, name, [&runtime, name]() -> std::shared_ptr<const void> {
+                                PreloadedClips::Of(runtime).Put(name, LoadClip(name));
+                                return nullptr;
+                            }};
+    };
+    for (const std::string& name : DefaultClipNames())
+        slices.push_back(clip(SliceKind::Sound, name));
+    for (const char* name : kMusic) slices.push_back(clip(SliceKind::Music, name));
     for (const std::string& path : HomePicturePaths(runtime))
-        slices.emplace_back([&runtime, path]() -> std::shared_ptr<const void> {
-            auto* library = runtime.Service<engine::SpriteLibrary>();
-            return library ? library->Load(path) : nullptr;
-        });
+        slices.push_back(
+            {SliceKind::Picture, path, [&runtime, path]() -> std::shared_ptr<const void> {
+                 auto* library = runtime.Service<engine::SpriteLibrary>();
+                 return library ? library->Load(path) : nullptr;
+             }});
     return slices;
 }
 

@@ -39,17 +39,21 @@ engine::Routine SplashScreen::RunPreload() {
     for (std::size_t i = 0; i < preload.size(); ++i) {
         if (i > 0) co_await engine::NextFrame{};
         const auto start = std::chrono::steady_clock::now();
-        if (std::shared_ptr<const void> kept = preload[i]()) held_.push_back(std::move(kept));
+        const StartupSlice& slice = preload[i];
+        if (std::shared_ptr<const void> kept = slice.run ? slice.run() : nullptr)
+            held_.push_back(std::move(kept));
         const std::chrono::duration<double, std::milli> took =
             std::chrono::steady_clock::now() - start;
-        longestSliceMs_ = std::max(longestSliceMs_, took.count());
-        CountSlice();
+        CountSlice(slice, took.count());
     }
     preloaded_ = true;
     StartLoadWhenReady();
 }
 
-void SplashScreen::CountSlice() {
+void SplashScreen::CountSlice(const StartupSlice& slice, double ms) {
+    SliceTime& longest = longestOfKind_[slice.kind];
+    if (ms >= longest.ms) longest = {ms, slice.name};
+    longestSliceMs_ = std::max(longestSliceMs_, ms);
     if (clock().frameCount() != sliceFrame_) {
         sliceFrame_ = clock().frameCount();
         slicesThisFrame_ = 0;
@@ -119,6 +123,14 @@ void SplashScreen::LogStartup() {
                   longestSliceMs_, static_cast<long long>(fadeEndFrame_ - delayEndFrame_),
                   input ? screen->object().name().c_str() : "none");
     engine::LogInfo(line);
+    std::string kinds;
+    for (const auto& [kind, longest] : longestOfKind_) {
+        char part[160];
+        std::snprintf(part, sizeof part, "%s%s %.1f ms (%s)", kinds.empty() ? "" : ", ",
+                      SliceKindName(kind), longest.ms, longest.name.c_str());
+        kinds += part;
+    }
+    if (!kinds.empty()) engine::LogInfo("startup: the longest slice of each kind: " + kinds);
 }
 
 void SplashScreen::SpinIndicator() {

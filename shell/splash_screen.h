@@ -5,7 +5,9 @@
 // are done it loads the main scene (build index 1) next to the splash scene, fades it in over
 // the splash and then unloads the splash scene (build index 0).
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -52,7 +54,7 @@ class SplashScreen : public engine::Behaviour {
 
   private:
     engine::Routine RunPreload();
-    void CountSlice();
+    void CountSlice(const StartupSlice& slice, double ms);
     void StartLoadWhenReady();
     void StepFade();
     void LogStartup();
@@ -66,6 +68,11 @@ class SplashScreen : public engine::Behaviour {
     std::int64_t sliceFrame_ = -1;
     std::int64_t preloadFrames_ = 0;
     double longestSliceMs_ = 0;
+    struct SliceTime {
+        double ms = 0;
+        std::string name;
+    };
+    std::map<SliceKind, SliceTime> longestOfKind_;
     std::int64_t delayEndFrame_ = 0;
     std::int64_t fadeEndFrame_ = -1;
     bool fadeStarted_ = false;

@@ -3,5 +3,15 @@
 // A slice returns what must stay loaded until the main scene has taken it over (or null).
 #include <functional>
 #include <memory>
+#include <string>
 
-using StartupSlice = std::function<std::shared_ptr<const void>()>;
+// What a slice loads, so the start-up's log can say which kind takes longest.
+enum class SliceKind { Sound, Music, Picture, Scene };
+
+const char* SliceKindName(SliceKind kind);
+
+struct StartupSlice {
+    SliceKind kind = SliceKind::Scene;
+    std::string name;  // the sound, picture or part of the scene
+    std::function<std::shared_ptr<const void>()> run;
+};

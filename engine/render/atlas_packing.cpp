@@ -22,6 +22,21 @@ int PageWidth(std::span<const AtlasSize> sizes, const std::vector<std::size_t>& 
     return std::min(width, maxSide);
 }
 
+// The picture at (x0, y0) of `out`, its edge pixels repeated kAtlasPadding deep around it.
+void PlaceExtruded(const Image& src, Image& out, int x0, int y0) {
+    // Every row of the cell, the picture's first and last rows repeated below and above.
+    for (int y = -kAtlasPadding; y < src.height + kAtlasPadding; ++y) {
+        const int sy = std::clamp(y, 0, src.height - 1);
+        const std::uint8_t* row = src.rgba.data() + PixelOffset(src, 0, sy);
+        std::uint8_t* dst = out.rgba.data() + PixelOffset(out, x0, y0 + y);
+        std::memcpy(dst, row, std::size_t(src.width) * 4);
+        for (int e = 1; e <= kAtlasPadding; ++e) {
+            std::memcpy(dst - 4 * e, row, 4);
+            std::memcpy(dst + 4 * (src.width - 1 + e), row + 4 * (src.width - 1), 4);
+        }
+    }
+}
+
 }  // namespace
 
 AtlasLayout PackAtlas(std::span<const AtlasSize> sizes, int maxSide) {
@@ -64,6 +79,13 @@ AtlasLayout PackAtlas(std::span<const AtlasSize> sizes, int maxSide) {
     return layout;
 }
 
+Image ExtrudedCell(const Image& picture) {
+    if (!HasValidSize(picture)) return {};
+    Image out = MakeImage(picture.width + kCellExtra, picture.height + kCellExtra);
+    PlaceExtruded(picture, out, kAtlasPadding, kAtlasPadding);
+    return out;
+}
+
 Image ComposeAtlasPage(const AtlasLayout& layout, int page, std::span<const Image> images) {
     if (page < 0 || std::size_t(page) >= layout.pages.size()) return {};
     Image out =
@@ -75,18 +97,7 @@ Image ComposeAtlasPage(const AtlasLayout& layout, int page, std::span<const Imag
         if (p.page != page || !HasValidSize(src) || src.width != int(p.rect.width) ||
             src.height != int(p.rect.height))
             continue;
-        const int x0 = int(p.rect.x), y0 = int(p.rect.y);
-        // Every row of the cell, the picture's first and last rows repeated below and above.
-        for (int y = -kAtlasPadding; y < src.height + kAtlasPadding; ++y) {
-            const int sy = std::clamp(y, 0, src.height - 1);
-            const std::uint8_t* row = src.rgba.data() + PixelOffset(src, 0, sy);
-            std::uint8_t* dst = out.rgba.data() + PixelOffset(out, x0, y0 + y);
-            std::memcpy(dst, row, std::size_t(src.width) * 4);
-            for (int e = 1; e <= kAtlasPadding; ++e) {
-                std::memcpy(dst - 4 * e, row, 4);
-                std::memcpy(dst + 4 * (src.width - 1 + e), row + 4 * (src.width - 1), 4);
-            }
-        }
+        PlaceExtruded(src, out, int(p.rect.x), int(p.rect.y));
     }
     return out;
 }

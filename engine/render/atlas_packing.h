@@ -30,6 +30,10 @@ inline constexpr int kAtlasPadding = 1;
 // Rows of pictures, tallest first, on pages no wider or taller than maxSide.
 AtlasLayout PackAtlas(std::span<const AtlasSize> sizes, int maxSide);
 
+// The picture with its one-pixel extrusion, kAtlasPadding wider on every side: what its cell on
+// a page holds, for writing one picture at a time into a page already made.
+Image ExtrudedCell(const Image& picture);
+
 // The page's pixels: each picture placed on it (an image per placement; those of other pages or
 // of the wrong size are skipped) with its one-pixel extrusion; the rest transparent.
 Image ComposeAtlasPage(const AtlasLayout& layout, int page, std::span<const Image> images);

@@ -1,5 +1,7 @@
 #include "engine/render/sprite_library.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/render/atlas_packing.h"
 #include "engine/storage/png.h"
@@ -79,63 +81,58 @@ void SpriteLibrary::AddAtlasGroup(const std::vector<std::string>& paths) {
 
 void SpriteLibrary::PackGroup(AtlasGroup& group) {
     std::vector<AtlasSize> sizes(group.paths.size());
+    group.files.assign(group.paths.size(), {});
     for (std::size_t i = 0; i < group.paths.size(); ++i) {
         const auto file = resources_.Resolve(group.paths[i], ".png");
         const auto size = file ? ReadPngSize(*file) : std::nullopt;
-        if (size && size->first <= kAtlasLargest && size->second <= kAtlasLargest)
-            sizes[i] = {size->first, size->second};
+        if (!size || size->first > kAtlasLargest || size->second > kAtlasLargest) continue;
+        sizes[i] = {size->first, size->second};
+        group.files[i] = *file;
     }
-    const AtlasLayout layout = PackAtlas(sizes, kAtlasPageSide);
-    group.rects.clear();
-    group.pageOf.clear();
-    for (const AtlasPlacement& p : layout.placements) {
-        group.rects.push_back(p.rect);
-        group.pageOf.push_back(p.page);
-    }
-    group.pageSizes = layout.pages;
-    group.pages.assign(layout.pages.size(), {});
+    group.layout = PackAtlas(sizes, kAtlasPageSide);
+    group.pages.assign(group.layout.pages.size(), {});
 }
 
 TexturePtr SpriteLibrary::MakePage(AtlasGroup& group, int page) {
-    AtlasLayout layout{{}, group.pageSizes};
-    std::vector<std::filesystem::path> files(group.paths.size());
-    std::vector<Image> images(group.paths.size());
-    for (std::size_t i = 0; i < group.paths.size(); ++i) {
-        if (group.pageOf[i] == page) {
-            auto file = resources_.Resolve(group.paths[i], ".png");
-            auto image = file ? LoadPngFile(*file) : Result<Image>::Fail("gone");
-            const RectF r = group.rects[i];
-            if (image && image->width == int(r.width) && image->height == int(r.height)) {
-                files[i] = *file;
-                images[i] = std::move(image).value();
-            } else {
-                group.pageOf[i] = -1;  // loaded on its own, where the fault is named
-            }
-        }
-        layout.placements.push_back({group.pageOf[i], group.rects[i]});
-    }
-    auto texture = Texture::FromImage(ComposeAtlasPage(layout, page, images));
+    const AtlasSize size = group.layout.pages[std::size_t(page)];
+    auto texture = Texture::Create(size.width, size.height);
     texture->SetName("atlas " + group.paths.front() + " page " + std::to_string(page));
-    texture->DropPixelsAfterUpload([layout, page, files] {
+    auto placed = std::make_shared<std::vector<std::size_t>>();
+    texture->DropPixelsAfterUpload([layout = group.layout, files = group.files, page, placed] {
         std::vector<Image> again(files.size());
-        for (std::size_t i = 0; i < files.size(); ++i)
-            if (layout.placements[i].page == page)
-                if (auto image = LoadPngFile(files[i])) again[i] = std::move(image).value();
+        for (std::size_t i : *placed)
+            if (auto image = LoadPngFile(files[i])) again[i] = std::move(image).value();
         return ComposeAtlasPage(layout, page, again);
     });
-    group.pages[std::size_t(page)] = texture;
+    group.pages[std::size_t(page)] = {texture, std::move(placed)};
     return texture;
 }
 
+bool SpriteLibrary::PlacePicture(AtlasGroup& group, std::size_t index, Texture& page) {
+    AtlasPlacement& at = group.layout.placements[index];
+    auto image = LoadPngFile(group.files[index]);
+    if (!image || image->width != int(at.rect.width) || image->height != int(at.rect.height) ||
+        !page.WriteRegion(int(at.rect.x) - kAtlasPadding, int(at.rect.y) - kAtlasPadding,
+                          ExtrudedCell(*image))) {
+        at.page = -1;  // loaded on its own, where the fault is named
+        return false;
+    }
+    group.pages[std::size_t(group.layout.placements[index].page)].placed->push_back(index);
+    return true;
+}
+
 SpritePtr SpriteLibrary::LoadFromAtlas(AtlasGroup& group, std::size_t index) {
-    if (group.pageOf.empty()) PackGroup(group);
-    const int page = group.pageOf[index];
+    if (group.layout.placements.empty()) PackGroup(group);
+    const int page = group.layout.placements[index].page;
     if (page < 0) return nullptr;  // too large, or not a picture: loaded on its own
-    TexturePtr texture = group.pages[std::size_t(page)].lock();
+    TexturePtr texture = group.pages[std::size_t(page)].texture.lock();
     if (!texture) texture = MakePage(group, page);
-    if (group.pageOf[index] < 0) return nullptr;
-    return std::make_shared<const Sprite>(texture, group.rects[index], Vec2{0.5f, 0.5f}, 100.0f,
-                                          FileName(group.paths[index]));
+    const std::vector<std::size_t>& placed = *group.pages[std::size_t(page)].placed;
+    if (std::find(placed.begin(), placed.end(), index) == placed.end() &&
+        !PlacePicture(group, index, *texture))
+        return nullptr;
+    return std::make_shared<const Sprite>(texture, group.layout.placements[index].rect,
+                                          Vec2{0.5f, 0.5f}, 100.0f, FileName(group.paths[index]));
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
 // Sprite resources loaded by path from the content folder and kept until nothing else holds
 // them and ReleaseUnused runs (screens ask for that after they leave). Pictures of an atlas
-// group are packed onto shared pages the first time one of them is asked for, so the UI drawn
-// from them batches into few draw calls; a sprite of a page shows its part of it.
+// group share pages, so the UI drawn from them batches into few draw calls; a sprite of a page
+// shows its part of it. The group's layout is worked out from the files' sizes the first time
+// one of them is asked for, and each picture is decoded and written onto its page only when it
+// is asked for itself, so no single load decodes a whole page.
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -39,16 +42,21 @@ class SpriteLibrary : public AssetReleaser {
     static constexpr int kAtlasPageSide = 2048;
 
   private:
+    struct AtlasPage {
+        std::weak_ptr<Texture> texture;
+        // The pictures written on it so far; its reload composes them again.
+        std::shared_ptr<std::vector<std::size_t>> placed;
+    };
     struct AtlasGroup {
         std::vector<std::string> paths;
-        std::vector<RectF> rects;  // per path; empty width: not on a page
-        std::vector<int> pageOf;   // -1: loaded on its own
-        std::vector<AtlasSize> pageSizes;
-        std::vector<std::weak_ptr<Texture>> pages;
+        std::vector<std::filesystem::path> files;  // per path; empty: none
+        AtlasLayout layout;                        // placement page -1: loaded on its own
+        std::vector<AtlasPage> pages;
     };
     TexturePtr LoadTexture(std::string_view path);
     SpritePtr LoadFromAtlas(AtlasGroup& group, std::size_t index);
     TexturePtr MakePage(AtlasGroup& group, int page);
+    bool PlacePicture(AtlasGroup& group, std::size_t index, Texture& page);
     void PackGroup(AtlasGroup& group);
     const Resources& resources_;
     std::vector<std::unique_ptr<AtlasGroup>> groups_;

@@ -54,6 +54,8 @@ void Texture::DropPixelsAfterUpload(std::function<Image()> reload) {
 }
 
 void Texture::OnUploaded() {
+    uploaded_ = true;
+    regions_.clear();
     if (!reload_ || dropped_ || pixels_.empty()) return;
     IsOpaque();  // known before the pixels go
     std::vector<std::uint8_t>().swap(pixels_);
@@ -103,6 +105,28 @@ bool Texture::LoadRawTextureData(const std::vector<std::uint8_t>& rgba) {
     reload_ = nullptr;
     pixels_ = rgba;
     MarkAllDirty();
+    return true;
+}
+
+bool Texture::WriteRegion(int x, int y, const Image& image) {
+    if (!HasValidSize(image) || x < 0 || y < 0 || x + image.width > width_ ||
+        y + image.height > height_) {
+        LogError("Texture: a picture written outside \"" + name_ + "\" was left out");
+        return false;
+    }
+    if (!dropped_)
+        for (int row = 0; row < image.height; ++row)
+            std::copy_n(image.rgba.begin() + std::ptrdiff_t(PixelOffset(image, 0, row)),
+                        std::size_t(image.width) * 4,
+                        pixels_.begin() + std::ptrdiff_t((std::size_t(y + row) * width_ + x) * 4));
+    // Only what the GPU already holds needs sending: a first upload carries the whole.
+    if (uploaded_) regions_.push_back({x, y, image});
+    if (opaque_ == 1)
+        for (std::size_t i = 3; i < image.rgba.size(); i += 4)
+            if (image.rgba[i] != 255) {
+                opaque_ = 0;
+                break;
+            }
     return true;
 }
 

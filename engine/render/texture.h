@@ -51,6 +51,18 @@ class Texture {
     // Every pixel is fully opaque (worked out once, and again after the pixels change).
     bool IsOpaque() const;
 
+    // Puts a picture's pixels at (x, y), bottom-left, inside the texture (else false, nothing
+    // changes). Once on the GPU only that rectangle is sent again, and with the CPU pixels
+    // dropped only the GPU gets them: the reload must give them back with the rest.
+    bool WriteRegion(int x, int y, const Image& image);
+    struct Region {
+        int x = 0, y = 0;
+        Image pixels;
+    };
+    // Rectangles written since the last upload, for the backend to send.
+    const std::vector<Region>& pendingRegions() const { return regions_; }
+    void ClearPendingRegions() { regions_.clear(); }
+
     // Lets the texture drop its CPU pixels after its first upload; `reload` gives them back
     // (the same picture) when something reads them later.
     void DropPixelsAfterUpload(std::function<Image()> reload);
@@ -79,6 +91,8 @@ class Texture {
     mutable std::vector<std::uint8_t> pixels_;
     mutable std::function<Image()> reload_;
     mutable bool dropped_ = false;
+    bool uploaded_ = false;
+    std::vector<Region> regions_;
     std::string name_;
     FilterMode filter_ = FilterMode::Bilinear;
     std::uint64_t id_;

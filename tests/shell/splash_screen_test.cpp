@@ -169,11 +169,13 @@ TEST_F(SplashTest, PreloadRunsOneSliceAFrameAndTheMainSceneWaitsForIt) {
     std::vector<std::int64_t> frames;
     auto kept = std::make_shared<int>(7);
     for (int i = 0; i < kSlices; ++i)
-        preload.emplace_back([&, kept]() -> std::shared_ptr<const void> {
-            frames.push_back(runtime.clock().frameCount());
-            EXPECT_FALSE(runtime.scenes().IsLoaded(1)) << "slice " << frames.size();
-            return kept;
-        });
+        preload.push_back({SliceKind::Scene, "part " + std::to_string(i),
+                           [&, kept]() -> std::shared_ptr<const void> {
+                               frames.push_back(runtime.clock().frameCount());
+                               EXPECT_FALSE(runtime.scenes().IsLoaded(1))
+                                   << "slice " << frames.size();
+                               return kept;
+                           }});
     SplashScreen& s = Open();
     preload.clear();
     std::weak_ptr<int> held = kept;

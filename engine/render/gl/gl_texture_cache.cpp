@@ -51,7 +51,15 @@ void GlTextureCache::Upload(Texture& texture, Entry& entry) {
         texture.ClearDirty();
         texture.OnUploaded();
         return;
-    } else if (texture.hasDirtyRows()) {
+    }
+    for (const Texture::Region& region : texture.pendingRegions()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.pixels.width,
+                        region.pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, region.pixels.rgba.data());
+        stats_.rowsUploaded += std::uint64_t(region.pixels.height);
+        ++stats_.partialUploads;
+    }
+    texture.ClearPendingRegions();
+    if (texture.hasDirtyRows()) {
         const int first = texture.dirtyFirstRow();
         const int rows = texture.dirtyLastRow() - first + 1;
         const std::uint8_t* start = texture.uploadData() + std::size_t(first) * texture.width() * 4;

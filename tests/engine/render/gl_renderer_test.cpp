@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "gl_test_context.h"
 
@@ -107,6 +109,47 @@ TEST_F(GlTest, ChangedRowsAloneAreUploadedAgain) {
     DrawAndRead();  // nothing changed: nothing sent
     EXPECT_EQ(renderer->uploadStats().rowsUploaded, 3u);
     EXPECT_EQ(renderer->uploadStats().partialUploads, 1u);
+}
+
+// A picture written into a texture already on the GPU is sent alone, as a rectangle, even when
+// the texture gave up its CPU pixels (an atlas page filled a picture at a time).
+TEST_F(GlTest, AWrittenRegionAloneIsSentWithoutBringingThePixelsBack) {
+    auto white = [] {
+        Image image = MakeImage(64, 64);
+        std::fill(image.rgba.begin(), image.rgba.end(), std::uint8_t{255});
+        return image;
+    };
+    auto texture = Texture::FromImage(white());
+    texture->SetFilterMode(FilterMode::Point);
+    int reloads = 0;
+    texture->DropPixelsAfterUpload([&] {
+        ++reloads;
+        return white();
+    });
+    AddQuad(list, 0, 0, 64, 64, kWhite, texture);
+    DrawAndRead();
+    ASSERT_TRUE(texture->pixelsDropped());
+
+    Image blue = MakeImage(4, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) SetPixel(blue, x, y, {0, 0, 255, 255});
+    ASSERT_TRUE(texture->WriteRegion(20, 10, blue));
+    EXPECT_FALSE(texture->WriteRegion(62, 10, blue)) << "past the right edge";
+    EXPECT_EQ(texture->pendingRegions().size(), 1u);
+    const Image image = DrawAndRead();
+    struct Case {
+        int x, y;
+        Color32 expected;
+    };
+    for (const Case& c : {Case{20, 10, kBlue}, Case{23, 12, kBlue}, Case{24, 11, kWhite},
+                          Case{19, 11, kWhite}, Case{21, 13, kWhite}, Case{21, 9, kWhite}})
+        EXPECT_TRUE(Near(PixelAt(image, c.x, c.y), c.expected)) << "at " << c.x << "," << c.y;
+    EXPECT_EQ(renderer->uploadStats().fullUploads, 1u);
+    EXPECT_EQ(renderer->uploadStats().partialUploads, 1u);
+    EXPECT_EQ(renderer->uploadStats().rowsUploaded, 3u);
+    EXPECT_TRUE(texture->pendingRegions().empty());
+    EXPECT_TRUE(texture->pixelsDropped());
+    EXPECT_EQ(reloads, 0);
 }
 
 TEST_F(GlTest, DeadTexturesLeaveTheCache) {

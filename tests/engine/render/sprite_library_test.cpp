@@ -116,5 +116,47 @@ TEST_F(SpriteLibraryTest, AnAtlasGroupSharesOnePageAndKeepsLargeOrBadPicturesApa
     EXPECT_EQ(again->texture()->GetPixel(int(where.x), int(where.y)), (Color32{255, 0, 0, 255}));
 }
 
+// A picture of a group is decoded and written onto its page when it is itself asked for: a page
+// already on the GPU, its pixels dropped, gets the new picture as one rectangle, and a read
+// afterwards composes every picture placed so far and leaves out the ones never asked for.
+TEST_F(SpriteLibraryTest, EachPictureJoinsItsPageOnlyWhenItIsAskedFor) {
+    Write("red.png", 2, 2, {255, 0, 0, 255});
+    Write("green.png", 3, 1, {0, 255, 0, 255});
+    Write("blue.png", 1, 2, {0, 0, 255, 255});
+    Resources resources(root_);
+    SpriteLibrary library(resources);
+    library.AddAtlasGroup({"red", "green", "blue"});
+    const SpritePtr red = library.Load("red");
+    ASSERT_TRUE(red);
+    TexturePtr page = red->texture();
+    page->OnUploaded();
+    ASSERT_TRUE(page->pixelsDropped());
+
+    const SpritePtr green = library.Load("green");
+    ASSERT_TRUE(green);
+    EXPECT_EQ(green->texture(), page);
+    EXPECT_TRUE(page->pixelsDropped()) << "placing a picture reads nothing back";
+    ASSERT_EQ(page->pendingRegions().size(), 1u);
+    const Texture::Region& sent = page->pendingRegions().front();
+    // The picture and its one-pixel border of repeated edge pixels.
+    EXPECT_EQ(sent.x, int(green->rect().x) - kAtlasPadding);
+    EXPECT_EQ(sent.y, int(green->rect().y) - kAtlasPadding);
+    EXPECT_EQ(sent.pixels.width, 3 + 2 * kAtlasPadding);
+    EXPECT_EQ(sent.pixels.height, 1 + 2 * kAtlasPadding);
+    EXPECT_EQ(GetPixel(sent.pixels, 0, 0), (Rgba{0, 255, 0, 255}));
+
+    EXPECT_EQ(library.Load("green"), green);
+    EXPECT_EQ(page->pendingRegions().size(), 1u) << "a picture is placed once";
+
+    // Where blue's cell is, as the library lays the group out.
+    const std::vector<AtlasSize> sizes = {{2, 2}, {3, 1}, {1, 2}};
+    const AtlasLayout layout = PackAtlas(sizes, SpriteLibrary::kAtlasPageSide);
+    const RectF blueRect = layout.placements[2].rect;
+    EXPECT_EQ(page->GetPixel(int(red->rect().x), int(red->rect().y)), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(page->GetPixel(int(green->rect().x) + 2, int(green->rect().y)),
+              (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(page->GetPixel(int(blueRect.x), int(blueRect.y)), (Color32{0, 0, 0, 0}));
+}
+
 }  // namespace
 }  // namespace engine
