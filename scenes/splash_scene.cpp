@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_library.h"
 #include "engine/render/texture.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/rect_transform.h"
@@ -58,12 +59,20 @@ engine::RectTransform& AddRect(engine::SceneObject& o, engine::Vec2 position, en
     return rect;
 }
 
+// Home's own background, from the sprite library when there is one: Home then finds it decoded
+// and uploaded, and no CPU copy of it is held through the splash.
+engine::SpritePtr Background(const engine::Runtime& runtime) {
+    if (auto* library = runtime.Service<engine::SpriteLibrary>())
+        if (engine::SpritePtr shared = library->Load(kBackgroundArtwork)) return shared;
+    return ArtworkOr(runtime, kBackgroundArtwork, "splash_background", GeneratedSky);
+}
+
 void AddBackground(engine::SceneObject& root, const engine::Runtime& runtime) {
     engine::SceneObject& bg = root.CreateChild("Background");
     auto& rect = AddRect(bg, {0, 0}, {0, 0});
     rect.SetAnchors({0, 0}, {1, 1});
     auto& image = bg.AddBehaviour<engine::UIImage>();
-    image.SetSprite(ArtworkOr(runtime, kBackgroundArtwork, "splash_background", GeneratedSky));
+    image.SetSprite(Background(runtime));
     image.SetRaycastTarget(false);
 }
 

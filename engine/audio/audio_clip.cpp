@@ -9,21 +9,12 @@ namespace engine {
 
 std::int16_t ToSample16(float value) {
     return static_cast<std::int16_t>(
-        std::lround(std::clamp(value, -1.0f, 32767.0f / 32768.0f) * 32768.0f));
+        RoundSample(std::clamp(value, -1.0f, 32767.0f / 32768.0f) * 32768.0f));
 }
 
 std::int64_t MixFrames(std::int64_t frames, int rate) {
     if (rate == kMixRate || rate <= 0) return frames;
     return std::llround(static_cast<double>(frames) * kMixRate / rate);
-}
-
-SourcePoint SourcePointOf(std::int64_t mixFrame, int rate, std::int64_t sourceFrames) {
-    const double pos = static_cast<double>(mixFrame) * (static_cast<double>(rate) / kMixRate);
-    SourcePoint p;
-    p.first = std::min(static_cast<std::int64_t>(pos), sourceFrames - 1);
-    p.second = std::min(p.first + 1, sourceFrames - 1);
-    p.weight = static_cast<float>(pos - static_cast<double>(p.first));
-    return p;
 }
 
 AudioClip::AudioClip(std::string name, std::span<const float> stereo) : name_(std::move(name)) {

@@ -2,7 +2,7 @@
 // A sound the mixer plays, immutable once made: either decoded whole into stereo 16-bit frames
 // at the mixer's rate (half the memory of floats, and what the files hold anyway), or a
 // streamed track kept encoded and decoded a little at a time while it plays (music).
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -70,11 +70,23 @@ struct SourcePoint {
     std::int64_t second = 0;
     float weight = 0;
 };
-SourcePoint SourcePointOf(std::int64_t mixFrame, int rate, std::int64_t sourceFrames);
+inline SourcePoint SourcePointOf(std::int64_t mixFrame, int rate, std::int64_t sourceFrames) {
+    const double pos = static_cast<double>(mixFrame) * (static_cast<double>(rate) / kMixRate);
+    SourcePoint p;
+    p.first = std::min(static_cast<std::int64_t>(pos), sourceFrames - 1);
+    p.second = std::min(p.first + 1, sourceFrames - 1);
+    p.weight = static_cast<float>(pos - static_cast<double>(p.first));
+    return p;
+}
+// std::lround for the sample range, inline: in double, v + 0.5 is exact for any float v there.
+inline long RoundSample(float v) {
+    const double d = v;
+    return d >= 0 ? static_cast<long>(d + 0.5) : -static_cast<long>(0.5 - d);
+}
 // Linear interpolation, rounded as the clips hold it.
 inline std::int16_t Interpolate16(std::int16_t a, std::int16_t b, float weight) {
     const float fa = float(a), fb = float(b);
-    return static_cast<std::int16_t>(std::lround(fa + (fb - fa) * weight));
+    return static_cast<std::int16_t>(RoundSample(fa + (fb - fa) * weight));
 }
 
 }  // namespace engine

@@ -72,7 +72,7 @@ void StreamCursor::Restart(std::int64_t position) {
 
 bool StreamCursor::SeekSource(std::int64_t sourceFrame) {
     sourceFirst_ = sourceFrame;
-    sourceCount_ = 0;
+    sourceBegin_ = sourceCount_ = 0;
     sourceEnded_ = false;
     if (ov_pcm_seek(file_.get(), sourceFrame) == 0) return true;
     Fail("seek failed");
@@ -82,15 +82,16 @@ bool StreamCursor::SeekSource(std::int64_t sourceFrame) {
 void StreamCursor::ProduceFrame() {
     const SourcePoint p = SourcePointOf(next_, track_->rate, track_->sourceFrames);
     // Frames before the one needed are done with.
-    if (const auto drop = std::clamp<std::int64_t>(p.first - sourceFirst_, 0, sourceCount_)) {
-        std::copy_n(source_.begin() + 2 * drop, 2 * (sourceCount_ - drop), source_.begin());
-        sourceCount_ -= static_cast<int>(drop);
-        sourceFirst_ += drop;
-    }
+    const auto drop =
+        static_cast<int>(std::clamp<std::int64_t>(p.first - sourceFirst_, 0, sourceCount_));
+    sourceBegin_ += drop;
+    sourceCount_ -= drop;
+    sourceFirst_ += drop;
     // A stream that ends short of what its headers said plays silence to its stated end.
     auto sample = [&](std::int64_t frame, int channel) -> std::int16_t {
         if (!HasSource(frame)) return 0;
-        return source_[static_cast<std::size_t>(2 * (frame - sourceFirst_) + channel)];
+        return source_[static_cast<std::size_t>(2 * (sourceBegin_ + frame - sourceFirst_) +
+                                                channel)];
     };
     std::int16_t* out = buffer_.data() + 2 * (bufferStart_ + bufferCount_);
     for (int c = 0; c < kMixChannels; ++c)
@@ -106,6 +107,10 @@ bool StreamCursor::HasSource(std::int64_t sourceFrame) {
 }
 
 bool StreamCursor::ReadSource() {
+    if (sourceBegin_ > 0) {  // at most a frame or two are left: move them to the front
+        std::copy_n(source_.begin() + 2 * sourceBegin_, 2 * sourceCount_, source_.begin());
+        sourceBegin_ = 0;
+    }
     const int room = static_cast<int>(source_.size() / 2) - sourceCount_;
     for (;;) {
         float** pcm = nullptr;

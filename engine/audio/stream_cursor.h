@@ -48,8 +48,10 @@ class StreamCursor {
     OggFile file_;
     std::int64_t frames_ = 0;
 
-    // Decoded source frames, stereo, from source frame sourceFirst_ on.
+    // Decoded source frames, stereo: sourceCount_ of them from sourceBegin_, the first being
+    // source frame sourceFirst_.
     std::vector<std::int16_t> source_;
+    int sourceBegin_ = 0;
     int sourceCount_ = 0;
     std::int64_t sourceFirst_ = 0;
     bool sourceEnded_ = false;

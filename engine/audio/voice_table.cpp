@@ -134,8 +134,10 @@ void VoiceTable::MixBlock(float* out, int frames) {
     {
         std::lock_guard lock(mutex_);
         if (paused_) return;
+        // A voice at level 0 (the music track that is off) is not decoded: its time runs on,
+        // and its stream seeks to it once it is heard again.
         for (Voice& v : voices_)
-            if (v.used && v.state == VoiceState::Playing && v.stream)
+            if (v.used && v.state == VoiceState::Playing && v.stream && v.volume > 0 && master_ > 0)
                 toFill_.push_back({v.stream, v.position, v.loop});
     }
     for (StreamToFill& s : toFill_) s.stream->Prepare(s.position, s.loop, frames);

@@ -47,9 +47,9 @@ ClipPair BothWays(const std::vector<std::uint8_t>& bytes) {
 
 // One step of a script played on a source: mix `frames`, or act on the source first.
 struct Step {
-    enum class Do { Mix, Stop, Play, Seek, Switch, Pause, UnPause } what = Do::Mix;
+    enum class Do { Mix, Stop, Play, Seek, Switch, Pause, UnPause, Volume } what = Do::Mix;
     int frames = 0;      // Mix
-    double seconds = 0;  // Seek
+    double seconds = 0;  // Seek; the level for Volume
 };
 Step MixFor(int frames) {
     return {Step::Do::Mix, frames};
@@ -87,6 +87,9 @@ std::vector<float> Play(const ClipPtr& first, const ClipPtr& second,
                 break;
             case Step::Do::UnPause:
                 source.UnPause();
+                break;
+            case Step::Do::Volume:
+                source.SetVolume(static_cast<float>(step.seconds));
                 break;
             case Step::Do::Switch:
                 source.SetClip(second);
@@ -153,6 +156,16 @@ TEST(StreamedClip, StopRestartPauseAndTrackChangesGiveTheWholeDecodesSamples) {
         {MixFor(3000), {Do::Stop}, MixFor(500), {Do::Play}, MixFor(3000), {Do::Play}, MixFor(2000)},
         // Pause holds the place.
         {MixFor(2500), {Do::Pause}, MixFor(800), {Do::UnPause}, MixFor(2500)},
+        // A track at level 0 is not decoded meanwhile, and is heard from its place again.
+        {MixFor(1500),
+         {Do::Volume, 0, 0.0},
+         MixFor(30000),
+         {Do::Volume, 0, 1.0},
+         MixFor(3000),
+         {Do::Volume, 0, 0.0},
+         MixFor(48000 * 40),
+         {Do::Volume, 0, 0.5},
+         MixFor(3000)},
         // Switching tracks starts the new one from its beginning, and back again.
         {MixFor(4000), {Do::Switch}, MixFor(4000), {Do::Seek, 0, 10.0}, MixFor(3000)},
     };
