@@ -70,6 +70,12 @@ class AppHarness {
         return true;
     }
 
+    bool rendered() const { return services_->renderedThisFrame(); }
+    double redrawnShare() {
+        auto* r = runtime_.Service<engine::Renderer>();
+        return r ? r->redrawnShareLastFrame() : -1;
+    }
+
     int drawCalls() {
         auto* r = runtime_.Service<engine::Renderer>();
         return r ? r->drawCallsLastFrame() : -1;

@@ -1,7 +1,8 @@
 // A frame of every screen of the real app (built from its templates, drawn on the offscreen GL
 // context, software-rendered by llvmpipe where there is no GPU): the demos walk there through
 // the real input path and stop once the screen takes input. Time is the whole frame (update,
-// draw list, GL submission and present); drawcalls is the renderer's count for the frame.
+// draw list, GL submission and present); drawcalls is the renderer's count for the frame,
+// redrawn the share of the screen drawn again.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -27,8 +28,17 @@ void BM_Frame(benchmark::State& state, const char* demo, const char* screen) {
                                 .c_str());
         return;
     }
-    for (auto _ : state) app->Step();
+    double redrawn = 0;
+    long rendered = 0;
+    for (auto _ : state) {
+        app->Step();
+        if (!app->rendered()) continue;
+        redrawn += app->redrawnShare();
+        ++rendered;
+    }
     state.counters["drawcalls"] = app->drawCalls();
+    // The mean share of the screen cleared and drawn again by a rendered frame.
+    state.counters["redrawn"] = rendered ? redrawn / double(rendered) : 0;
 }
 
 BENCHMARK_CAPTURE(BM_Frame, Home, "", "Home")->Iterations(600)->Unit(benchmark::kMillisecond);

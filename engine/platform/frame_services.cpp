@@ -190,6 +190,11 @@ void FrameServices::PumpEvents(long frameIndex) {
              e.window.event == SDL_WINDOWEVENT_RESTORED ||
              e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
             presented_.Forget();
+        // A context given back after the background may have lost the kept screen too.
+        if (e.type == SDL_APP_DIDENTERFOREGROUND || e.type == SDL_RENDER_DEVICE_RESET) {
+            presented_.Forget();
+            renderer_->ForgetScreen();
+        }
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
             window_->ToggleFullscreen();
         if (!options_.headless)

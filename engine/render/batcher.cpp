@@ -2,14 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/render/item_key.h"
+
 namespace engine {
 namespace {
-
-bool SameClip(const std::optional<ClipRect>& a, const std::optional<ClipRect>& b) {
-    if (a.has_value() != b.has_value()) return false;
-    if (!a) return true;
-    return a->xMin == b->xMin && a->yMin == b->yMin && a->xMax == b->xMax && a->yMax == b->yMax;
-}
 
 bool ClipIsEmpty(const std::optional<ClipRect>& c) {
     return c && (c->xMax <= c->xMin || c->yMax <= c->yMin);
@@ -31,6 +27,8 @@ bool Overlaps(const Batch& batch, const ClipRect& r) {
                        [&r](const ClipRect& b) { return Overlap(b, r); });
 }
 
+}  // namespace
+
 ClipRect BoundsOf(const DrawList& list, const DrawItem& item) {
     const UIVertex* v = &list.vertices()[item.firstVertex];
     ClipRect r{v->position.x, v->position.y, v->position.x, v->position.y};
@@ -47,6 +45,8 @@ bool Visible(const DrawList& list, const DrawItem& item) {
     if (std::size_t(item.firstVertex) + item.vertexCount > list.vertices().size()) return false;
     return !ClipIsEmpty(item.clip);
 }
+
+namespace {
 
 bool AllAlpha(const DrawList& list, const DrawItem& item, std::uint8_t alpha) {
     const UIVertex* v = &list.vertices()[item.firstVertex];

@@ -26,6 +26,10 @@ struct Batch {
 // The main texture of an item: its own, else the material's "_MainTex", else none.
 TexturePtr ResolveMainTexture(const DrawItem& item);
 bool InLayerMask(int layerMask, int layer);
+// The item can draw: in the mask, with vertices in the list, not clipped away entirely.
+bool Visible(const DrawList& list, const DrawItem& item);
+// World bounds of a visible item's vertices, cut to its clip.
+ClipRect BoundsOf(const DrawList& list, const DrawItem& item);
 // Batches of the visible items (in the mask, with vertices, not clipped away entirely).
 std::vector<Batch> BuildBatches(const DrawList& list);
 

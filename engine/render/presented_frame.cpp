@@ -1,57 +1,22 @@
 #include "engine/render/presented_frame.h"
 
+#include <algorithm>
 #include <cstring>
-
-#include "engine/render/batcher.h"
 
 namespace engine {
 namespace {
-
-bool SameClip(const std::optional<ClipRect>& a, const std::optional<ClipRect>& b) {
-    if (a.has_value() != b.has_value()) return false;
-    return !a ||
-           (a->xMin == b->xMin && a->yMin == b->yMin && a->xMax == b->xMax && a->yMax == b->yMax);
-}
 
 bool SameMatrix(const Mat4& a, const Mat4& b) {
     return std::memcmp(a.m, b.m, sizeof a.m) == 0;
 }
 
 // A texture whose pixels changed since its last upload draws differently from the same list.
-bool HasPendingPixels(const DrawList& list) {
-    for (const DrawItem& item : list.items()) {
-        const TexturePtr texture = ResolveMainTexture(item);
-        if (texture && texture->hasDirtyRows()) return true;
-        if (!item.material) continue;
-        for (const auto& [name, value] : item.material->properties())
-            if (const TexturePtr* t = std::get_if<TexturePtr>(&value);
-                t && *t && (*t)->hasDirtyRows())
-                return true;
-    }
-    return false;
+bool AnyPendingPixels(const DrawList& list) {
+    return std::any_of(list.items().begin(), list.items().end(),
+                       [](const DrawItem& item) { return HasPendingPixels(item); });
 }
 
 }  // namespace
-
-bool PresentedFrame::ItemKey::operator==(const ItemKey& o) const {
-    return material == o.material && materialVersion == o.materialVersion &&
-           textureId == o.textureId && textureVersion == o.textureVersion &&
-           vertexCount == o.vertexCount && SameClip(clip, o.clip) && layer == o.layer;
-}
-
-PresentedFrame::ItemKey PresentedFrame::KeyOf(const DrawItem& item) {
-    ItemKey key;
-    key.material = item.material.get();
-    key.materialVersion = item.material ? item.material->version() : 0;
-    if (const TexturePtr texture = ResolveMainTexture(item)) {
-        key.textureId = texture->id();
-        key.textureVersion = texture->version();
-    }
-    key.vertexCount = item.vertexCount;
-    key.clip = item.clip;
-    key.layer = item.layer;
-    return key;
-}
 
 bool PresentedFrame::Part::Matches(const DrawList& list, bool ambient) const {
     std::size_t index = 0, vertex = 0;
@@ -82,7 +47,7 @@ void PresentedFrame::Part::Take(const DrawList& list, bool ambient) {
 FrameChange PresentedFrame::Compare(const DrawList& list, int width, int height) const {
     if (!valid_ || width != width_ || height != height_ || layerMask_ != list.layerMask ||
         !(clearColor_ == list.clearColor) || !SameMatrix(viewProjection_, list.viewProjection) ||
-        HasPendingPixels(list) || !content_.Matches(list, false))
+        AnyPendingPixels(list) || !content_.Matches(list, false))
         return FrameChange::Content;
     return ambient_.Matches(list, true) ? FrameChange::None : FrameChange::AmbientOnly;
 }

@@ -2,12 +2,11 @@
 // What is on screen: a copy of the last draw list presented, so that a frame drawing exactly
 // the same can skip rendering and presenting. Ambient items (snow, wiggles) are compared apart
 // from the rest, so that the frame pacing can show their motion less often.
-#include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "engine/core/frame_pacing.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/item_key.h"
 
 namespace engine {
 
@@ -20,23 +19,12 @@ class PresentedFrame {
     void Forget() { valid_ = false; }
 
   private:
-    struct ItemKey {
-        const Material* material = nullptr;
-        std::uint64_t materialVersion = 0;
-        std::uint64_t textureId = 0;
-        std::uint64_t textureVersion = 0;
-        std::uint32_t vertexCount = 0;
-        std::optional<ClipRect> clip;
-        int layer = 0;
-        bool operator==(const ItemKey& o) const;
-    };
     struct Part {  // the ambient items, or the others, with their vertices in order
         std::vector<ItemKey> items;
         std::vector<UIVertex> vertices;
         bool Matches(const DrawList& list, bool ambient) const;
         void Take(const DrawList& list, bool ambient);
     };
-    static ItemKey KeyOf(const DrawItem& item);
 
     bool valid_ = false;
     Mat4 viewProjection_;

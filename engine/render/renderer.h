@@ -26,11 +26,15 @@ class Renderer {
     virtual bool RegisterShader(const std::string& name, const std::string& vertexSrc,
                                 const std::string& fragmentSrc) = 0;
     virtual int drawCallsLastFrame() const = 0;
+    // The share of the screen the last screen frame cleared and drew again (1: all of it).
+    virtual double redrawnShareLastFrame() const { return 1; }
     // Frames drawn to the screen so far (a frame that shows what is already there is not).
     virtual long screenFramesDrawn() const = 0;
     // Waits until the GPU has done everything drawn so far (headless runs finish each frame, so
     // a software renderer never queues frames up and its memory stays the app's).
     virtual void Finish() {}
+    // The screen's kept pixels may be gone (a lost or new context): the next frame draws whole.
+    virtual void ForgetScreen() {}
     // Drops the GPU copy of a texture now (it is dropped anyway some frames after it dies).
     virtual void ReleaseTexture(std::uint64_t textureId) = 0;
 };

@@ -46,6 +46,9 @@ inline void GlDeleteTexture(GLuint n) {
 inline void GlDeleteFramebuffer(GLuint n) {
     glDeleteFramebuffers(1, &n);
 }
+inline void GlDeleteRenderbuffer(GLuint n) {
+    glDeleteRenderbuffers(1, &n);
+}
 inline void GlDeleteShader(GLuint n) {
     glDeleteShader(n);
 }
@@ -56,6 +59,7 @@ inline void GlDeleteProgram(GLuint n) {
 using GlBuffer = GlObject<GlDeleteBuffer>;
 using GlTexture = GlObject<GlDeleteTexture>;
 using GlFramebuffer = GlObject<GlDeleteFramebuffer>;
+using GlRenderbuffer = GlObject<GlDeleteRenderbuffer>;
 using GlShader = GlObject<GlDeleteShader>;
 using GlProgram = GlObject<GlDeleteProgram>;
 
@@ -68,6 +72,11 @@ inline GlTexture MakeGlTexture() {
     GLuint n = 0;
     glGenTextures(1, &n);
     return GlTexture(n);
+}
+inline GlRenderbuffer MakeGlRenderbuffer() {
+    GLuint n = 0;
+    glGenRenderbuffers(1, &n);
+    return GlRenderbuffer(n);
 }
 inline GlFramebuffer MakeGlFramebuffer() {
     GLuint n = 0;

@@ -1,38 +1,25 @@
 #include "engine/render/gl/gl_renderer.h"
 
-#include <cmath>
-#include <cstddef>
+#include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
 
+void SetBlending() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 constexpr const char* kDefaultShader = "ui/default";
 constexpr int kFirstMaterialTextureUnit = 1;
-
-Vec2 ToPixels(const Mat4& m, float x, float y, int width, int height) {
-    const float* a = m.m;
-    const float cx = a[0] * x + a[4] * y + a[12];
-    const float cy = a[1] * x + a[5] * y + a[13];
-    const float cw = a[3] * x + a[7] * y + a[15];
-    const float w = cw != 0 ? cw : 1;
-    return {(cx / w * 0.5f + 0.5f) * width, (cy / w * 0.5f + 0.5f) * height};
-}
-
-void SetVertexLayout() {
-    const GLsizei stride = sizeof(UIVertex);
-    auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
-    glVertexAttribPointer(kAttrPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                          at(offsetof(UIVertex, position)));
-    glVertexAttribPointer(kAttrColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          at(offsetof(UIVertex, color)));
-    glVertexAttribPointer(kAttrUv0, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(UIVertex, uv0)));
-    glVertexAttribPointer(kAttrUv1, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(UIVertex, uv1)));
-    glVertexAttribPointer(kAttrUv2, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(UIVertex, uv2)));
-    glVertexAttribPointer(kAttrUv3, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(UIVertex, uv3)));
-    for (GLuint i = 0; i < kAttributeCount; ++i) glEnableVertexAttribArray(i);
-}
+constexpr const char* kScreenCopyShader = "engine/screen_copy";
+constexpr const char* kDamageMarkShader = "engine/damage_mark";
 
 }  // namespace
 
@@ -42,7 +29,9 @@ std::unique_ptr<GlRenderer> GlRenderer::Create() {
         return nullptr;
     }
     std::unique_ptr<GlRenderer> r(new GlRenderer());
-    if (!r->RegisterShader(kDefaultShader, kDefaultVertexShader, kDefaultFragmentShader))
+    if (!r->RegisterShader(kDefaultShader, kDefaultVertexShader, kDefaultFragmentShader) ||
+        !r->RegisterShader(kScreenCopyShader, kScreenCopyVertexShader, kScreenCopyFragmentShader) ||
+        !r->RegisterShader(kDamageMarkShader, kDamageMarkVertexShader, kDamageMarkFragmentShader))
         return nullptr;
     r->vertexBuffer_ = MakeGlBuffer();
     return r;
@@ -54,18 +43,59 @@ bool GlRenderer::RegisterShader(const std::string& name, const std::string& vert
     return shaders_.Register(name, vertexSrc, fragmentSrc);
 }
 
-void GlRenderer::Draw(const DrawList& list, int viewportWidth, int viewportHeight) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    screenWidth_ = viewportWidth;
-    screenHeight_ = viewportHeight;
-    Render(list, viewportWidth, viewportHeight);
+void GlRenderer::Draw(const DrawList& list, int width, int height) {
+    screenWidth_ = width;
+    screenHeight_ = height;
+    const std::vector<Batch> batches = BuildBatches(list);
+    const ScreenBufferState state = screen_.Bind(width, height);
+    GlShaderProgram* copy = shaders_.Find(kScreenCopyShader);
+    if (state == ScreenBufferState::Unavailable || !copy || !shaders_.Find(kDamageMarkShader)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        damage_ = Damage{};
+        Render(list, batches, width, height, nullptr);
+    } else {
+        if (state == ScreenBufferState::New) {
+            tracker_.Forget();
+            stencilMark_ = 0;
+        }
+        RenderDamaged(list, batches, width, height);
+        screen_.Present(*copy);
+    }
     ++screenFrames_;
     textures_.Sweep();
 }
 
+void GlRenderer::RenderDamaged(const DrawList& list, const std::vector<Batch>& batches, int width,
+                               int height) {
+    footprints_.clear();
+    for (const Batch& b : batches) footprints_.push_back(FootprintOf(list, b.items, width, height));
+    const bool masked = screen_.hasStencil() && limits_.stencil;
+    DamageLimits limits = limits_;
+    if (masked)  // one pass takes any number of cells
+        limits.mostRects = limits.mostCalls = std::numeric_limits<std::size_t>::max();
+    damage_ = PlanRedraw(tracker_.Next(list, width, height, limits_.cellSize), footprints_, width,
+                         height, limits);
+    if (damage_.full)
+        Render(list, batches, width, height, nullptr);
+    else if (masked)
+        RenderMasked(list, batches, width, height, damage_.rects);
+    else
+        Render(list, batches, width, height, &damage_.rects);
+}
+
+double GlRenderer::redrawnShareLastFrame() const {
+    if (damage_.full) return 1;
+    const double screen = double(screenWidth_) * screenHeight_;
+    return screen > 0 ? double(TotalArea(damage_.rects)) / screen : 0;
+}
+
+void GlRenderer::ForgetScreen() {
+    screen_.Drop();
+}
+
 void GlRenderer::DrawToTarget(const DrawList& list, RenderTexture& target) {
     if (!targets_.Bind(target)) return;
-    Render(list, target.width(), target.height());
+    Render(list, BuildBatches(list), target.width(), target.height(), nullptr);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -98,41 +128,147 @@ void GlRenderer::ReleaseTexture(std::uint64_t textureId) {
     targets_.Release(textureId);
 }
 
-void GlRenderer::Render(const DrawList& list, int width, int height) {
+void GlRenderer::Render(const DrawList& list, const std::vector<Batch>& batches, int width,
+                        int height, const std::vector<PixelRect>* areas) {
     drawCalls_ = 0;
     glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
     const Color c = list.clearColor;
     glClearColor(c.r, c.g, c.b, c.a);
-    glClear(GL_COLOR_BUFFER_BIT);
-
-    const std::vector<Batch> batches = BuildBatches(list);
-    if (batches.empty()) return;
+    if (!areas) {
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+        for (const PixelRect& area : *areas) {
+            ApplyScissor(area);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+    }
+    if (batches.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
     StreamVertices(list, batches);
+    SetBlending();
 
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (!areas) {
+        DrawBatches(list, batches, width, height, nullptr, nullptr);
+    } else {
+        for (const PixelRect& area : *areas) {
+            const std::vector<PixelRect> one{area};
+            DrawBatches(list, batches, width, height, &area, &one);
+        }
+        UploadPending(batches);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
 
+void GlRenderer::RenderMasked(const DrawList& list, const std::vector<Batch>& batches, int width,
+                              int height, const std::vector<PixelRect>& areas) {
+    drawCalls_ = 0;
+    if (areas.empty()) return;
+    glViewport(0, 0, width, height);
+    MarkAreas(list.clearColor, areas, width, height);
+    PixelRect bounds;
+    for (const PixelRect& a : areas) bounds = Bound(bounds, a);
+    if (!batches.empty()) {
+        StreamVertices(list, batches);
+        SetBlending();
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, stencilMark_, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        DrawBatches(list, batches, width, height, &bounds, &areas);
+        glDisable(GL_STENCIL_TEST);
+        UploadPending(batches);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::MarkAreas(const Color& clearColor, const std::vector<PixelRect>& areas, int width,
+                           int height) {
+    // Each frame marks its cells with a new stencil value, so older marks need no clearing
+    // until the values wrap around.
+    glStencilMask(0xFF);
+    if (stencilMark_ == 0 || stencilMark_ == 0xFF) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        stencilMark_ = 0;
+    }
+    ++stencilMark_;
+    // One call for all the cells: the clear colour, unblended, and the frame's mark.
+    markVertices_.clear();
+    for (const PixelRect& a : areas) {
+        auto ndc = [](int v, int size) { return 2.0f * float(v) / float(size) - 1.0f; };
+        const float x0 = ndc(a.x0, width), x1 = ndc(a.x1, width);
+        const float y0 = ndc(a.y0, height), y1 = ndc(a.y1, height);
+        const Vec3 corners[4] = {{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}};
+        AppendQuad(markVertices_, corners, {255, 255, 255, 255}, {0, 0, 1, 1});
+    }
+    if (!markBuffer_) markBuffer_ = MakeGlBuffer();
+    glBindBuffer(GL_ARRAY_BUFFER, markBuffer_.get());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(markVertices_.size() * sizeof(UIVertex)),
+                 markVertices_.data(), GL_STREAM_DRAW);
+    SetUiVertexLayout();
+    GlShaderProgram& mark = *shaders_.Find(kDamageMarkShader);
+    glUseProgram(mark.id());
+    glUniform4f(mark.Uniform("u_color"), clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, stencilMark_, 0xFF);
+    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(markVertices_.size()));
+    ++drawCalls_;
+    glDisable(GL_STENCIL_TEST);
+}
+
+void GlRenderer::DrawBatches(const DrawList& list, const std::vector<Batch>& batches, int width,
+                             int height, const PixelRect* area,
+                             const std::vector<PixelRect>* touching) {
+    const Mat4& viewProjection = list.viewProjection;
     GLint first = 0;
     GlShaderProgram* current = nullptr;
-    for (const Batch& batch : batches) {
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        const Batch& batch = batches[b];
+        const GLint count = GLint(batch.vertexCount);
+        first += count;
+        std::optional<PixelRect> scissor;
+        if (batch.clip) scissor = ClipToPixels(*batch.clip, list.viewProjection, width, height);
+        if (area) {
+            if (std::none_of(touching->begin(), touching->end(),
+                             [&](const PixelRect& r) { return Touches(footprints_[b], r); }))
+                continue;
+            scissor = Intersect(*area, scissor.value_or(*area));
+        }
         GlShaderProgram* program = ProgramFor(batch.material);
         if (program != current) {
             glUseProgram(program->id());
-            glUniformMatrix4fv(program->viewProjection(), 1, GL_FALSE, list.viewProjection.m);
+            glUniformMatrix4fv(program->viewProjection(), 1, GL_FALSE, viewProjection.m);
             glUniform1i(program->mainTex(), 0);
             current = program;
         }
         if (batch.material) ApplyMaterial(*program, *batch.material);
         textures_.Bind(batch.texture, 0);
-        ApplyClip(batch.clip, list.viewProjection, width, height);
-        glDrawArrays(GL_TRIANGLES, first, GLsizei(batch.vertexCount));
-        first += GLint(batch.vertexCount);
+        if (scissor)
+            ApplyScissor(*scissor);
+        else
+            glDisable(GL_SCISSOR_TEST);
+        glDrawArrays(GL_TRIANGLES, first - count, count);
         ++drawCalls_;
     }
-    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::UploadPending(const std::vector<Batch>& batches) {
+    // A batch outside every damaged area was not drawn; its changed pixels still go up now,
+    // so that the frame after does not see them as changed again.
+    for (const Batch& batch : batches) {
+        if (batch.texture && batch.texture->hasDirtyRows()) textures_.Bind(batch.texture, 0);
+        if (!batch.material) continue;
+        for (const auto& [name, value] : batch.material->properties())
+            if (const TexturePtr* t = std::get_if<TexturePtr>(&value);
+                t && *t && (*t)->hasDirtyRows())
+                textures_.Bind(*t, 0);
+    }
 }
 
 void GlRenderer::StreamVertices(const DrawList& list, const std::vector<Batch>& batches) {
@@ -159,7 +295,7 @@ void GlRenderer::StreamVertices(const DrawList& list, const std::vector<Batch>& 
     // waiting for the previous frame's draws.
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCapacity_), nullptr, GL_DYNAMIC_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), staging_.data());
-    SetVertexLayout();
+    SetUiVertexLayout();
 }
 
 GlShaderProgram* GlRenderer::ProgramFor(const Material* material) {
@@ -191,19 +327,9 @@ void GlRenderer::ApplyMaterial(GlShaderProgram& program, const Material& materia
     glActiveTexture(GL_TEXTURE0);
 }
 
-void GlRenderer::ApplyClip(const std::optional<ClipRect>& clip, const Mat4& viewProjection,
-                           int width, int height) {
-    if (!clip) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
-    const Vec2 a = ToPixels(viewProjection, clip->xMin, clip->yMin, width, height);
-    const Vec2 b = ToPixels(viewProjection, clip->xMax, clip->yMax, width, height);
-    // A pixel is inside when its centre is, as for the triangles themselves.
-    const long x0 = std::lround(std::min(a.x, b.x)), x1 = std::lround(std::max(a.x, b.x));
-    const long y0 = std::lround(std::min(a.y, b.y)), y1 = std::lround(std::max(a.y, b.y));
+void GlRenderer::ApplyScissor(const PixelRect& r) {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(GLint(x0), GLint(y0), GLsizei(x1 - x0), GLsizei(y1 - y0));
+    glScissor(r.x0, r.y0, std::max(r.x1 - r.x0, 0), std::max(r.y1 - r.y0, 0));
 }
 
 }  // namespace engine

@@ -6,13 +6,20 @@
 // alpha channel ONE, ONE_MINUS_SRC_ALPHA so render targets keep a usable coverage alpha for
 // snapshots. Vertex data of a frame is streamed into one dynamic buffer that grows and never
 // shrinks. ReadScreen reads the back buffer, so call it before the window swaps.
+//
+// The screen is drawn into a framebuffer that keeps its pixels (GlScreenBuffer); each frame
+// redraws only the rectangles where its draw list differs from the last one (DamageTracker),
+// then copies the whole buffer to the back buffer. Without such a framebuffer it draws every
+// frame whole, straight to the window.
 #include <memory>
 #include <set>
 #include <vector>
 
 #include "engine/render/batcher.h"
+#include "engine/render/damage_tracker.h"
 #include "engine/render/gl/gl_object.h"
 #include "engine/render/gl/gl_render_targets.h"
+#include "engine/render/gl/gl_screen_buffer.h"
 #include "engine/render/gl/gl_shaders.h"
 #include "engine/render/gl/gl_texture_cache.h"
 #include "engine/render/renderer.h"
@@ -31,27 +38,55 @@ class GlRenderer : public Renderer {
     bool RegisterShader(const std::string& name, const std::string& vertexSrc,
                         const std::string& fragmentSrc) override;
     int drawCallsLastFrame() const override { return drawCalls_; }
+    double redrawnShareLastFrame() const override;
     long screenFramesDrawn() const override { return screenFrames_; }
     void Finish() override;
     void ReleaseTexture(std::uint64_t textureId) override;
+    void ForgetScreen() override;
 
     const TextureUploadStats& uploadStats() const { return textures_.stats(); }
     std::size_t vertexBufferBytes() const { return vertexCapacity_; }
     std::size_t cachedTextures() const { return textures_.size(); }
+    // What the last screen frame redrew: all of it, or these rectangles.
+    const Damage& lastDamage() const { return damage_; }
+    void SetDamageLimits(const DamageLimits& limits) { limits_ = limits; }
 
   private:
     GlRenderer() = default;
-    void Render(const DrawList& list, int width, int height);
+    // Into the screen buffer: what changed since the frame before, or all of it.
+    void RenderDamaged(const DrawList& list, const std::vector<Batch>& batches, int width,
+                       int height);
+    // Draws the batches whole, or, given `areas`, clears and draws again only inside them.
+    void Render(const DrawList& list, const std::vector<Batch>& batches, int width, int height,
+                const std::vector<PixelRect>* areas);
+    // Clears the damaged areas and marks them in the stencil, then draws every batch that
+    // touches one once, through the mask.
+    void MarkAreas(const Color& clearColor, const std::vector<PixelRect>& areas, int width,
+                   int height);
+    void RenderMasked(const DrawList& list, const std::vector<Batch>& batches, int width,
+                      int height, const std::vector<PixelRect>& areas);
+    // Within `area` only, drawing only the batches that touch one of `touching`.
+    void DrawBatches(const DrawList& list, const std::vector<Batch>& batches, int width, int height,
+                     const PixelRect* area, const std::vector<PixelRect>* touching);
+    void UploadPending(const std::vector<Batch>& batches);
     void StreamVertices(const DrawList& list, const std::vector<Batch>& batches);
     GlShaderProgram* ProgramFor(const Material* material);
     void ApplyMaterial(GlShaderProgram& program, const Material& material);
-    void ApplyClip(const std::optional<ClipRect>& clip, const Mat4& viewProjection, int width,
-                   int height);
+    static void ApplyScissor(const PixelRect& r);
     static Image Read(int width, int height);
 
     GlShaderRegistry shaders_;
     GlTextureCache textures_;
     GlRenderTargets targets_;
+    GlScreenBuffer screen_;
+    DamageTracker tracker_;
+    DamageLimits limits_;
+    Damage damage_;
+    std::vector<Footprint> footprints_;
+    GlBuffer markBuffer_;
+    UIMesh markVertices_;
+    int stencilMark_ = 0;  // this frame's value in the screen buffer's stencil  // of this frame's
+                           // batches, for a damaged redraw
     GlBuffer vertexBuffer_;
     std::size_t vertexCapacity_ = 0;
     std::vector<UIVertex> staging_;

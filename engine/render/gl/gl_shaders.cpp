@@ -1,8 +1,10 @@
 #include "engine/render/gl/gl_shaders.h"
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
 
@@ -59,6 +61,20 @@ GlShader Compile(GLenum stage, const std::string& source, const std::string& nam
 }
 
 }  // namespace
+
+void SetUiVertexLayout() {
+    const GLsizei stride = sizeof(UIVertex);
+    auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glVertexAttribPointer(kAttrPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                          at(offsetof(UIVertex, position)));
+    glVertexAttribPointer(kAttrColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          at(offsetof(UIVertex, color)));
+    glVertexAttribPointer(kAttrUv0, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(UIVertex, uv0)));
+    glVertexAttribPointer(kAttrUv1, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(UIVertex, uv1)));
+    glVertexAttribPointer(kAttrUv2, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(UIVertex, uv2)));
+    glVertexAttribPointer(kAttrUv3, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(UIVertex, uv3)));
+    for (GLuint i = 0; i < kAttributeCount; ++i) glEnableVertexAttribArray(i);
+}
 
 GlShaderProgram::GlShaderProgram(GlProgram program)
     : program_(std::move(program)),

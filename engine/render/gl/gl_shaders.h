@@ -43,6 +43,9 @@ class GlShaderRegistry {
     std::map<std::string, std::unique_ptr<GlShaderProgram>> programs_;
 };
 
+// Points the attributes at UIVertex data in the bound array buffer and enables them all.
+void SetUiVertexLayout();
+
 // The default UI shader: main texture × vertex color, straight alpha.
 extern const char* const kDefaultVertexShader;
 extern const char* const kDefaultFragmentShader;

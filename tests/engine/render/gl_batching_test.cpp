@@ -107,6 +107,7 @@ TEST_F(GlTest, ConsecutiveItemsSharingStateAreOneDrawCall) {
         DrawList l;
         l.viewProjection = list.viewProjection;
         c.fill(l);
+        renderer->ForgetScreen();  // each a whole frame, not the change from the one before
         renderer->Draw(l, width, height);
         EXPECT_EQ(renderer->drawCallsLastFrame(), c.drawCalls) << c.name;
         null.Draw(l, width, height);

@@ -1,0 +1,64 @@
+#pragma once
+// The screen as the last frame left it, item by item, so that the next frame redraws only the
+// rectangles where an item came, went or changed. Drawing every item that touches such a
+// rectangle, in order, inside it gives the same pixels as drawing the whole frame.
+#include <cstddef>
+#include <vector>
+
+#include "engine/render/damage_rules.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/item_key.h"
+
+namespace engine {
+
+struct Damage {
+    bool full = true;              // redraw the whole screen
+    std::vector<PixelRect> rects;  // otherwise these, apart; none: the screen is unchanged
+};
+
+struct DamageLimits {
+    // One pass through a stencil mask of the damaged cells where the screen buffer has a
+    // stencil; otherwise, or when false, one scissored pass a rectangle, within the limits below.
+    bool stencil = true;
+    int cellSize = 32;           // pixels of a grid cell
+    std::size_t mostRects = 12;  // separate rectangles redrawn at most
+    std::size_t mostCalls = 20;  // draw calls of those passes, unless a whole frame takes more
+    double mostShare = 0.6;      // of the screen; more damage than that redraws it whole
+};
+
+// Rectangles to redraw: `rects` joined until few enough, and few enough draw calls for the
+// frame's batches (their pixel bounds); the full screen when they cover most of it.
+Damage PlanRedraw(std::vector<PixelRect> rects, const std::vector<Footprint>& batches, int width,
+                  int height, const DamageLimits& limits = {});
+
+class DamageTracker {
+  public:
+    // The damaged rectangles between the frame remembered last and `list` at this size (the
+    // whole screen when there is none), then remembers `list`.
+    std::vector<PixelRect> Next(const DrawList& list, int width, int height, int cellSize);
+    // The screen's pixels are gone (a new target, a lost context): the next frame is full.
+    void Forget() { valid_ = false; }
+
+  private:
+    struct Item {
+        ItemKey key;
+        std::size_t firstVertex = 0;  // into vertices_
+        PixelRect pixels;
+        bool pending = false;  // its texture changes on upload: never the same as before
+    };
+    static bool SameLook(const Item& a, const Item& b);
+    static void DamageTriangles(const Item& a, const std::vector<UIVertex>& aVertices,
+                                const Item& b, const std::vector<UIVertex>& bVertices,
+                                const DrawList& list, int width, int height, DamageGrid& grid);
+    std::vector<Item> Record(const DrawList& list, int width, int height,
+                             std::vector<UIVertex>& vertices) const;
+
+    bool valid_ = false;
+    int width_ = 0, height_ = 0, layerMask_ = -1;
+    Mat4 viewProjection_;
+    Color clearColor_;
+    std::vector<Item> items_;
+    std::vector<UIVertex> vertices_;
+};
+
+}  // namespace engine

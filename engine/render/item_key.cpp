@@ -1,0 +1,43 @@
+#include "engine/render/item_key.h"
+
+#include "engine/render/batcher.h"
+
+namespace engine {
+
+bool SameClip(const std::optional<ClipRect>& a, const std::optional<ClipRect>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a ||
+           (a->xMin == b->xMin && a->yMin == b->yMin && a->xMax == b->xMax && a->yMax == b->yMax);
+}
+
+bool ItemKey::operator==(const ItemKey& o) const {
+    return material == o.material && materialVersion == o.materialVersion &&
+           textureId == o.textureId && textureVersion == o.textureVersion &&
+           vertexCount == o.vertexCount && SameClip(clip, o.clip) && layer == o.layer;
+}
+
+ItemKey KeyOf(const DrawItem& item) {
+    ItemKey key;
+    key.material = item.material.get();
+    key.materialVersion = item.material ? item.material->version() : 0;
+    if (const TexturePtr texture = ResolveMainTexture(item)) {
+        key.textureId = texture->id();
+        key.textureVersion = texture->version();
+    }
+    key.vertexCount = item.vertexCount;
+    key.clip = item.clip;
+    key.layer = item.layer;
+    return key;
+}
+
+bool HasPendingPixels(const DrawItem& item) {
+    const TexturePtr texture = ResolveMainTexture(item);
+    if (texture && texture->hasDirtyRows()) return true;
+    if (!item.material) return false;
+    for (const auto& [name, value] : item.material->properties())
+        if (const TexturePtr* t = std::get_if<TexturePtr>(&value); t && *t && (*t)->hasDirtyRows())
+            return true;
+    return false;
+}
+
+}  // namespace engine

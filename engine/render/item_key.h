@@ -1,0 +1,27 @@
+#pragma once
+// What a draw item draws with, apart from its vertices: two items with equal keys and equal
+// vertices draw the same pixels, unless a texture has pixels still waiting for upload.
+#include <cstdint>
+#include <optional>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+struct ItemKey {
+    const Material* material = nullptr;
+    std::uint64_t materialVersion = 0;
+    std::uint64_t textureId = 0;
+    std::uint64_t textureVersion = 0;
+    std::uint32_t vertexCount = 0;
+    std::optional<ClipRect> clip;
+    int layer = 0;
+    bool operator==(const ItemKey& o) const;
+};
+
+ItemKey KeyOf(const DrawItem& item);
+bool SameClip(const std::optional<ClipRect>& a, const std::optional<ClipRect>& b);
+// A texture of the item (its own or its material's) changed since its last upload.
+bool HasPendingPixels(const DrawItem& item);
+
+}  // namespace engine

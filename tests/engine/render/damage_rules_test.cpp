@@ -1,0 +1,131 @@
+// The rules of a damaged redraw: which items two frames share, the cells and rectangles that
+// cover a change, how they are joined, and when the whole screen is cheaper.
+#include "engine/render/damage_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/render/camera.h"
+#include "engine/render/damage_tracker.h"
+
+namespace engine {
+namespace {
+
+std::string Marks(const std::vector<bool>& shared) {
+    std::string s;
+    for (bool b : shared) s += b ? 'S' : '.';
+    return s;
+}
+
+TEST(DamageRulesTest, SharedItemsKeepTheirOrder) {
+    struct Case {
+        const char* before;
+        const char* after;
+        const char* oldShared;
+        const char* newShared;
+    };
+    for (const Case& c : {
+             Case{"abcd", "abcd", "SSSS", "SSSS"},
+             Case{"abcd", "abXd", "SS.S", "SS.S"},      // changed in place
+             Case{"abcd", "abXYcd", "SSSS", "SS..SS"},  // inserted
+             Case{"abcdef", "abf", "SS...S", "SSS"},    // removed
+             Case{"ab", "ba", ".S", "S."},              // swapped: only one of the two may stay
+             Case{"abc", "xyz", "...", "..."},
+             Case{"", "ab", "", ".."},
+             Case{"ab", "", "..", ""},
+         }) {
+        const std::string before = c.before, after = c.after;
+        const ItemMatch m =
+            MatchInOrder(before.size(), after.size(),
+                         [&](std::size_t i, std::size_t j) { return before[i] == after[j]; });
+        EXPECT_EQ(Marks(m.oldShared), c.oldShared) << before << " -> " << after;
+        EXPECT_EQ(Marks(m.newShared), c.newShared) << before << " -> " << after;
+    }
+}
+
+TEST(DamageRulesTest, ReplacedItemsArePairedInPlace) {
+    const std::string before = "abcd", after = "aXcY";
+    const ItemMatch m =
+        MatchInOrder(4, 4, [&](std::size_t i, std::size_t j) { return before[i] == after[j]; });
+    using Pair = std::pair<std::size_t, std::size_t>;
+    EXPECT_EQ(m.replaced, (std::vector<Pair>{{1, 1}, {3, 3}}));
+}
+
+TEST(DamageRulesTest, TheGridCoversChangesWithFewRectangles) {
+    struct Case {
+        const char* name;
+        std::vector<PixelRect> added;
+        std::vector<PixelRect> rects;
+    };
+    // A 100 x 70 screen in cells of 20: the last column and row are cut short.
+    for (const Case& c : {
+             Case{"nothing", {}, {}},
+             Case{"inside one cell", {{3, 3, 5, 5}}, {{0, 0, 20, 20}}},
+             Case{"across a corner of four cells", {{18, 18, 22, 22}}, {{0, 0, 40, 40}}},
+             Case{"two far apart stay apart",
+                  {{1, 1, 2, 2}, {90, 60, 95, 65}},
+                  {{0, 0, 20, 20}, {80, 60, 100, 70}}},
+             Case{"an L: a row run, then the column above it",
+                  {{0, 0, 60, 10}, {0, 20, 10, 50}},
+                  {{0, 0, 60, 20}, {0, 20, 20, 60}}},
+             Case{"off the screen is cut away",
+                  {{-50, -50, 5, 5}, {200, 0, 300, 10}},
+                  {{0, 0, 20, 20}}},
+             Case{"empty rectangles add nothing", {{10, 10, 10, 30}}, {}},
+         }) {
+        DamageGrid grid(100, 70, 20);
+        for (const PixelRect& r : c.added) grid.Add(r);
+        EXPECT_EQ(grid.Rects(), c.rects) << c.name;
+    }
+}
+
+TEST(DamageRulesTest, MergingJoinsTheClosestUntilWithinLimits) {
+    const std::vector<PixelRect> three = {{0, 0, 10, 10}, {12, 0, 22, 10}, {80, 80, 90, 90}};
+    auto oneCall = [](const PixelRect&) { return std::size_t(1); };
+    EXPECT_EQ(MergeRects(three, 3, 3, oneCall), three) << "within the limits already";
+    EXPECT_EQ(MergeRects(three, 2, 3, oneCall),
+              (std::vector<PixelRect>{{0, 0, 22, 10}, {80, 80, 90, 90}}))
+        << "the neighbours join, not the far one";
+    EXPECT_EQ(MergeRects(three, 3, 2, oneCall).size(), 2u) << "too many calls";
+    EXPECT_EQ(MergeRects(three, 1, 100, oneCall), (std::vector<PixelRect>{{0, 0, 90, 90}}));
+    // Each rectangle's calls count: the two under two batches join first.
+    auto underTwo = [](const PixelRect& r) { return std::size_t(r.x0 < 50 ? 2 : 1); };
+    EXPECT_EQ(MergeRects(three, 3, 3, underTwo),
+              (std::vector<PixelRect>{{0, 0, 22, 10}, {80, 80, 90, 90}}));
+}
+
+TEST(DamageRulesTest, PixelsOfWorldRectangles) {
+    Camera camera;  // world units are pixels of a 200 x 100 screen
+    camera.SetScreenSize(200, 100);
+    camera.orthographicSize = 50;
+    camera.position = {100, 50, -10};
+    const Mat4 view = camera.viewProjection();
+    EXPECT_EQ(ClipToPixels({10.4f, 20.6f, 30.7f, 40}, view, 200, 100), (PixelRect{10, 21, 31, 40}))
+        << "pixels whose centres lie inside";
+    EXPECT_EQ(BoundsToPixels({10.5f, 20.3f, 30.2f, 39.6f}, view, 200, 100), (PixelRect{9, 19, 32, 41}))
+        << "every pixel touched, and one to spare";
+    EXPECT_EQ(BoundsToPixels({-10, -10, 500, 50}, view, 200, 100), (PixelRect{0, 0, 200, 51}))
+        << "cut to the screen";
+}
+
+TEST(DamageRulesTest, MostOfTheScreenIsRedrawnWhole) {
+    const std::vector<Footprint> batches = {{{0, 0, 100, 100}}, {{0, 0, 10, 10}}};
+    const Damage small = PlanRedraw({{0, 0, 20, 20}}, batches, 100, 100);
+    EXPECT_FALSE(small.full);
+    EXPECT_EQ(small.rects, (std::vector<PixelRect>{{0, 0, 20, 20}}));
+    EXPECT_TRUE(PlanRedraw({{0, 0, 100, 70}}, batches, 100, 100).full);
+    const Damage none = PlanRedraw({}, batches, 100, 100);
+    EXPECT_FALSE(none.full);
+    EXPECT_TRUE(none.rects.empty());
+    // Far apart, each rectangle under both batches: two calls a rectangle, at most four calls.
+    const Damage fewCalls =
+        PlanRedraw({{0, 0, 5, 5}, {50, 0, 55, 5}, {0, 50, 5, 55}},
+                   {{{0, 0, 100, 100}}, {{0, 0, 100, 100}}}, 100, 100, {.mostCalls = 4});
+    EXPECT_FALSE(fewCalls.full);
+    EXPECT_EQ(fewCalls.rects.size(), 2u);
+    EXPECT_EQ(CallsToDraw(fewCalls.rects[0], batches), 2u);
+}
+
+}  // namespace
+}  // namespace engine
