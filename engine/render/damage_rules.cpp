@@ -73,7 +73,7 @@ PixelRect VerticesToPixels(const UIVertex* v, std::size_t count, const Mat4& vie
 ItemMatch MatchInOrder(std::size_t oldCount, std::size_t newCount,
                        const std::function<bool(std::size_t, std::size_t)>& same,
                        std::size_t lookahead) {
-    ItemMatch m{std::vector<bool>(oldCount, false), std::vector<bool>(newCount, false)};
+    ItemMatch m{std::vector<bool>(oldCount, false), std::vector<bool>(newCount, false), {}};
     std::size_t i = 0, j = 0;
     while (i < oldCount && j < newCount) {
         if (same(i, j)) {

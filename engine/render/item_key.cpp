@@ -30,12 +30,16 @@ ItemKey KeyOf(const DrawItem& item) {
     return key;
 }
 
+bool AwaitsUpload(const Texture& texture) {
+    return texture.hasDirtyRows() || !texture.pendingRegions().empty();
+}
+
 bool HasPendingPixels(const DrawItem& item) {
     const TexturePtr texture = ResolveMainTexture(item);
-    if (texture && texture->hasDirtyRows()) return true;
+    if (texture && AwaitsUpload(*texture)) return true;
     if (!item.material) return false;
     for (const auto& [name, value] : item.material->properties())
-        if (const TexturePtr* t = std::get_if<TexturePtr>(&value); t && *t && (*t)->hasDirtyRows())
+        if (const TexturePtr* t = std::get_if<TexturePtr>(&value); t && *t && AwaitsUpload(**t))
             return true;
     return false;
 }

@@ -21,7 +21,9 @@ struct ItemKey {
 
 ItemKey KeyOf(const DrawItem& item);
 bool SameClip(const std::optional<ClipRect>& a, const std::optional<ClipRect>& b);
-// A texture of the item (its own or its material's) changed since its last upload.
+// Pixels of the texture changed since its last upload (rows, or rectangles written).
+bool AwaitsUpload(const Texture& texture);
+// A texture of the item (its own or its material's) awaits its upload.
 bool HasPendingPixels(const DrawItem& item);
 
 }  // namespace engine

@@ -262,11 +262,10 @@ void GlRenderer::UploadPending(const std::vector<Batch>& batches) {
     // A batch outside every damaged area was not drawn; its changed pixels still go up now,
     // so that the frame after does not see them as changed again.
     for (const Batch& batch : batches) {
-        if (batch.texture && batch.texture->hasDirtyRows()) textures_.Bind(batch.texture, 0);
+        if (batch.texture && AwaitsUpload(*batch.texture)) textures_.Bind(batch.texture, 0);
         if (!batch.material) continue;
         for (const auto& [name, value] : batch.material->properties())
-            if (const TexturePtr* t = std::get_if<TexturePtr>(&value);
-                t && *t && (*t)->hasDirtyRows())
+            if (const TexturePtr* t = std::get_if<TexturePtr>(&value); t && *t && AwaitsUpload(**t))
                 textures_.Bind(*t, 0);
     }
 }

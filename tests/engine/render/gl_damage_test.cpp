@@ -126,6 +126,21 @@ TEST_F(GlDamageTest, ARedrawOfWhatChangedMatchesAWholeRedraw) {
              AddQuad(l, 16, 16, 48, 48, {255, 255, 255, 255}, dots);
          },
          [&] { dots->SetPixel(1, 1, kGreen); }},
+        {"a picture written into a texture under an item that stays",
+         [&](DrawList& l) {
+             background(l);
+             AddQuad(l, 16, 16, 48, 48, {255, 255, 255, 255}, dots);
+         },
+         [&](DrawList& l) {
+             background(l);
+             AddQuad(l, 16, 16, 48, 48, {255, 255, 255, 255}, dots);
+         },
+         [&] {
+             Image red = MakeImage(2, 2);
+             for (int y = 0; y < 2; ++y)
+                 for (int x = 0; x < 2; ++x) SetPixel(red, x, y, {255, 0, 0, 255});
+             dots->WriteRegion(2, 2, red);
+         }},
         {"every item removed",
          [&](DrawList& l) {
              AddQuad(l, 4, 4, 14, 14, kRed);
