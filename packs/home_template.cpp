@@ -6,7 +6,6 @@
 #include "engine/ui/ambient_motion.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/effects/animator.h"
 #include "engine/ui/effects/particle_system.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/rect_transform.h"
@@ -20,6 +19,7 @@
 #include "packs/snow_visibility.h"
 #include "popups/popup_look.h"
 #include "shell/button_kit.h"
+#include "shell/decoration_wiggle.h"
 #include "shell/decorations_in_free_space.h"
 
 namespace {
@@ -34,20 +34,6 @@ constexpr const char* kPackIds[] = {"amigos",   "aniversario", "arcoiris",  "com
 constexpr Vec2 kCell{400, 540};
 constexpr float kIcon = 360;
 constexpr float kTitleBand = 340;
-
-// A bouncy wiggle for the decorations.
-engine::AnimationClip WiggleClip() {
-    using engine::Keyframe;
-    engine::AnimationClip clip;
-    clip.tracks.push_back(
-        {engine::AnimatedProperty::RotationZ,
-         engine::AnimationCurve({Keyframe{0, 0}, Keyframe{0.12f, -18}, Keyframe{0.3f, 14},
-                                 Keyframe{0.48f, -8}, Keyframe{0.64f, 4}, Keyframe{0.8f, 0}})});
-    clip.tracks.push_back({engine::AnimatedProperty::Scale,
-                           engine::AnimationCurve({Keyframe{0, 1}, Keyframe{0.15f, 1.2f},
-                                                   Keyframe{0.45f, 0.95f}, Keyframe{0.8f, 1}})});
-    return clip;
-}
 
 void PackButton(engine::SceneObject& grid, const char* packId) {
     engine::SceneObject& cell =
@@ -110,12 +96,8 @@ void Decoration(engine::SceneObject& root, engine::Handle<HomeScreen> screen, co
                        ui::ClickSound::Click, nullptr);
     deco.object().SetLocalEulerAngles({0, 0, angle});
     deco.object().AddBehaviour<engine::AmbientMotion>();
-    auto& animator = deco.object().AddBehaviour<engine::Animator>();
-    animator.SetClip("Trigger", WiggleClip());
-    engine::Handle<engine::Animator> anim(&animator);
-    deco.onClick.Add([screen, anim] {
+    ui::WiggleOnTouch(deco, [screen] {
         if (screen) screen->InteractedWithObjects();
-        if (anim) anim->SetTrigger("Trigger");
     });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/ui_image.h"
 #include "games/differences/differences_end.h"
 #include "games/differences/differences_templates.h"
+#include "games/heart_end_screen.h"
 #include "popups/popup_look.h"
 #include "shell/button_kit.h"
 
@@ -16,28 +17,20 @@ constexpr engine::Vec2 kPicture{1640, 1230};
 constexpr float kHeartCycle = 1.5f;  // one burst per cycle; the sound follows it
 
 void Hearts(engine::SceneObject& root, DifferencesEnd& screen) {
-    engine::SceneObject& hearts = ui::Rect(root, "Hearts", ui::Place::Center({0, 40}, {0, 0}));
-    hearts.AddBehaviour<engine::CanvasGroup>().blocksRaycasts = false;
-    auto& particles = hearts.AddBehaviour<engine::ParticleSystem>();
-    particles.sprite = ui::Sprite("ui/particles/heart");
-    engine::ParticleSettings& s = particles.settings();
-    s.duration = kHeartCycle;
-    s.looping = true;
-    s.rateOverTime = 0;
-    s.bursts = {{0, 30}};
-    s.shape = engine::EmitterShape::Circle;
-    s.radius = 120;
-    s.startSpeed = {350, 800};
-    s.startLifetime = {1.3f, 1.6f};
-    s.startSize = {110, 190};
-    s.startRotation = {-25, 25};
-    s.angularVelocity = {-60, 60};
-    s.startColorA = {1, 0.35f, 0.5f, 1};
-    s.startColorB = {1, 0.6f, 0.75f, 1};
-    s.gravity = {0, -700};
-    s.colorOverLifetimeEnd = {1, 1, 1, 0};
-    s.maxParticles = 120;
-    screen.heartParticle = &particles;
+    // Fewer, larger and slower than the other end screens', around the picture.
+    HeartLook look;
+    look.cycle = kHeartCycle;
+    look.burstAt = 0;
+    look.count = 30;
+    look.speed = {350, 800};
+    look.size = {110, 190};
+    look.lifetime = {1.3f, 1.6f};
+    look.spin = {-60, 60};
+    look.gravity = -700;
+    look.colorA = {1, 0.35f, 0.5f, 1};
+    engine::ParticleSystem& hearts = AddHearts(root, {0, 40}, look);
+    hearts.object().AddBehaviour<engine::CanvasGroup>().blocksRaycasts = false;
+    screen.heartParticle = &hearts;
     screen.heartParticleDelay = 0.3f;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "games/heart_end_screen.h"
 #include "games/memory/game_memory.h"
 #include "games/memory/game_memory_end.h"
 #include "games/memory/game_memory_options.h"
@@ -18,31 +19,18 @@
 #include "packs/set_pack_sprite.h"
 #include "popups/popup_look.h"
 #include "shell/button_kit.h"
+#include "shell/decoration_wiggle.h"
 #include "shell/decorations_in_free_space.h"
 #include "shell/grid_fit.h"
 
 namespace {
 
 using Dir = ScreenController::Direction;
-using engine::Keyframe;
 using engine::Vec2;
 
 void FillScreen(engine::SceneObject& root) {
     ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
     ui::RectOf(root).SetSizeDelta({0, 0});
-}
-
-// A bouncy wiggle for the touchable decorations.
-engine::AnimationClip WiggleClip() {
-    engine::AnimationClip clip;
-    clip.tracks.push_back(
-        {engine::AnimatedProperty::RotationZ,
-         engine::AnimationCurve({Keyframe{0, 0}, Keyframe{0.12f, -16}, Keyframe{0.3f, 12},
-                                 Keyframe{0.5f, -6}, Keyframe{0.8f, 0}})});
-    clip.tracks.push_back({engine::AnimatedProperty::Scale,
-                           engine::AnimationCurve({Keyframe{0, 1}, Keyframe{0.15f, 1.18f},
-                                                   Keyframe{0.45f, 0.95f}, Keyframe{0.8f, 1}})});
-    return clip;
 }
 
 // A small picture of a layout: its columns and rows of card backs inside the button.
@@ -101,12 +89,8 @@ void Decoration(engine::SceneObject& root, GameMemoryOptions& screen, const char
     picture.SetRaycastTarget(false);
     picture.object().AddBehaviour<SetPackSprite>().asset = asset;
     deco.object().SetLocalEulerAngles({0, 0, angle});
-    auto& animator = deco.object().AddBehaviour<engine::Animator>();
-    animator.SetClip("Trigger", WiggleClip());
-    engine::Handle<engine::Animator> anim(&animator);
-    deco.onClick.Add([self, anim] {
+    ui::WiggleOnTouch(deco, [self] {
         if (self) self->InteractedWithObjects();
-        if (anim) anim->SetTrigger("Trigger");
     });
 }
 
@@ -242,27 +226,10 @@ engine::TemplateRef MemoryEndTemplate() {
             picture.object().AddBehaviour<SetPackSprite>().asset = c.asset;
         }
 
-        engine::SceneObject& hearts = ui::Rect(root, "Hearts", ui::Place::Center({0, 40}, {0, 0}));
-        auto& fx = hearts.AddBehaviour<engine::ParticleSystem>();
-        fx.sprite = ui::Sprite("ui/particles/heart");
-        engine::ParticleSettings& s = fx.settings();
-        s.duration = 1.5f;
-        s.looping = true;
-        s.playOnAwake = true;
-        s.rateOverTime = 0;
         // The burst comes with the sound, heartParticleDelay into each cycle.
-        s.bursts = {{0.5f, 26}};
-        s.shape = engine::EmitterShape::Circle;
-        s.radius = 120;
-        s.startSpeed = {500, 1100};
-        s.startLifetime = {0.9f, 1.4f};
-        s.startSize = {70, 150};
-        s.startRotation = {-25, 25};
-        s.startColorA = {1, 0.3f, 0.45f, 1};
-        s.startColorB = {1, 0.6f, 0.75f, 1};
-        s.gravity = {0, -900};
-        s.colorOverLifetimeEnd = {1, 1, 1, 0};
-        screen.heartParticle = &fx;
+        HeartLook hearts;
+        hearts.burstAt = screen.heartParticleDelay;
+        screen.heartParticle = &AddHearts(root, {0, 40}, hearts);
 
         engine::Handle<GameMemoryEnd> self(&screen);
         ui::PushButton(root, "PlayAgain", ui::Place::At({0.5f, 0}, {0, 250}, {300, 300}),

@@ -4,6 +4,7 @@
 #include "engine/ui/effects/particle_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "games/heart_end_screen.h"
 #include "games/puzzle/game_puzzle_end.h"
 #include "games/puzzle/puzzle_look.h"
 #include "games/puzzle/puzzle_templates.h"
@@ -45,20 +46,20 @@ engine::TemplateRef PuzzleEndTemplate() {
         screen.solvedPicture = &picture.object().AddBehaviour<SetPackSprite>();
         ui::puzzle::PictureFrame(solved, {}, kPicture);
 
-        ui::puzzle::BurstLook hearts;
-        hearts.sprite = "ui/particles/heart";
-        hearts.count = 26;
-        hearts.duration = kHeartCycle;
+        using engine::Keyframe;
+        HeartLook hearts;
+        hearts.cycle = kHeartCycle;
         hearts.burstAt = kFirstHeart;
-        hearts.looping = true;
         hearts.speed = {600, 1200};
-        hearts.size = {70, 150};
         hearts.lifetime = {1, 1.5f};
-        hearts.radius = 120;
-        hearts.gravity = -900;
+        hearts.turn = {-30, 30};
+        hearts.spin = {-90, 90};
         hearts.colorA = {1, 0.35f, 0.5f, 1};
-        hearts.colorB = {1, 0.6f, 0.75f, 1};
-        screen.heartParticle = &ui::puzzle::Burst(root, "Hearts", kPicturePos, hearts);
+        // Hearts already out stay where they were while the screen slides in.
+        hearts.space = engine::SimulationSpace::World;
+        hearts.sizeOverLifetime =
+            engine::AnimationCurve({Keyframe{0, 0.3f}, Keyframe{0.15f, 1.1f}, Keyframe{1, 0.8f}});
+        screen.heartParticle = &AddHearts(root, kPicturePos, hearts);
 
         engine::Handle<GamePuzzleEnd> self(&screen);
         ui::PushButton(root, "ReplayButton", ui::Place::At({0.5f, 0}, {0, 250}, {300, 300}),

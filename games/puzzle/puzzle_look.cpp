@@ -49,17 +49,4 @@ engine::ParticleSystem& Burst(engine::SceneObject& parent, std::string name, eng
     return fx;
 }
 
-engine::AnimationClip WiggleClip() {
-    using engine::Keyframe;
-    engine::AnimationClip clip;
-    clip.tracks.push_back(
-        {engine::AnimatedProperty::RotationZ,
-         engine::AnimationCurve({Keyframe{0, 0}, Keyframe{0.12f, -16}, Keyframe{0.3f, 12},
-                                 Keyframe{0.48f, -6}, Keyframe{0.7f, 0}})});
-    clip.tracks.push_back({engine::AnimatedProperty::Scale,
-                           engine::AnimationCurve({Keyframe{0, 1}, Keyframe{0.15f, 1.18f},
-                                                   Keyframe{0.45f, 0.96f}, Keyframe{0.7f, 1}})});
-    return clip;
-}
-
 }  // namespace ui::puzzle

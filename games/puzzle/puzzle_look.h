@@ -1,10 +1,9 @@
 #pragma once
 // Pieces of look the puzzle's screens share: a dark frame around a picture (a hole cut out of a
-// panel), bursts of particles and the wiggle of touchable decorations.
+// panel) and bursts of particles.
 #include <string>
 
 #include "engine/core/math.h"
-#include "engine/ui/effects/animator.h"
 
 namespace engine {
 class SceneObject;
@@ -34,8 +33,5 @@ struct BurstLook {
 // A particle effect that stays where it emitted; it plays on creation only when looping.
 engine::ParticleSystem& Burst(engine::SceneObject& parent, std::string name, engine::Vec2 pos,
                               const BurstLook& look);
-
-// The short wiggle a touched decoration plays.
-engine::AnimationClip WiggleClip();
 
 }  // namespace ui::puzzle

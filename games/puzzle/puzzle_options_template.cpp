@@ -2,7 +2,6 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/effects/animator.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
@@ -15,6 +14,7 @@
 #include "packs/set_pack_sprite.h"
 #include "popups/popup_look.h"
 #include "shell/button_kit.h"
+#include "shell/decoration_wiggle.h"
 #include "shell/decorations_in_free_space.h"
 #include "shell/grid_fit.h"
 
@@ -82,12 +82,8 @@ void Decoration(engine::SceneObject& root, GamePuzzleOptions& screen, const char
         ui::PushButton(root, name, ui::Place::At(anchor, pos, {300, 300}), sprite,
                        engine::Handle<BehaviourExtended>(&screen), ui::ClickSound::Click, nullptr);
     deco.object().SetLocalEulerAngles({0, 0, angle});
-    auto& animator = deco.object().AddBehaviour<engine::Animator>();
-    animator.SetClip("Trigger", ui::puzzle::WiggleClip());
-    engine::Handle<engine::Animator> anim(&animator);
-    deco.onClick.Add([self, anim] {
+    ui::WiggleOnTouch(deco, [self] {
         if (self) self->InteractedWithObjects();
-        if (anim) anim->SetTrigger("Trigger");
     });
 }
 

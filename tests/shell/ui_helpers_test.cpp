@@ -11,6 +11,7 @@
 #include "shell/basic_screen.h"
 #include "shell/btn_return_event.h"
 #include "shell/button_feedbacks.h"
+#include "shell/decoration_wiggle.h"
 #include "shell/game_utils.h"
 #include "toolkit/delayed_event.h"
 #include "toolkit/on_activation.h"
@@ -44,6 +45,26 @@ TEST_F(UiHelpersTest, FeedbackShrinksWhileHeldAndOnlyOneTweenDrivesTheScale) {
     EXPECT_FLOAT_EQ(ScaleOf(b), during);
     Step(6);
     EXPECT_FLOAT_EQ(ScaleOf(b), 0.9f);
+}
+
+TEST_F(UiHelpersTest, ATouchedDecorationTellsItsScreenAndWigglesBackToRest) {
+    engine::SceneObject& o = Ui(scene->CreateRoot("Root"), "Decoration");
+    o.SetLocalEulerAngles({0, 0, 10});  // a decoration's own tilt is its rest
+    auto& button = o.AddBehaviour<engine::Button>();
+    int touches = 0;
+    ui::WiggleOnTouch(button, [&] { ++touches; });
+    button.onClick.Invoke();
+    EXPECT_EQ(touches, 1);
+    Step(9);  // 0.15 s: turned and swollen
+    EXPECT_GT(std::abs(o.localEulerAngles().z - 10), 5);
+    EXPECT_GT(ScaleOf(o), 1.1f);
+    Step(45);  // past the clip's 0.8 s
+    EXPECT_NEAR(o.localEulerAngles().z, 10, 1e-3);
+    EXPECT_FLOAT_EQ(ScaleOf(o), 1);
+    button.onClick.Invoke();  // a later touch wiggles again
+    EXPECT_EQ(touches, 2);
+    Step(9);
+    EXPECT_GT(ScaleOf(o), 1.1f);
 }
 
 TEST_F(UiHelpersTest, FeedbackLeaveReturnsOverATenthAndTheLaterReleaseDoesNothing) {
