@@ -1,8 +1,14 @@
 #include "scenes/layout_tour.h"
 
 #include <string>
+#include <utility>
 
 #include "scenes/demo_steps.h"
+#include "scenes/differences_demo.h"
+#include "scenes/grownups_demo.h"
+#include "scenes/memory_demo.h"
+#include "scenes/paint_demo.h"
+#include "scenes/puzzle_demo.h"
 #include "shell/demo_player.h"
 #include "shell/screen_controller.h"
 
@@ -31,27 +37,25 @@ void VisitPopup(DemoPlayer& d, const std::string& button) {
 }  // namespace
 
 void QueueLayoutTour(DemoPlayer& d, const DemoOptions& options) {
-    for (const DemoEntry& demo : Demos()) {
-        if (demo.name != "puzzle" && demo.name != "paint" && demo.name != "memory" &&
-            demo.name != "differences")
-            continue;
-        // The puzzle at its most crowded, chosen on its options screen.
-        DemoOptions game = options;
-        if (demo.name == "puzzle") game.pieces = 20;
+    // The puzzle at its most crowded, chosen on its options screen.
+    DemoOptions crowded = options;
+    crowded.pieces = 20;
+    const std::pair<DemoEntry, DemoOptions> games[] = {{DifferencesDemo(), options},
+                                                       {PuzzleDemo(), crowded},
+                                                       {MemoryDemo(), options},
+                                                       {PaintDemo(), options}};
+    for (const auto& [demo, game] : games) {
         demo.script(d, game);
         GoHome(d, 6);
     }
     VisitPopup(d, "SettingsButton");
     VisitPopup(d, "GrownUpsButton");  // the parental gate
     // Through the gate: the grown-ups' corner and its licences, closed again with the back key.
-    for (const DemoEntry& demo : Demos()) {
-        if (demo.name != "grownups") continue;
-        DemoOptions licences = options;
-        licences.picture = 2;
-        demo.script(d, licences);
-        d.WaitForInput().Press(engine::Key::Escape).WaitSeconds(1);
-        d.WaitForInput().Press(engine::Key::Escape).WaitSeconds(1);
-    }
+    DemoOptions licences = options;
+    licences.picture = 2;
+    GrownUpsDemo().script(d, licences);
+    d.WaitForInput().Press(engine::Key::Escape).WaitSeconds(1);
+    d.WaitForInput().Press(engine::Key::Escape).WaitSeconds(1);
     // The rate reminder, opened as it opens by itself on a start when due.
     d.WaitUntil("home", [] { return OnScreen("Home"); }).WaitForInput();
     d.Then("open the rate reminder", [](DemoPlayer& p) {
