@@ -1,6 +1,7 @@
 #include "audio/app_clips.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "engine/audio/clip_decoders.h"
@@ -9,7 +10,7 @@
 #include "engine/storage/resources.h"
 
 namespace {
-constexpr std::array<std::string_view, 2> kExtensions{".ogg", ".wav"};
+constexpr std::string_view kOgg = ".ogg";  // every sound the app ships
 constexpr std::array<std::string_view, 2> kFolders{"sounds/", "music/"};
 }  // namespace
 
@@ -36,7 +37,7 @@ engine::ClipPtr LoadClip(const std::string& name) {
         return nullptr;
     }
     for (std::string_view folder : kFolders) {
-        auto bytes = resources->LoadBytes(std::string(folder) + name, kExtensions);
+        auto bytes = resources->LoadBytes(std::string(folder) + name, std::span(&kOgg, 1));
         if (!bytes) continue;
         // Music is long: it stays encoded and is decoded while it plays.
         auto clip = folder == "music/" ? engine::StreamClip(name, std::move(*bytes))

@@ -134,29 +134,3 @@ engine::TemplateRef GameSelectTemplate() {
         });
     });
 }
-
-engine::TemplateRef ComingSoonTemplate(const char* screenName, const char* gameKey,
-                                       const char* iconPath) {
-    const std::string key = gameKey, iconSprite = iconPath;
-    return engine::MakeTemplate(screenName, [key, iconSprite](engine::SceneObject& root) {
-        ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
-        ui::RectOf(root).SetSizeDelta({0, 0});
-        auto& screen = root.AddBehaviour<BasicScreen>();
-        screen.screenChangePresets = {{ScreenExit::Back, {"GameSelect", Dir::right}}};
-        ui::Backdrop(root, "ui/selection/bg_selection");
-        popup_look::ScreenTitle(root, key, -220, 200);
-        engine::UIImage& icon =
-            ui::Image(root, "GameIcon", ui::Place::Center({0, 20}, {620, 620}), iconSprite);
-        icon.SetPreserveAspect(true);
-        // A "wait a little" sign next to the game, and words that say so.
-        engine::UIImage& wait = ui::Image(root, "Soon", ui::Place::Center({330, -250}, {260, 260}),
-                                          "ui/common/loading");
-        wait.SetRaycastTarget(false);
-        popup_look::Word(root, "Hint", ui::Place::At({0.5f, 0}, {0, 260}, {1800, 200}),
-                         "coming_soon", ui::look::kTitle);
-        engine::Handle<BasicScreen> self(&screen);
-        ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
-            if (self) self->ChangeScreen(ScreenExit::Back);
-        });
-    });
-}

@@ -10,9 +10,6 @@
 
 namespace engine {
 
-// RIFF/WAVE with PCM 8, 16, 24 or 32-bit integer or 32-bit float samples, mono or stereo.
-Result<ClipPtr> DecodeWav(std::string name, std::span<const std::uint8_t> bytes);
-
 // Ogg Vorbis, mono or stereo.
 Result<ClipPtr> DecodeOgg(std::string name, std::span<const std::uint8_t> bytes);
 

@@ -57,7 +57,7 @@ void InputDispatcher::Send(const Handle<SceneObject>& target, Fn&& fn) {
 }
 
 Handle<SceneObject> InputDispatcher::FindHit(Vec2 point) {
-    return hitFinder_ ? hitFinder_(point) : FindTopmostTarget(runtime(), point);
+    return FindTopmostTarget(runtime(), point);
 }
 
 void InputDispatcher::Process(const Input& input) {
@@ -115,7 +115,6 @@ void InputDispatcher::Press(Track& t, const PointerState& p) {
     UpdateEnter(t, hit);
     Handle<SceneObject> pressed = NearestHandler<PointerDownHandler>(hit);
     d.pointerPress = pressed;
-    d.used = false;
     Send<PointerDownHandler>(pressed, [&](auto& h) { h.OnPointerDown(d); });
     t.clickTarget = NearestHandler<PointerClickHandler>(hit);
     if (pressed.gone()) d.pointerPress = t.clickTarget;
@@ -134,34 +133,28 @@ void InputDispatcher::Move(Track& t, const PointerState& p) {
     if (!d.dragging && (d.position - d.pressPosition).Length() > dragThreshold) {
         if (!t.upTarget.gone() && !(t.upTarget == d.pointerDrag)) {
             // A drag taken over by a parent (a scroll view) releases the pressed control.
-            d.used = false;
             Send<PointerUpHandler>(t.upTarget, [&](auto& h) { h.OnPointerUp(d); });
             t.upTarget.Reset();
             d.pointerPress.Reset();
         }
         d.dragging = true;
         d.eligibleForClick = false;
-        d.used = false;
         Send<BeginDragHandler>(d.pointerDrag, [&](auto& h) { h.OnBeginDrag(d); });
     }
     if (d.dragging) {
-        d.used = false;
         Send<DragHandler>(d.pointerDrag, [&](auto& h) { h.OnDrag(d); });
     }
 }
 
 void InputDispatcher::Release(Track& t, bool canceled) {
     PointerEventData& d = t.data;
-    d.used = false;
     Send<PointerUpHandler>(t.upTarget, [&](auto& h) { h.OnPointerUp(d); });
     const bool overSame = !t.clickTarget.gone() &&
                           NearestHandler<PointerClickHandler>(d.pointerEnter) == t.clickTarget;
     if (!canceled && d.eligibleForClick && overSame) {
-        d.used = false;
         Send<PointerClickHandler>(t.clickTarget, [&](auto& h) { h.OnPointerClick(d); });
     }
     if (d.dragging) {
-        d.used = false;
         Send<EndDragHandler>(d.pointerDrag, [&](auto& h) { h.OnEndDrag(d); });
     }
     d.dragging = false;
@@ -181,12 +174,10 @@ void InputDispatcher::UpdateEnter(Track& t, const Handle<SceneObject>& hit) {
     // Leaf first, up to (not including) the part both chains share.
     for (const Handle<SceneObject>& o : previous)
         if (!o.gone() && !contains(chain, o)) {
-            t.data.used = false;
             Send<PointerExitHandler>(o, [&](auto& h) { h.OnPointerExit(t.data); });
         }
     for (const Handle<SceneObject>& o : chain)
         if (!o.gone() && !contains(previous, o)) {
-            t.data.used = false;
             Send<PointerEnterHandler>(o, [&](auto& h) { h.OnPointerEnter(t.data); });
         }
 }

@@ -15,7 +15,6 @@
 // pressed element; then drag on every move (delta = movement since the previous event) and end
 // drag on release. When the drag goes to another object than the pressed one, that one gets its
 // up at the start of the drag.
-#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -38,10 +37,6 @@ class InputDispatcher : public Behaviour {
 
     // The platform's current dispatcher: the first one created and not yet destroyed.
     static InputDispatcher* Current(Runtime& runtime);
-
-    // Replaces the lookup of the element under a screen point (default: FindTopmostTarget).
-    using HitFinder = std::function<Handle<SceneObject>(Vec2)>;
-    void SetHitFinder(HitFinder finder) { hitFinder_ = std::move(finder); }
 
     // True while the pointer is held and over an element that takes input.
     bool IsPointerOverElement(int pointerId) const;
@@ -76,7 +71,6 @@ class InputDispatcher : public Behaviour {
 
     std::map<int, Track> pointers_;
     std::set<int> ignored_;  // held pointers that deliver nothing until released
-    HitFinder hitFinder_;
     bool processing_ = false;
     bool dropAll_ = false;
 };

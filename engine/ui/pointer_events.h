@@ -20,8 +20,6 @@ struct PointerEventData {
     Handle<SceneObject> pointerPress;  // the object that received the down
     Handle<SceneObject> pointerDrag;   // the object receiving drags
     Handle<SceneObject> pointerEnter;  // the topmost element under the pointer
-    bool used = false;
-    void Use() { used = true; }
 };
 
 class PointerDownHandler {

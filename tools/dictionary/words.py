@@ -147,10 +147,6 @@ w('saving', pt='Salvando...', es='Guardando...', en='Saving...', fr='Enregistrem
 w('loading', pt='Carregando...', es='Cargando...', en='Loading...', fr='Chargement...',
   de='Wird geladen...', it='Caricamento...', nl='Laden...', pl='Ładowanie...',
   ru='Загрузка...', tr='Yükleniyor...')
-# The stand-in screen of a game that is not in this build yet.
-w('coming_soon', pt='Em breve!', es='¡Muy pronto!', en='Coming soon!', fr='Bientôt !',
-  de='Bald da!', it='In arrivo!', nl='Binnenkort!', pl='Już wkrótce!', ru='Скоро!',
-  tr='Çok yakında!')
 
 # ---------------------------------------------------------------- settings
 w('settings', pt='Configurações', es='Ajustes', en='Settings', fr='Réglages', de='Einstellungen',

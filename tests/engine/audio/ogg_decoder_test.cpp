@@ -90,5 +90,17 @@ TEST(OggDecoder, RejectsTruncatedAndGarbageStreams) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 2);
 }
 
+// The content is Ogg Vorbis only: anything else, a WAVE file too, is refused by name.
+TEST(DecodeClip, RefusesAnythingButOggAndNamesTheClip) {
+    const std::vector<std::uint8_t> wave = {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'};
+    const std::vector<std::uint8_t> junk = {'A', 'B', 'C', 'D', 'E'};
+    LogCapture log;
+    EXPECT_FALSE(DecodeClip("wave", wave));
+    EXPECT_FALSE(DecodeClip("junk", junk));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"wave\""));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"junk\""));
+    EXPECT_TRUE(DecodeClip("tone", ReadData("tone_mono_22050.ogg")));
+}
+
 }  // namespace
 }  // namespace engine
