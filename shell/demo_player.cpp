@@ -89,15 +89,20 @@ void DemoPlayer::FeedInput() {
     }
 }
 
-void DemoPlayer::PointerAt(int phase, engine::Vec3 world) {
+void DemoPlayer::PointerAt(Finger finger, engine::Vec3 world) {
     auto* input = runtime().Service<engine::Input>();
     auto* camera = runtime().Service<engine::Camera>();
     if (!input || !camera) return;
     const engine::Vec2 p = camera->WorldToScreenPoint(world);
-    fingerDown_ = phase != 2;
-    if (phase == 0) input->PointerDown(kFinger, p);
-    if (phase == 1) input->PointerMove(kFinger, p);
-    if (phase == 2) input->PointerUp(kFinger, p);
+    fingerDown_ = finger != Finger::Up;
+    switch (finger) {
+        case Finger::Down:
+            return input->PointerDown(kFinger, p);
+        case Finger::Move:
+            return input->PointerMove(kFinger, p);
+        case Finger::Up:
+            return input->PointerUp(kFinger, p);
+    }
 }
 
 DemoPlayer& DemoPlayer::WaitUntil(std::string what, Predicate ready, float timeoutSeconds) {
@@ -140,12 +145,12 @@ DemoPlayer& DemoPlayer::TapChecked(std::string what, ObjectFinder target, PointF
                          d.queue_.front().waitingFor = why;
                          if (!why.empty()) return false;
                          *at = *p;
-                         d.PointerAt(0, *at);
+                         d.PointerAt(Finger::Down, *at);
                          *frame = 0;
                          return false;
                      }
                      if (++*frame < kTapFrames) return false;
-                     d.PointerAt(2, *at);
+                     d.PointerAt(Finger::Up, *at);
                      return true;
                  },
                  timeoutSeconds});
@@ -182,7 +187,7 @@ DemoPlayer& DemoPlayer::Drag(std::string what, ObjectFinder from, PointFinder to
                          d.queue_.front().waitingFor = why;
                          if (!why.empty()) return false;
                          s->start = *a;
-                         d.PointerAt(0, s->start);
+                         d.PointerAt(Finger::Down, s->start);
                          engine::LogInfo("demo: holding " + what);
                          s->frame = 0;
                          return false;
@@ -193,10 +198,10 @@ DemoPlayer& DemoPlayer::Drag(std::string what, ObjectFinder from, PointFinder to
                      const float t = std::min(1.0f, float(s->frame) / float(frames));
                      const engine::Vec3 here = engine::Lerp(s->start, end.value_or(s->start), t);
                      if (s->frame <= frames) {
-                         d.PointerAt(1, here);
+                         d.PointerAt(Finger::Move, here);
                          return false;
                      }
-                     d.PointerAt(2, here);
+                     d.PointerAt(Finger::Up, here);
                      return true;
                  },
                  timeoutSeconds});

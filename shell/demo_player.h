@@ -90,7 +90,8 @@ class DemoPlayer : public engine::Behaviour {
     DemoPlayer& Push(Step step);
     void FeedInput();
     bool InputReady() const;
-    void PointerAt(int phase, engine::Vec3 world);  // 0 down, 1 move, 2 up
+    enum class Finger { Down, Move, Up };
+    void PointerAt(Finger finger, engine::Vec3 world);
     DemoPlayer& TapChecked(std::string what, ObjectFinder target, PointFinder where,
                            float timeoutSeconds);
 

@@ -15,11 +15,11 @@ bool StartsWith(std::span<const std::uint8_t> bytes, const char* magic) {
 }  // namespace
 
 Result<ClipPtr> DecodeClip(std::string name, std::span<const std::uint8_t> bytes) {
-    auto starts = [&](const char* magic) { return StartsWith(bytes, magic); };
     const std::string label = name;
     // The content's sounds are all Ogg Vorbis.
-    Result<ClipPtr> clip = starts("OggS") ? DecodeOgg(std::move(name), bytes)
-                                          : Result<ClipPtr>::Fail("unknown sound format");
+    Result<ClipPtr> clip = StartsWith(bytes, "OggS")
+                               ? DecodeOgg(std::move(name), bytes)
+                               : Result<ClipPtr>::Fail("unknown sound format");
     if (!clip) LogWarning("Audio clip \"" + label + "\" not loaded: " + clip.error());
     return clip;
 }

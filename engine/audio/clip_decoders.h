@@ -20,7 +20,7 @@ Result<ClipPtr> OpenOggStream(std::string name, std::vector<std::uint8_t> bytes)
 // Picks the decoder by the file's magic bytes; logs a warning naming the clip on failure.
 Result<ClipPtr> DecodeClip(std::string name, std::span<const std::uint8_t> bytes);
 
-// The same for long sounds: Ogg Vorbis is streamed, other formats decoded whole.
+// The same for long sounds, which are streamed.
 Result<ClipPtr> StreamClip(std::string name, std::vector<std::uint8_t> bytes);
 
 }  // namespace engine
