@@ -75,10 +75,8 @@ std::vector<PixelRect> DamageTracker::Next(const DrawList& list, int width, int 
                                            int cellSize) {
     std::vector<UIVertex> vertices;
     std::vector<Item> items = Record(list, width, height, vertices);
-    const bool comparable =
-        valid_ && width == width_ && height == height_ && layerMask_ == list.layerMask &&
-        clearColor_ == list.clearColor &&
-        std::memcmp(viewProjection_.m, list.viewProjection.m, sizeof viewProjection_.m) == 0;
+    const ListSettings settings = ListSettings::Of(list, width, height);
+    const bool comparable = valid_ && settings == settings_;
     std::vector<PixelRect> damage;
     if (!comparable) {
         damage.push_back({0, 0, width, height});
@@ -104,11 +102,7 @@ std::vector<PixelRect> DamageTracker::Next(const DrawList& list, int width, int 
         damage = grid.Rects();
     }
     valid_ = true;
-    width_ = width;
-    height_ = height;
-    layerMask_ = list.layerMask;
-    clearColor_ = list.clearColor;
-    viewProjection_ = list.viewProjection;
+    settings_ = settings;
     items_ = std::move(items);
     vertices_ = std::move(vertices);
     return damage;

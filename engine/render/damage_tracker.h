@@ -54,9 +54,7 @@ class DamageTracker {
                              std::vector<UIVertex>& vertices) const;
 
     bool valid_ = false;
-    int width_ = 0, height_ = 0, layerMask_ = -1;
-    Mat4 viewProjection_;
-    Color clearColor_;
+    ListSettings settings_;
     std::vector<Item> items_;
     std::vector<UIVertex> vertices_;
 };

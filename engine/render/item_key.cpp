@@ -1,5 +1,7 @@
 #include "engine/render/item_key.h"
 
+#include <cstring>
+
 #include "engine/render/batcher.h"
 
 namespace engine {
@@ -28,6 +30,16 @@ ItemKey KeyOf(const DrawItem& item) {
     key.clip = item.clip;
     key.layer = item.layer;
     return key;
+}
+
+ListSettings ListSettings::Of(const DrawList& list, int width, int height) {
+    return {width, height, list.layerMask, list.viewProjection, list.clearColor};
+}
+
+bool ListSettings::operator==(const ListSettings& o) const {
+    return width == o.width && height == o.height && layerMask == o.layerMask &&
+           clearColor == o.clearColor &&
+           std::memcmp(viewProjection.m, o.viewProjection.m, sizeof viewProjection.m) == 0;
 }
 
 bool AwaitsUpload(const Texture& texture) {

@@ -20,6 +20,16 @@ struct ItemKey {
 };
 
 ItemKey KeyOf(const DrawItem& item);
+
+// What a whole list draws with, apart from its items: two lists that differ here differ
+// everywhere.
+struct ListSettings {
+    int width = 0, height = 0, layerMask = -1;
+    Mat4 viewProjection;
+    Color clearColor;
+    static ListSettings Of(const DrawList& list, int width, int height);
+    bool operator==(const ListSettings& o) const;
+};
 bool SameClip(const std::optional<ClipRect>& a, const std::optional<ClipRect>& b);
 // Pixels of the texture changed since its last upload (rows, or rectangles written).
 bool AwaitsUpload(const Texture& texture);

@@ -6,10 +6,6 @@
 namespace engine {
 namespace {
 
-bool SameMatrix(const Mat4& a, const Mat4& b) {
-    return std::memcmp(a.m, b.m, sizeof a.m) == 0;
-}
-
 // A texture whose pixels changed since its last upload draws differently from the same list.
 bool AnyPendingPixels(const DrawList& list) {
     return std::any_of(list.items().begin(), list.items().end(),
@@ -45,8 +41,7 @@ void PresentedFrame::Part::Take(const DrawList& list, bool ambient) {
 }
 
 FrameChange PresentedFrame::Compare(const DrawList& list, int width, int height) const {
-    if (!valid_ || width != width_ || height != height_ || layerMask_ != list.layerMask ||
-        !(clearColor_ == list.clearColor) || !SameMatrix(viewProjection_, list.viewProjection) ||
+    if (!valid_ || !(ListSettings::Of(list, width, height) == settings_) ||
         AnyPendingPixels(list) || !content_.Matches(list, false))
         return FrameChange::Content;
     return ambient_.Matches(list, true) ? FrameChange::None : FrameChange::AmbientOnly;
@@ -54,11 +49,7 @@ FrameChange PresentedFrame::Compare(const DrawList& list, int width, int height)
 
 void PresentedFrame::Remember(const DrawList& list, int width, int height) {
     valid_ = true;
-    width_ = width;
-    height_ = height;
-    layerMask_ = list.layerMask;
-    clearColor_ = list.clearColor;
-    viewProjection_ = list.viewProjection;
+    settings_ = ListSettings::Of(list, width, height);
     content_.Take(list, false);
     ambient_.Take(list, true);
 }

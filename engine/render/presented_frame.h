@@ -27,10 +27,7 @@ class PresentedFrame {
     };
 
     bool valid_ = false;
-    Mat4 viewProjection_;
-    Color clearColor_;
-    int layerMask_ = -1;
-    int width_ = 0, height_ = 0;
+    ListSettings settings_;
     Part content_, ambient_;
 };
 
