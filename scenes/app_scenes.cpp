@@ -156,10 +156,13 @@ bool StartApp(engine::Runtime& runtime, const engine::Options& options) {
     AppPrefs::Of(runtime).CheckVersion();
     AddAtlasGroups(runtime);
     runtime.scenes().Register(kSplashSceneIndex, "Splash", [](engine::Scene& scene) {
-        BuildSplashScene(scene, MainScenePreload(scene.runtime()));
+        engine::Runtime& rt = scene.runtime();
+        BuildSplashScene(scene, MainScenePreload(rt), [&rt] { StartHeldMainScene(rt); });
     });
-    runtime.scenes().Register(kMainSceneIndex, "Main",
-                              [](engine::Scene& scene) { BuildMainScene(scene); });
+    // The splash builds it under itself and wakes what it holds as it hands over.
+    runtime.scenes().Register(kMainSceneIndex, "Main", [](engine::Scene& scene) {
+        BuildMainScene(scene, MainSceneStart::AtTheHandOver);
+    });
     if (options.Has("monkey")) StartMonkey(runtime, options);
     if (!runtime.scenes().LoadScene(kSplashSceneIndex)) return false;
     if (options.Has("check-layout")) {

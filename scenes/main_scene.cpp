@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_root.h"
+#include "packs/home_screen.h"
 #include "packs/home_template.h"
 #include "packs/pack_assets.h"
 #include "popups/rate_popup.h"
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr const char* kMusic[] = {"music_home", "music_pack"};
+constexpr const char* kMusicRoot = "BGM";
 // Drawn by the Home screen from the moment it opens.
 constexpr const char* kHomePictures[] = {"ui/common/btn_settings", "ui/common/missing_sprite",
                                          "ui/selection/bg_selection", "ui/particles/star"};
@@ -62,16 +64,29 @@ std::vector<StartupSlice> MainScenePreload(engine::Runtime& runtime) {
     return slices;
 }
 
-void BuildMainScene(engine::Scene& scene) {
-    BuildMainScene(scene, ScreenTemplates(), PopupTemplates());
+void BuildMainScene(engine::Scene& scene, MainSceneStart start) {
+    BuildMainScene(scene, ScreenTemplates(), PopupTemplates(), start);
+}
+
+void StartHeldMainScene(engine::Runtime& runtime) {
+    for (engine::Scene* scene : runtime.scenes().loadedScenes())
+        if (engine::SceneObject* music = scene->FindRoot(kMusicRoot)) music->SetActive(true);
+    ScreenController* controller = ScreenController::Of(runtime);
+    if (!controller) return;
+    // Home opened hidden some frames ago: its snow comes in as it shows, as on any opening.
+    if (auto* home = dynamic_cast<HomeScreen*>(controller->currentScreen()))
+        home->AnimateParticleIn();
+    RatePopup::TryOpen(runtime);
 }
 
 void BuildMainScene(engine::Scene& scene, std::vector<engine::TemplateRef> screens,
-                    std::vector<engine::TemplateRef> popups) {
+                    std::vector<engine::TemplateRef> popups, MainSceneStart start) {
     // The sound manager registers the app's clips; the music player holds the two tracks.
     engine::SceneObject& sound = scene.CreateRoot("SoundManager");
     sound.AddBehaviour<SoundContainer>(LoadDefaultClips());
-    engine::SceneObject& music = scene.CreateRoot("BGM");
+    engine::SceneObject& music = scene.CreateRoot(kMusicRoot);
+    // Inactive, it makes no sound and reads no clip until the hand-over wakes it.
+    if (start == MainSceneStart::AtTheHandOver) music.SetActive(false);
     music.AddBehaviour<BGM>(LoadClip(kMusic[0]), LoadClip(kMusic[1]));
 
     engine::SceneObject& root = scene.CreateRoot("MainCanvas");
@@ -100,5 +115,6 @@ void BuildMainScene(engine::Scene& scene, std::vector<engine::TemplateRef> scree
 
     controller.screenTemplates = std::move(screens);
     controller.popupTemplates = std::move(popups);
-    controller.homeShown.Add([&controller] { RatePopup::TryOpen(controller.runtime()); });
+    if (start == MainSceneStart::AsItLoads)
+        controller.homeShown.Add([&controller] { RatePopup::TryOpen(controller.runtime()); });
 }

@@ -141,7 +141,8 @@ engine::Image MakeGradientImage(int height, engine::Rgba bottom, engine::Rgba to
     return image;
 }
 
-void BuildSplashScene(engine::Scene& scene, std::vector<StartupSlice> preload) {
+void BuildSplashScene(engine::Scene& scene, std::vector<StartupSlice> preload,
+                      std::function<void()> handOver) {
     engine::SceneObject& canvas = scene.CreateRoot("Canvas");
     canvas.AddBehaviour<engine::RectTransform>();
     canvas.AddBehaviour<engine::UIRoot>();
@@ -154,4 +155,5 @@ void BuildSplashScene(engine::Scene& scene, std::vector<StartupSlice> preload) {
     auto& screen = splash.AddBehaviour<SplashScreen>();
     screen.loading = engine::Handle<engine::SceneObject>(loading);
     screen.preload = std::move(preload);
+    screen.handOver = std::move(handOver);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The splash scene (build index 0): a UI root with a soft background, the app's title and a
 // spinning loading indicator, and the SplashScreen behaviour that runs the start-up.
+#include <functional>
 #include <vector>
 
 #include "engine/storage/image.h"
@@ -10,8 +11,9 @@ namespace engine {
 class Scene;
 }
 
-// `preload` runs a slice a frame while the splash shows.
-void BuildSplashScene(engine::Scene& scene, std::vector<StartupSlice> preload = {});
+// `preload` runs a slice a frame while the splash shows; `handOver` as the main scene shows.
+void BuildSplashScene(engine::Scene& scene, std::vector<StartupSlice> preload = {},
+                      std::function<void()> handOver = {});
 
 // The loading indicator's picture when no artwork is packaged: eight dots on a ring, fading
 // round the circle so that the spin shows. Square, size × size pixels.

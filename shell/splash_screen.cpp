@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
+#include <set>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/ui_root.h"
 #include "localization/language_manager.h"
 #include "shell/analytics_controller.h"
@@ -32,44 +35,77 @@ void SplashScreen::OnCreate() {
     ApplyChosenLanguage(runtime());
     for (const engine::TemplateRef& entry : instantiateIfAndroid)
         if (entry) entry->Instantiate(nullptr);
-    StartRoutine(RunPreload());
+    StartRoutine(RunStartupWork());
 }
 
-engine::Routine SplashScreen::RunPreload() {
+engine::Routine SplashScreen::RunStartupWork() {
     for (std::size_t i = 0; i < preload.size(); ++i) {
         if (i > 0) co_await engine::NextFrame{};
-        const auto start = std::chrono::steady_clock::now();
-        const StartupSlice& slice = preload[i];
-        if (std::shared_ptr<const void> kept = slice.run ? slice.run() : nullptr)
-            held_.push_back(std::move(kept));
-        const std::chrono::duration<double, std::milli> took =
-            std::chrono::steady_clock::now() - start;
-        CountSlice(slice, took.count());
+        RunSlice(preload[i]);
     }
-    preloaded_ = true;
-    StartLoadWhenReady();
+    co_await engine::NextFrame{};
+    RunSlice({SliceKind::Scene, "main scene", [this]() -> std::shared_ptr<const void> {
+                  LoadMainSceneHidden();
+                  return nullptr;
+              }});
+    // Its screen controller opens Home at the start of the next frame.
+    co_await engine::NextFrame{};
+    for (const StartupSlice& slice : TextureSlices()) {
+        RunSlice(slice);
+        co_await engine::NextFrame{};
+    }
+    workDone_ = true;
+    tally_.PreloadEnded(clock().frameCount());
+    HandOverWhenReady();
 }
 
-void SplashScreen::CountSlice(const StartupSlice& slice, double ms) {
-    SliceTime& longest = longestOfKind_[slice.kind];
-    if (ms >= longest.ms) longest = {ms, slice.name};
-    longestSliceMs_ = std::max(longestSliceMs_, ms);
-    if (clock().frameCount() != sliceFrame_) {
-        sliceFrame_ = clock().frameCount();
-        slicesThisFrame_ = 0;
-        ++preloadFrames_;
-    }
-    ++slicesDone_;
-    mostSlicesInAFrame_ = std::max(mostSlicesInAFrame_, ++slicesThisFrame_);
+void SplashScreen::RunSlice(const StartupSlice& slice) {
+    const auto start = std::chrono::steady_clock::now();
+    if (std::shared_ptr<const void> kept = slice.run ? slice.run() : nullptr)
+        held_.push_back(std::move(kept));
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    tally_.CountSlice(slice, took.count(), clock().frameCount());
 }
 
-void SplashScreen::StartLoadWhenReady() {
-    if (delayEnded_ && preloaded_ && !loadOperation.valid())
-        loadOperation = runtime().scenes().LoadSceneAsync(kMainScene, true);
+void SplashScreen::LoadMainSceneHidden() {
+    engine::Scene* main = runtime().scenes().LoadScene(kMainScene, true);
+    if (!main) return;
+    // Before its first drawing, so it never shows early; it draws nothing until the fade.
+    for (const auto& root : main->roots()) {
+        if (!root->GetBehaviour<engine::UIRoot>()) continue;
+        auto& group = root->AddBehaviour<engine::CanvasGroup>();
+        group.alpha = 0;
+        fades_.emplace_back(&group);
+    }
+    ScreenController::AddInputLock(runtime(), engine::Handle<engine::Tracked>(this));
+}
+
+// Each texture the main scene draws now (Home's pictures, its text), a slice each.
+std::vector<StartupSlice> SplashScreen::TextureSlices() {
+    std::vector<StartupSlice> slices;
+    engine::Renderer* renderer = runtime().Service<engine::Renderer>();
+    engine::Scene* main = runtime().scenes().GetScene(kMainScene);
+    if (!renderer || !main) return slices;
+    std::set<const engine::Texture*> seen;
+    for (const auto& root : main->roots())
+        for (const engine::Graphic* graphic :
+             root->GetBehavioursInChildren<engine::Graphic>(true)) {
+            engine::TexturePtr texture = graphic->drawnTexture();
+            if (!texture || !seen.insert(texture.get()).second) continue;
+            slices.push_back({SliceKind::Upload, texture->name(),
+                              [renderer, texture]() -> std::shared_ptr<const void> {
+                                  renderer->PrepareTexture(texture);
+                                  return nullptr;
+                              }});
+        }
+    return slices;
 }
 
 void SplashScreen::OnFrame() {
     SpinIndicator();
+    if (handedOver_ && handOverFrame_ == clock().frameCount() - 1)
+        tally_.ObjectsMadeInHandOver(runtime().objectsMade() - objectsAtFrameStart_);
+    objectsAtFrameStart_ = runtime().objectsMade();
     if (!finished) {
         if (count == kFramesToCount) {
             CallAfter("Finish", delay, [this] { Finish(); });
@@ -78,30 +114,34 @@ void SplashScreen::OnFrame() {
             ++count;
         }
     }
-    if (loadOperation.isDone()) StepFade();
+    if (handedOver_) StepFade();
+}
+
+void SplashScreen::HandOverWhenReady() {
+    if (!delayEnded_ || !workDone_ || handedOver_) return;
+    if (!runtime().scenes().IsLoaded(kMainScene)) return;  // its load was named in the log
+    handedOver_ = true;
+    handOverFrame_ = clock().frameCount();
+    ScreenController::RemoveInputLock(runtime(), engine::Handle<engine::Tracked>(this));
+    const ScreenController* controller = ScreenController::Of(runtime());
+    if (controller && controller->currentScreen() && controller->inputEnabled()) {
+        tally_.TookInput(handOverFrame_);
+        engine::LogInfo("startup: " + controller->currentScreen()->object().name() +
+                        " takes input");
+    }
+    if (handOver) handOver();
 }
 
 void SplashScreen::StepFade() {
-    engine::Scene* main = runtime().scenes().GetScene(kMainScene);
-    if (!main) return;
-    if (!fadeStarted_) {
-        fadeStarted_ = true;
-        // Added before the main scene's first drawing, so it never shows at full strength early.
-        for (const auto& root : main->roots()) {
-            if (!root->GetBehaviour<engine::UIRoot>()) continue;
-            auto& group = root->AddBehaviour<engine::CanvasGroup>();
-            group.alpha = 0;
-            fades_.emplace_back(&group);
-        }
-    } else {
-        fadeElapsed_ += clock().unscaledDeltaTime();
-    }
+    // The hand-over frame shows the splash alone; each frame after it, more of the main scene.
+    if (clock().frameCount() > handOverFrame_) fadeElapsed_ += clock().unscaledDeltaTime();
     const float alpha = fadeTime > 0 ? std::min(1.0f, fadeElapsed_ / fadeTime) : 1.0f;
     for (const auto& fade : fades_)
         if (auto* group = dynamic_cast<engine::CanvasGroup*>(fade.get())) group->alpha = alpha;
     if (alpha < 1) return;
     if (fadeEndFrame_ < 0) {
         fadeEndFrame_ = clock().frameCount();
+        tally_.FadeEnded(fadeEndFrame_);
         for (const auto& fade : fades_)
             if (fade) engine::Destroy(*fade);
         LogStartup();
@@ -114,23 +154,8 @@ void SplashScreen::LogStartup() {
     const ScreenController* controller = ScreenController::Of(runtime());
     const BasicScreen* screen = controller ? controller->currentScreen() : nullptr;
     const bool input = screen && controller->inputEnabled();
-    char line[320];
-    std::snprintf(line, sizeof line,
-                  "startup: %d preload slices over %lld splash frames, at most %d in a frame, "
-                  "the longest %.1f ms; the main scene faded in %lld frames after the delay; "
-                  "taking input: %s",
-                  slicesDone_, static_cast<long long>(preloadFrames_), mostSlicesInAFrame_,
-                  longestSliceMs_, static_cast<long long>(fadeEndFrame_ - delayEndFrame_),
-                  input ? screen->object().name().c_str() : "none");
-    engine::LogInfo(line);
-    std::string kinds;
-    for (const auto& [kind, longest] : longestOfKind_) {
-        char part[160];
-        std::snprintf(part, sizeof part, "%s%s %.1f ms (%s)", kinds.empty() ? "" : ", ",
-                      SliceKindName(kind), longest.ms, longest.name.c_str());
-        kinds += part;
-    }
-    if (!kinds.empty()) engine::LogInfo("startup: the longest slice of each kind: " + kinds);
+    engine::LogInfo(tally_.Summary(input ? screen->object().name() : "none"));
+    if (std::string kinds = tally_.LongestOfEachKind(); !kinds.empty()) engine::LogInfo(kinds);
 }
 
 void SplashScreen::SpinIndicator() {
@@ -147,6 +172,6 @@ void SplashScreen::Finish() {
         {AnParam("language", LanguageManager::Of(runtime()).currentLanguage())});
     engine::LogInfo("Sended to Flurry");
     delayEnded_ = true;
-    delayEndFrame_ = clock().frameCount();
-    StartLoadWhenReady();
+    tally_.DelayEnded(clock().frameCount());
+    HandOverWhenReady();
 }

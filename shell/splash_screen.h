@@ -1,29 +1,31 @@
 #pragma once
 // The splash scene's start-up: starts the analytics sink and the language manager, creates the
 // support objects, spins the loading indicator, lets four frames pass and waits `delay`
-// seconds, logs "splash_screen". Meanwhile it runs the preload one slice a frame. When both
-// are done it loads the main scene (build index 1) next to the splash scene, fades it in over
-// the splash and then unloads the splash scene (build index 0).
+// seconds, logs "splash_screen". Meanwhile it does the start-up's work a slice a frame: the
+// preload, then the main scene (build index 1) loaded next to the splash and kept hidden with
+// its input held, then each texture it draws sent to the GPU. When both the delay and the work
+// are done it hands over in that very frame: the main scene takes input and fades in over the
+// splash, `handOver` starts what waited for it, and the splash scene (build index 0) unloads.
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
-#include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "shell/startup_slice.h"
+#include "shell/startup_tally.h"
 
 namespace engine {
+class Scene;
 class SceneObject;
-}
+}  // namespace engine
 
 class SplashScreen : public engine::Behaviour {
   public:
-    // Seconds between the end of the frame count and the start of loading.
+    // Seconds between the end of the frame count and the hand-over.
     float delay = 2.4f;
     // Spins at 1.5 turns per second.
     engine::Handle<engine::SceneObject> loading;
@@ -38,12 +40,12 @@ class SplashScreen : public engine::Behaviour {
     float fadeTime = 0.25f;
     // What the main scene loads, done a slice a frame from the splash's creation on.
     std::vector<StartupSlice> preload;
-    // The load of the main scene, once both the delay and the preload are done.
-    engine::AsyncOperation loadOperation;
+    // Run at the hand-over, as the main scene starts to show (its music, say).
+    std::function<void()> handOver;
 
-    // Preload slices run so far, and the most run in one frame.
-    int slicesDone() const { return slicesDone_; }
-    int mostSlicesInAFrame() const { return mostSlicesInAFrame_; }
+    int slicesDone() const { return tally_.slicesDone(); }
+    int mostSlicesInAFrame() const { return tally_.mostSlicesInAFrame(); }
+    bool handedOver() const { return handedOver_; }
 
     // Run by name after the delay.
     void Finish();
@@ -53,30 +55,23 @@ class SplashScreen : public engine::Behaviour {
     void OnFrame() override;
 
   private:
-    engine::Routine RunPreload();
-    void CountSlice(const StartupSlice& slice, double ms);
-    void StartLoadWhenReady();
+    engine::Routine RunStartupWork();
+    void RunSlice(const StartupSlice& slice);
+    void LoadMainSceneHidden();
+    std::vector<StartupSlice> TextureSlices();
+    void HandOverWhenReady();
     void StepFade();
     void LogStartup();
     void SpinIndicator();
 
     bool delayEnded_ = false;
-    bool preloaded_ = false;
-    int slicesDone_ = 0;
-    int mostSlicesInAFrame_ = 0;
-    int slicesThisFrame_ = 0;
-    std::int64_t sliceFrame_ = -1;
-    std::int64_t preloadFrames_ = 0;
-    double longestSliceMs_ = 0;
-    struct SliceTime {
-        double ms = 0;
-        std::string name;
-    };
-    std::map<SliceKind, SliceTime> longestOfKind_;
-    std::int64_t delayEndFrame_ = 0;
-    std::int64_t fadeEndFrame_ = -1;
-    bool fadeStarted_ = false;
+    bool workDone_ = false;
+    bool handedOver_ = false;
     float fadeElapsed_ = 0;
+    int objectsAtFrameStart_ = 0;
+    std::int64_t handOverFrame_ = -1;
+    std::int64_t fadeEndFrame_ = -1;
+    StartupTally tally_;
     std::vector<engine::Handle<engine::Behaviour>> fades_;
     // Kept until the splash goes, by which time the main scene holds its own.
     std::vector<std::shared_ptr<const void>> held_;

@@ -10,6 +10,8 @@ const char* SliceKindName(SliceKind kind) {
             return "picture";
         case SliceKind::Scene:
             return "scene";
+        case SliceKind::Upload:
+            return "upload";
     }
     return "scene";
 }

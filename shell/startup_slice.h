@@ -6,7 +6,7 @@
 #include <string>
 
 // What a slice loads, so the start-up's log can say which kind takes longest.
-enum class SliceKind { Sound, Music, Picture, Scene };
+enum class SliceKind { Sound, Music, Picture, Scene, Upload };
 
 const char* SliceKindName(SliceKind kind);
 

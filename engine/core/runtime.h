@@ -87,6 +87,8 @@ class Runtime {
     // Number of behaviours in the update lists (for tests and benchmarks).
     std::size_t liveBehaviourCount() const;
     int NextObjectId() { return ++lastObjectId_; }
+    // Scene objects made so far.
+    int objectsMade() const { return lastObjectId_; }
 
     // Used by scene objects and behaviours.
     void Register(Behaviour& b);

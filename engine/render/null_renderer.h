@@ -28,6 +28,11 @@ class NullRenderer : public Renderer {
     int drawCallsLastFrame() const override { return lastFrame_.drawCalls; }
     long screenFramesDrawn() const override { return framesDrawn_; }
     void ReleaseTexture(std::uint64_t textureId) override { released_.push_back(textureId); }
+    void PrepareTexture(const TexturePtr& texture) override {
+        if (texture) prepared_.push_back(texture->id());
+    }
+    // The ids of the textures asked to be sent ahead, in order.
+    const std::vector<std::uint64_t>& prepared() const { return prepared_; }
 
     const Frame& lastFrame() const { return lastFrame_; }
     int framesDrawn() const { return framesDrawn_; }
@@ -44,6 +49,7 @@ class NullRenderer : public Renderer {
     std::map<std::uint64_t, Color> targetClears_;
     std::map<std::string, bool> shaders_{{"ui/default", true}};
     std::vector<std::uint64_t> released_;
+    std::vector<std::uint64_t> prepared_;
     int framesDrawn_ = 0;
 };
 

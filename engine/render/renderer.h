@@ -37,6 +37,8 @@ class Renderer {
     virtual void ForgetScreen() {}
     // Drops the GPU copy of a texture now (it is dropped anyway some frames after it dies).
     virtual void ReleaseTexture(std::uint64_t textureId) = 0;
+    // Sends the texture to the GPU now, so the first frame that draws it has nothing to send.
+    virtual void PrepareTexture(const TexturePtr& texture) { (void)texture; }
 };
 
 }  // namespace engine

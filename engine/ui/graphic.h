@@ -35,6 +35,8 @@ class Graphic : public Behaviour, public Drawable, public RaycastTarget, public 
     int rebuildCount() const { return rebuildCount_; }
 
     RectTransform* rectTransform() const;
+    // The texture it draws with (null: plain color), to send ahead of its first drawing.
+    TexturePtr drawnTexture() const { return mainTexture(); }
 
     void CollectDraw(DrawList& list, float alpha) override;
     bool HitTest(Vec2 screenPoint) const override;

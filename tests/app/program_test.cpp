@@ -87,30 +87,46 @@ TEST(Program, SplashLogsTheDeviceLanguageAndUnknownOnesStartInEnglish) {
         << ja.output;
 }
 
-TEST(Program, StartUpLoadsASliceAFrameUnderTheSplashAndFadesStraightToHome) {
+// The start-up's counts, from its log line: every slice on a frame of its own while the spinner
+// turns, the last of them (the main scene built, its textures sent) before the delay ends, and
+// Home taking input in the frame the delay ends, with nothing left to build in it.
+TEST(Program, StartUpBuildsHomeUnderTheSplashAndHandsOverTheFrameTheDelayEnds) {
     TempDir data("pp-startup");
     auto r = RunPlaypacks("--frames 220 --data-dir " + data.str());
     ASSERT_EQ(r.status, 0) << r.output;
     const std::size_t at = r.output.find("startup: ");
     ASSERT_NE(at, std::string::npos) << r.output;
-    int slices = 0, frames = 0, most = 0, fadedAfter = 0;
+    ASSERT_NE(r.output.find("startup: Home takes input"), std::string::npos) << r.output;
+    const std::size_t counts = r.output.find("preload slices");
+    ASSERT_NE(counts, std::string::npos) << r.output;
+    const std::size_t line = r.output.rfind("startup: ", counts);
+    int slices = 0, frames = 0, most = 0, lastBefore = 0, inputAfter = 0, made = 0, fadedAfter = 0;
     double longestMs = 0;
     char screen[32] = {};
-    ASSERT_EQ(std::sscanf(r.output.c_str() + at,
+    ASSERT_EQ(std::sscanf(r.output.c_str() + line,
                           "startup: %d preload slices over %d splash frames, at most %d in a "
-                          "frame, the longest %lf ms; the main scene faded in %d frames after the "
-                          "delay; taking input: %31s",
-                          &slices, &frames, &most, &longestMs, &fadedAfter, screen),
-              6)
-        << r.output.substr(at, 300);
-    // Every sound and the Home pictures, each on a frame of its own while the spinner turns.
-    EXPECT_GT(slices, 20);
+                          "frame, the longest %lf ms, the last %d frames before the delay's end; "
+                          "taking input: %31s %d frames after the delay, %d objects made in that "
+                          "frame; the main scene faded in %d frames after the delay",
+                          &slices, &frames, &most, &longestMs, &lastBefore, screen, &inputAfter,
+                          &made, &fadedAfter),
+              9)
+        << r.output.substr(line, 400);
+    // Every sound and the Home pictures, the main scene and each texture it draws.
+    EXPECT_GT(slices, 30);
     EXPECT_EQ(most, 1);
     EXPECT_EQ(frames, slices);
-    // The load, Home's first frame, then a quarter of a second of fade at 60 frames a second.
-    EXPECT_GE(fadedAfter, 15);
-    EXPECT_LE(fadedAfter, 18);
+    EXPECT_GT(lastBefore, 0) << "all of it done while the splash still waits";
     EXPECT_STREQ(screen, "Home");
+    EXPECT_EQ(inputAfter, 0) << "Home takes input the frame the delay ends";
+    EXPECT_EQ(made, 0) << "nothing is built in the hand-over frame";
+    // A quarter of a second of fade at 60 frames a second, Home taking input all along.
+    EXPECT_GE(fadedAfter, 15);
+    EXPECT_LE(fadedAfter, 16);
+    for (const char* kind : {"sound ", "music ", "picture ", "scene ", "upload "})
+        EXPECT_NE(r.output.find(kind, r.output.find("the longest slice of each kind")),
+                  std::string::npos)
+            << kind;
 }
 
 }  // namespace

@@ -3,23 +3,34 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
+#include "audio/bgm.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template.h"
+#include "engine/input/input_dispatcher.h"
+#include "engine/render/null_renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_text.h"
 #include "localization/language_manager.h"
+#include "scenes/main_scene.h"
 #include "scenes/splash_scene.h"
 #include "shell/analytics_controller.h"
+#include "shell/basic_screen.h"
+#include "shell/screen_controller.h"
+#include "tests/support/spine_templates.h"
 
 namespace {
 
@@ -110,7 +121,7 @@ TEST_F(SplashTest, FinishRunsTheDelayAfterTheFifthFrameAndLogsInOrder) {
     // Exactly 144 frames of 1/60 s after the fifth frame.
     const double elapsed = runtime.clock().preciseTime() - fifth;
     EXPECT_NEAR(elapsed, 2.4, 1e-4);
-    EXPECT_FALSE(runtime.scenes().IsLoaded(1)) << "the load completes on a later frame";
+    EXPECT_TRUE(runtime.scenes().IsLoaded(1)) << "built under the splash before the delay ends";
 
     std::vector<std::string> texts;
     for (const auto& line : log.lines()) texts.push_back(line.text);
@@ -130,19 +141,24 @@ TEST_F(SplashTest, FinishRunsOnceEvenWhenTheSplashStays) {
     EXPECT_TRUE(runtime.scenes().IsLoaded(0));
 }
 
-TEST_F(SplashTest, MainSceneLoadsNextToTheSplashWhichThenUnloadsItself) {
+TEST_F(SplashTest, TheMainSceneWaitsHiddenUnderTheSplashThenFadesInAndTheSplashGoes) {
     RegisterMainScene();
     Open();
+    Step(10);
+    ASSERT_TRUE(runtime.scenes().IsLoaded(1)) << "loaded with the preload, long before the delay";
+    ASSERT_NE(MainRoot(), nullptr);
     engine::LogCapture log;
-    ASSERT_TRUE(StepUntilLogged(log, "Sended to Flurry", 400));
-    int frames = 0;
-    while (!runtime.scenes().IsLoaded(1) && frames++ < 10) Step();
-    ASSERT_TRUE(runtime.scenes().IsLoaded(1));
-    EXPECT_TRUE(runtime.scenes().IsLoaded(0)) << "the splash stays open while the main loads";
-    EXPECT_FALSE(splash.gone());
+    while (!log.Contains(engine::LogLevel::Info, "Sended to Flurry") && !splash->handedOver()) {
+        const auto* group = MainRoot()->GetBehaviour<engine::CanvasGroup>();
+        ASSERT_NE(group, nullptr);
+        ASSERT_EQ(group->alpha, 0)
+            << "hidden until the delay ends, at frame " << runtime.clock().frameCount();
+        Step();
+    }
+    EXPECT_TRUE(splash->handedOver());
+    EXPECT_TRUE(runtime.scenes().IsLoaded(0)) << "the splash stays while the main fades in";
 
     // It fades in over the splash, which goes once the fade is over.
-    ASSERT_NE(MainRoot(), nullptr);
     float last = -1;
     for (int frame = 0; frame < 15; ++frame) {
         const auto* group = MainRoot()->GetBehaviour<engine::CanvasGroup>();
@@ -187,14 +203,85 @@ TEST_F(SplashTest, PreloadRunsOneSliceAFrameAndTheMainSceneWaitsForIt) {
     }
     ASSERT_TRUE(runtime.scenes().IsLoaded(1));
     ASSERT_EQ(frames.size(), static_cast<std::size_t>(kSlices));
-    EXPECT_EQ(s.slicesDone(), kSlices);
+    // The main scene's load is a slice of its own, the frame after the last one.
+    EXPECT_EQ(s.slicesDone(), kSlices + 1);
     EXPECT_EQ(s.mostSlicesInAFrame(), 1);
     for (std::size_t i = 1; i < frames.size(); ++i)
         ASSERT_EQ(frames[i], frames[i - 1] + 1) << "slice " << i;
-    EXPECT_EQ(steps, kSlices) << "the load is asked for with the last slice, not later";
+    EXPECT_EQ(steps, kSlices);
     Step(20);
     EXPECT_FALSE(runtime.scenes().IsLoaded(0));
     EXPECT_TRUE(held.expired());
+}
+
+// The app's way: the main scene built under the splash with its input held and its music
+// asleep, every texture it draws sent ahead a slice at a time; at the delay's end Home takes
+// input in that very frame, the hand-over wakes the music, and that frame builds nothing.
+TEST_F(SplashTest, AtTheDelaysEndHomeTakesInputAtOnceWithNothingLeftToBuild) {
+    engine::Resources content{PLAYPACKS_CONTENT_DIR};
+    runtime.SetService<engine::Resources>(&content);
+    engine::NullRenderer renderer;
+    runtime.SetService<engine::Renderer>(&renderer);
+    auto& input = runtime.scenes()
+                      .persistentScene()
+                      .CreateRoot("Input")
+                      .AddBehaviour<engine::InputDispatcher>();
+    runtime.scenes().Register(1, "main", [](engine::Scene& scene) {
+        BuildMainScene(scene, {SpineHomeTemplate("Home")}, {}, MainSceneStart::AtTheHandOver);
+        // Three pictures on two textures.
+        const engine::TexturePtr shared = engine::Texture::Create(4, 4);
+        for (const engine::TexturePtr& texture : {shared, shared, engine::Texture::Create(2, 2)}) {
+            engine::SceneObject& picture = scene.FindRoot("MainCanvas")->CreateChild("Picture");
+            picture.AddBehaviour<engine::RectTransform>();
+            picture.AddBehaviour<engine::UIImage>().SetSprite(
+                std::make_shared<engine::Sprite>(texture, "picture"));
+        }
+    });
+    int handOvers = 0;
+    runtime.scenes().Register(0, "splash", [&](engine::Scene& scene) {
+        BuildSplashScene(scene, {}, [&] {
+            ++handOvers;
+            StartHeldMainScene(runtime);
+        });
+    });
+    SplashScreen& s = Open();
+    engine::LogCapture log;
+    Step(20);
+    ScreenController* controller = ScreenController::Of(runtime);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(controller->currentScreen(), nullptr);
+    EXPECT_EQ(controller->currentScreen()->object().name(), "Home");
+    EXPECT_FALSE(input.enabled()) << "a tap on the hidden Home does nothing";
+    EXPECT_EQ(BGM::Of(runtime), nullptr) << "no music under the splash";
+
+    // Every texture Home draws went to the GPU, one a frame, before the delay ended.
+    std::set<std::uint64_t> drawn;
+    for (const auto& root : runtime.scenes().GetScene(1)->roots())
+        for (const auto* graphic : root->GetBehavioursInChildren<engine::Graphic>(true))
+            if (graphic->drawnTexture()) drawn.insert(graphic->drawnTexture()->id());
+    ASSERT_EQ(drawn.size(), 2u);
+    const std::set<std::uint64_t> prepared(renderer.prepared().begin(), renderer.prepared().end());
+    EXPECT_EQ(prepared, drawn);
+    EXPECT_EQ(renderer.prepared().size(), drawn.size()) << "each sent once";
+    EXPECT_EQ(s.mostSlicesInAFrame(), 1);
+
+    int objectsBefore = 0;
+    while (handOvers == 0 && runtime.clock().frameCount() < 400) {
+        objectsBefore = runtime.objectsMade();
+        Step();
+    }
+    ASSERT_EQ(handOvers, 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Sended to Flurry"));
+    EXPECT_TRUE(input.enabled()) << "Home takes input in the hand-over frame";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "startup: Home takes input"));
+    EXPECT_NE(BGM::Of(runtime), nullptr) << "the music wakes with the hand-over";
+    EXPECT_EQ(runtime.objectsMade(), objectsBefore) << "the hand-over frame built nothing";
+    const std::size_t sent = renderer.prepared().size();
+    Step(30);
+    EXPECT_EQ(handOvers, 1);
+    EXPECT_EQ(renderer.prepared().size(), sent);
+    EXPECT_FALSE(runtime.scenes().IsLoaded(0));
+    EXPECT_TRUE(input.enabled());
 }
 
 // Angle between two rotations about z, in degrees, from their quaternions.

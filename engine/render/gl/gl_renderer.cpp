@@ -123,6 +123,11 @@ void GlRenderer::Finish() {
     glFinish();
 }
 
+void GlRenderer::PrepareTexture(const TexturePtr& texture) {
+    // Drawing binds its textures again, so the unit used here is free.
+    if (texture) textures_.Bind(texture, 0);
+}
+
 void GlRenderer::ReleaseTexture(std::uint64_t textureId) {
     textures_.Release(textureId);
     targets_.Release(textureId);

@@ -43,6 +43,7 @@ class GlRenderer : public Renderer {
     void Finish() override;
     void ReleaseTexture(std::uint64_t textureId) override;
     void ForgetScreen() override;
+    void PrepareTexture(const TexturePtr& texture) override;
 
     const TextureUploadStats& uploadStats() const { return textures_.stats(); }
     std::size_t vertexBufferBytes() const { return vertexCapacity_; }
