@@ -1,8 +1,10 @@
 // Start-up to the first interactive Home frame, in-process and headless: window, GL context,
-// content and store, the splash scene, the main scene's build and the frames until Home takes
-// input. The splash's fixed delay is left out: frames that end before the main scene is loaded
-// are not timed. Each iteration starts the app afresh in the same process (the app's state
-// belongs to its runtime), so one run of the program gives several samples.
+// content and store, the splash scene, its frames and the frame in which Home takes input (the
+// longest frame also counts the fade that follows, until the splash scene is gone). The
+// splash's own frames (four, then its fixed delay: 149 at 60 a second) are left out of the
+// manual time unless Home takes input in one of them; what comes after them is timed. Each
+// iteration starts the app afresh in the same process (the app's state belongs to its runtime),
+// so one run of the program gives several samples.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,9 +16,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-bool SplashShowing(engine::Runtime& rt) {
-    return !rt.scenes().IsLoaded(kMainSceneIndex);
-}
+// Four counted frames, then the 2.4 s delay at 60 frames a second.
+constexpr int kSplashOwnFrames = 5 + 144;
 
 void BM_StartToInteractiveHome(benchmark::State& state) {
     constexpr double kDisplayFrame = 1.0 / 60.0;
@@ -34,18 +35,24 @@ void BM_StartToInteractiveHome(benchmark::State& state) {
         longestFrame = 0;
         // Launch to Home on a 60 Hz display: a frame lasts its work, and at least a display frame.
         paced = timed;
-        while (!app.Interactive("Home") && splashFrames + laterFrames < 5000) {
+        int frames = 0;
+        while (!app.Interactive("Home") && frames < 5000) {
             const auto f0 = Clock::now();
             app.Step();
             const double frame = std::chrono::duration<double>(Clock::now() - f0).count();
             longestFrame = std::max(longestFrame, frame);
             paced += std::max(frame, kDisplayFrame);
-            if (SplashShowing(app.runtime())) {
-                ++splashFrames;
-            } else {
-                timed += frame;
-                ++laterFrames;
-            }
+            ++frames;
+            if (frames > kSplashOwnFrames || app.Interactive("Home")) timed += frame;
+        }
+        splashFrames = std::min(frames, kSplashOwnFrames);
+        laterFrames = frames - splashFrames;
+        // The fade goes on with Home taking input: its frames count for the longest, untimed.
+        while (app.runtime().scenes().IsLoaded(kSplashSceneIndex) && frames++ < 5000) {
+            const auto f0 = Clock::now();
+            app.Step();
+            longestFrame =
+                std::max(longestFrame, std::chrono::duration<double>(Clock::now() - f0).count());
         }
         // Manual time: closing the window and store afterwards is not start-up.
         state.SetIterationTime(timed);
