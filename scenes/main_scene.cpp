@@ -76,7 +76,6 @@ void StartHeldMainScene(engine::Runtime& runtime) {
     // Home opened hidden some frames ago: its snow comes in as it shows, as on any opening.
     if (auto* home = dynamic_cast<HomeScreen*>(controller->currentScreen()))
         home->AnimateParticleIn();
-    RatePopup::TryOpen(runtime);
 }
 
 void BuildMainScene(engine::Scene& scene, std::vector<engine::TemplateRef> screens,
@@ -115,6 +114,6 @@ void BuildMainScene(engine::Scene& scene, std::vector<engine::TemplateRef> scree
 
     controller.screenTemplates = std::move(screens);
     controller.popupTemplates = std::move(popups);
-    if (start == MainSceneStart::AsItLoads)
-        controller.homeShown.Add([&controller] { RatePopup::TryOpen(controller.runtime()); });
+    // Under the splash too: the reminder is built and in place, its input held, before Home shows.
+    controller.homeShown.Add([&controller] { RatePopup::TryOpen(controller.runtime()); });
 }
