@@ -20,14 +20,15 @@ TEST(Program, HeadlessRunLeavesAStoreThatTheNextRunReadsBack) {
     {
         auto store = engine::PreferencesStore::Open(data.path() / "preferences.db");
         EXPECT_FALSE(store->GetString("AppPrefsVersion").empty());
-        store->SetInt("rateTryCount", 3);
+        // A key of no screen's (the rate reminder counts its starts under the splash).
+        store->SetInt("keptByTheNextRun", 3);
     }
     auto second = RunPlaypacks("--frames 120 --data-dir " + data.str());
     ASSERT_EQ(second.status, 0) << second.output;
     // The second run found the version the first one wrote, so it kept every key.
     EXPECT_EQ(second.output.find("Creating new AppPrefs."), std::string::npos) << second.output;
     auto store = engine::PreferencesStore::Open(data.path() / "preferences.db");
-    EXPECT_EQ(store->GetInt("rateTryCount"), 3);
+    EXPECT_EQ(store->GetInt("keptByTheNextRun"), 3);
 }
 
 TEST(Program, BadOptionsExitWithStatusTwoAndSayWhy) {
