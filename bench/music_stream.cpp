@@ -1,4 +1,4 @@
-// One second of the home music mixed as the audio device asks for it (1024-frame blocks):
+// One second of the home music mixed as the audio device asks for it (2048-frame blocks):
 // streamed from its Ogg file, decoded while it plays, beside the whole track decoded up front
 // and only mixed (the baseline). CPU time per iteration over one second is the share of a core
 // that playing music takes; C++ allocations per second of music are counted too.
@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kBlock = 1024;
+constexpr int kBlock = 2048;
 
 std::vector<std::uint8_t> HomeMusic() {
     std::ifstream in(std::string(PLAYPACKS_CONTENT_DIR) + "/music/music_home.ogg",

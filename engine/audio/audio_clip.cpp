@@ -7,11 +7,6 @@
 
 namespace engine {
 
-std::int16_t ToSample16(float value) {
-    return static_cast<std::int16_t>(
-        RoundSample(std::clamp(value, -1.0f, 32767.0f / 32768.0f) * 32768.0f));
-}
-
 std::int64_t MixFrames(std::int64_t frames, int rate) {
     if (rate == kMixRate || rate <= 0) return frames;
     return std::llround(static_cast<double>(frames) * kMixRate / rate);

@@ -3,6 +3,7 @@
 // at the mixer's rate (half the memory of floats, and what the files hold anyway), or a
 // streamed track kept encoded and decoded a little at a time while it plays (music).
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -58,8 +59,6 @@ using ClipPtr = std::shared_ptr<const AudioClip>;
 ClipPtr MakeClip(std::string name, std::span<const float> interleaved, int channels, int rate);
 // The same from 16-bit samples, so a long decode (music) never holds a float copy.
 ClipPtr MakeClip(std::string name, std::vector<std::int16_t> interleaved, int channels, int rate);
-// A decoded sample in [-1, 1] as the clips hold it.
-std::int16_t ToSample16(float value);
 // Frames at kMixRate that `frames` at `rate` become when converted.
 std::int64_t MixFrames(std::int64_t frames, int rate);
 
@@ -78,10 +77,16 @@ inline SourcePoint SourcePointOf(std::int64_t mixFrame, int rate, std::int64_t s
     p.weight = static_cast<float>(pos - static_cast<double>(p.first));
     return p;
 }
-// std::lround for the sample range, inline: in double, v + 0.5 is exact for any float v there.
+// std::lround for the sample range, inline and without a branch, so that loops over samples
+// vectorise: in double, v ± 0.5 is exact for any float v there, and truncation rounds the rest.
 inline long RoundSample(float v) {
     const double d = v;
-    return d >= 0 ? static_cast<long>(d + 0.5) : -static_cast<long>(0.5 - d);
+    return static_cast<long>(d + std::copysign(0.5, d));
+}
+// A decoded sample in [-1, 1] as the clips hold it.
+inline std::int16_t ToSample16(float value) {
+    return static_cast<std::int16_t>(
+        RoundSample(std::clamp(value, -1.0f, 32767.0f / 32768.0f) * 32768.0f));
 }
 // Linear interpolation, rounded as the clips hold it.
 inline std::int16_t Interpolate16(std::int16_t a, std::int16_t b, float weight) {

@@ -46,7 +46,11 @@ void StreamCursor::Prepare(std::int64_t position, bool loop, int frames) {
             if (!loop || !SeekSource(0)) return;
             next_ = 0;
         }
-        ProduceFrame();
+        const auto wanted =
+            static_cast<int>(std::min<std::int64_t>(frames - bufferCount_, frames_ - next_));
+        // A frame whose source frames are not both held reads on (or, past a short stream's
+        // end, plays silence) one at a time; the rest come from what is held in one run.
+        if (ProduceHeldFrames(wanted) == 0) ProduceFrame();
     }
 }
 
@@ -77,6 +81,24 @@ bool StreamCursor::SeekSource(std::int64_t sourceFrame) {
     if (ov_pcm_seek(file_.get(), sourceFrame) == 0) return true;
     Fail("seek failed");
     return false;
+}
+
+int StreamCursor::ProduceHeldFrames(int count) {
+    const std::int64_t heldEnd = sourceFirst_ + sourceCount_;
+    const std::int16_t* held = source_.data() + 2 * sourceBegin_;
+    std::int16_t* out = buffer_.data() + 2 * (bufferStart_ + bufferCount_);
+    int made = 0;
+    for (; made < count; ++made) {
+        const SourcePoint p = SourcePointOf(next_ + made, track_->rate, track_->sourceFrames);
+        if (p.first < sourceFirst_ || p.second >= heldEnd) break;
+        const std::int16_t* a = held + 2 * (p.first - sourceFirst_);
+        const std::int16_t* b = held + 2 * (p.second - sourceFirst_);
+        out[2 * made] = Interpolate16(a[0], b[0], p.weight);
+        out[2 * made + 1] = Interpolate16(a[1], b[1], p.weight);
+    }
+    bufferCount_ += made;
+    next_ += made;
+    return made;
 }
 
 void StreamCursor::ProduceFrame() {

@@ -41,6 +41,8 @@ class StreamCursor {
     bool SeekSource(std::int64_t sourceFrame);
     bool HasSource(std::int64_t sourceFrame);
     bool ReadSource();
+    // Buffers up to `count` frames while both their source frames are held; how many it made.
+    int ProduceHeldFrames(int count);
     void ProduceFrame();
     void Fail(const char* why);
 

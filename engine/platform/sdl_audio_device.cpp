@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-constexpr int kBufferFrames = 1024;
+// 42.7 ms at the mix rate: a sound still starts well within what a tap's answer may take, and
+// the audio thread wakes 23 times a second rather than 47 while the music plays at rest.
+constexpr int kBufferFrames = 2048;
 
 void PullMix(void* user, Uint8* stream, int len) {
     auto* table = static_cast<VoiceTable*>(user);

@@ -10,7 +10,7 @@ namespace engine {
 
 class SdlAudioDevice {
   public:
-    // Opens the default device at the mixer's rate, float stereo, ~1024-frame buffers, and
+    // Opens the default device at the mixer's rate, float stereo, ~2048-frame buffers, and
     // starts it. When no device can be opened it logs a warning and returns none, so the
     // app runs silent.
     static std::optional<SdlAudioDevice> Open(const AudioMixer& mixer);

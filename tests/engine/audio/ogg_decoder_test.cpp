@@ -76,6 +76,42 @@ TEST(MakeClip, SixteenBitSamplesGiveTheFloatPathsClip) {
     EXPECT_EQ(MakeClip("bad", std::vector<std::int16_t>(8), 3, kMixRate), nullptr);
 }
 
+// Samples round half away from zero, as std::lround does, and clip to the 16-bit range: the
+// whole decode and the streamed one both convert this way, so they must agree to the bit.
+TEST(SampleRounding, MatchesLroundAtTiesEdgesAndBeyondTheRange) {
+    const float step = AudioClip::kSampleScale;
+    const std::vector<float> values{0.0f,
+                                    -0.0f,
+                                    0.5f * step,
+                                    -0.5f * step,
+                                    1.5f * step,
+                                    -1.5f * step,
+                                    0.49999997f * step,
+                                    -2.5f * step,
+                                    1.0f,
+                                    -1.0f,
+                                    32767.5f * step,
+                                    -32768.5f * step,
+                                    1.25f,
+                                    -7.0f,
+                                    0.3f};
+    for (float v : values) {
+        const float clipped = std::clamp(v, -1.0f, 32767.0f / 32768.0f) * 32768.0f;
+        EXPECT_EQ(ToSample16(v), static_cast<std::int16_t>(std::lround(clipped))) << v;
+    }
+    // Interpolation between two samples rounds the same way, ties included.
+    struct Case {
+        std::int16_t a, b;
+        float weight;
+    };
+    for (const Case c : {Case{0, 1, 0.5f}, Case{0, -1, 0.5f}, Case{-3, -2, 0.5f},
+                         Case{32767, -32768, 0.25f}, Case{100, 200, 0.333f}, Case{5, 5, 0.9f}}) {
+        const float exact = float(c.a) + (float(c.b) - float(c.a)) * c.weight;
+        EXPECT_EQ(Interpolate16(c.a, c.b, c.weight), static_cast<std::int16_t>(std::lround(exact)))
+            << c.a << " " << c.b << " " << c.weight;
+    }
+}
+
 TEST(OggDecoder, RejectsTruncatedAndGarbageStreams) {
     const auto good = ReadData("tone_mono_22050.ogg");
     ASSERT_GT(good.size(), 200u);

@@ -29,6 +29,8 @@ TEST(SdlAudioDevice, CallbackAdvancesPlayingSources) {
     auto device = SdlAudioDevice::Open(mixer);
     ASSERT_TRUE(device.has_value());
     EXPECT_GT(device->bufferFrames(), 0);
+    // A buffer is also how late a tap's sound may start: at most 50 ms.
+    EXPECT_LE(device->bufferFrames(), kMixRate / 20);
     // Waits for the audio thread, not a speed check: any progress at all passes.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (s.time() == 0.0 && std::chrono::steady_clock::now() < deadline)
