@@ -37,6 +37,19 @@ PacingSettings PacingFor(const Options& options) {
     return settings;
 }
 
+bool MayLosePixels(Uint8 windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 FrameServices::FrameServices(Runtime& runtime, const Options& options)
@@ -76,11 +89,13 @@ bool FrameServices::Start(const fs::path& dataDir, const std::string& title) {
     }
     if (wo.width != options_.width || wo.height != options_.height)
         window_->Resize(options_.width, options_.height);
-    renderer_ = GlRenderer::Create();
-    if (!renderer_) {
+    std::unique_ptr<GlRenderer> renderer = GlRenderer::Create();
+    if (!renderer) {
         LogError("Could not start the renderer.");
         return false;
     }
+    renderer->DrawIntoWindow(DrawsIntoWindow(window_->presentPath()));
+    renderer_ = std::move(renderer);
     resources_ = std::make_unique<Resources>(options_.contentDir);
     sprites_ = std::make_unique<SpriteLibrary>(*resources_);
     if (auto font = resources_->Resolve("fonts/Andika-Regular", ".ttf"))
@@ -184,12 +199,12 @@ void FrameServices::PumpEvents(long frameIndex) {
             prefs_->Save();
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             UpdateScreenSize();
-        // The window's pixels may be gone: draw the next frame whatever it shows.
-        if (e.type == SDL_WINDOWEVENT &&
-            (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-             e.window.event == SDL_WINDOWEVENT_RESTORED ||
-             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+        // The window's pixels may be gone: draw the next frame whatever it shows, and whole
+        // where frames draw into the window's own buffer.
+        if (e.type == SDL_WINDOWEVENT && MayLosePixels(e.window.event)) {
             presented_.Forget();
+            if (DrawsIntoWindow(window_->presentPath())) renderer_->ForgetScreen();
+        }
         // A context given back after the background may have lost the kept screen too.
         if (e.type == SDL_APP_DIDENTERFOREGROUND || e.type == SDL_RENDER_DEVICE_RESET) {
             presented_.Forget();
@@ -262,7 +277,7 @@ void FrameServices::SaveScreenshot(const fs::path& path) {
 
 void FrameServices::EndFrame(double dt) {
     if (rendered_) {
-        window_->SwapBuffers();
+        window_->Present(renderer_->TakeUnpresentedDamage());
         if (options_.headless) renderer_->Finish();
     }
     stats_.CountFrame();

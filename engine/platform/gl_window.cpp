@@ -21,6 +21,10 @@ std::unique_ptr<GlWindow> GlWindow::Create(const GlWindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+#ifndef __EMSCRIPTEN__
+    // A frame drawn into the window's own buffer masks its damaged cells in the stencil.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+#endif
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -39,6 +43,7 @@ std::unique_ptr<GlWindow> GlWindow::Create(const GlWindowOptions& options) {
     }
     w->fullscreen_ = options.fullscreen;
     w->UpdateVsync();
+    w->presenter_ = WindowPresenter::Start();
     return w;
 }
 
@@ -48,8 +53,9 @@ GlWindow::~GlWindow() {
     if (videoInitialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void GlWindow::SwapBuffers() {
-    SDL_GL_SwapWindow(window_);
+void GlWindow::Present(const Damage& damage) {
+    const PixelSize size = drawableSize();
+    presenter_.Present(window_, damage, size.width, size.height);
 }
 
 PixelSize GlWindow::drawableSize() const {

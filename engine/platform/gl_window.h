@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/window_presenter.h"
+
 struct SDL_Window;
 
 namespace engine {
@@ -28,15 +30,18 @@ class GlWindow {
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;
 
-    void SwapBuffers();
+    // Shows the frame just drawn; `damage` is what it changed (see WindowPresenter).
+    void Present(const Damage& damage);
+    // How frames reach the window; frames draw into its own buffer unless KeptFramebuffer.
+    PresentPath presentPath() const { return presenter_.path(); }
     PixelSize drawableSize() const;
     // Asks for a drawable of this many pixels (as a turned phone gives); the window system may
     // give another size, which drawableSize() then reports.
     void Resize(int widthPixels, int heightPixels);
     // The display's refresh rate in frames a second; 60 when the system does not say.
     int refreshRate() const;
-    // The swap waits for the display's refresh.
-    bool vsync() const { return vsync_; }
+    // Presenting waits for the display's refresh.
+    bool vsync() const { return vsync_ && presenter_.swaps(); }
     bool fullscreen() const { return fullscreen_; }
     void SetFullscreen(bool on);
     void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
@@ -51,6 +56,7 @@ class GlWindow {
     void* context_ = nullptr;       // SDL_GLContext, owned
     bool fullscreen_ = false;
     bool vsync_ = false;
+    WindowPresenter presenter_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/render/damage_tracker.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 #include "engine/storage/image.h"
@@ -33,8 +34,12 @@ class Renderer {
     // Waits until the GPU has done everything drawn so far (headless runs finish each frame, so
     // a software renderer never queues frames up and its memory stays the app's).
     virtual void Finish() {}
-    // The screen's kept pixels may be gone (a lost or new context): the next frame draws whole.
+    // The screen's kept pixels may be gone (a lost or new context, a window drawn into that was
+    // exposed): the next frame draws whole.
     virtual void ForgetScreen() {}
+    // What the screen frames drawn since the last call changed, for a window that shows only
+    // that; full unless the renderer draws into the window's own kept buffer.
+    virtual Damage TakeUnpresentedDamage() { return Damage{}; }
     // Drops the GPU copy of a texture now (it is dropped anyway some frames after it dies).
     virtual void ReleaseTexture(std::uint64_t textureId) = 0;
     // Sends the texture to the GPU now, so the first frame that draws it has nothing to send.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/log.h"
+#include "engine/render/present_rules.h"
 
 namespace engine {
 namespace {
@@ -44,32 +45,46 @@ bool GlRenderer::RegisterShader(const std::string& name, const std::string& vert
 }
 
 void GlRenderer::Draw(const DrawList& list, int width, int height) {
+    const bool resized = width != screenWidth_ || height != screenHeight_;
     screenWidth_ = width;
     screenHeight_ = height;
     const std::vector<Batch> batches = BuildBatches(list);
+    if (intoWindow_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (resized) ForgetScreen();
+        RenderDamaged(list, batches, width, height, windowStencil_);
+        AddUnpresented(unpresented_, damage_);
+    } else {
+        DrawThroughScreenBuffer(list, batches, width, height);
+        unpresented_ = Damage{};
+    }
+    ++screenFrames_;
+    textures_.Sweep();
+}
+
+void GlRenderer::DrawThroughScreenBuffer(const DrawList& list, const std::vector<Batch>& batches,
+                                         int width, int height) {
     const ScreenBufferState state = screen_.Bind(width, height);
     GlShaderProgram* copy = shaders_.Find(kScreenCopyShader);
     if (state == ScreenBufferState::Unavailable || !copy || !shaders_.Find(kDamageMarkShader)) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         damage_ = Damage{};
         Render(list, batches, width, height, nullptr);
-    } else {
-        if (state == ScreenBufferState::New) {
-            tracker_.Forget();
-            stencilMark_ = 0;
-        }
-        RenderDamaged(list, batches, width, height);
-        screen_.Present(*copy);
+        return;
     }
-    ++screenFrames_;
-    textures_.Sweep();
+    if (state == ScreenBufferState::New) {
+        tracker_.Forget();
+        stencilMark_ = 0;
+    }
+    RenderDamaged(list, batches, width, height, screen_.hasStencil());
+    screen_.Present(*copy);
 }
 
 void GlRenderer::RenderDamaged(const DrawList& list, const std::vector<Batch>& batches, int width,
-                               int height) {
+                               int height, bool stencil) {
     footprints_.clear();
     for (const Batch& b : batches) footprints_.push_back(FootprintOf(list, b.items, width, height));
-    const bool masked = screen_.hasStencil() && limits_.stencil;
+    const bool masked = stencil && limits_.stencil;
     DamageLimits limits = limits_;
     if (masked)  // one pass takes any number of cells
         limits.mostRects = limits.mostCalls = std::numeric_limits<std::size_t>::max();
@@ -91,6 +106,25 @@ double GlRenderer::redrawnShareLastFrame() const {
 
 void GlRenderer::ForgetScreen() {
     screen_.Drop();
+    tracker_.Forget();
+    stencilMark_ = 0;  // the stencil's old marks are gone too: clear it before the next
+    unpresented_ = Damage{};
+}
+
+Damage GlRenderer::TakeUnpresentedDamage() {
+    Damage taken = std::move(unpresented_);
+    unpresented_ = Damage{.full = false, .rects = {}};
+    return taken;
+}
+
+void GlRenderer::DrawIntoWindow(bool on) {
+    if (on == intoWindow_) return;
+    intoWindow_ = on;
+    ForgetScreen();
+    GLint stencilBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    windowStencil_ = stencilBits >= 8;
 }
 
 void GlRenderer::DrawToTarget(const DrawList& list, RenderTexture& target) {

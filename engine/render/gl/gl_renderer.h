@@ -7,10 +7,11 @@
 // snapshots. Vertex data of a frame is streamed into one dynamic buffer that grows and never
 // shrinks. ReadScreen reads the back buffer, so call it before the window swaps.
 //
-// The screen is drawn into a framebuffer that keeps its pixels (GlScreenBuffer); each frame
-// redraws only the rectangles where its draw list differs from the last one (DamageTracker),
-// then copies the whole buffer to the back buffer. Without such a framebuffer it draws every
-// frame whole, straight to the window.
+// Each frame redraws only the rectangles where its draw list differs from the last one
+// (DamageTracker). Where the window's own buffer keeps its pixels (DrawIntoWindow) they are
+// drawn straight into it and the window shows just those; otherwise into a framebuffer that
+// keeps its pixels (GlScreenBuffer), copied whole to the back buffer. Without either it draws
+// every frame whole, straight to the window.
 #include <memory>
 #include <set>
 #include <vector>
@@ -43,6 +44,7 @@ class GlRenderer : public Renderer {
     void Finish() override;
     void ReleaseTexture(std::uint64_t textureId) override;
     void ForgetScreen() override;
+    Damage TakeUnpresentedDamage() override;
     void PrepareTexture(const TexturePtr& texture) override;
 
     const TextureUploadStats& uploadStats() const { return textures_.stats(); }
@@ -51,12 +53,19 @@ class GlRenderer : public Renderer {
     // What the last screen frame redrew: all of it, or these rectangles.
     const Damage& lastDamage() const { return damage_; }
     void SetDamageLimits(const DamageLimits& limits) { limits_ = limits; }
+    // The window's buffer keeps its pixels from frame to frame (a back buffer never swapped,
+    // a preserving swap, a pbuffer): draw into it rather than into a framebuffer of our own.
+    void DrawIntoWindow(bool on);
+    bool drawsIntoWindow() const { return intoWindow_; }
 
   private:
     GlRenderer() = default;
     // Into the screen buffer: what changed since the frame before, or all of it.
     void RenderDamaged(const DrawList& list, const std::vector<Batch>& batches, int width,
-                       int height);
+                       int height, bool stencil);
+    // Into the kept framebuffer, copied whole to the window.
+    void DrawThroughScreenBuffer(const DrawList& list, const std::vector<Batch>& batches, int width,
+                                 int height);
     // Draws the batches whole, or, given `areas`, clears and draws again only inside them.
     void Render(const DrawList& list, const std::vector<Batch>& batches, int width, int height,
                 const std::vector<PixelRect>* areas);
@@ -86,8 +95,7 @@ class GlRenderer : public Renderer {
     std::vector<Footprint> footprints_;
     GlBuffer markBuffer_;
     UIMesh markVertices_;
-    int stencilMark_ = 0;  // this frame's value in the screen buffer's stencil  // of this frame's
-                           // batches, for a damaged redraw
+    int stencilMark_ = 0;  // this frame's value in the stencil drawn through
     GlBuffer vertexBuffer_;
     std::size_t vertexCapacity_ = 0;
     std::vector<UIVertex> staging_;
@@ -95,6 +103,9 @@ class GlRenderer : public Renderer {
     int drawCalls_ = 0;
     long screenFrames_ = 0;
     int screenWidth_ = 0, screenHeight_ = 0;
+    bool intoWindow_ = false;
+    bool windowStencil_ = false;
+    Damage unpresented_;  // full: nothing presented yet
 };
 
 }  // namespace engine

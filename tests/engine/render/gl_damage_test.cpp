@@ -159,28 +159,33 @@ TEST_F(GlDamageTest, ARedrawOfWhatChangedMatchesAWholeRedraw) {
              AddQuad(l, 4, 40, 24, 60, kBlue);
          }},
     };
-    for (const bool stencil : {true, false})
-        for (const DamageCase& c : cases) {
-            SCOPED_TRACE(stencil ? "through the stencil" : "in scissored passes");
-            renderer->SetDamageLimits({.stencil = stencil, .cellSize = 8, .mostShare = 0.9});
-            renderer->ForgetScreen();
-            renderer->Draw(Fill(c.before), width, height);
-            if (c.between) c.between();
-            const DrawList after = Fill(c.after);
-            renderer->Draw(after, width, height);
-            const Damage damaged = renderer->lastDamage();
-            const Image redrawn = renderer->ReadScreen();
-            renderer->ForgetScreen();
-            renderer->Draw(after, width, height);
-            ASSERT_TRUE(renderer->lastDamage().full) << c.name;
-            const Image whole = renderer->ReadScreen();
+    for (const bool intoWindow : {false, true})
+        for (const bool stencil : {true, false})
+            for (const DamageCase& c : cases) {
+                SCOPED_TRACE(intoWindow ? "into the window's own buffer"
+                                        : "into the kept framebuffer");
+                SCOPED_TRACE(stencil ? "through the stencil" : "in scissored passes");
+                renderer->DrawIntoWindow(intoWindow);
+                renderer->SetDamageLimits({.stencil = stencil, .cellSize = 8, .mostShare = 0.9});
+                renderer->ForgetScreen();
+                renderer->Draw(Fill(c.before), width, height);
+                if (c.between) c.between();
+                const DrawList after = Fill(c.after);
+                renderer->Draw(after, width, height);
+                const Damage damaged = renderer->lastDamage();
+                const Image redrawn = renderer->ReadScreen();
+                renderer->ForgetScreen();
+                renderer->Draw(after, width, height);
+                ASSERT_TRUE(renderer->lastDamage().full) << c.name;
+                const Image whole = renderer->ReadScreen();
 
-            EXPECT_FALSE(damaged.full) << c.name << ": the change should not need the whole screen";
-            EXPECT_FALSE(damaged.rects.empty()) << c.name;
-            ASSERT_EQ(redrawn.rgba.size(), whole.rgba.size()) << c.name;
-            EXPECT_EQ(std::memcmp(redrawn.rgba.data(), whole.rgba.data(), whole.rgba.size()), 0)
-                << c.name << ": the redraw differs from a whole one";
-        }
+                EXPECT_FALSE(damaged.full)
+                    << c.name << ": the change should not need the whole screen";
+                EXPECT_FALSE(damaged.rects.empty()) << c.name;
+                ASSERT_EQ(redrawn.rgba.size(), whole.rgba.size()) << c.name;
+                EXPECT_EQ(std::memcmp(redrawn.rgba.data(), whole.rgba.data(), whole.rgba.size()), 0)
+                    << c.name << ": the redraw differs from a whole one";
+            }
 }
 
 TEST_F(GlDamageTest, TheSameListAgainRedrawsNothingAndANewSizeEverything) {
@@ -189,15 +194,59 @@ TEST_F(GlDamageTest, TheSameListAgainRedrawsNothingAndANewSizeEverything) {
         AddQuad(l, 10, 10, 20, 20, kRed);
     };
     const DrawList l = Fill(fill);
-    renderer->Draw(l, width, height);
-    EXPECT_TRUE(renderer->lastDamage().full) << "the first frame";
-    const Image first = renderer->ReadScreen();
-    renderer->Draw(l, width, height);
-    EXPECT_FALSE(renderer->lastDamage().full);
-    EXPECT_TRUE(renderer->lastDamage().rects.empty());
-    EXPECT_EQ(renderer->ReadScreen().rgba, first.rgba);
-    renderer->Draw(l, width / 2, height / 2);
-    EXPECT_TRUE(renderer->lastDamage().full) << "a new size";
+    for (const bool intoWindow : {false, true}) {
+        SCOPED_TRACE(intoWindow ? "into the window's own buffer" : "into the kept framebuffer");
+        renderer->DrawIntoWindow(intoWindow);
+        renderer->Draw(l, width, height);
+        EXPECT_TRUE(renderer->lastDamage().full) << "the first frame";
+        const Image first = renderer->ReadScreen();
+        renderer->Draw(l, width, height);
+        EXPECT_FALSE(renderer->lastDamage().full);
+        EXPECT_TRUE(renderer->lastDamage().rects.empty());
+        EXPECT_EQ(renderer->ReadScreen().rgba, first.rgba);
+        renderer->Draw(l, width / 2, height / 2);
+        EXPECT_TRUE(renderer->lastDamage().full) << "a new size";
+        renderer->Draw(l, width, height);
+        EXPECT_TRUE(renderer->lastDamage().full) << "the size before again";
+    }
+}
+
+// Frames drawn into the window's own buffer tell the window what to show: all of it first and
+// after the screen was forgotten, then only what changed, including frames it did not present.
+TEST_F(GlDamageTest, TheWindowIsToldWhatFramesItDidNotPresentChanged) {
+    auto at = [&](float x) {
+        return Fill([x](DrawList& l) {
+            AddQuad(l, 0, 0, 64, 64, {200, 200, 190, 255});
+            AddQuad(l, x, 10, x + 6, 16, kRed);
+        });
+    };
+    renderer->SetDamageLimits({.cellSize = 8, .mostShare = 0.9});
+    EXPECT_TRUE(renderer->TakeUnpresentedDamage().full) << "the kept framebuffer shows it all";
+    renderer->DrawIntoWindow(true);
+    renderer->Draw(at(2), width, height);
+    EXPECT_TRUE(renderer->TakeUnpresentedDamage().full) << "the first frame";
+    renderer->Draw(at(2), width, height);
+    const Damage none = renderer->TakeUnpresentedDamage();
+    EXPECT_FALSE(none.full);
+    EXPECT_TRUE(none.rects.empty()) << "nothing changed";
+
+    renderer->Draw(at(30), width, height);
+    const std::vector<PixelRect> first = renderer->lastDamage().rects;
+    renderer->Draw(at(50), width, height);
+    const std::vector<PixelRect> second = renderer->lastDamage().rects;
+    const Damage both = renderer->TakeUnpresentedDamage();
+    ASSERT_FALSE(both.full);
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    std::vector<PixelRect> expected = first;
+    expected.insert(expected.end(), second.begin(), second.end());
+    EXPECT_EQ(both.rects, expected) << "two frames' damage, the first one's not yet shown";
+    EXPECT_TRUE(renderer->TakeUnpresentedDamage().rects.empty()) << "taken once";
+
+    renderer->ForgetScreen();  // an exposed window
+    renderer->Draw(at(50), width, height);
+    EXPECT_TRUE(renderer->lastDamage().full);
+    EXPECT_TRUE(renderer->TakeUnpresentedDamage().full);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ class GlContext {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+        // As the app's window: a frame drawn into it masks its damaged cells in the stencil.
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
         window_ = SDL_CreateWindow("render test", 0, 0, width, height,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         if (window_) context_ = SDL_GL_CreateContext(window_);
