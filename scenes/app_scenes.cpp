@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/startup_timeline.h"
 #include "games/puzzle/puzzle_rules.h"
 #include "prefs/app_prefs.h"
 #include "scenes/atlas_groups.h"
@@ -152,9 +153,12 @@ bool StartApp(engine::Runtime& runtime, const engine::Options& options) {
         engine::LogError(bad);
         return false;
     }
+    engine::StartupTimeline* timeline = runtime.Service<engine::StartupTimeline>();
     AnalyticsController::Of(runtime).logEvents = options.Has("log-events");
     AppPrefs::Of(runtime).CheckVersion();
+    if (timeline) timeline->Mark("preferences read");
     AddAtlasGroups(runtime);
+    if (timeline) timeline->Mark("atlas groups");
     runtime.scenes().Register(kSplashSceneIndex, "Splash", [](engine::Scene& scene) {
         engine::Runtime& rt = scene.runtime();
         BuildSplashScene(scene, MainScenePreload(rt), [&rt] { StartHeldMainScene(rt); });
@@ -165,6 +169,7 @@ bool StartApp(engine::Runtime& runtime, const engine::Options& options) {
     });
     if (options.Has("monkey")) StartMonkey(runtime, options);
     if (!runtime.scenes().LoadScene(kSplashSceneIndex)) return false;
+    if (timeline) timeline->Mark("splash scene");
     if (options.Has("check-layout")) {
         if (options.Has("demo") || options.Has("monkey")) {
             engine::LogError(

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/startup_timeline.h"
 #include "engine/platform/options.h"
 
 namespace engine {
@@ -62,8 +63,10 @@ class AppSession {
     FrameServices& services() { return *services_; }
 
   private:
-    AppSession(Options options, const AppConfig& config, unsigned long long seed);
+    AppSession(Options options, const AppConfig& config, unsigned long long seed,
+               StartupTimeline timeline);
     bool RunFrame();  // false when this frame was the last
+    void MarkFirstFrame(const char* step);
 
     Options options_;
     // A copy: in the browser the session outlives main(), which held the original.
@@ -71,6 +74,7 @@ class AppSession {
     // Services outlive the runtime, so destruction hooks of the last scenes can still use them.
     std::unique_ptr<FrameServices> services_;
     std::unique_ptr<Runtime> runtime_;
+    StartupTimeline timeline_;
     long frame_ = 0;
     int status_ = 0;
     bool over_ = false;

@@ -24,8 +24,14 @@ fs::path ScreenshotPath(const Options& o, long frame) {
 
 }  // namespace
 
-AppSession::AppSession(Options options, const AppConfig& config, unsigned long long seed)
-    : options_(std::move(options)), config_(config), runtime_(std::make_unique<Runtime>(seed)) {}
+AppSession::AppSession(Options options, const AppConfig& config, unsigned long long seed,
+                       StartupTimeline timeline)
+    : options_(std::move(options)),
+      config_(config),
+      runtime_(std::make_unique<Runtime>(seed)),
+      timeline_(std::move(timeline)) {
+    runtime_->SetService<StartupTimeline>(&timeline_);
+}
 
 AppSession::~AppSession() {
     runtime_.reset();
@@ -35,6 +41,7 @@ AppSession::~AppSession() {
 std::unique_ptr<AppSession> AppSession::Start(int argc, const char* const* argv,
                                               const AppConfig& config, int& exitStatus) {
     exitStatus = 0;
+    StartupTimeline timeline;
     ParseOutcome parsed = ParseOptions(argc, argv, config.options);
     if (!parsed.options) {
         std::fprintf(stderr, "%s: %s\nTry --help.\n", config.title.c_str(), parsed.error.c_str());
@@ -60,9 +67,11 @@ std::unique_ptr<AppSession> AppSession::Start(int argc, const char* const* argv,
         exitStatus = 2;
         return nullptr;
     }
+    timeline.Mark("options");
     exitStatus = 1;
     const auto dataDir = SettleHostPlaces(options, config);
     if (!dataDir) return nullptr;
+    timeline.Mark("content folder");
     if (config.command) {
         if (const std::optional<int> status = config.command(options, *dataDir)) {
             exitStatus = *status;
@@ -77,11 +86,13 @@ std::unique_ptr<AppSession> AppSession::Start(int argc, const char* const* argv,
     const unsigned long long seed = StartSeed(options);
     if (!options.seedGiven && !options.headless)
         LogInfo("Random seed " + std::to_string(seed) + " (--seed repeats it)");
-    std::unique_ptr<AppSession> session(new AppSession(std::move(options), config, seed));
+    std::unique_ptr<AppSession> session(
+        new AppSession(std::move(options), config, seed, std::move(timeline)));
     session->services_ =
         FrameServices::Create(*session->runtime_, session->options_, *dataDir, config.title);
     if (!session->services_) return nullptr;
     if (config.start && !config.start(*session->runtime_, session->options_)) return nullptr;
+    session->timeline_.Mark("app start");
     exitStatus = 0;
     session->lastCounter_ = SDL_GetPerformanceCounter();
     return session;
@@ -110,7 +121,9 @@ bool AppSession::RunFrame() {
         // A stall (a dragged window, a breakpoint, a hidden tab) must not fast-forward the game.
         if (dt > 0.1) dt = 0.1;
     }
+    MarkFirstFrame("first frame's events");
     runtime.RunFrame(dt);
+    MarkFirstFrame("first frame's update and draw");
     ++frame_;
     if (config_.afterFrame) status_ = config_.afterFrame(runtime);
     const bool lastFrame = status_ != 0 || runtime.quitRequested() ||
@@ -119,7 +132,16 @@ bool AppSession::RunFrame() {
         services_->SaveScreenshot(ScreenshotPath(options_, frame_));
     if (lastFrame && !options_.screenshot.empty()) services_->SaveScreenshot(options_.screenshot);
     services_->EndFrame(dt);
+    if (frame_ == 1) {
+        timeline_.Mark("first frame presented");
+        if (options_.timeline)
+            for (const std::string& line : timeline_.Lines()) LogInfo(line);
+    }
     return !lastFrame;
+}
+
+void AppSession::MarkFirstFrame(const char* step) {
+    if (frame_ == 0) timeline_.Mark(step);
 }
 
 void AppSession::WaitForNextFrame() {

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/startup_timeline.h"
 #include "engine/input/device_language.h"
 #include "engine/input/input.h"
 #include "engine/input/input_dispatcher.h"
@@ -89,6 +90,7 @@ bool FrameServices::Start(const fs::path& dataDir, const std::string& title) {
     }
     if (wo.width != options_.width || wo.height != options_.height)
         window_->Resize(options_.width, options_.height);
+    Mark("window and GL context");
     std::unique_ptr<GlRenderer> renderer = GlRenderer::Create();
     if (!renderer) {
         LogError("Could not start the renderer.");
@@ -96,16 +98,19 @@ bool FrameServices::Start(const fs::path& dataDir, const std::string& title) {
     }
     renderer->DrawIntoWindow(DrawsIntoWindow(window_->presentPath()));
     renderer_ = std::move(renderer);
+    Mark("renderer");
     resources_ = std::make_unique<Resources>(options_.contentDir);
     sprites_ = std::make_unique<SpriteLibrary>(*resources_);
     if (auto font = resources_->Resolve("fonts/Andika-Regular", ".ttf"))
         font_ = SdlFont::Open(*font);
     if (!font_) LogError("The app's font could not be loaded; texts will not show.");
+    Mark("font");
 
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     prefs_ = PreferencesStore::Open(dataDir / "preferences.db");
     LogInfo("Preferences: " + (dataDir / "preferences.db").string());
+    Mark("store");
 
     if (options_.headless) {
         sink_.emplace(mixer_);
@@ -113,6 +118,7 @@ bool FrameServices::Start(const fs::path& dataDir, const std::string& title) {
         audioDevice_ = SdlAudioDevice::Open(mixer_);
         if (!audioDevice_) LogWarning("No audio device: the app runs silent.");
     }
+    Mark("audio device");
 
     input_ = std::make_unique<Input>();
     device_.language = DetectLanguage();
@@ -151,7 +157,12 @@ bool FrameServices::Start(const fs::path& dataDir, const std::string& title) {
         prefs_->CommitPending();
         if (wrote && afterCommit_) afterCommit_();
     });
+    Mark("services");
     return true;
+}
+
+void FrameServices::Mark(const char* step) {
+    if (auto* timeline = runtime_.Service<StartupTimeline>()) timeline->Mark(step);
 }
 
 std::string FrameServices::DetectLanguage() const {

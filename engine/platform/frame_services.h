@@ -65,6 +65,7 @@ class FrameServices {
   private:
     FrameServices(Runtime& runtime, const Options& options);
     bool Start(const std::filesystem::path& dataDir, const std::string& title);
+    void Mark(const char* step);  // on the start-up's timeline, when the session keeps one
     void Draw();
     void UpdateScreenSize();
     std::string DetectLanguage() const;

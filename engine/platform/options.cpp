@@ -61,6 +61,8 @@ std::string ApplyEngineOption(Options& o, const std::string& name, const std::st
         o.inputFile = value;
     else if (name == "stats")
         o.stats = true;
+    else if (name == "timeline")
+        o.timeline = true;
     else if (name == "width")
         return number(o.width, 64, 8192);
     else if (name == "height")
@@ -92,6 +94,7 @@ std::vector<OptionSpec> EngineOptionSpecs() {
         {"screenshot-dir", "DIR", "folder for --screenshot-every"},
         {"input", "FILE", "play scripted input from FILE"},
         {"stats", "", "at exit, print frames run and rendered, draw calls, CPU and memory"},
+        {"timeline", "", "log how long each start-up step took, up to the first frame shown"},
         {"width", "PX", "window width in pixels"},
         {"height", "PX", "window height in pixels"},
     };

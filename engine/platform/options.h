@@ -29,7 +29,8 @@ struct Options {
     long screenshotEvery = 0;
     std::string screenshotDir;
     std::string inputFile;
-    bool stats = false;  // print one line of frame and resource figures at exit
+    bool stats = false;     // print one line of frame and resource figures at exit
+    bool timeline = false;  // log the start-up's steps up to the first frame on screen
     int width = 1366, height = 1024;
     // App options by name: flags map to "", others to their value.
     std::map<std::string, std::string> extra;
