@@ -103,6 +103,10 @@ float Coverage(float distance, float radius) {
 
 }  // namespace
 
+std::vector<std::string> SplashFirstFramePictures() {
+    return {kBackgroundArtwork};
+}
+
 engine::Image MakeSpinnerImage(int size) {
     engine::Image image = engine::MakeImage(size, size);
     if (!engine::HasValidSize(image)) return image;

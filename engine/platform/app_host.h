@@ -25,6 +25,9 @@ struct AppConfig {
     // taken from the program's own folder.
     std::vector<std::string> contentDirs;
     std::vector<OptionSpec> options;  // the app's own options
+    // Sprites the first frame shows that have a texture of their own, decoded on workers
+    // while the window opens.
+    std::vector<std::string> firstFramePictures;
     // Checks the app's option values before anything starts; a message ends the program with
     // status 2, as a bad engine option does.
     std::function<std::string(const Options&)> validate;

@@ -88,8 +88,8 @@ std::unique_ptr<AppSession> AppSession::Start(int argc, const char* const* argv,
         LogInfo("Random seed " + std::to_string(seed) + " (--seed repeats it)");
     std::unique_ptr<AppSession> session(
         new AppSession(std::move(options), config, seed, std::move(timeline)));
-    session->services_ =
-        FrameServices::Create(*session->runtime_, session->options_, *dataDir, config.title);
+    session->services_ = FrameServices::Create(*session->runtime_, session->options_, *dataDir,
+                                               config.title, config.firstFramePictures);
     if (!session->services_) return nullptr;
     if (config.start && !config.start(*session->runtime_, session->options_)) return nullptr;
     session->timeline_.Mark("app start");

@@ -15,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_dispatcher.h"
 #include "engine/input/scripted_input_player.h"
+#include "engine/platform/gl_driver_warmup.h"
 #include "engine/platform/gl_window.h"
 #include "engine/platform/sdl_font.h"
 #include "engine/platform/sdl_input.h"
@@ -63,14 +64,20 @@ FrameServices::~FrameServices() {
 
 std::unique_ptr<FrameServices> FrameServices::Create(Runtime& runtime, const Options& options,
                                                      const fs::path& dataDir,
-                                                     const std::string& title) {
+                                                     const std::string& title,
+                                                     std::vector<std::string> firstFramePictures) {
     std::unique_ptr<FrameServices> s(new FrameServices(runtime, options));
+    s->firstFramePictures_ = std::move(firstFramePictures);
     if (!s->Start(dataDir, title)) return nullptr;
     return s;
 }
 
 bool FrameServices::Start(const fs::path& dataDir, const std::string& title) {
     if (!LoadInputScript()) return false;
+    // What needs no GL is made while a worker loads the GL driver, which the window's GL
+    // context then finds loaded; the warm-up's own hold goes at the end of this function.
+    GlDriverWarmup driver;
+    StartContent(dataDir);
     GlWindowOptions wo;
     wo.title = title;
     wo.width = options_.width;
@@ -99,18 +106,10 @@ bool FrameServices::Start(const fs::path& dataDir, const std::string& title) {
     renderer->DrawIntoWindow(DrawsIntoWindow(window_->presentPath()));
     renderer_ = std::move(renderer);
     Mark("renderer");
-    resources_ = std::make_unique<Resources>(options_.contentDir);
-    sprites_ = std::make_unique<SpriteLibrary>(*resources_);
-    if (auto font = resources_->Resolve("fonts/Andika-Regular", ".ttf"))
-        font_ = SdlFont::Open(*font);
-    if (!font_) LogError("The app's font could not be loaded; texts will not show.");
-    Mark("font");
-
-    std::error_code ec;
-    fs::create_directories(dataDir, ec);
-    prefs_ = PreferencesStore::Open(dataDir / "preferences.db");
-    LogInfo("Preferences: " + (dataDir / "preferences.db").string());
-    Mark("store");
+    for (const std::string& path : firstFramePictures_)
+        if (SpritePtr sprite = sprites_->Load(path))
+            firstFrameSprites_.push_back(std::move(sprite));
+    Mark("first frame's pictures");
 
     if (options_.headless) {
         sink_.emplace(mixer_);
@@ -159,6 +158,22 @@ bool FrameServices::Start(const fs::path& dataDir, const std::string& title) {
     });
     Mark("services");
     return true;
+}
+
+void FrameServices::StartContent(const fs::path& dataDir) {
+    resources_ = std::make_unique<Resources>(options_.contentDir);
+    sprites_ = std::make_unique<SpriteLibrary>(*resources_);
+    sprites_->Prefetch(firstFramePictures_);
+    if (auto font = resources_->Resolve("fonts/Andika-Regular", ".ttf"))
+        font_ = SdlFont::Open(*font);
+    if (!font_) LogError("The app's font could not be loaded; texts will not show.");
+    Mark("font");
+
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    prefs_ = PreferencesStore::Open(dataDir / "preferences.db");
+    LogInfo("Preferences: " + (dataDir / "preferences.db").string());
+    Mark("store");
 }
 
 void FrameServices::Mark(const char* step) {
@@ -290,6 +305,8 @@ void FrameServices::EndFrame(double dt) {
     if (rendered_) {
         window_->Present(renderer_->TakeUnpresentedDamage());
         if (options_.headless) renderer_->Finish();
+        // On screen now; whatever shows them holds them from here on.
+        firstFrameSprites_.clear();
     }
     stats_.CountFrame();
     if (sink_) sink_->Advance(dt);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/null_audio_sink.h"
@@ -34,9 +35,12 @@ class Input;
 class FrameServices {
   public:
     // Null when something essential (window, GL) cannot start; the reason is logged.
+    // `firstFramePictures` are decoded on workers while the window opens and held in the
+    // sprite library until the first frame is on screen.
     static std::unique_ptr<FrameServices> Create(Runtime& runtime, const Options& options,
                                                  const std::filesystem::path& dataDir,
-                                                 const std::string& title);
+                                                 const std::string& title,
+                                                 std::vector<std::string> firstFramePictures = {});
     ~FrameServices();
 
     // Reads window and input events (or the input script) for the coming frame.
@@ -65,6 +69,8 @@ class FrameServices {
   private:
     FrameServices(Runtime& runtime, const Options& options);
     bool Start(const std::filesystem::path& dataDir, const std::string& title);
+    // Content, font and store, and the first frame's pictures set decoding: needs no window.
+    void StartContent(const std::filesystem::path& dataDir);
     void Mark(const char* step);  // on the start-up's timeline, when the session keeps one
     void Draw();
     void UpdateScreenSize();
@@ -85,6 +91,8 @@ class FrameServices {
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<SpriteLibrary> sprites_;
     std::unique_ptr<PreferencesStore> prefs_;
+    std::vector<std::string> firstFramePictures_;
+    std::vector<SpritePtr> firstFrameSprites_;
     Camera camera_;
     Device device_;
     AudioMixer mixer_;

@@ -19,7 +19,7 @@ std::string FileName(std::string_view path) {
 TexturePtr SpriteLibrary::LoadTexture(std::string_view path) {
     if (auto it = textures_.find(path); it != textures_.end()) return it->second;
     if (failed_.count(path)) return nullptr;
-    auto image = resources_.LoadImage(path);
+    auto image = Decode(path);
     if (!image) {
         // Resources already named a picture that does not decode; a missing one is named here.
         if (!resources_.Resolve(path, ".png"))
@@ -37,6 +37,25 @@ TexturePtr SpriteLibrary::LoadTexture(std::string_view path) {
         });
     textures_.emplace(std::string(path), texture);
     return texture;
+}
+
+Result<Image> SpriteLibrary::Decode(std::string_view path) {
+    if (auto it = prefetched_.find(path); it != prefetched_.end()) {
+        Result<Image> image = it->second.get();
+        prefetched_.erase(it);
+        if (image) return image;
+    }
+    return resources_.LoadImage(path);
+}
+
+void SpriteLibrary::Prefetch(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        if (prefetched_.count(path) || textures_.count(path)) continue;
+        // Decoding logs nothing, so the worker never writes to the log.
+        if (auto file = resources_.Resolve(path, ".png"))
+            prefetched_.emplace(
+                path, std::async(std::launch::async, [file = *file] { return LoadPngFile(file); }));
+    }
 }
 
 SpritePtr SpriteLibrary::Load(std::string_view path) {

@@ -6,6 +6,7 @@
 // one of them is asked for, and each picture is decoded and written onto its page only when it
 // is asked for itself, so no single load decodes a whole page.
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -30,6 +31,10 @@ class SpriteLibrary : public AssetReleaser {
     SpritePtr Load(std::string_view path);
     // A sprite of a pixel rectangle of the texture at path.
     SpritePtr LoadPart(std::string_view path, RectF rectPixels, std::string name);
+    // Starts decoding these pictures on worker threads; the first Load of each takes the
+    // result, waiting for it if need be. For pictures with a texture of their own, wanted soon
+    // (the first frame's). A picture that does not decode is read again, and logged, by Load.
+    void Prefetch(const std::vector<std::string>& paths);
     // Drops every cached sprite that only this library still holds.
     void ReleaseUnused() override;
     std::size_t cachedCount() const { return cache_.size(); }
@@ -54,6 +59,7 @@ class SpriteLibrary : public AssetReleaser {
         std::vector<AtlasPage> pages;
     };
     TexturePtr LoadTexture(std::string_view path);
+    Result<Image> Decode(std::string_view path);
     SpritePtr LoadFromAtlas(AtlasGroup& group, std::size_t index);
     TexturePtr MakePage(AtlasGroup& group, int page);
     bool PlacePicture(AtlasGroup& group, std::size_t index, Texture& page);
@@ -64,6 +70,7 @@ class SpriteLibrary : public AssetReleaser {
     std::map<std::string, SpritePtr, std::less<>> cache_;
     std::map<std::string, TexturePtr, std::less<>> textures_;
     std::set<std::string, std::less<>> failed_;  // paths with no usable picture
+    std::map<std::string, std::future<Result<Image>>, std::less<>> prefetched_;
 };
 
 }  // namespace engine

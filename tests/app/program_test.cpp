@@ -31,6 +31,36 @@ TEST(Program, HeadlessRunLeavesAStoreThatTheNextRunReadsBack) {
     EXPECT_EQ(store->GetInt("keptByTheNextRun"), 3);
 }
 
+TEST(Program, AStoreThatCannotBeOpenedIsNamedBeforeAnythingReadsItAndTheAppRunsOnInMemory) {
+    TempDir dir("pp-no-store");
+    // A file where the data folder should go: neither the folder nor the store can be made.
+    std::ofstream(dir.path() / "taken") << "x";
+    auto r = RunPlaypacks("--frames 220 --data-dir " + (dir.path() / "taken" / "data").string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::size_t failed = r.output.find("cannot be created");
+    ASSERT_NE(failed, std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("preferences are kept in memory only"), std::string::npos) << r.output;
+    // The first reader of the store comes after the line, and finds the store in memory.
+    const std::size_t read = r.output.find("Creating new AppPrefs.");
+    ASSERT_NE(read, std::string::npos) << r.output;
+    EXPECT_LT(failed, read) << r.output;
+    EXPECT_NE(r.output.find("startup: Home takes input"), std::string::npos) << r.output;
+}
+
+TEST(Program, TimelineNamesEachStartUpStepInOrderUpToTheFirstFrameOnScreen) {
+    TempDir data("pp-timeline");
+    auto r = RunPlaypacks("--frames 3 --timeline --data-dir " + data.str());
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::size_t at = 0;
+    for (const char* step :
+         {"store", "window and GL context", "renderer", "splash scene", "first frame presented"}) {
+        at = r.output.find(std::string("timeline: ") + step + " ", at);
+        ASSERT_NE(at, std::string::npos) << step << "\n" << r.output;
+    }
+    auto quiet = RunPlaypacks("--frames 3 --data-dir " + data.str());
+    EXPECT_EQ(quiet.output.find("timeline: "), std::string::npos) << quiet.output;
+}
+
 TEST(Program, BadOptionsExitWithStatusTwoAndSayWhy) {
     TempDir dir("pp-bad-options");
     std::filesystem::create_directories(dir.path() / "folder");

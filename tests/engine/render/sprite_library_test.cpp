@@ -55,17 +55,41 @@ TEST_F(SpriteLibraryTest, EachBadPictureIsLoggedOnceHoweverOftenItIsAskedFor) {
         {"cut", false, "Resources: cut.png:"},
     };
     Resources resources(root_);
-    SpriteLibrary library(resources);
-    for (const LookupCase& c : cases) {
-        LogCapture log;
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(library.Load(c.path) != nullptr, c.found) << c.path;
-        library.ReleaseUnused();
-        EXPECT_EQ(library.Load(c.path) != nullptr, c.found) << c.path;
-        EXPECT_EQ(log.Count(LogLevel::Warning), c.logged[0] ? 1 : 0) << c.path;
-        if (c.logged[0]) {
-            EXPECT_TRUE(log.Contains(LogLevel::Warning, c.logged)) << c.path;
+    // Decoded ahead on a worker or not, each is found, or named once, alike.
+    for (const bool prefetched : {false, true}) {
+        SpriteLibrary library(resources);
+        for (const LookupCase& c : cases) {
+            LogCapture log;
+            if (prefetched) library.Prefetch({c.path});
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ(library.Load(c.path) != nullptr, c.found) << c.path << prefetched;
+            library.ReleaseUnused();
+            EXPECT_EQ(library.Load(c.path) != nullptr, c.found) << c.path << prefetched;
+            EXPECT_EQ(log.Count(LogLevel::Warning), c.logged[0] ? 1 : 0) << c.path << prefetched;
+            if (c.logged[0]) {
+                EXPECT_TRUE(log.Contains(LogLevel::Warning, c.logged)) << c.path << prefetched;
+            }
         }
     }
+}
+
+TEST_F(SpriteLibraryTest, APicturePrefetchedLoadsItsPixelsAndIsTakenOnlyOnce) {
+    Write("swatch.png", 3, 2, {255, 0, 0, 255});
+    Resources resources(root_);
+    SpriteLibrary library(resources);
+    library.Prefetch({"swatch", "swatch", "missing"});
+    SpritePtr sprite = library.Load("swatch");
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_EQ(sprite->texture()->width(), 3);
+    ASSERT_EQ(sprite->texture()->height(), 2);
+    EXPECT_EQ(sprite->texture()->GetPixel(2, 1), (Color32{255, 0, 0, 255}));
+    // Once released, the picture is read from its file again, not from what was decoded ahead.
+    Write("swatch.png", 3, 2, {0, 0, 255, 255});
+    sprite.reset();
+    library.ReleaseUnused();
+    sprite = library.Load("swatch");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->texture()->GetPixel(2, 1), (Color32{0, 0, 255, 255}));
 }
 
 TEST_F(SpriteLibraryTest, AnAtlasGroupSharesOnePageAndKeepsLargeOrBadPicturesApart) {
