@@ -90,7 +90,9 @@ class GlRenderer : public Renderer {
     GlRenderTargets targets_;
     GlScreenBuffer screen_;
     DamageTracker tracker_;
-    DamageLimits limits_;
+    // Cells finer than the tracker's default: the software renderer's fill of the damaged cells
+    // is most of a frame, and at Home 16 px cells cost about a sixth less CPU than 32 px ones.
+    DamageLimits limits_{.cellSize = 16};
     Damage damage_;
     std::vector<Footprint> footprints_;
     GlBuffer markBuffer_;
