@@ -1,11 +1,14 @@
 #include "scenes/main_scene.h"
 
+#include <algorithm>
+
 #include "audio/app_clips.h"
 #include "audio/bgm.h"
 #include "audio/sound_manager.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/rect_transform.h"
@@ -42,6 +45,23 @@ std::vector<std::string> HomePicturePaths(const engine::Runtime& runtime) {
     return paths;
 }
 
+// The picture, and, when no later one of `paths` shares its texture, that texture sent to the
+// GPU at once: its CPU pixels go then, so the atlas pages are not all held twice at once.
+engine::SpritePtr LoadPreloadedPicture(engine::Runtime& runtime,
+                                       const std::vector<std::string>& paths, std::size_t index) {
+    auto* library = runtime.Service<engine::SpriteLibrary>();
+    engine::SpritePtr sprite = library ? library->Load(paths[index]) : nullptr;
+    auto* renderer = runtime.Service<engine::Renderer>();
+    if (!sprite || !renderer) return sprite;
+    const std::vector<std::string> sharing = library->SharingTexture(paths[index]);
+    const auto later = paths.begin() + std::ptrdiff_t(index) + 1;
+    if (std::none_of(later, paths.end(), [&sharing](const std::string& path) {
+            return std::find(sharing.begin(), sharing.end(), path) != sharing.end();
+        }))
+        renderer->PrepareTexture(sprite->texture());
+    return sprite;
+}
+
 }  // namespace
 
 std::vector<StartupSlice> MainScenePreload(engine::Runtime& runtime) {
@@ -55,12 +75,12 @@ std::vector<StartupSlice> MainScenePreload(engine::Runtime& runtime) {
     for (const std::string& name : DefaultClipNames())
         slices.push_back(clip(SliceKind::Sound, name));
     for (const char* name : kMusic) slices.push_back(clip(SliceKind::Music, name));
-    for (const std::string& path : HomePicturePaths(runtime))
-        slices.push_back(
-            {SliceKind::Picture, path, [&runtime, path]() -> std::shared_ptr<const void> {
-                 auto* library = runtime.Service<engine::SpriteLibrary>();
-                 return library ? library->Load(path) : nullptr;
-             }});
+    auto paths = std::make_shared<const std::vector<std::string>>(HomePicturePaths(runtime));
+    for (std::size_t i = 0; i < paths->size(); ++i)
+        slices.push_back({SliceKind::Picture, (*paths)[i],
+                          [&runtime, paths, i]() -> std::shared_ptr<const void> {
+                              return LoadPreloadedPicture(runtime, *paths, i);
+                          }});
     return slices;
 }
 

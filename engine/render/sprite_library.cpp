@@ -83,6 +83,20 @@ SpritePtr SpriteLibrary::LoadPart(std::string_view path, RectF rectPixels, std::
     return sprite;
 }
 
+std::vector<std::string> SpriteLibrary::SharingTexture(std::string_view path) const {
+    const auto g = grouped_.find(path);
+    if (g == grouped_.end()) return {std::string(path)};
+    const AtlasGroup& group = *g->second.first;
+    const std::size_t index = g->second.second;
+    if (group.layout.placements.empty() || group.layout.placements[index].page < 0)
+        return {std::string(path)};
+    std::vector<std::string> sharing;
+    for (std::size_t i = 0; i < group.paths.size(); ++i)
+        if (group.layout.placements[i].page == group.layout.placements[index].page)
+            sharing.push_back(group.paths[i]);
+    return sharing;
+}
+
 void SpriteLibrary::ReleaseUnused() {
     std::erase_if(cache_, [](const auto& kv) { return kv.second.use_count() == 1; });
     std::erase_if(textures_, [](const auto& kv) { return kv.second.use_count() == 1; });

@@ -35,6 +35,9 @@ class SpriteLibrary : public AssetReleaser {
     // result, waiting for it if need be. For pictures with a texture of their own, wanted soon
     // (the first frame's). A picture that does not decode is read again, and logged, by Load.
     void Prefetch(const std::vector<std::string>& paths);
+    // The pictures drawn from the same texture as `path` (its atlas page's, once the page is
+    // laid out), `path` among them; `path` alone for one with a texture of its own.
+    std::vector<std::string> SharingTexture(std::string_view path) const;
     // Drops every cached sprite that only this library still holds.
     void ReleaseUnused() override;
     std::size_t cachedCount() const { return cache_.size(); }

@@ -113,6 +113,13 @@ TEST_F(SpriteLibraryTest, AnAtlasGroupSharesOnePageAndKeepsLargeOrBadPicturesApa
     EXPECT_EQ(library.Load("cut"), nullptr);
     EXPECT_EQ(library.Load("missing"), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+    // The pictures drawn from one texture: the page's, whether loaded yet or not; a picture
+    // kept apart, or one of no group, alone.
+    using Paths = std::vector<std::string>;
+    EXPECT_EQ(library.SharingTexture("green"), (Paths{"red", "green"}));
+    EXPECT_EQ(library.SharingTexture("wide"), (Paths{"wide"}));
+    EXPECT_EQ(library.SharingTexture("cut"), (Paths{"cut"}));
+    EXPECT_EQ(library.SharingTexture("elsewhere"), (Paths{"elsewhere"}));
 
     // The page gives up its pixels once on the GPU and gets them back from the files on a read.
     TexturePtr page = red->texture();
