@@ -19,8 +19,9 @@
 
 class AppHarness {
   public:
-    // demo: a --demo name that walks the screens, or empty to stay on Home.
-    explicit AppHarness(const std::string& demo) {
+    // demo: a --demo name that walks the screens, or empty to stay on Home. Without `draw`
+    // frames are collected but not drawn (no GL call after the start).
+    explicit AppHarness(const std::string& demo, bool draw = true) {
         static std::atomic<int> runs{0};
         data_ = std::filesystem::temp_directory_path() /
                 ("pp-bench-" + std::to_string(getpid()) + "-" + std::to_string(++runs));
@@ -29,6 +30,7 @@ class AppHarness {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         engine::Options o;
         o.headless = true;
+        o.noDraw = !draw;
         o.contentDir = PLAYPACKS_CONTENT_DIR;
         if (!demo.empty()) o.extra["demo"] = demo;
         services_ = engine::FrameServices::Create(runtime_, o, data_, "bench");
@@ -71,6 +73,7 @@ class AppHarness {
     }
 
     bool rendered() const { return services_->renderedThisFrame(); }
+    const engine::DrawList& drawList() const { return services_->drawList(); }
     double redrawnShare() {
         auto* r = runtime_.Service<engine::Renderer>();
         return r ? r->redrawnShareLastFrame() : -1;

@@ -38,19 +38,21 @@ bool DecorationsInFreeSpace::IsDecoration(const engine::SceneObject& o) const {
 
 void DecorationsInFreeSpace::Collect(const engine::SceneObject& o,
                                      std::vector<engine::Vec4>& boxes) const {
-    if (!o.activeInHierarchy() || IsDecoration(o)) return;
+    if (IsDecoration(o)) return;
     if (auto* rect = o.GetBehaviour<engine::RectTransform>()) {
         const auto* control = o.GetBehaviour<engine::Selectable>();
         const auto* text = o.GetBehaviour<engine::UIText>();
         if ((control && control->IsInteractable()) || (text && !text->text().empty()))
             boxes.push_back(Bounds(*rect));
     }
-    for (const auto& child : o.children()) Collect(*child, boxes);
+    // Below an active object, a child's own flag tells whether it is active in the hierarchy.
+    for (const auto& child : o.children())
+        if (child->activeSelf()) Collect(*child, boxes);
 }
 
 void DecorationsInFreeSpace::OnLateFrame() {
-    std::vector<engine::Vec4> boxes;
-    Collect(object(), boxes);
+    boxes_.clear();
+    if (object().activeInHierarchy()) Collect(object(), boxes_);
     auto* screenRect = object().GetBehaviour<engine::RectTransform>();
     const engine::Vec4 screen = screenRect ? Bounds(*screenRect) : engine::Vec4{};
     for (const auto& handle : decorations) {
@@ -61,7 +63,7 @@ void DecorationsInFreeSpace::OnLateFrame() {
         const bool outside =
             screenRect && (d.x < screen.x || d.y < screen.y || d.z > screen.z || d.w > screen.w);
         const bool covers =
-            outside || std::any_of(boxes.begin(), boxes.end(), [&](const engine::Vec4& b) {
+            outside || std::any_of(boxes_.begin(), boxes_.end(), [&](const engine::Vec4& b) {
                 return Overlap({d.x, d.y}, {d.z, d.w}, {b.x, b.y}, {b.z, b.w}, clearance);
             });
         if (deco->activeSelf() == covers) deco->SetActive(!covers);

@@ -27,4 +27,6 @@ class DecorationsInFreeSpace : public engine::Behaviour {
   private:
     bool IsDecoration(const engine::SceneObject& o) const;
     void Collect(const engine::SceneObject& o, std::vector<engine::Vec4>& boxes) const;
+
+    std::vector<engine::Vec4> boxes_;  // this frame's, kept so that their storage is reused
 };

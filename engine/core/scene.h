@@ -73,6 +73,12 @@ class SceneManager {
     Scene& activeScene();
     Scene& persistentScene() { return *persistent_; }
     std::vector<Scene*> loadedScenes() const;
+    // The same, without making a list (each frame's walk); `visit` must not load or unload.
+    template <class F>
+    void ForEachLoadedScene(F&& visit) const {
+        for (const auto& s : loaded_)
+            if (s) visit(*s);
+    }
     // Keeps a root object alive across scene loads and unloads.
     void DontDestroyOnLoad(SceneObject& object);
 

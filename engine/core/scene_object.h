@@ -94,6 +94,14 @@ class SceneObject final : public Tracked {
             if (auto* t = dynamic_cast<T*>(b.get()); t && IsLive(*b)) return t;
         return nullptr;
     }
+    // Whether `test` holds for each of this object's behaviours of type T (true when none),
+    // without making a list of them.
+    template <class T, class F>
+    bool AllBehaviours(F&& test) const {
+        for (auto& b : behaviours_)
+            if (auto* t = dynamic_cast<T*>(b.get()); t && IsLive(*b) && !test(*t)) return false;
+        return true;
+    }
     template <class T>
     std::vector<T*> GetBehaviours() const {
         std::vector<T*> out;

@@ -56,6 +56,8 @@ class FrameServices {
     bool renderedThisFrame() const { return rendered_; }
 
     const FrameStats& stats() const { return stats_; }
+    // What the last frame collected to draw.
+    const DrawList& drawList() const { return drawList_; }
 
     // Called after an end-of-frame commit that wrote something (the browser then persists the
     // store, which lives in memory until copied out).

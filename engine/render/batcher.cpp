@@ -7,6 +7,8 @@
 namespace engine {
 namespace {
 
+constexpr const char* kMainTexture = "_MainTex";
+
 bool ClipIsEmpty(const std::optional<ClipRect>& c) {
     return c && (c->xMax <= c->xMin || c->yMax <= c->yMin);
 }
@@ -63,7 +65,7 @@ bool Transparent(const DrawList& list, const DrawItem& item) {
 bool CoversViewOpaquely(const DrawList& list, const DrawItem& item) {
     if (item.material || item.clip || item.vertexCount != 6 || !AllAlpha(list, item, 255))
         return false;
-    const TexturePtr texture = ResolveMainTexture(item);
+    const Texture* texture = MainTextureOf(item);
     if (texture && !texture->IsOpaque()) return false;
     const UIVertex* v = &list.vertices()[item.firstVertex];
     // Two triangles of a rectangle use exactly two x and two y values.
@@ -103,7 +105,13 @@ bool SharesTexture(const Batch& batch, const TexturePtr& texture) {
 
 TexturePtr ResolveMainTexture(const DrawItem& item) {
     if (item.texture) return item.texture;
-    if (item.material) return item.material->GetTexture("_MainTex");
+    if (item.material) return item.material->GetTexture(kMainTexture);
+    return nullptr;
+}
+
+const Texture* MainTextureOf(const DrawItem& item) {
+    if (item.texture) return item.texture.get();
+    if (item.material) return item.material->FindTexture(kMainTexture);
     return nullptr;
 }
 

@@ -25,6 +25,8 @@ struct Batch {
 
 // The main texture of an item: its own, else the material's "_MainTex", else none.
 TexturePtr ResolveMainTexture(const DrawItem& item);
+// The same, not shared: for looking at it within the frame.
+const Texture* MainTextureOf(const DrawItem& item);
 bool InLayerMask(int layerMask, int layer);
 // The item can draw: in the mask, with vertices in the list, not clipped away entirely.
 bool Visible(const DrawList& list, const DrawItem& item);

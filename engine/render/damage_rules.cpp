@@ -150,6 +150,9 @@ std::vector<PixelRect> DamageGrid::Rects() const {
 std::vector<PixelRect> MergeRects(std::vector<PixelRect> rects, std::size_t mostRects,
                                   std::size_t mostCalls,
                                   const std::function<std::size_t(const PixelRect&)>& callsFor) {
+    // Counting the calls of every rectangle is most of the work: skip it when they are not limited.
+    if (rects.size() <= mostRects && mostCalls == std::numeric_limits<std::size_t>::max())
+        return rects;
     std::vector<std::size_t> calls;
     std::size_t total = 0;
     for (const PixelRect& r : rects) total += calls.emplace_back(callsFor(r));
@@ -184,10 +187,10 @@ long TotalArea(const std::vector<PixelRect>& rects) {
     return sum;
 }
 
-Footprint FootprintOf(const DrawList& list, const std::vector<std::size_t>& items, int width,
-                      int height) {
+void FootprintOf(const DrawList& list, const std::vector<std::size_t>& items, int width, int height,
+                 Footprint& footprint) {
     constexpr std::size_t kMostParts = 16;
-    Footprint footprint;
+    footprint.clear();
     for (const std::size_t index : items) {
         const DrawItem& item = list.items()[index];
         const PixelRect clip = item.clip
@@ -204,7 +207,6 @@ Footprint FootprintOf(const DrawList& list, const std::vector<std::size_t>& item
             if (!r.empty()) footprint.push_back(r);
         }
     }
-    return footprint;
 }
 
 bool Touches(const Footprint& footprint, const PixelRect& r) {

@@ -69,8 +69,9 @@ long TotalArea(const std::vector<PixelRect>& rects);
 // The pixels a batch may touch: those of each of its items, an item of many triangles in a few
 // parts (snowflakes drawn as one item stay apart).
 using Footprint = std::vector<PixelRect>;
-Footprint FootprintOf(const DrawList& list, const std::vector<std::size_t>& items, int width,
-                      int height);
+// Into `out`, whose storage is reused.
+void FootprintOf(const DrawList& list, const std::vector<std::size_t>& items, int width, int height,
+                 Footprint& out);
 bool Touches(const Footprint& footprint, const PixelRect& r);
 // Draw calls of drawing each batch once into the rectangle, if it touches it.
 std::size_t CallsToDraw(const PixelRect& rect, const std::vector<Footprint>& batches);

@@ -28,23 +28,20 @@ Damage PlanRedraw(std::vector<PixelRect> rects, const std::vector<Footprint>& ba
     return Damage{false, std::move(rects)};
 }
 
-std::vector<DamageTracker::Item> DamageTracker::Record(const DrawList& list, int width, int height,
-                                                       std::vector<UIVertex>& vertices) const {
-    std::vector<Item> items;
-    vertices.clear();
+void DamageTracker::Frame::Record(const DrawList& list, int width, int height) {
+    items.clear();
+    // The whole list in one copy: items keep their places in it.
+    CopyVertices(list.vertices(), vertices);
     for (const DrawItem& item : list.items()) {
         if (!Visible(list, item)) continue;
-        Item record{KeyOf(item), vertices.size(),
+        Item record{KeyOf(item), item.firstVertex,
                     BoundsToPixels(BoundsOf(list, item), list.viewProjection, width, height),
                     HasPendingPixels(item)};
         if (item.clip)
             record.pixels = Intersect(record.pixels,
                                       ClipToPixels(*item.clip, list.viewProjection, width, height));
-        const auto first = list.vertices().begin() + item.firstVertex;
-        vertices.insert(vertices.end(), first, first + item.vertexCount);
         items.push_back(record);
     }
-    return items;
 }
 
 bool DamageTracker::SameLook(const Item& a, const Item& b) {
@@ -71,40 +68,45 @@ void DamageTracker::DamageTriangles(const Item& a, const std::vector<UIVertex>& 
     }
 }
 
+void DamageTracker::DamageBetween(const Frame& before, const Frame& now, const DrawList& list,
+                                  int width, int height, DamageGrid& grid) {
+    const std::vector<Item>&oldItems = before.items, &newItems = now.items;
+    const auto same = [&](std::size_t i, std::size_t j) {
+        const Item &a = oldItems[i], &b = newItems[j];
+        return !b.pending && a.key == b.key &&
+               std::memcmp(&before.vertices[a.firstVertex], &now.vertices[b.firstVertex],
+                           a.key.vertexCount * sizeof(UIVertex)) == 0;
+    };
+    const ItemMatch match = MatchInOrder(oldItems.size(), newItems.size(), same);
+    oldDone_.assign(oldItems.size(), false);
+    newDone_.assign(newItems.size(), false);
+    for (const auto& [i, j] : match.replaced) {
+        if (!SameLook(oldItems[i], newItems[j])) continue;
+        DamageTriangles(oldItems[i], before.vertices, newItems[j], now.vertices, list, width,
+                        height, grid);
+        oldDone_[i] = newDone_[j] = true;
+    }
+    for (std::size_t i = 0; i < oldItems.size(); ++i)
+        if (!match.oldShared[i] && !oldDone_[i]) grid.Add(oldItems[i].pixels);
+    for (std::size_t j = 0; j < newItems.size(); ++j)
+        if (!match.newShared[j] && !newDone_[j]) grid.Add(newItems[j].pixels);
+}
+
 std::vector<PixelRect> DamageTracker::Next(const DrawList& list, int width, int height,
                                            int cellSize) {
-    std::vector<UIVertex> vertices;
-    std::vector<Item> items = Record(list, width, height, vertices);
+    next_.Record(list, width, height);
     const ListSettings settings = ListSettings::Of(list, width, height);
-    const bool comparable = valid_ && settings == settings_;
     std::vector<PixelRect> damage;
-    if (!comparable) {
+    if (!valid_ || !(settings == settings_)) {
         damage.push_back({0, 0, width, height});
     } else {
-        const auto same = [&](std::size_t i, std::size_t j) {
-            const Item &a = items_[i], &b = items[j];
-            return !b.pending && a.key == b.key &&
-                   std::memcmp(&vertices_[a.firstVertex], &vertices[b.firstVertex],
-                               a.key.vertexCount * sizeof(UIVertex)) == 0;
-        };
-        const ItemMatch match = MatchInOrder(items_.size(), items.size(), same);
         DamageGrid grid(width, height, cellSize);
-        std::vector<bool> oldDone(items_.size(), false), newDone(items.size(), false);
-        for (const auto& [i, j] : match.replaced) {
-            if (!SameLook(items_[i], items[j])) continue;
-            DamageTriangles(items_[i], vertices_, items[j], vertices, list, width, height, grid);
-            oldDone[i] = newDone[j] = true;
-        }
-        for (std::size_t i = 0; i < items_.size(); ++i)
-            if (!match.oldShared[i] && !oldDone[i]) grid.Add(items_[i].pixels);
-        for (std::size_t j = 0; j < items.size(); ++j)
-            if (!match.newShared[j] && !newDone[j]) grid.Add(items[j].pixels);
+        DamageBetween(last_, next_, list, width, height, grid);
         damage = grid.Rects();
     }
     valid_ = true;
     settings_ = settings;
-    items_ = std::move(items);
-    vertices_ = std::move(vertices);
+    std::swap(last_, next_);
     return damage;
 }
 

@@ -42,21 +42,28 @@ class DamageTracker {
   private:
     struct Item {
         ItemKey key;
-        std::size_t firstVertex = 0;  // into vertices_
+        std::size_t firstVertex = 0;  // into its frame's vertices
         PixelRect pixels;
         bool pending = false;  // its texture changes on upload: never the same as before
+    };
+    // A frame's visible items and a copy of its list's vertices. Two are kept and swapped, so
+    // that their storage is reused from frame to frame.
+    struct Frame {
+        std::vector<Item> items;
+        std::vector<UIVertex> vertices;
+        void Record(const DrawList& list, int width, int height);
     };
     static bool SameLook(const Item& a, const Item& b);
     static void DamageTriangles(const Item& a, const std::vector<UIVertex>& aVertices,
                                 const Item& b, const std::vector<UIVertex>& bVertices,
                                 const DrawList& list, int width, int height, DamageGrid& grid);
-    std::vector<Item> Record(const DrawList& list, int width, int height,
-                             std::vector<UIVertex>& vertices) const;
+    void DamageBetween(const Frame& before, const Frame& now, const DrawList& list, int width,
+                       int height, DamageGrid& grid);
 
     bool valid_ = false;
     ListSettings settings_;
-    std::vector<Item> items_;
-    std::vector<UIVertex> vertices_;
+    Frame last_, next_;
+    std::vector<bool> oldDone_, newDone_;
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ ItemKey KeyOf(const DrawItem& item) {
     ItemKey key;
     key.material = item.material.get();
     key.materialVersion = item.material ? item.material->version() : 0;
-    if (const TexturePtr texture = ResolveMainTexture(item)) {
+    if (const Texture* texture = MainTextureOf(item)) {
         key.textureId = texture->id();
         key.textureVersion = texture->version();
     }
@@ -47,7 +47,7 @@ bool AwaitsUpload(const Texture& texture) {
 }
 
 bool HasPendingPixels(const DrawItem& item) {
-    const TexturePtr texture = ResolveMainTexture(item);
+    const Texture* texture = MainTextureOf(item);
     if (texture && AwaitsUpload(*texture)) return true;
     if (!item.material) return false;
     for (const auto& [name, value] : item.material->properties())

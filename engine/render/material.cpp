@@ -4,7 +4,8 @@ namespace engine {
 namespace {
 
 template <class T>
-std::optional<T> Find(const std::map<std::string, MaterialValue>& props, const std::string& name) {
+std::optional<T> Find(const std::map<std::string, MaterialValue, std::less<>>& props,
+                      std::string_view name) {
     auto it = props.find(name);
     if (it == props.end()) return std::nullopt;
     if (const T* v = std::get_if<T>(&it->second)) return *v;
@@ -30,8 +31,15 @@ std::optional<Color> Material::GetColor(const std::string& name) const {
     return std::nullopt;
 }
 
-TexturePtr Material::GetTexture(const std::string& name) const {
+TexturePtr Material::GetTexture(std::string_view name) const {
     return Find<TexturePtr>(props_, name).value_or(nullptr);
+}
+
+const Texture* Material::FindTexture(std::string_view name) const {
+    auto it = props_.find(name);
+    if (it == props_.end()) return nullptr;
+    const TexturePtr* t = std::get_if<TexturePtr>(&it->second);
+    return t ? t->get() : nullptr;
 }
 
 }  // namespace engine

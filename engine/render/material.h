@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/core/math.h"
@@ -30,9 +31,11 @@ class Material {
     std::optional<float> GetFloat(const std::string& name) const;
     std::optional<Vec4> GetVector(const std::string& name) const;
     std::optional<Color> GetColor(const std::string& name) const;
-    TexturePtr GetTexture(const std::string& name) const;
+    TexturePtr GetTexture(std::string_view name) const;
+    // The texture without sharing it, for the frame's many look-ups; null when there is none.
+    const Texture* FindTexture(std::string_view name) const;
     bool HasProperty(const std::string& name) const { return props_.count(name) > 0; }
-    const std::map<std::string, MaterialValue>& properties() const { return props_; }
+    const std::map<std::string, MaterialValue, std::less<>>& properties() const { return props_; }
     std::uint64_t version() const { return version_; }
 
   private:
@@ -44,7 +47,7 @@ class Material {
         ++version_;
     }
     std::string shader_;
-    std::map<std::string, MaterialValue> props_;
+    std::map<std::string, MaterialValue, std::less<>> props_;
     std::uint64_t version_ = 1;
 };
 

@@ -14,44 +14,35 @@ bool AnyPendingPixels(const DrawList& list) {
 
 }  // namespace
 
-bool PresentedFrame::Part::Matches(const DrawList& list, bool ambient) const {
-    std::size_t index = 0, vertex = 0;
+bool PresentedFrame::Matches(const DrawList& list, bool ambient) const {
+    const auto ofKind = [ambient](const Item& item) { return item.ambient == ambient; };
+    auto next = std::find_if(items_.begin(), items_.end(), ofKind);
     for (const DrawItem& item : list.items()) {
         if (item.ambient != ambient) continue;
-        if (index >= items.size() || !(items[index] == KeyOf(item))) return false;
-        if (vertex + item.vertexCount > vertices.size() ||
-            std::memcmp(&vertices[vertex], &list.vertices()[item.firstVertex],
+        // Equal keys hold equal vertex counts, within the remembered vertices.
+        if (next == items_.end() || !(next->key == KeyOf(item)) ||
+            std::memcmp(&vertices_[next->firstVertex], &list.vertices()[item.firstVertex],
                         item.vertexCount * sizeof(UIVertex)) != 0)
             return false;
-        ++index;
-        vertex += item.vertexCount;
+        next = std::find_if(next + 1, items_.end(), ofKind);
     }
-    return index == items.size();
-}
-
-void PresentedFrame::Part::Take(const DrawList& list, bool ambient) {
-    items.clear();
-    vertices.clear();
-    for (const DrawItem& item : list.items()) {
-        if (item.ambient != ambient) continue;
-        items.push_back(KeyOf(item));
-        const auto first = list.vertices().begin() + item.firstVertex;
-        vertices.insert(vertices.end(), first, first + item.vertexCount);
-    }
+    return next == items_.end();
 }
 
 FrameChange PresentedFrame::Compare(const DrawList& list, int width, int height) const {
     if (!valid_ || !(ListSettings::Of(list, width, height) == settings_) ||
-        AnyPendingPixels(list) || !content_.Matches(list, false))
+        AnyPendingPixels(list) || !Matches(list, false))
         return FrameChange::Content;
-    return ambient_.Matches(list, true) ? FrameChange::None : FrameChange::AmbientOnly;
+    return Matches(list, true) ? FrameChange::None : FrameChange::AmbientOnly;
 }
 
 void PresentedFrame::Remember(const DrawList& list, int width, int height) {
     valid_ = true;
     settings_ = ListSettings::Of(list, width, height);
-    content_.Take(list, false);
-    ambient_.Take(list, true);
+    items_.clear();
+    for (const DrawItem& item : list.items())
+        items_.push_back({KeyOf(item), item.firstVertex, item.ambient});
+    CopyVertices(list.vertices(), vertices_);
 }
 
 }  // namespace engine

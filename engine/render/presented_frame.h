@@ -2,6 +2,7 @@
 // What is on screen: a copy of the last draw list presented, so that a frame drawing exactly
 // the same can skip rendering and presenting. Ambient items (snow, wiggles) are compared apart
 // from the rest, so that the frame pacing can show their motion less often.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/frame_pacing.h"
@@ -19,16 +20,18 @@ class PresentedFrame {
     void Forget() { valid_ = false; }
 
   private:
-    struct Part {  // the ambient items, or the others, with their vertices in order
-        std::vector<ItemKey> items;
-        std::vector<UIVertex> vertices;
-        bool Matches(const DrawList& list, bool ambient) const;
-        void Take(const DrawList& list, bool ambient);
+    struct Item {
+        ItemKey key;
+        std::uint32_t firstVertex = 0;  // into vertices_
+        bool ambient = false;
     };
+    // The ambient items, or the others, in order, drawing as the remembered ones did.
+    bool Matches(const DrawList& list, bool ambient) const;
 
     bool valid_ = false;
     ListSettings settings_;
-    Part content_, ambient_;
+    std::vector<Item> items_;
+    std::vector<UIVertex> vertices_;  // the whole list's, in one copy
 };
 
 }  // namespace engine

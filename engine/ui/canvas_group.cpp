@@ -8,8 +8,9 @@ namespace {
 template <class F>
 bool AllGroups(const SceneObject& object, F&& pass) {
     for (const SceneObject* o = &object; o; o = o->parent())
-        for (CanvasGroup* g : o->GetBehaviours<CanvasGroup>())
-            if (g->enabled() && !pass(*g)) return false;
+        if (!o->AllBehaviours<CanvasGroup>(
+                [&pass](const CanvasGroup& g) { return !g.enabled() || pass(g); }))
+            return false;
     return true;
 }
 }  // namespace

@@ -2,22 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 
-GridLayout::Signature GridLayout::Current() const {
-    Signature s{cellSize, spacing, constraint, constraintCount, childAlignment, {}, {}};
+void GridLayout::Measure(Signature& s) const {
+    s.cellSize = cellSize;
+    s.spacing = spacing;
+    s.constraint = constraint;
+    s.constraintCount = constraintCount;
+    s.childAlignment = childAlignment;
+    s.rect = {};
     if (const auto* rt = object().GetBehaviour<RectTransform>()) s.rect = rt->rect();
+    s.children.clear();
     for (const auto& c : object().children())
         if (c->activeSelf() && c->GetBehaviour<RectTransform>()) s.children.push_back(c.get());
-    return s;
 }
 
 void GridLayout::Arrange() {
-    Signature s = Current();
+    Signature& s = measured_;
+    Measure(s);
     if (arranged_ && s == last_) return;
     const int n = static_cast<int>(s.children.size());
     const Vec2 step = cellSize + spacing;
@@ -43,7 +50,7 @@ void GridLayout::Arrange() {
         rt->SetSizeDelta(cellSize);
         rt->SetAnchoredPosition(cellTopLeft + Vec2{p.x * cellSize.x, -(1 - p.y) * cellSize.y});
     }
-    last_ = std::move(s);
+    std::swap(last_, measured_);
     arranged_ = true;
     ++arrangeCount_;
 }

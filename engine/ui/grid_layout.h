@@ -38,9 +38,9 @@ class GridLayout : public Behaviour {
         std::vector<const SceneObject*> children;
         bool operator==(const Signature&) const = default;
     };
-    Signature Current() const;
+    void Measure(Signature& s) const;  // into `s`, whose storage is reused
 
-    Signature last_{};
+    Signature last_{}, measured_{};
     bool arranged_ = false;
     int columns_ = 0;
     int arrangeCount_ = 0;

@@ -19,21 +19,19 @@ namespace engine {
 
 namespace {
 
-std::vector<Scene*> ScenesInOrder(Runtime& runtime) {
-    SceneManager& scenes = runtime.scenes();
-    Scene* persistent = &scenes.persistentScene();
-    std::vector<Scene*> out;
-    for (Scene* s : scenes.loadedScenes())
-        if (s && s != persistent) out.push_back(s);
-    out.push_back(persistent);
-    return out;
-}
-
+// The loaded scenes in order, then the persistent one.
 template <class F>
 void ForEachRoot(Runtime& runtime, F&& visit) {
-    for (Scene* scene : ScenesInOrder(runtime))
-        for (const auto& root : scene->roots())
+    SceneManager& scenes = runtime.scenes();
+    Scene* persistent = &scenes.persistentScene();
+    const auto roots = [&visit](Scene& scene) {
+        for (const auto& root : scene.roots())
             if (root->activeSelf()) visit(*root);
+    };
+    scenes.ForEachLoadedScene([&](Scene& s) {
+        if (&s != persistent) roots(s);
+    });
+    roots(*persistent);
 }
 
 void LayoutObject(SceneObject& o) {

@@ -1,6 +1,7 @@
 #include "engine/render/gl/gl_renderer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -82,8 +83,9 @@ void GlRenderer::DrawThroughScreenBuffer(const DrawList& list, const std::vector
 
 void GlRenderer::RenderDamaged(const DrawList& list, const std::vector<Batch>& batches, int width,
                                int height, bool stencil) {
-    footprints_.clear();
-    for (const Batch& b : batches) footprints_.push_back(FootprintOf(list, b.items, width, height));
+    footprints_.resize(batches.size());
+    for (std::size_t b = 0; b < batches.size(); ++b)
+        FootprintOf(list, batches[b].items, width, height, footprints_[b]);
     const bool masked = stencil && limits_.stencil;
     DamageLimits limits = limits_;
     if (masked)  // one pass takes any number of cells
@@ -311,19 +313,24 @@ void GlRenderer::UploadPending(const std::vector<Batch>& batches) {
 
 void GlRenderer::StreamVertices(const DrawList& list, const std::vector<Batch>& batches) {
     // Items of a batch need not be adjacent in the list (skipped layers), so gather them.
-    staging_.clear();
+    std::size_t total = 0;
+    for (const Batch& b : batches) total += b.vertexCount;
+    staging_.resize(total);  // kept from frame to frame: only a larger frame grows it
     const GlShaderProgram* plain = shaders_.Find(kDefaultShader);
+    std::size_t at = 0;
     for (const Batch& b : batches) {
         const bool flagged = ProgramFor(b.material) == plain;
         for (std::size_t i : b.items) {
             const DrawItem& item = list.items()[i];
-            const auto begin = list.vertices().begin() + item.firstVertex;
-            const std::size_t at = staging_.size();
-            staging_.insert(staging_.end(), begin, begin + item.vertexCount);
-            if (!flagged) continue;
-            // The default shader's white flag: set for an item without a texture of its own.
-            const float white = ResolveMainTexture(item) ? 0.0f : 1.0f;
-            for (std::size_t v = at; v < staging_.size(); ++v) staging_[v].uv0.z = white;
+            std::memcpy(&staging_[at], &list.vertices()[item.firstVertex],
+                        item.vertexCount * sizeof(UIVertex));
+            const std::size_t end = at + item.vertexCount;
+            if (flagged) {
+                // The default shader's white flag: set for an item without a texture of its own.
+                const float white = MainTextureOf(item) ? 0.0f : 1.0f;
+                for (std::size_t v = at; v < end; ++v) staging_[v].uv0.z = white;
+            }
+            at = end;
         }
     }
     const std::size_t bytes = staging_.size() * sizeof(UIVertex);

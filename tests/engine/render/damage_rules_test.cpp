@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/damage_tracker.h"
@@ -89,6 +92,8 @@ TEST(DamageRulesTest, MergingJoinsTheClosestUntilWithinLimits) {
         << "the neighbours join, not the far one";
     EXPECT_EQ(MergeRects(three, 3, 2, oneCall).size(), 2u) << "too many calls";
     EXPECT_EQ(MergeRects(three, 1, 100, oneCall), (std::vector<PixelRect>{{0, 0, 90, 90}}));
+    constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
+    EXPECT_EQ(MergeRects(three, kAny, kAny, oneCall), three) << "no limit at all";
     // Each rectangle's calls count: the two under two batches join first.
     auto underTwo = [](const PixelRect& r) { return std::size_t(r.x0 < 50 ? 2 : 1); };
     EXPECT_EQ(MergeRects(three, 3, 3, underTwo),
@@ -103,7 +108,8 @@ TEST(DamageRulesTest, PixelsOfWorldRectangles) {
     const Mat4 view = camera.viewProjection();
     EXPECT_EQ(ClipToPixels({10.4f, 20.6f, 30.7f, 40}, view, 200, 100), (PixelRect{10, 21, 31, 40}))
         << "pixels whose centres lie inside";
-    EXPECT_EQ(BoundsToPixels({10.5f, 20.3f, 30.2f, 39.6f}, view, 200, 100), (PixelRect{9, 19, 32, 41}))
+    EXPECT_EQ(BoundsToPixels({10.5f, 20.3f, 30.2f, 39.6f}, view, 200, 100),
+              (PixelRect{9, 19, 32, 41}))
         << "every pixel touched, and one to spare";
     EXPECT_EQ(BoundsToPixels({-10, -10, 500, 50}, view, 200, 100), (PixelRect{0, 0, 200, 51}))
         << "cut to the screen";
@@ -125,6 +131,62 @@ TEST(DamageRulesTest, MostOfTheScreenIsRedrawnWhole) {
     EXPECT_FALSE(fewCalls.full);
     EXPECT_EQ(fewCalls.rects.size(), 2u);
     EXPECT_EQ(CallsToDraw(fewCalls.rects[0], batches), 2u);
+}
+
+// A frame of quads as (x, y, size) in the pixels of a 200 x 100 screen; a quad of size 0 stands
+// for an item of several flakes of size 4 at (x, y), (x + 40, y) and (x + 80, y).
+using Frame = std::vector<std::array<float, 3>>;
+
+DrawList ListOf(const Frame& frame) {
+    Camera camera;
+    camera.SetScreenSize(200, 100);
+    camera.orthographicSize = 50;
+    camera.position = {100, 50, -10};
+    DrawList list;
+    list.viewProjection = camera.viewProjection();
+    for (const auto& [x, y, size] : frame) {
+        UIMesh mesh;
+        for (int flake = 0; flake < (size > 0 ? 1 : 3); ++flake) {
+            const float x0 = x + 40.0f * flake, side = size > 0 ? size : 4;
+            const Vec3 corners[4] = {
+                {x0, y, 0}, {x0, y + side, 0}, {x0 + side, y + side, 0}, {x0 + side, y, 0}};
+            AppendQuad(mesh, corners, {200, 100, 50, 255}, {0, 0, 1, 1});
+        }
+        list.Add(nullptr, nullptr, mesh.data(), mesh.size());
+    }
+    return list;
+}
+
+// The tracker keeps its buffers from frame to frame: whatever came before, a frame's damage is
+// what a tracker that saw only the frame before it finds.
+TEST(DamageTrackerTest, EachFrameIsComparedWithTheOneBeforeOnly) {
+    const Frame many = {{0, 0, 30}, {40, 10, 20}, {100, 50, 10}, {150, 60, 30}, {10, 70, 0}};
+    const Frame few = {{0, 0, 30}, {120, 20, 10}};
+    const Frame moved = {{0, 0, 30}, {40, 12, 20}, {100, 50, 10}, {150, 60, 30}, {14, 74, 0}};
+    const std::vector<std::pair<const char*, std::vector<Frame>>> sequences = {
+        {"fewer items, then more again", {many, few, many, moved}},
+        {"the same twice, then changed", {many, many, moved, moved}},
+        {"nothing, then items, then nothing", {{}, few, {}, many}},
+        {"grows item by item", {{}, {{0, 0, 30}}, {{0, 0, 30}, {40, 10, 20}}, many, few}},
+    };
+    for (const auto& [name, frames] : sequences) {
+        DamageTracker running;
+        for (std::size_t k = 0; k < frames.size(); ++k) {
+            const DrawList now = ListOf(frames[k]);
+            const std::vector<PixelRect> damage = running.Next(now, 200, 100, 8);
+            if (k == 0) {
+                EXPECT_EQ(damage, (std::vector<PixelRect>{{0, 0, 200, 100}})) << name;
+                continue;
+            }
+            DamageTracker fresh;
+            fresh.Next(ListOf(frames[k - 1]), 200, 100, 8);
+            EXPECT_EQ(damage, fresh.Next(now, 200, 100, 8)) << name << ", frame " << k;
+            if (frames[k] == frames[k - 1])
+                EXPECT_TRUE(damage.empty()) << name << ", frame " << k;
+            else
+                EXPECT_FALSE(damage.empty()) << name << ", frame " << k;
+        }
+    }
 }
 
 }  // namespace

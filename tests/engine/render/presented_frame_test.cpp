@@ -104,6 +104,12 @@ TEST(PresentedFrameTest, AnItemGoneOrAddedIsAChange) {
     DrawList more = scene.List();
     more.Add(nullptr, scene.texture, button.data(), button.size());
     EXPECT_EQ(screen.Compare(more, 800, 600), FrameChange::Content);
+    // Remembering a shorter list leaves nothing of the longer one behind.
+    screen.Remember(more, 800, 600);
+    screen.Remember(fewer, 800, 600);
+    EXPECT_EQ(screen.Compare(fewer, 800, 600), FrameChange::None);
+    EXPECT_EQ(screen.Compare(more, 800, 600), FrameChange::Content);
+    EXPECT_EQ(screen.Compare(scene.List(), 800, 600), FrameChange::AmbientOnly);
 }
 
 }  // namespace

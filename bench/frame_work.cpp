@@ -1,0 +1,104 @@
+// The main thread's own work of a frame of every screen, without the GL driver's: the real app
+// in-process, collecting its frames without drawing them (the demos walk to the screen through
+// the real input path and stop once it takes input), and for each frame the CPU side of a
+// damaged redraw on the collected list: the skipped-frame check, the batches, their footprints,
+// the damage tracker's comparison and the plan. Time is the main thread's CPU for all of it;
+// redraw_ms is the damaged redraw's part, allocs the C++ heap allocations a frame.
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "alloc_counter.h"
+#include "app_harness.h"
+#include "engine/render/batcher.h"
+#include "engine/render/damage_tracker.h"
+#include "engine/render/presented_frame.h"
+
+namespace {
+
+constexpr int kWidth = 1366, kHeight = 1024;  // the headless app's screen
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// What GlRenderer plans on the CPU before its GL calls, with a stencil mask (one pass).
+class RedrawWork {
+  public:
+    void Frame(const engine::DrawList& list) {
+        const engine::FrameChange change = presented_.Compare(list, kWidth, kHeight);
+        benchmark::DoNotOptimize(change);
+        const std::vector<engine::Batch> batches = engine::BuildBatches(list);
+        footprints_.resize(batches.size());
+        for (std::size_t b = 0; b < batches.size(); ++b)
+            engine::FootprintOf(list, batches[b].items, kWidth, kHeight, footprints_[b]);
+        engine::DamageLimits limits;
+        limits.mostRects = limits.mostCalls = std::numeric_limits<std::size_t>::max();
+        const engine::Damage damage =
+            engine::PlanRedraw(tracker_.Next(list, kWidth, kHeight, limits.cellSize), footprints_,
+                               kWidth, kHeight, limits);
+        benchmark::DoNotOptimize(damage.rects.data());
+        presented_.Remember(list, kWidth, kHeight);
+    }
+
+  private:
+    engine::PresentedFrame presented_;
+    engine::DamageTracker tracker_;
+    std::vector<engine::Footprint> footprints_;
+};
+
+// One app per process, as in bench_screen_frame: run one screen per process.
+void BM_Work(benchmark::State& state, const char* demo, const char* screen) {
+    static std::unique_ptr<AppHarness> app;
+    static std::string held;
+    if (!app) {
+        app = std::make_unique<AppHarness>(demo, /*draw=*/false);
+        if (app->ok() && app->ReachAndHold(screen)) held = screen;
+    }
+    if (held != screen) {
+        state.SkipWithError((std::string("did not reach ") + screen +
+                             " (one screen per process: use --benchmark_filter)")
+                                .c_str());
+        return;
+    }
+    RedrawWork redraw;
+    double redrawMs = 0;
+    long long allocations = 0;
+    for (auto _ : state) {
+        const long long before = bench::allocations.load();
+        app->Step();
+        const double start = ThreadCpuMs();
+        redraw.Frame(app->drawList());
+        redrawMs += ThreadCpuMs() - start;
+        allocations += bench::allocations.load() - before;
+    }
+    const double frames = double(state.iterations());
+    state.counters["redraw_ms"] = redrawMs / frames;
+    state.counters["allocs"] = double(allocations) / frames;
+    state.counters["items"] = double(app->drawList().items().size());
+    state.counters["vertices"] = double(app->drawList().vertices().size());
+}
+
+#define SCREEN(name, demo) \
+    BENCHMARK_CAPTURE(BM_Work, name, demo, #name)->Iterations(600)->Unit(benchmark::kMillisecond)
+SCREEN(Home, "");
+SCREEN(GameSelect, "paint");
+SCREEN(PuzzleOptions, "puzzle");
+SCREEN(Puzzle, "puzzle");
+SCREEN(PuzzleEnd, "puzzle");
+SCREEN(PaintOptions, "paint");
+SCREEN(GamePaint, "paint");
+SCREEN(MemoryOptions, "memory");
+SCREEN(Memory, "memory");
+SCREEN(MemoryEnd, "memory");
+SCREEN(DifferencesOptions, "differences");
+SCREEN(Differences, "differences");
+SCREEN(DifferencesEnd, "differences");
+
+}  // namespace
