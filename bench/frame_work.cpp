@@ -2,7 +2,8 @@
 // in-process, collecting its frames without drawing them (the demos walk to the screen through
 // the real input path and stop once it takes input), and for each frame the CPU side of a
 // damaged redraw on the collected list: the skipped-frame check, the batches, their footprints,
-// the damage tracker's comparison and the plan. Time is the main thread's CPU for all of it;
+// the damage tracker's comparison, the plan and which batches draw into it. Time is the main
+// thread's CPU for all of it;
 // redraw_ms is the damaged redraw's part, allocs the C++ heap allocations a frame.
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -38,11 +39,14 @@ class RedrawWork {
         footprints_.resize(batches.size());
         for (std::size_t b = 0; b < batches.size(); ++b)
             engine::FootprintOf(list, batches[b].items, kWidth, kHeight, footprints_[b]);
-        engine::DamageLimits limits;
+        engine::DamageLimits limits{.cellSize = 16};  // the renderer's
         limits.mostRects = limits.mostCalls = std::numeric_limits<std::size_t>::max();
         const engine::Damage damage =
             engine::PlanRedraw(tracker_.Next(list, kWidth, kHeight, limits.cellSize), footprints_,
                                kWidth, kHeight, limits);
+        engine::DamageGrid cells(kWidth, kHeight, limits.cellSize);
+        for (const engine::PixelRect& r : damage.rects) cells.Add(r);
+        engine::TouchingBatches(footprints_, damage.rects, &cells, touching_);
         benchmark::DoNotOptimize(damage.rects.data());
         presented_.Remember(list, kWidth, kHeight);
     }
@@ -51,6 +55,7 @@ class RedrawWork {
     engine::PresentedFrame presented_;
     engine::DamageTracker tracker_;
     std::vector<engine::Footprint> footprints_;
+    std::vector<bool> touching_;
 };
 
 // One app per process, as in bench_screen_frame: run one screen per process.

@@ -48,13 +48,18 @@ PixelRect BoundsToPixels(const ClipRect& bounds, const Mat4& viewProjection, int
     const PixelRect screen{0, 0, width, height};
     const auto a = ToPixels(viewProjection, bounds.xMin, bounds.yMin, width, height);
     const auto b = ToPixels(viewProjection, bounds.xMax, bounds.yMax, width, height);
-    const auto c = ToPixels(viewProjection, bounds.xMin, bounds.yMax, width, height);
-    const auto d = ToPixels(viewProjection, bounds.xMax, bounds.yMin, width, height);
-    if (!a || !b || !c || !d) return screen;
-    const float xMin = std::min({a->x, b->x, c->x, d->x}),
-                xMax = std::max({a->x, b->x, c->x, d->x});
-    const float yMin = std::min({a->y, b->y, c->y, d->y}),
-                yMax = std::max({a->y, b->y, c->y, d->y});
+    if (!a || !b) return screen;
+    float xMin = std::min(a->x, b->x), xMax = std::max(a->x, b->x);
+    float yMin = std::min(a->y, b->y), yMax = std::max(a->y, b->y);
+    // A view that neither turns nor tilts maps the other two corners onto these two's x and y.
+    const float* m = viewProjection.m;
+    if (m[1] != 0 || m[4] != 0 || m[3] != 0 || m[7] != 0) {
+        const auto c = ToPixels(viewProjection, bounds.xMin, bounds.yMax, width, height);
+        const auto d = ToPixels(viewProjection, bounds.xMax, bounds.yMin, width, height);
+        if (!c || !d) return screen;
+        xMin = std::min({xMin, c->x, d->x}), xMax = std::max({xMax, c->x, d->x});
+        yMin = std::min({yMin, c->y, d->y}), yMax = std::max({yMax, c->y, d->y});
+    }
     const PixelRect r{ToInt(std::floor(xMin)) - 1, ToInt(std::floor(yMin)) - 1,
                       ToInt(std::ceil(xMax)) + 1, ToInt(std::ceil(yMax)) + 1};
     return Intersect(r, screen);
@@ -116,6 +121,15 @@ void DamageGrid::Add(const PixelRect& rect) {
     for (int row = r.y0 / cell_; row <= (r.y1 - 1) / cell_; ++row)
         for (int column = r.x0 / cell_; column <= (r.x1 - 1) / cell_; ++column)
             dirty_[std::size_t(row) * columns_ + column] = true;
+}
+
+bool DamageGrid::Touches(const PixelRect& rect) const {
+    const PixelRect r = Intersect(rect, {0, 0, width_, height_});
+    if (r.empty()) return false;
+    for (int row = r.y0 / cell_; row <= (r.y1 - 1) / cell_; ++row)
+        for (int column = r.x0 / cell_; column <= (r.x1 - 1) / cell_; ++column)
+            if (dirty_[std::size_t(row) * columns_ + column]) return true;
+    return false;
 }
 
 std::vector<PixelRect> DamageGrid::Rects() const {
@@ -212,6 +226,17 @@ void FootprintOf(const DrawList& list, const std::vector<std::size_t>& items, in
 bool Touches(const Footprint& footprint, const PixelRect& r) {
     return std::any_of(footprint.begin(), footprint.end(),
                        [&r](const PixelRect& p) { return !Intersect(r, p).empty(); });
+}
+
+void TouchingBatches(const std::vector<Footprint>& batches, const std::vector<PixelRect>& rects,
+                     const DamageGrid* cells, std::vector<bool>& touching) {
+    touching.assign(batches.size(), false);
+    for (std::size_t b = 0; b < batches.size(); ++b)
+        touching[b] = std::any_of(batches[b].begin(), batches[b].end(), [&](const PixelRect& p) {
+            if (cells && !cells->Touches(p)) return false;
+            return std::any_of(rects.begin(), rects.end(),
+                               [&p](const PixelRect& r) { return !Intersect(p, r).empty(); });
+        });
 }
 
 std::size_t CallsToDraw(const PixelRect& rect, const std::vector<Footprint>& batches) {

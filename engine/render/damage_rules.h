@@ -53,6 +53,8 @@ class DamageGrid {
     DamageGrid(int width, int height, int cellSize);
     void Add(const PixelRect& r);
     std::vector<PixelRect> Rects() const;
+    // Whether a damaged cell lies under any pixel of `r`.
+    bool Touches(const PixelRect& r) const;
 
   private:
     int width_, height_, cell_, columns_, rows_;
@@ -73,6 +75,10 @@ using Footprint = std::vector<PixelRect>;
 void FootprintOf(const DrawList& list, const std::vector<std::size_t>& items, int width, int height,
                  Footprint& out);
 bool Touches(const Footprint& footprint, const PixelRect& r);
+// For each batch, whether it touches any of `rects`. `cells`, when given, holds them marked on a
+// grid: a part of a footprint under none of its cells is ruled out without going through them.
+void TouchingBatches(const std::vector<Footprint>& batches, const std::vector<PixelRect>& rects,
+                     const DamageGrid* cells, std::vector<bool>& touching);
 // Draw calls of drawing each batch once into the rectangle, if it touches it.
 std::size_t CallsToDraw(const PixelRect& rect, const std::vector<Footprint>& batches);
 

@@ -1,8 +1,18 @@
 #include "engine/render/draw_list.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace engine {
+namespace {
+
+constexpr Mat4 kIdentity{};
+
+bool IsIdentity(const Mat4& m) {
+    return std::memcmp(m.m, kIdentity.m, sizeof m.m) == 0;
+}
+
+}  // namespace
 
 void DrawList::Add(const MaterialPtr& material, const TexturePtr& texture, const UIVertex* v,
                    std::size_t count, const std::optional<ClipRect>& clip, int layer) {
@@ -25,10 +35,14 @@ void DrawList::AddTransformed(const MaterialPtr& material, const TexturePtr& tex
     const std::size_t first = vertices_.size();
     Add(material, texture, mesh.data(), mesh.size(), clip, layer);
     const float a = alpha < 0 ? 0 : (alpha > 1 ? 1 : alpha);
+    // Particles simulated in world space come with no transform and most items fully opaque:
+    // each step that changes nothing is left out.
+    const bool place = !IsIdentity(localToWorld), fade = a < 1;
+    if (!place && !fade) return;
     for (std::size_t i = first; i < vertices_.size(); ++i) {
         UIVertex& v = vertices_[i];
-        v.position = localToWorld.TransformPoint(v.position);
-        v.color.a = static_cast<unsigned char>(std::lround(v.color.a * a));
+        if (place) v.position = localToWorld.TransformPoint(v.position);
+        if (fade) v.color.a = static_cast<unsigned char>(std::lround(v.color.a * a));
     }
 }
 

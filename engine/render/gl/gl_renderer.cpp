@@ -195,8 +195,8 @@ void GlRenderer::Render(const DrawList& list, const std::vector<Batch>& batches,
         DrawBatches(list, batches, width, height, nullptr, nullptr);
     } else {
         for (const PixelRect& area : *areas) {
-            const std::vector<PixelRect> one{area};
-            DrawBatches(list, batches, width, height, &area, &one);
+            TouchingBatches(footprints_, {area}, nullptr, touching_);
+            DrawBatches(list, batches, width, height, &area, &touching_);
         }
         UploadPending(batches);
     }
@@ -217,7 +217,12 @@ void GlRenderer::RenderMasked(const DrawList& list, const std::vector<Batch>& ba
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_EQUAL, stencilMark_, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-        DrawBatches(list, batches, width, height, &bounds, &areas);
+        // The areas are whole cells of the damage: on a grid of their own they rule out most
+        // batches at once.
+        DamageGrid cells(width, height, limits_.cellSize);
+        for (const PixelRect& a : areas) cells.Add(a);
+        TouchingBatches(footprints_, areas, &cells, touching_);
+        DrawBatches(list, batches, width, height, &bounds, &touching_);
         glDisable(GL_STENCIL_TEST);
         UploadPending(batches);
     }
@@ -264,8 +269,7 @@ void GlRenderer::MarkAreas(const Color& clearColor, const std::vector<PixelRect>
 }
 
 void GlRenderer::DrawBatches(const DrawList& list, const std::vector<Batch>& batches, int width,
-                             int height, const PixelRect* area,
-                             const std::vector<PixelRect>* touching) {
+                             int height, const PixelRect* area, const std::vector<bool>* touching) {
     const Mat4& viewProjection = list.viewProjection;
     GLint first = 0;
     GlShaderProgram* current = nullptr;
@@ -276,9 +280,7 @@ void GlRenderer::DrawBatches(const DrawList& list, const std::vector<Batch>& bat
         std::optional<PixelRect> scissor;
         if (batch.clip) scissor = ClipToPixels(*batch.clip, list.viewProjection, width, height);
         if (area) {
-            if (std::none_of(touching->begin(), touching->end(),
-                             [&](const PixelRect& r) { return Touches(footprints_[b], r); }))
-                continue;
+            if (!(*touching)[b]) continue;
             scissor = Intersect(*area, scissor.value_or(*area));
         }
         GlShaderProgram* program = ProgramFor(batch.material);

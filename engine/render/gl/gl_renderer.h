@@ -75,9 +75,9 @@ class GlRenderer : public Renderer {
                    int height);
     void RenderMasked(const DrawList& list, const std::vector<Batch>& batches, int width,
                       int height, const std::vector<PixelRect>& areas);
-    // Within `area` only, drawing only the batches that touch one of `touching`.
+    // Within `area` only, drawing only the batches marked in `touching`.
     void DrawBatches(const DrawList& list, const std::vector<Batch>& batches, int width, int height,
-                     const PixelRect* area, const std::vector<PixelRect>* touching);
+                     const PixelRect* area, const std::vector<bool>* touching);
     void UploadPending(const std::vector<Batch>& batches);
     void StreamVertices(const DrawList& list, const std::vector<Batch>& batches);
     GlShaderProgram* ProgramFor(const Material* material);
@@ -95,6 +95,7 @@ class GlRenderer : public Renderer {
     DamageLimits limits_{.cellSize = 16};
     Damage damage_;
     std::vector<Footprint> footprints_;
+    std::vector<bool> touching_;  // per batch: whether it touches the areas drawn
     GlBuffer markBuffer_;
     UIMesh markVertices_;
     int stencilMark_ = 0;  // this frame's value in the stencil drawn through

@@ -115,6 +115,42 @@ TEST(DamageRulesTest, PixelsOfWorldRectangles) {
         << "cut to the screen";
 }
 
+TEST(DamageRulesTest, ABatchIsDrawnWhereItsFootprintMeetsTheDamage) {
+    // On a 64 x 64 screen in 16-pixel cells: the damage is two whole cells and a rectangle
+    // that is not cell-aligned.
+    const std::vector<PixelRect> damage = {{0, 0, 16, 16}, {32, 32, 48, 64}, {50, 2, 53, 5}};
+    DamageGrid cells(64, 64, 16);
+    for (const PixelRect& r : damage) cells.Add(r);
+    const struct {
+        const char* name;
+        Footprint footprint;
+        bool touches;
+    } cases[] = {
+        {"inside a damaged cell", {{4, 4, 8, 8}}, true},
+        {"one part of many in one", {{20, 0, 30, 10}, {40, 40, 41, 41}}, true},
+        {"next to a damaged cell, not in it", {{16, 0, 32, 16}}, false},
+        {"in the cell of a small rectangle, beside it", {{56, 8, 60, 12}}, false},
+        {"over the small rectangle", {{52, 4, 60, 12}}, true},
+        {"off the screen", {{70, 0, 80, 10}}, false},
+        {"nothing", {}, false},
+    };
+    std::vector<Footprint> batches;
+    for (const auto& c : cases) batches.push_back(c.footprint);
+    std::vector<bool> withCells, without;
+    TouchingBatches(batches, damage, &cells, withCells);
+    TouchingBatches(batches, damage, nullptr, without);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(withCells[i], cases[i].touches) << cases[i].name;
+        EXPECT_EQ(without[i], cases[i].touches) << cases[i].name;
+        EXPECT_EQ(withCells[i], Touches(cases[i].footprint, damage[0]) ||
+                                    Touches(cases[i].footprint, damage[1]) ||
+                                    Touches(cases[i].footprint, damage[2]))
+            << cases[i].name;
+    }
+    EXPECT_TRUE(cells.Touches({15, 15, 17, 17}));
+    EXPECT_FALSE(cells.Touches({16, 16, 32, 32}));
+}
+
 TEST(DamageRulesTest, MostOfTheScreenIsRedrawnWhole) {
     const std::vector<Footprint> batches = {{{0, 0, 100, 100}}, {{0, 0, 10, 10}}};
     const Damage small = PlanRedraw({{0, 0, 20, 20}}, batches, 100, 100);
