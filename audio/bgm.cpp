@@ -59,6 +59,11 @@ void BGM::OnFrame() {
         currentVolumeMult = MoveTowards(currentVolumeMult, volumeMult, 2 * dt);
     StepTrack(homeSource, currentHomeVolume, targetHome, dt);
     StepTrack(packSource, currentPackVolume, targetPack, dt);
+    // A fade changes nothing on screen: its frames are asked for while it runs.
+    const bool fading = currentVolumeMult != volumeMult ||
+                        (homeSource.isPlaying() && currentHomeVolume != targetHome) ||
+                        (packSource.isPlaying() && currentPackVolume != targetPack);
+    if (fading) runtime().RequestNextFrame();
 }
 
 void BGM::StepTrack(engine::AudioSource& source, float& current, float target, float dt) {

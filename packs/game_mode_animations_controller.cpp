@@ -6,7 +6,11 @@
 
 void GameModeAnimationsController::OnFrame() {
     // The cycle is ambience: it pauses while the runtime's ambient effects rest.
+    const float rate = runtime().ambientRate() * clock().timeScale();
     Step(clock().deltaTime() * runtime().ambientRate());
+    // Between two turns nothing moves: the next turn is due at a time the loop can sleep to.
+    if (!gameModes.empty() && rate > 0)
+        runtime().RequestFrameWithin((durationDelay - currentProgress_) / rate);
 }
 
 void GameModeAnimationsController::Step(float deltaTime) {

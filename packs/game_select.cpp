@@ -34,6 +34,8 @@ void GameSelect::ChooseGame(const ScreenChangePreset& game) {
 
 void GameSelect::OnFrame() {
     if (!waitingGame_) return;
+    // The pack's download is asked after every frame, spinner or not.
+    runtime().RequestNextFrame();
     if (waitingSign)
         waitingSign->SetLocalEulerAngles({0, 0, clock().time() * kSpinDegreesPerSecond});
     auto* delivery = runtime().Service<engine::ContentDelivery>();

@@ -63,6 +63,8 @@ bool DemoPlayer::InputReady() const {
 
 void DemoPlayer::FeedInput() {
     if (finished_ || status_ != 0 || queue_.empty()) return;
+    // Steps play by frames, also while the screen holds still.
+    runtime().RequestNextFrame();
     Step& step = queue_.front();
     const float now = clock().time();
     if (holdWhile && holdWhile()) {

@@ -73,6 +73,8 @@ std::string MonkeyPlayer::Where() const {
 
 void MonkeyPlayer::Feed() {
     if (!running_) return;
+    // Gestures play by frames, also while the screen holds still.
+    runtime().RequestNextFrame();
     ++frames_;
     Watch();
     if (!running_) return;

@@ -1,6 +1,7 @@
 #include "tween/instance.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "tween/tween_properties.h"
 
@@ -48,6 +49,8 @@ void Instance::Setup(engine::SceneObject& target, float seconds, const Config& c
 
 void Instance::ProcessFrame() {
     if (removed_) return;
+    // Its delay, or a property that does not show (a volume), changes nothing on screen.
+    runtime().RequestNextFrame();
     if (!targetObject) {
         Remove();
         return;

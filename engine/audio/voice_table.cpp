@@ -140,17 +140,26 @@ void VoiceTable::MixBlock(float* out, int frames) {
             if (v.used && v.state == VoiceState::Playing && v.stream && v.volume > 0 && master_ > 0)
                 toFill_.push_back({v.stream, v.position, v.loop});
     }
-    for (StreamToFill& s : toFill_) s.stream->Prepare(s.position, s.loop, frames);
+    bool ended = false;
+    for (StreamToFill& s : toFill_) {
+        const bool failedBefore = s.stream->fault() != nullptr;
+        s.stream->Prepare(s.position, s.loop, frames);
+        ended = ended || (!failedBefore && s.stream->fault());
+    }
     {
         std::lock_guard lock(mutex_);
         if (!paused_) {
-            for (Voice& v : voices_)
-                if (v.used && v.state == VoiceState::Playing && v.clip) RenderVoice(v, out, frames);
+            for (Voice& v : voices_) {
+                if (!v.used || v.state != VoiceState::Playing || !v.clip) continue;
+                RenderVoice(v, out, frames);
+                ended = ended || v.state != VoiceState::Playing;
+            }
             for (int i = 0; i < 2 * frames; ++i) out[i] = SoftClip(out[i] * master_);
         }
     }
     // After the lock: a stream the main thread has meanwhile let go of ends here.
     toFill_.clear();
+    if (ended && wake_) wake_();
 }
 
 }  // namespace engine

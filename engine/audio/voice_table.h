@@ -4,6 +4,7 @@
 // voice's decoding is done between two short holds of the lock, so the main thread never waits
 // on it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -50,6 +51,11 @@ class VoiceTable {
     // Renders `frames` interleaved stereo frames into out, advancing every playing voice.
     void Mix(float* out, int frames);
 
+    // Called on the mixing thread, outside the locks, after a block in which a voice ended or
+    // its stream failed, so that a loop asleep until the next event looks at it at once. Set
+    // only while no thread mixes (before an audio device starts, after it is closed).
+    void SetWake(std::function<void()> wake) { wake_ = std::move(wake); }
+
   private:
     struct StreamToFill {
         std::shared_ptr<StreamCursor> stream;
@@ -61,6 +67,7 @@ class VoiceTable {
     // Held by the mixing thread for a whole Mix(); the main thread never takes it.
     std::mutex mixing_;
     std::vector<StreamToFill> toFill_;  // only under mixing_
+    std::function<void()> wake_;
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
     std::vector<int> freeSlots_;

@@ -1,6 +1,7 @@
 #include "engine/core/frame_pacing.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -36,6 +37,23 @@ float FramePacer::AmbientRate(double now) const {
 
 bool FramePacer::Dormant(double now) const {
     return settings_.idleTiers && now - lastRender_ >= kDormantAfter;
+}
+
+double FramePacer::NextChangeIn(double now) const {
+    if (!settings_.idleTiers) return std::numeric_limits<double>::infinity();
+    const double idle = IdleSeconds(now);
+    if (idle < settings_.restAfter) return settings_.restAfter - idle;
+    if (idle < settings_.restAfter + settings_.restDuration) return 0;
+    return std::numeric_limits<double>::infinity();
+}
+
+double DormantWakeAt(double frameStart, double dueIn, double period) {
+    return frameStart + std::max(dueIn, period);
+}
+
+double FrameStep(double measured, double plannedGap) {
+    if (!(measured > 0)) return 0;
+    return std::min(measured, std::max(plannedGap, 0.0) + kLongestStall);
 }
 
 }  // namespace engine

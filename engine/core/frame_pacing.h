@@ -3,7 +3,8 @@
 // one on screen is never rendered. A child who stops touching the screen gets, after a while,
 // ambient-only frames (snow, wiggles, attention cycles) at a lower rate, and later ambient
 // effects that ease to a standstill, so that nothing renders until the next touch, key or
-// other change: then everything is at full rate at once.
+// other change: then everything is at full rate at once. While nothing renders, the loop
+// sleeps until the next thing due or the next event instead of running frames.
 namespace engine {
 
 // How a frame's draw list differs from the one on screen.
@@ -30,6 +31,9 @@ class FramePacer {
     float AmbientRate(double now) const;
     // Nothing has been rendered for a while: the loop may wait for events instead of polling.
     bool Dormant(double now) const;
+    // Seconds from `now` until the pacing itself changes what ambient effects do: the start of
+    // their rest, then every frame while they ease to a stop (0); never once they rest.
+    double NextChangeIn(double now) const;
     double IdleSeconds(double now) const { return now - lastActivity_; }
 
   private:
@@ -37,5 +41,17 @@ class FramePacer {
     double lastActivity_ = 0;
     double lastRender_ = -1e9;
 };
+
+// When a dormant loop's next frame begins, on the pacing clock: `dueIn` seconds after the
+// start of the frame just run (`frameStart`), but never sooner than a display frame after it
+// (`period`), so that work due at once runs at the display's rate; never when nothing is due.
+double DormantWakeAt(double frameStart, double dueIn, double period);
+
+// The time a frame advances the game by, from the real time since the frame before
+// (`measured`): a stall (a dragged window, a breakpoint, a hidden tab) must not fast-forward the
+// game, so it counts for at most kLongestStall beyond what the loop itself meant to wait
+// (`plannedGap`, 0 for a frame the loop did not hold back).
+inline constexpr double kLongestStall = 0.1;
+double FrameStep(double measured, double plannedGap);
 
 }  // namespace engine

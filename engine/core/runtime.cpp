@@ -59,6 +59,7 @@ std::size_t Runtime::liveBehaviourCount() const {
 }
 
 void Runtime::RunFrame(double realDelta) {
+    frameRequest_ = kNothingDue;
     clock_.BeginFrame(realDelta);
     scenes_->ProcessPending();
     onBeforeFrame();
@@ -75,6 +76,37 @@ void Runtime::RunFrame(double realDelta) {
     StepRoutines(true);
     DestroyPending();
     onEndOfFrame();
+}
+
+void Runtime::RequestFrameWithin(double realSeconds) {
+    // NaN or a past time asks for the next frame: a late wake costs less than a missed one.
+    frameRequest_ = std::min(frameRequest_, realSeconds > 0 ? realSeconds : 0.0);
+}
+
+double Runtime::NextDueIn() const {
+    if (!startQueue_.empty() || scenes_->hasPending()) return 0;
+    const double scale = clock_.timeScale();
+    // Game time stands while the time scale is 0: nothing on it comes due.
+    const auto inGameTime = [&](double due) {
+        return scale > 0 ? (due - clock_.preciseTime()) / scale : kNothingDue;
+    };
+    double in = frameRequest_;
+    for (const Call& c : calls_)
+        if (!c.owner.gone()) in = std::min(in, inGameTime(c.due));
+    for (const RoutineEntry& r : routines_) {
+        if (!r.h || r.owner.gone()) continue;
+        switch (r.h.promise().wait) {
+            case WaitKind::Seconds:
+                in = std::min(in, inGameTime(r.wakeAt));
+                break;
+            case WaitKind::RealSeconds:
+                in = std::min(in, r.wakeAt - clock_.preciseUnscaledTime());
+                break;
+            default:
+                return 0;
+        }
+    }
+    return std::max(in, 0.0);
 }
 
 // ---- Update lists -------------------------------------------------------------------------

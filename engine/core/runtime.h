@@ -9,6 +9,7 @@
 //   (preferences commit).
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -52,6 +53,19 @@ class Runtime {
 
     // Advances one frame by realDelta seconds (game time advances by realDelta × time scale).
     void RunFrame(double realDelta);
+
+    // What the loop must wake for while nothing renders. A behaviour whose per-frame work runs
+    // on without changing the screen (a fade of the music, a tween, a cycle waiting for its
+    // next turn) asks for a frame within so many real seconds; the requests of one frame hold
+    // for the wait after it.
+    static constexpr double kNothingDue = std::numeric_limits<double>::infinity();
+    void RequestFrameWithin(double realSeconds);
+    void RequestNextFrame() { RequestFrameWithin(0); }
+    // Real seconds from the start of the frame just run until the next frame is needed: the
+    // earliest delayed call or routine's wait (game time at the current time scale), a frame
+    // request, or 0 for work the next frame does anyway (a scene load, a first frame, a routine
+    // waiting a frame); kNothingDue when only input can change anything.
+    double NextDueIn() const;
 
     Event<> onBeforeFrame;  // input polling
     Event<> onDraw;
@@ -147,6 +161,7 @@ class Runtime {
     int lastObjectId_ = 0;
     Platform platform_ = Platform::Other;
     float ambientRate_ = 1;
+    double frameRequest_ = kNothingDue;  // real seconds, made during the current frame
     bool quitRequested_ = false;
     std::function<bool()> quitFilter_;
     int iterating_ = 0;

@@ -84,6 +84,7 @@ class SceneManager {
 
     // Runs pending loads and unloads; the runtime calls this at the start of each frame.
     void ProcessPending();
+    bool hasPending() const { return !pending_.empty(); }
 
   private:
     friend class Runtime;  // tears every scene down through its destruction hooks

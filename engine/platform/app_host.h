@@ -81,7 +81,6 @@ class AppSession {
     long frame_ = 0;
     int status_ = 0;
     bool over_ = false;
-    std::uint64_t lastCounter_ = 0;
 };
 
 // Returns the process exit status: 0, 1 for a failure at start-up or in a run, 2 for bad options.

@@ -1,5 +1,3 @@
-#include <SDL.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -94,7 +92,7 @@ std::unique_ptr<AppSession> AppSession::Start(int argc, const char* const* argv,
     if (config.start && !config.start(*session->runtime_, session->options_)) return nullptr;
     session->timeline_.Mark("app start");
     exitStatus = 0;
-    session->lastCounter_ = SDL_GetPerformanceCounter();
+    session->services_->StartClock();
     return session;
 }
 
@@ -113,15 +111,8 @@ bool AppSession::RunFrame() {
     if (runtime.quitRequested()) return false;
     services_->PumpEvents(frame_);
     if (runtime.quitRequested()) return false;
-    double dt = 1.0 / 60.0;
-    if (!options_.headless) {
-        const std::uint64_t now = SDL_GetPerformanceCounter();
-        dt = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
-        lastCounter_ = now;
-        // A stall (a dragged window, a breakpoint, a hidden tab) must not fast-forward the game.
-        if (dt > 0.1) dt = 0.1;
-    }
     MarkFirstFrame("first frame's events");
+    const double dt = services_->frameStep();
     runtime.RunFrame(dt);
     MarkFirstFrame("first frame's update and draw");
     ++frame_;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -29,9 +31,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Longest wait for an event while nothing renders: timers and delayed calls still run this often.
-constexpr int kDormantWaitMs = 100;
-
 PacingSettings PacingFor(const Options& options) {
     PacingSettings settings;
     // Headless frames follow a simulated clock that tests count on: no idle tiers.
@@ -50,6 +49,17 @@ bool MayLosePixels(Uint8 windowEvent) {
         default:
             return false;
     }
+}
+
+// Sleeps until an event comes or the pacing clock reaches `wakeAt` (infinity: until an event).
+void WaitForEventUntil(double wakeAt, double now) {
+    if (std::isinf(wakeAt)) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    // Whole milliseconds, rounded up: a wake a hair early would find nothing due yet.
+    const double ms = std::ceil((wakeAt - now) * 1000);
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, int(std::min(ms, double(INT_MAX))));
 }
 
 }  // namespace
@@ -157,6 +167,7 @@ bool FrameServices::Start(const fs::path& dataDir, const std::string& title) {
         if (wrote && afterCommit_) afterCommit_();
     });
     Mark("services");
+    StartClock();
     return true;
 }
 
@@ -244,8 +255,12 @@ void FrameServices::PumpEvents(long frameIndex) {
     }
     FeedScript(frameIndex);
     const double now = PacingNow();
-    if (input_->anyActivity()) pacer_.NoteActivity(now);
+    frameStep_ = options_.headless ? 1.0 / 60.0 : FrameStep(now - frameStart_, plannedGap_);
+    frameStart_ = now;
+    // This frame's step passed at the rate that held before the touch (a child coming back
+    // after the rest sees no jump); full rate comes with the next frame.
     runtime_.SetAmbientRate(pacer_.AmbientRate(now));
+    if (input_->anyActivity()) pacer_.NoteActivity(now);
 }
 
 bool FrameServices::LoadInputScript() {
@@ -316,8 +331,18 @@ void FrameServices::WaitForNextFrame() {
     if (options_.headless) return;
     const double now = PacingNow();
     const double period = 1.0 / window_->refreshRate();
+    plannedGap_ = 0;
     if (pacer_.Dormant(now)) {
-        SDL_WaitEventTimeout(nullptr, kDormantWaitMs);
+        // An input script plays by frames: it keeps them coming until it is done.
+        const bool scripted = script_ && !script_->finished();
+        const double dueIn =
+            scripted ? 0 : std::min(runtime_.NextDueIn(), pacer_.NextChangeIn(frameStart_));
+        // What a woken frame sets in motion often shows a frame later (a flag read on the next
+        // frame): one more frame follows each wake before the loop sleeps again.
+        const double wakeAt = DormantWakeAt(frameStart_, followUp_ ? 0 : dueIn, period);
+        followUp_ = wakeAt > frameStart_ + period;
+        plannedGap_ = wakeAt - frameStart_;
+        WaitForEventUntil(wakeAt, now);
         nextFrameAt_ = PacingNow();
         return;
     }

@@ -43,6 +43,8 @@ class FrameServices {
                                                  std::vector<std::string> firstFramePictures = {});
     ~FrameServices();
 
+    // The first frame's step counts from now (the app's own start-up work is not game time).
+    void StartClock() { frameStart_ = PacingNow(); }
     // Reads window and input events (or the input script) for the coming frame.
     void PumpEvents(long frameIndex);
     void SaveScreenshot(const std::filesystem::path& path);
@@ -50,8 +52,12 @@ class FrameServices {
     // headless, advances the audio by the frame's time.
     void EndFrame(double dt);
     // With a window: sleeps until the display's next frame, or, when nothing has been rendered
-    // for a while, until an event comes (briefly, so timers still run). Headless: returns.
+    // for a while, until the next event or the next thing due (a delayed call, a routine's
+    // wait, a frame a behaviour asked for, the ambient effects' rest). Headless: returns.
     void WaitForNextFrame();
+    // The game time the frame whose events were just read advances by: the real time since the
+    // frame before (a stall counted short), 1/60 s headless.
+    double frameStep() const { return frameStep_; }
     // Whether this frame was rendered; one that draws what is on screen is skipped.
     bool renderedThisFrame() const { return rendered_; }
 
@@ -110,6 +116,10 @@ class FrameServices {
     bool rendered_ = false;
     long frameIndex_ = 0;
     double nextFrameAt_ = 0;  // pacing clock
+    double frameStart_ = 0;   // pacing clock, when the current frame read its events
+    double frameStep_ = 1.0 / 60.0;
+    double plannedGap_ = 0;  // how long after frameStart_ the last wait meant to end
+    bool followUp_ = false;  // the last wait slept past a display frame
     std::function<void()> afterCommit_;
 };
 

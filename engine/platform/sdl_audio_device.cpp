@@ -44,6 +44,12 @@ std::optional<SdlAudioDevice> SdlAudioDevice::Open(const AudioMixer& mixer) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::nullopt;
     }
+    // A sound that ends or a track that fails wakes the frame loop from its wait for events.
+    table->SetWake([] {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    });
     SDL_PauseAudioDevice(id, 0);
     return SdlAudioDevice(id, std::move(table), have.samples);
 }
@@ -76,6 +82,7 @@ void SdlAudioDevice::Close() {
     SDL_CloseAudioDevice(id_);  // waits for a running callback to return
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     id_ = 0;
+    table_->SetWake(nullptr);
     table_.reset();
 }
 

@@ -50,11 +50,15 @@ TEST_F(BgmTest, ChangingTrackCrossfadesBothOverTransitionTime) {
     Step(22);  // not yet at 0.8 s
     EXPECT_GT(bgm.currentHomeVolume, 0.0f);
     EXPECT_LT(bgm.currentPackVolume, 1.0f);
+    // A fade shows nothing on screen: it asks for its frames itself, and only while it runs.
+    EXPECT_EQ(runtime.NextDueIn(), 0);
     Step(3);
     EXPECT_FLOAT_EQ(bgm.currentHomeVolume, 0.0f);
     EXPECT_FLOAT_EQ(bgm.currentPackVolume, 1.0f);
     EXPECT_TRUE(bgm.homeSource.isPlaying());  // silent but running
     ExpectSourcesFollowLevels(bgm);
+    Step(1);
+    EXPECT_EQ(runtime.NextDueIn(), engine::Runtime::kNothingDue);
 }
 
 TEST_F(BgmTest, TurningBackMidwayResumesFromTheCurrentLevel) {

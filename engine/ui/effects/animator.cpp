@@ -81,6 +81,8 @@ void Animator::OnFrame() {
     // Ambient animations slow to a rest with the runtime's ambient rate.
     const float rate = object().GetBehaviourInParent<AmbientMotion>() ? runtime().ambientRate() : 1;
     time_ += clock().deltaTime() * speed * rate;
+    // A clip may hold still for a while (a pause between two moves) and still be playing.
+    if (rate > 0) runtime().RequestNextFrame();
     if (time_ >= playing_->length())
         Finish();
     else

@@ -48,7 +48,10 @@ Mat4 ParticleSystem::EmitterToSimulation() const {
 void ParticleSystem::OnFrame() {
     // Ambient effects (snow) slow to a rest with the runtime's ambient rate.
     const float rate = object().GetBehaviourInParent<AmbientMotion>() ? runtime().ambientRate() : 1;
-    if (rate > 0) sim_.Step(clock().deltaTime() * rate, random_, EmitterToSimulation());
+    if (rate <= 0) return;
+    sim_.Step(clock().deltaTime() * rate, random_, EmitterToSimulation());
+    // An emitter may wait between bursts with nothing on screen; one at rest needs no frames.
+    if (sim_.isAlive()) runtime().RequestNextFrame();
 }
 
 void ParticleSystem::Emit(int count) {

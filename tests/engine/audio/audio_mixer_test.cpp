@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/null_audio_sink.h"
 #include "engine/audio/voice_table.h"
@@ -192,6 +193,28 @@ TEST_F(MixerTest, LoudSumsAreSoftClippedIntoUnitRange) {
     Run(10);
     EXPECT_GT(Left(0), 0.8f);
     EXPECT_LT(Left(0), 1.0f);
+}
+
+// The mixing thread tells a sleeping frame loop when a sound has ended, and only then.
+TEST(VoiceTableWake, ComesOnceWhenAOneShotEndsAndNeverForALoop) {
+    struct Case {
+        const char* name;
+        bool loop;
+        int wakes;
+    };
+    for (const Case c : {Case{"one-shot", false, 1}, Case{"looping", true, 0}}) {
+        AudioMixer mixer;
+        int wakes = 0;
+        mixer.table()->SetWake([&] { ++wakes; });
+        AudioSource source = mixer.CreateSource();
+        source.SetClip(ConstantClip(0.5f, 1000));
+        source.SetLoop(c.loop);
+        source.Play();
+        std::vector<float> out(2 * 512);
+        for (int i = 0; i < 6; ++i) mixer.Mix(out.data(), 512);  // past the end, 3 times round
+        EXPECT_EQ(wakes, c.wakes) << c.name;
+        EXPECT_EQ(source.isPlaying(), c.loop) << c.name;
+    }
 }
 
 TEST(SoftClip, PassesQuietSamplesAndBendsLoudOnesMonotonically) {

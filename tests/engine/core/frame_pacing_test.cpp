@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -83,6 +85,51 @@ TEST(FramePacerTest, DormantOnlyAfterHalfASecondWithoutARender) {
     EXPECT_TRUE(pacer.Dormant(1.6));
     EXPECT_TRUE(pacer.ShouldRender(FrameChange::Content, 2));
     EXPECT_FALSE(pacer.Dormant(2.1));
+}
+
+TEST(FramePacerTest, NextChangeIsTheRestThenEveryFrameOfTheEaseThenNever) {
+    const double never = std::numeric_limits<double>::infinity();
+    FramePacer pacer;
+    pacer.NoteActivity(0);
+    EXPECT_DOUBLE_EQ(pacer.NextChangeIn(1), 29);
+    EXPECT_DOUBLE_EQ(pacer.NextChangeIn(29.5), 0.5);
+    EXPECT_EQ(pacer.NextChangeIn(30.7), 0);
+    EXPECT_EQ(pacer.NextChangeIn(31.6), never);
+    pacer.NoteActivity(40);  // a touch starts the count again
+    EXPECT_DOUBLE_EQ(pacer.NextChangeIn(41), 29);
+    PacingSettings headless;
+    headless.idleTiers = false;
+    EXPECT_EQ(FramePacer(headless).NextChangeIn(5), never);
+}
+
+TEST(DormantWakeAt, SleepsToWhatIsDueButNoFasterThanTheDisplay) {
+    const double never = std::numeric_limits<double>::infinity();
+    struct Case {
+        double dueIn, wakeAt;
+    };
+    // Frame started at 10 s, display at 60 Hz.
+    for (const Case c :
+         {Case{2.5, 12.5}, Case{0, 10 + kFrame}, Case{0.001, 10 + kFrame}, Case{never, never}})
+        EXPECT_DOUBLE_EQ(DormantWakeAt(10, c.dueIn, kFrame), c.wakeAt) << c.dueIn;
+}
+
+TEST(FrameStep, AStallCountsShortButAPlannedWaitCountsWhole) {
+    const double never = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        double measured, plannedGap, step;
+    };
+    const Case cases[] = {
+        {"a display frame", kFrame, 0, kFrame},
+        {"a stall", 3, 0, kLongestStall},
+        {"a planned wait of 5 s, woken on time", 5.002, 5, 5.002},
+        {"a planned wait, the wake late by a stall", 9, 5, 5 + kLongestStall},
+        {"woken early by a touch", 1.2, 5, 1.2},
+        {"waiting for input alone", 600, never, 600},
+        {"a clock that went back", -1, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(FrameStep(c.measured, c.plannedGap), c.step) << c.name;
 }
 
 }  // namespace

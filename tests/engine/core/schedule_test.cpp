@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,100 @@ TEST_F(ScheduleTest, ARoutineStoppingItselfEndsAtItsNextWait) {
     Frames(3);
     EXPECT_EQ(at, std::vector<std::int64_t>{1});
     EXPECT_TRUE(freed);
+}
+
+// ---- What a loop that sleeps while nothing renders must wake for --------------------------
+
+Routine WaitThenEnd(WaitKind kind, float seconds) {
+    if (kind == WaitKind::Seconds) co_await WaitForSeconds{seconds};
+    if (kind == WaitKind::RealSeconds) co_await WaitForRealSeconds{seconds};
+    if (kind == WaitKind::NextFrame) co_await NextFrame{};
+    if (kind == WaitKind::EndOfFrame) co_await WaitForEndOfFrame{};
+}
+
+TEST(NextDueIn, IsTheEarliestCallRoutineOrRequestInRealSeconds) {
+    constexpr double kNever = Runtime::kNothingDue;
+    struct Case {
+        const char* name;
+        float timeScale;
+        std::function<void(Runtime&, Behaviour&)> arrange;  // after a first frame of 0.25 s
+        double dueIn;
+    };
+    const std::vector<Case> cases{
+        {"nothing", 1, [](Runtime&, Behaviour&) {}, kNever},
+        {"a call", 1, [](Runtime&, Behaviour& b) { b.CallAfter("c", 2, [] {}); }, 2},
+        {"the earliest of two calls", 1,
+         [](Runtime&, Behaviour& b) {
+             b.CallAfter("late", 5, [] {});
+             b.CallAfter("soon", 1.5f, [] {});
+         },
+         1.5},
+        {"a call at double speed", 2, [](Runtime&, Behaviour& b) { b.CallAfter("c", 3, [] {}); },
+         1.5},
+        {"a call while game time stands", 0,
+         [](Runtime&, Behaviour& b) { b.CallAfter("c", 3, [] {}); }, kNever},
+        {"game seconds", 0.5f,
+         [](Runtime&, Behaviour& b) { b.StartRoutine(WaitThenEnd(WaitKind::Seconds, 2)); }, 4},
+        {"real seconds, whatever the scale", 0,
+         [](Runtime&, Behaviour& b) { b.StartRoutine(WaitThenEnd(WaitKind::RealSeconds, 2)); }, 2},
+        {"a routine waiting a frame", 1,
+         [](Runtime&, Behaviour& b) { b.StartRoutine(WaitThenEnd(WaitKind::NextFrame, 0)); }, 0},
+        {"a request", 1, [](Runtime& rt, Behaviour&) { rt.RequestFrameWithin(0.75); }, 0.75},
+        {"the earlier of a request and a call", 1,
+         [](Runtime& rt, Behaviour& b) {
+             b.CallAfter("c", 2, [] {});
+             rt.RequestFrameWithin(3);
+             rt.RequestFrameWithin(1);
+         },
+         1},
+        {"a request for a past time", 1, [](Runtime& rt, Behaviour&) { rt.RequestFrameWithin(-4); },
+         0},
+        {"a scene load waiting for the next frame", 1,
+         [](Runtime& rt, Behaviour&) {
+             rt.scenes().Register(1, "next", [](Scene&) {});
+             rt.scenes().LoadSceneAsync(1);
+         },
+         0},
+        {"a behaviour waiting for its first frame", 1,
+         [](Runtime& rt, Behaviour&) {
+             rt.scenes().activeScene().CreateRoot("new").AddBehaviour<Host>();
+         },
+         0},
+        {"a call of a behaviour that is gone", 1,
+         [](Runtime& rt, Behaviour&) {
+             auto& other = rt.scenes().activeScene().CreateRoot("other").AddBehaviour<Host>();
+             other.CallAfter("c", 1, [] {});
+             rt.DestroyNow(other.object());
+             rt.RunFrame(0);  // the new root's first frame
+         },
+         kNever},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime rt;
+        Host& host = rt.scenes().activeScene().CreateRoot("host").AddBehaviour<Host>();
+        rt.RunFrame(0.25);
+        rt.clock().SetTimeScale(c.timeScale);
+        c.arrange(rt, host);
+        EXPECT_DOUBLE_EQ(rt.NextDueIn(), c.dueIn);
+    }
+}
+
+TEST(NextDueIn, CountsDownWithTheFramesAndRequestsLastOneFrame) {
+    Runtime rt;
+    Host& host = rt.scenes().activeScene().CreateRoot("host").AddBehaviour<Host>();
+    rt.RunFrame(0.1);
+    bool ran = false;
+    host.CallAfter("c", 2, [&] { ran = true; });
+    host.onFrame = [&] { rt.RequestFrameWithin(0.5); };
+    rt.RunFrame(0.5);
+    EXPECT_DOUBLE_EQ(rt.NextDueIn(), 0.5);  // asked for again in this frame
+    host.onFrame = nullptr;
+    rt.RunFrame(0.5);
+    EXPECT_NEAR(rt.NextDueIn(), 1.0, 1e-9);  // the call only: the request was for one wait
+    rt.RunFrame(1.0);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(rt.NextDueIn(), Runtime::kNothingDue);
 }
 
 }  // namespace
