@@ -60,6 +60,7 @@ std::size_t Runtime::liveBehaviourCount() const {
 
 void Runtime::RunFrame(double realDelta) {
     frameRequest_ = kNothingDue;
+    ranDueWork_ = false;
     clock_.BeginFrame(realDelta);
     scenes_->ProcessPending();
     onBeforeFrame();
@@ -203,7 +204,9 @@ void Runtime::RunCalls() {
         if (best == calls_.size()) break;
         Call call = std::move(calls_[best]);
         calls_.erase(calls_.begin() + static_cast<std::ptrdiff_t>(best));
-        if (!call.owner.gone()) call.fn();
+        if (call.owner.gone()) continue;
+        ranDueWork_ = true;
+        call.fn();
     }
 }
 
@@ -278,7 +281,10 @@ void Runtime::StepRoutines(bool endOfFrame) {
                 due = !endOfFrame && frame > r.wakeAt;
                 break;
         }
-        if (due) ResumeRoutine(i);
+        if (!due) continue;
+        const WaitKind kind = r.h.promise().wait;
+        ranDueWork_ = ranDueWork_ || kind == WaitKind::Seconds || kind == WaitKind::RealSeconds;
+        ResumeRoutine(i);
     }
     SweepRoutines();
 }

@@ -66,6 +66,9 @@ class Runtime {
     // request, or 0 for work the next frame does anyway (a scene load, a first frame, a routine
     // waiting a frame); kNothingDue when only input can change anything.
     double NextDueIn() const;
+    // A delayed call or a routine's timed wait ran in the frame just run: what it set in motion
+    // may only show in the frame after.
+    bool ranDueWork() const { return ranDueWork_; }
 
     Event<> onBeforeFrame;  // input polling
     Event<> onDraw;
@@ -162,6 +165,7 @@ class Runtime {
     Platform platform_ = Platform::Other;
     float ambientRate_ = 1;
     double frameRequest_ = kNothingDue;  // real seconds, made during the current frame
+    bool ranDueWork_ = false;
     bool quitRequested_ = false;
     std::function<bool()> quitFilter_;
     int iterating_ = 0;

@@ -338,8 +338,11 @@ void FrameServices::WaitForNextFrame() {
         const double dueIn =
             scripted ? 0 : std::min(runtime_.NextDueIn(), pacer_.NextChangeIn(frameStart_));
         // What a woken frame sets in motion often shows a frame later (a flag read on the next
-        // frame): one more frame follows each wake before the loop sleeps again.
-        const double wakeAt = DormantWakeAt(frameStart_, followUp_ ? 0 : dueIn, period);
+        // frame): one more frame follows each long sleep, and each frame that ran a delayed
+        // call or a timed wait (which may come a display frame after a wake, when the wake
+        // was early or an event cut the sleep short), before the loop sleeps again.
+        const bool followUp = followUp_ || runtime_.ranDueWork();
+        const double wakeAt = DormantWakeAt(frameStart_, followUp ? 0 : dueIn, period);
         followUp_ = wakeAt > frameStart_ + period;
         plannedGap_ = wakeAt - frameStart_;
         WaitForEventUntil(wakeAt, now);

@@ -116,8 +116,9 @@ TEST_F(DormantLoopTest, CallsAndRoutinesComeOnTimeWithoutFramesBetween) {
         EXPECT_GE(d.firedAt, d.after - 0.05);
         EXPECT_LE(d.firedAt, d.after + 0.5);
     }
-    // A frame for each thing due, not a poll every 100 ms (20 frames over those 2 s).
-    EXPECT_LE(frames, 6);
+    // A frame for each thing due and one after it, with room for a wake that comes a hair
+    // early on a loaded machine; not a poll every 100 ms (20 frames over those 2 s).
+    EXPECT_LE(frames, 9);
 }
 
 TEST_F(DormantLoopTest, WhatAWokenFrameSetsInMotionRunsOnTheFrameAfter) {
