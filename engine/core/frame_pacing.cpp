@@ -43,7 +43,8 @@ double FramePacer::NextChangeIn(double now) const {
     if (!settings_.idleTiers) return std::numeric_limits<double>::infinity();
     const double idle = IdleSeconds(now);
     if (idle < settings_.restAfter) return settings_.restAfter - idle;
-    if (idle < settings_.restAfter + settings_.restDuration) return 0;
+    // Each effect that still moves while they ease asks for its own frames; a screen with none
+    // (a puzzle left alone) runs no frames for the ease.
     return std::numeric_limits<double>::infinity();
 }
 

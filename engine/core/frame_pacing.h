@@ -32,7 +32,7 @@ class FramePacer {
     // Nothing has been rendered for a while: the loop may wait for events instead of polling.
     bool Dormant(double now) const;
     // Seconds from `now` until the pacing itself changes what ambient effects do: the start of
-    // their rest, then every frame while they ease to a stop (0); never once they rest.
+    // their rest; never from then on (an effect easing to a stop asks for its own frames).
     double NextChangeIn(double now) const;
     double IdleSeconds(double now) const { return now - lastActivity_; }
 

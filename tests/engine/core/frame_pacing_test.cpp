@@ -87,13 +87,15 @@ TEST(FramePacerTest, DormantOnlyAfterHalfASecondWithoutARender) {
     EXPECT_FALSE(pacer.Dormant(2.1));
 }
 
-TEST(FramePacerTest, NextChangeIsTheRestThenEveryFrameOfTheEaseThenNever) {
+TEST(FramePacerTest, NextChangeIsTheRestsStartThenNever) {
     const double never = std::numeric_limits<double>::infinity();
     FramePacer pacer;
     pacer.NoteActivity(0);
     EXPECT_DOUBLE_EQ(pacer.NextChangeIn(1), 29);
     EXPECT_DOUBLE_EQ(pacer.NextChangeIn(29.5), 0.5);
-    EXPECT_EQ(pacer.NextChangeIn(30.7), 0);
+    // During the ease the pacing asks for no frames: the effects still moving ask for theirs.
+    EXPECT_EQ(pacer.NextChangeIn(30), never);
+    EXPECT_EQ(pacer.NextChangeIn(30.7), never);
     EXPECT_EQ(pacer.NextChangeIn(31.6), never);
     pacer.NoteActivity(40);  // a touch starts the count again
     EXPECT_DOUBLE_EQ(pacer.NextChangeIn(41), 29);

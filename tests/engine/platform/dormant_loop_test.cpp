@@ -162,6 +162,29 @@ TEST_F(DormantLoopTest, ATouchWakesItAtOnceAndGameTimeKeepsUp) {
     EXPECT_NEAR(runtime.clock().preciseTime() - gameBefore, wokeAt - realBefore, 0.1);
 }
 
+TEST_F(DormantLoopTest, NothingDueInAFewSecondsRunsNoFrames) {
+    // Due, but a minute away: neither the call nor the routines' waits may cost a frame now.
+    host->CallAfter("later", 60, [] {});
+    host->StartRoutine(After(WaitKind::Seconds, 60, [] {}));
+    host->StartRoutine(After(WaitKind::RealSeconds, 60, [] {}));
+    int hostFrames = 0;
+    host->onFrame = [&] { hostFrames += Seconds() > kDormantFrom ? 1 : 0; };
+    // Only this wakes the loop (as the audio thread's word does), 3 s on.
+    static constexpr double kWakeAt = 3.0;
+    std::thread waker([] {
+        std::this_thread::sleep_for(std::chrono::duration<double>(kWakeAt));
+        SDL_Event e{};
+        e.type = SDL_USEREVENT;
+        SDL_PushEvent(&e);
+    });
+    const int frames = RunUntil([&] { return Seconds() >= kWakeAt; });
+    waker.join();
+    EXPECT_GE(Seconds(), kWakeAt);
+    // The frame the wake runs, and one as the loop turns dormant; 145 at the display's rate.
+    EXPECT_LE(frames, 2);
+    EXPECT_EQ(hostFrames, frames);
+}
+
 TEST_F(DormantLoopTest, ASoundEndingWakesIt) {
     AudioMixer* mixer = runtime.Service<AudioMixer>();
     ASSERT_NE(mixer, nullptr);
