@@ -14,7 +14,7 @@ constexpr int kSourceChunk = 1024;
 StreamCursor::StreamCursor(std::shared_ptr<const StreamedTrack> track)
     : track_(std::move(track)),
       source_(static_cast<std::size_t>(kSourceChunk + 2) * kMixChannels),
-      buffer_(static_cast<std::size_t>(kMaxFrames) * kMixChannels) {
+      buffer_(static_cast<std::size_t>(kAheadFrames) * kMixChannels) {
     if (!track_ || track_->sourceFrames <= 0) {
         Fail("no track");
         return;
@@ -36,18 +36,18 @@ void StreamCursor::Prepare(std::int64_t position, bool loop, int frames) {
     }
     const bool continues = position == head_ && (bufferCount_ > 0 || next_ == position);
     if (!continues) Restart(position);
+    if (bufferCount_ >= std::min(frames, kMaxFrames)) return;
     if (bufferStart_ > 0) {
         std::copy_n(buffer_.begin() + 2 * bufferStart_, 2 * bufferCount_, buffer_.begin());
         bufferStart_ = 0;
     }
-    frames = std::min(frames, kMaxFrames);
-    while (bufferCount_ < frames && !fault()) {
+    while (bufferCount_ < kAheadFrames && !fault()) {
         if (next_ == frames_) {
             if (!loop || !SeekSource(0)) return;
             next_ = 0;
         }
         const auto wanted =
-            static_cast<int>(std::min<std::int64_t>(frames - bufferCount_, frames_ - next_));
+            static_cast<int>(std::min<std::int64_t>(kAheadFrames - bufferCount_, frames_ - next_));
         // A frame whose source frames are not both held reads on (or, past a short stream's
         // end, plays silence) one at a time; the rest come from what is held in one run.
         if (ProduceHeldFrames(wanted) == 0) ProduceFrame();

@@ -16,8 +16,11 @@ namespace engine {
 
 class StreamCursor {
   public:
-    // The most frames one Prepare() buffers: the mixer's block.
+    // The most frames one Prepare() is asked for: the mixer's block.
     static constexpr int kMaxFrames = 2048;
+    // Frames a Prepare() that has to decode buffers at most: a few blocks at once, so the
+    // decoder runs a quarter as often (its tables are cold after each wait for the device).
+    static constexpr int kAheadFrames = 4 * kMaxFrames;
 
     explicit StreamCursor(std::shared_ptr<const StreamedTrack> track);
     StreamCursor(const StreamCursor&) = delete;
@@ -25,8 +28,9 @@ class StreamCursor {
 
     std::int64_t frames() const { return frames_; }
 
-    // Buffers `frames` (at most kMaxFrames) frames from `position` on, past the end back to the
-    // start when `loop`, else up to the end; a buffer of another position is dropped first.
+    // Makes sure `frames` (at most kMaxFrames) frames from `position` on are buffered, past the
+    // end back to the start when `loop`, else up to the end; a buffer of another position is
+    // dropped first. When it decodes, it fills the buffer up to kAheadFrames.
     void Prepare(std::int64_t position, bool loop, int frames);
     // Up to `frames` buffered frames from `position` on (interleaved); none when the buffer
     // holds another position or decoding has failed.
