@@ -28,7 +28,8 @@ class GlDriverWarmup {
 
   private:
     std::thread worker_;
-    void* handle_ = nullptr;  // written by the worker until it is joined
+    // Written by the worker until it is joined; the browser build has no driver to load.
+    [[maybe_unused]] void* handle_ = nullptr;
 };
 
 }  // namespace engine
