@@ -9,6 +9,13 @@
 namespace engine {
 namespace {
 
+// The browser build runs on one thread: there a picture decodes when it is first loaded.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr std::launch kDecodeLaunch = std::launch::deferred;
+#else
+constexpr std::launch kDecodeLaunch = std::launch::async;
+#endif
+
 std::string FileName(std::string_view path) {
     const auto slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
@@ -54,7 +61,7 @@ void SpriteLibrary::Prefetch(const std::vector<std::string>& paths) {
         // Decoding logs nothing, so the worker never writes to the log.
         if (auto file = resources_.Resolve(path, ".png"))
             prefetched_.emplace(
-                path, std::async(std::launch::async, [file = *file] { return LoadPngFile(file); }));
+                path, std::async(kDecodeLaunch, [file = *file] { return LoadPngFile(file); }));
     }
 }
 
