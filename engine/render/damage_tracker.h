@@ -20,6 +20,9 @@ struct DamageLimits {
     // One pass through a stencil mask of the damaged cells where the screen buffer has a
     // stencil; otherwise, or when false, one scissored pass a rectangle, within the limits below.
     bool stencil = true;
+    // Through the mask, the batches' triangles cut on the CPU to the damaged cells where the
+    // rules allow it (ChooseDamagedDraw), so that nothing outside them is rasterised.
+    bool clip = true;
     int cellSize = 32;           // pixels of a grid cell
     std::size_t mostRects = 12;  // separate rectangles redrawn at most
     std::size_t mostCalls = 20;  // draw calls of those passes, unless a whole frame takes more

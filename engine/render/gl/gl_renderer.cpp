@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/log.h"
+#include "engine/render/clip_rules.h"
 #include "engine/render/present_rules.h"
 
 namespace engine {
@@ -208,39 +209,89 @@ void GlRenderer::RenderMasked(const DrawList& list, const std::vector<Batch>& ba
     drawCalls_ = 0;
     if (areas.empty()) return;
     glViewport(0, 0, width, height);
-    MarkAreas(list.clearColor, areas, width, height);
     PixelRect bounds;
     for (const PixelRect& a : areas) bounds = Bound(bounds, a);
-    if (!batches.empty()) {
-        StreamVertices(list, batches);
+    // The areas are whole cells of the damage: on a grid of their own they rule out most
+    // batches at once.
+    DamageGrid cells(width, height, limits_.cellSize);
+    for (const PixelRect& a : areas) cells.Add(a);
+    TouchingBatches(footprints_, areas, &cells, touching_);
+
+    GatherVertices(list, batches);
+    const Mat4& view = list.viewProjection;
+    BatchClipFacts facts{.flatView = FlatView(view), .clippingAllowed = limits_.clip};
+    if (facts.clippingAllowed && facts.flatView)
+        facts.disjointAreas = clipper_.SetRects(areas, view, width, height, limits_.cellSize);
+    const GlShaderProgram* plain = shaders_.Find(kDefaultShader);
+    drawn_.clear();
+    ranges_.assign(batches.size(), DrawnRange{});
+    bool anyMasked = false;
+    std::size_t at = 0;
+    for (std::size_t b = 0; b < batches.size(); at += batches[b].vertexCount, ++b) {
+        if (!touching_[b]) continue;
+        const Batch& batch = batches[b];
+        DrawnRange& range = ranges_[b];
+        range.first = drawn_.size();
+        facts.plainShader = ProgramFor(batch.material) == plain;
+        bool clipped = ChooseDamagedDraw(facts) == DamagedDraw::Clipped;
+        if (clipped) {
+            std::optional<PixelRect> scissor;
+            if (batch.clip) scissor = ClipToPixels(*batch.clip, view, width, height);
+            clipped = clipper_.Clip(&staging_[at], batch.vertexCount, scissor ? &*scissor : nullptr,
+                                    MostClippedVertices(batch.vertexCount, areas.size()), drawn_);
+            if (!clipped) drawn_.resize(range.first);  // too many pieces: through the mask
+        }
+        if (!clipped)
+            drawn_.insert(drawn_.end(), staging_.begin() + std::ptrdiff_t(at),
+                          staging_.begin() + std::ptrdiff_t(at + batch.vertexCount));
+        range.count = drawn_.size() - range.first;
+        range.masked = !clipped;
+        anyMasked = anyMasked || !clipped;
+    }
+
+    MarkAreas(list.clearColor, areas, width, height, anyMasked);
+    if (!drawn_.empty()) {
+        Upload(drawn_);
         SetBlending();
-        glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_EQUAL, stencilMark_, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-        // The areas are whole cells of the damage: on a grid of their own they rule out most
-        // batches at once.
-        DamageGrid cells(width, height, limits_.cellSize);
-        for (const PixelRect& a : areas) cells.Add(a);
-        TouchingBatches(footprints_, areas, &cells, touching_);
-        DrawBatches(list, batches, width, height, &bounds, &touching_);
+        GlShaderProgram* current = nullptr;
+        for (std::size_t b = 0; b < batches.size(); ++b) {
+            const DrawnRange& range = ranges_[b];
+            if (!touching_[b] || range.count == 0) continue;
+            const Batch& batch = batches[b];
+            UseBatch(list, batch, current);
+            PixelRect scissor = bounds;
+            if (batch.clip)
+                scissor = Intersect(scissor, ClipToPixels(*batch.clip, view, width, height));
+            ApplyScissor(scissor);
+            if (range.masked)
+                glEnable(GL_STENCIL_TEST);
+            else
+                glDisable(GL_STENCIL_TEST);
+            glDrawArrays(GL_TRIANGLES, GLint(range.first), GLsizei(range.count));
+            ++drawCalls_;
+        }
         glDisable(GL_STENCIL_TEST);
-        UploadPending(batches);
     }
+    UploadPending(batches);
     glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::MarkAreas(const Color& clearColor, const std::vector<PixelRect>& areas, int width,
-                           int height) {
-    // Each frame marks its cells with a new stencil value, so older marks need no clearing
-    // until the values wrap around.
-    glStencilMask(0xFF);
-    if (stencilMark_ == 0 || stencilMark_ == 0xFF) {
-        glDisable(GL_SCISSOR_TEST);
-        glClearStencil(0);
-        glClear(GL_STENCIL_BUFFER_BIT);
-        stencilMark_ = 0;
+                           int height, bool stencil) {
+    if (stencil) {
+        // Each frame that draws through the mask marks its cells with a new stencil value, so
+        // older marks need no clearing until the values wrap around.
+        glStencilMask(0xFF);
+        if (stencilMark_ == 0 || stencilMark_ == 0xFF) {
+            glDisable(GL_SCISSOR_TEST);
+            glClearStencil(0);
+            glClear(GL_STENCIL_BUFFER_BIT);
+            stencilMark_ = 0;
+        }
+        ++stencilMark_;
     }
-    ++stencilMark_;
     // One call for all the cells: the clear colour, unblended, and the frame's mark.
     markVertices_.clear();
     for (const PixelRect& a : areas) {
@@ -260,17 +311,30 @@ void GlRenderer::MarkAreas(const Color& clearColor, const std::vector<PixelRect>
     glUniform4f(mark.Uniform("u_color"), clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, stencilMark_, 0xFF);
-    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+    if (stencil) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, stencilMark_, 0xFF);
+        glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+    }
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(markVertices_.size()));
     ++drawCalls_;
     glDisable(GL_STENCIL_TEST);
 }
 
+void GlRenderer::UseBatch(const DrawList& list, const Batch& batch, GlShaderProgram*& current) {
+    GlShaderProgram* program = ProgramFor(batch.material);
+    if (program != current) {
+        glUseProgram(program->id());
+        glUniformMatrix4fv(program->viewProjection(), 1, GL_FALSE, list.viewProjection.m);
+        glUniform1i(program->mainTex(), 0);
+        current = program;
+    }
+    if (batch.material) ApplyMaterial(*program, *batch.material);
+    textures_.Bind(batch.texture, 0);
+}
+
 void GlRenderer::DrawBatches(const DrawList& list, const std::vector<Batch>& batches, int width,
                              int height, const PixelRect* area, const std::vector<bool>* touching) {
-    const Mat4& viewProjection = list.viewProjection;
     GLint first = 0;
     GlShaderProgram* current = nullptr;
     for (std::size_t b = 0; b < batches.size(); ++b) {
@@ -283,15 +347,7 @@ void GlRenderer::DrawBatches(const DrawList& list, const std::vector<Batch>& bat
             if (!(*touching)[b]) continue;
             scissor = Intersect(*area, scissor.value_or(*area));
         }
-        GlShaderProgram* program = ProgramFor(batch.material);
-        if (program != current) {
-            glUseProgram(program->id());
-            glUniformMatrix4fv(program->viewProjection(), 1, GL_FALSE, viewProjection.m);
-            glUniform1i(program->mainTex(), 0);
-            current = program;
-        }
-        if (batch.material) ApplyMaterial(*program, *batch.material);
-        textures_.Bind(batch.texture, 0);
+        UseBatch(list, batch, current);
         if (scissor)
             ApplyScissor(*scissor);
         else
@@ -314,6 +370,11 @@ void GlRenderer::UploadPending(const std::vector<Batch>& batches) {
 }
 
 void GlRenderer::StreamVertices(const DrawList& list, const std::vector<Batch>& batches) {
+    GatherVertices(list, batches);
+    Upload(staging_);
+}
+
+void GlRenderer::GatherVertices(const DrawList& list, const std::vector<Batch>& batches) {
     // Items of a batch need not be adjacent in the list (skipped layers), so gather them.
     std::size_t total = 0;
     for (const Batch& b : batches) total += b.vertexCount;
@@ -335,13 +396,16 @@ void GlRenderer::StreamVertices(const DrawList& list, const std::vector<Batch>& 
             at = end;
         }
     }
-    const std::size_t bytes = staging_.size() * sizeof(UIVertex);
+}
+
+void GlRenderer::Upload(const std::vector<UIVertex>& vertices) {
+    const std::size_t bytes = vertices.size() * sizeof(UIVertex);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
     if (bytes > vertexCapacity_) vertexCapacity_ = std::max(bytes, vertexCapacity_ * 2);
     // Re-specifying the store each frame lets the driver hand out fresh memory instead of
     // waiting for the previous frame's draws.
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCapacity_), nullptr, GL_DYNAMIC_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), staging_.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices.data());
     SetUiVertexLayout();
 }
 

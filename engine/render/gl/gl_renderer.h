@@ -23,6 +23,7 @@
 #include "engine/render/gl/gl_screen_buffer.h"
 #include "engine/render/gl/gl_shaders.h"
 #include "engine/render/gl/gl_texture_cache.h"
+#include "engine/render/rect_clipper.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -69,10 +70,11 @@ class GlRenderer : public Renderer {
     // Draws the batches whole, or, given `areas`, clears and draws again only inside them.
     void Render(const DrawList& list, const std::vector<Batch>& batches, int width, int height,
                 const std::vector<PixelRect>* areas);
-    // Clears the damaged areas and marks them in the stencil, then draws every batch that
-    // touches one once, through the mask.
+    // Clears the damaged areas and, with `stencil`, marks them in it.
     void MarkAreas(const Color& clearColor, const std::vector<PixelRect>& areas, int width,
-                   int height);
+                   int height, bool stencil);
+    // Clears the damaged areas, then draws every batch that touches one once: its triangles cut
+    // to the areas, or whole through a stencil mask of them.
     void RenderMasked(const DrawList& list, const std::vector<Batch>& batches, int width,
                       int height, const std::vector<PixelRect>& areas);
     // Within `area` only, drawing only the batches marked in `touching`.
@@ -80,6 +82,11 @@ class GlRenderer : public Renderer {
                      const PixelRect* area, const std::vector<bool>* touching);
     void UploadPending(const std::vector<Batch>& batches);
     void StreamVertices(const DrawList& list, const std::vector<Batch>& batches);
+    // The batches' vertices in order into staging_, with the default shader's white flag.
+    void GatherVertices(const DrawList& list, const std::vector<Batch>& batches);
+    void Upload(const std::vector<UIVertex>& vertices);
+    // The program, its view, the material and the texture of a batch.
+    void UseBatch(const DrawList& list, const Batch& batch, GlShaderProgram*& current);
     GlShaderProgram* ProgramFor(const Material* material);
     void ApplyMaterial(GlShaderProgram& program, const Material& material);
     static void ApplyScissor(const PixelRect& r);
@@ -102,6 +109,14 @@ class GlRenderer : public Renderer {
     GlBuffer vertexBuffer_;
     std::size_t vertexCapacity_ = 0;
     std::vector<UIVertex> staging_;
+    // A damaged frame's drawn vertices: each touching batch's pieces or whole triangles.
+    struct DrawnRange {
+        std::size_t first = 0, count = 0;
+        bool masked = false;
+    };
+    RectClipper clipper_;
+    std::vector<UIVertex> drawn_;
+    std::vector<DrawnRange> ranges_;
     std::set<std::string> reportedMissing_;
     int drawCalls_ = 0;
     long screenFrames_ = 0;

@@ -2,6 +2,7 @@
 // the same list drawn whole: nothing moved, removed or reordered may leave stale pixels.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -20,6 +21,20 @@ void AddFlakes(DrawList& list, const std::vector<Vec2>& at, const TexturePtr& te
         const UIMesh q = Quad(p.x, p.y, p.x + 4, p.y + 4, kGlass);
         mesh.insert(mesh.end(), q.begin(), q.end());
     }
+    list.Add(nullptr, texture, mesh.data(), mesh.size());
+}
+
+// A textured quad turned by `degrees` about its centre: slanted edges, and texture coordinates
+// that vary along both axes of the screen.
+void AddTurned(DrawList& list, float cx, float cy, float half, float degrees,
+               const TexturePtr& texture) {
+    const float a = degrees * kDeg2Rad, c = std::cos(a) * half, s = std::sin(a) * half;
+    const Vec3 corners[4] = {{cx - c + s, cy - s - c, 0},
+                             {cx - c - s, cy - s + c, 0},
+                             {cx + c - s, cy + s + c, 0},
+                             {cx + c + s, cy + s - c, 0}};
+    UIMesh mesh;
+    AppendQuad(mesh, corners, {255, 255, 255, 230}, {0, 0, 1, 1});
     list.Add(nullptr, texture, mesh.data(), mesh.size());
 }
 
@@ -147,6 +162,17 @@ TEST_F(GlDamageTest, ARedrawOfWhatChangedMatchesAWholeRedraw) {
              AddQuad(l, 30, 30, 40, 40, kGlass);
          },
          [](DrawList&) {}},
+        {"a turned textured item turns further over a flake it overlaps",
+         [&](DrawList& l) {
+             background(l);
+             AddTurned(l, 30.3f, 28.7f, 17, 21, dots);
+             AddFlakes(l, {{33, 30}}, dots);
+         },
+         [&](DrawList& l) {
+             background(l);
+             AddTurned(l, 30.3f, 28.7f, 17, 33, dots);
+             AddFlakes(l, {{33, 30}}, dots);
+         }},
         {"an item's colour fades",
          [&](DrawList& l) {
              background(l);
@@ -159,14 +185,20 @@ TEST_F(GlDamageTest, ARedrawOfWhatChangedMatchesAWholeRedraw) {
              AddQuad(l, 4, 40, 24, 60, kBlue);
          }},
     };
+    enum class Way { Cut, Masked, Scissored };
     for (const bool intoWindow : {false, true})
-        for (const bool stencil : {true, false})
+        for (const Way way : {Way::Cut, Way::Masked, Way::Scissored})
             for (const DamageCase& c : cases) {
                 SCOPED_TRACE(intoWindow ? "into the window's own buffer"
                                         : "into the kept framebuffer");
-                SCOPED_TRACE(stencil ? "through the stencil" : "in scissored passes");
+                SCOPED_TRACE(way == Way::Cut      ? "triangles cut to the cells"
+                             : way == Way::Masked ? "through the stencil"
+                                                  : "in scissored passes");
                 renderer->DrawIntoWindow(intoWindow);
-                renderer->SetDamageLimits({.stencil = stencil, .cellSize = 8, .mostShare = 0.9});
+                renderer->SetDamageLimits({.stencil = way != Way::Scissored,
+                                           .clip = way == Way::Cut,
+                                           .cellSize = 8,
+                                           .mostShare = 0.9});
                 renderer->ForgetScreen();
                 renderer->Draw(Fill(c.before), width, height);
                 if (c.between) c.between();
