@@ -2,9 +2,11 @@
 // in-process, collecting its frames without drawing them (the demos walk to the screen through
 // the real input path and stop once it takes input), and for each frame the CPU side of a
 // damaged redraw on the collected list: the skipped-frame check, the batches, their footprints,
-// the damage tracker's comparison, the plan and which batches draw into it. Time is the main
+// the damage tracker's comparison, the plan, which batches draw into it and their triangles
+// cut to the damaged cells. Time is the main
 // thread's CPU for all of it;
-// redraw_ms is the damaged redraw's part, allocs the C++ heap allocations a frame.
+// redraw_ms is the damaged redraw's part (clip_ms of it cutting the touching batches to the
+// damaged cells), allocs the C++ heap allocations a frame.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -18,6 +20,7 @@
 #include "engine/render/batcher.h"
 #include "engine/render/damage_tracker.h"
 #include "engine/render/presented_frame.h"
+#include "engine/render/rect_clipper.h"
 
 namespace {
 
@@ -48,7 +51,31 @@ class RedrawWork {
         for (const engine::PixelRect& r : damage.rects) cells.Add(r);
         engine::TouchingBatches(footprints_, damage.rects, &cells, touching_);
         benchmark::DoNotOptimize(damage.rects.data());
+        const double clipStart = ThreadCpuMs();
+        Clip(list, batches, damage);
+        clipMs += ThreadCpuMs() - clipStart;
         presented_.Remember(list, kWidth, kHeight);
+    }
+    double clipMs = 0;  // of it, gathering the touching batches and cutting them to the cells
+
+  private:
+    void Clip(const engine::DrawList& list, const std::vector<engine::Batch>& batches,
+              const engine::Damage& damage) {
+        if (damage.full || damage.rects.empty()) return;
+        clipper_.SetRects(damage.rects, list.viewProjection, kWidth, kHeight, 16);
+        pieces_.clear();
+        for (std::size_t b = 0; b < batches.size(); ++b) {
+            if (!touching_[b]) continue;
+            gathered_.clear();
+            for (std::size_t i : batches[b].items) {
+                const engine::DrawItem& item = list.items()[i];
+                gathered_.insert(gathered_.end(), list.vertices().begin() + item.firstVertex,
+                                 list.vertices().begin() + item.firstVertex + item.vertexCount);
+            }
+            clipper_.Clip(gathered_.data(), gathered_.size(), nullptr,
+                          std::numeric_limits<std::size_t>::max(), pieces_);
+        }
+        benchmark::DoNotOptimize(pieces_.data());
     }
 
   private:
@@ -56,6 +83,8 @@ class RedrawWork {
     engine::DamageTracker tracker_;
     std::vector<engine::Footprint> footprints_;
     std::vector<bool> touching_;
+    engine::RectClipper clipper_;
+    std::vector<engine::UIVertex> gathered_, pieces_;
 };
 
 // One app per process, as in bench_screen_frame: run one screen per process.
@@ -85,6 +114,7 @@ void BM_Work(benchmark::State& state, const char* demo, const char* screen) {
     }
     const double frames = double(state.iterations());
     state.counters["redraw_ms"] = redrawMs / frames;
+    state.counters["clip_ms"] = redraw.clipMs / frames;
     state.counters["allocs"] = double(allocations) / frames;
     state.counters["items"] = double(app->drawList().items().size());
     state.counters["vertices"] = double(app->drawList().vertices().size());

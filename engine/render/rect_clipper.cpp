@@ -64,21 +64,16 @@ bool RectClipper::SetRects(const std::vector<PixelRect>& rects, const Mat4& view
     };
     for (const PixelRect& r : rects_) eachCell(r, [&](std::size_t c) { ++cellStart_[c + 1]; });
     for (std::size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
-    cellRects_.assign(cellStart_[cells], 0);
+    cellRects_.resize(cellStart_[cells]);
+    cellFill_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    bool disjoint = true;
     for (std::uint32_t i = 0; i < rects_.size(); ++i)
         eachCell(rects_[i], [&](std::size_t c) {
-            // Walk to the first free slot of the cell; cells hold one or two rectangles.
-            std::uint32_t at = cellStart_[c];
-            while (at < cellStart_[c + 1] && cellRects_[at] != 0) ++at;
-            cellRects_[at] = i + 1;
+            // Only rectangles that share a cell can overlap.
+            for (std::uint32_t at = cellStart_[c]; at < cellFill_[c]; ++at)
+                if (!Intersect(rects_[cellRects_[at]], rects_[i]).empty()) disjoint = false;
+            cellRects_[cellFill_[c]++] = i;
         });
-    bool disjoint = true;
-    for (std::size_t c = 0; c < cells && disjoint; ++c)
-        for (std::uint32_t i = cellStart_[c]; i < cellStart_[c + 1]; ++i)
-            for (std::uint32_t j = i + 1; j < cellStart_[c + 1]; ++j)
-                if (!Intersect(rects_[cellRects_[i] - 1], rects_[cellRects_[j] - 1]).empty())
-                    disjoint = false;
-    for (std::uint32_t& r : cellRects_) --r;  // stored one up so that 0 meant a free slot
     return disjoint;
 }
 
@@ -104,25 +99,33 @@ bool RectClipper::Clip(const UIVertex* v, std::size_t count, const PixelRect* wi
         int c0, c1, r0, r1;
         CellSpan(x0, x1, cell_, columns_, c0, c1);
         CellSpan(y0, y1, cell_, rows_, r0, r1);
-        for (int row = r0; row <= r1; ++row)
-            for (int col = c0; col <= c1; ++col) {
-                const std::size_t c = std::size_t(row) * std::size_t(columns_) + std::size_t(col);
-                for (std::uint32_t at = cellStart_[c]; at < cellStart_[c + 1]; ++at) {
-                    const std::uint32_t ri = cellRects_[at];
-                    if (seen_[ri] == triangle_) continue;
-                    seen_[ri] = triangle_;
-                    const PixelRect r = within ? Intersect(rects_[ri], *within) : rects_[ri];
-                    if (r.empty() || x1 <= float(r.x0) || x0 >= float(r.x1) || y1 <= float(r.y0) ||
-                        y0 >= float(r.y1))
-                        continue;
-                    if (x0 >= float(r.x0) && x1 <= float(r.x1) && y0 >= float(r.y0) &&
-                        y1 <= float(r.y1))
-                        out.insert(out.end(), &v[i], &v[i + 3]);  // wholly inside: as it is
-                    else
-                        ClipTriangle(tri, r, out);
-                    if (out.size() - start > mostVertices) return false;
+        auto meet = [&](std::uint32_t ri) {
+            const PixelRect r = within ? Intersect(rects_[ri], *within) : rects_[ri];
+            if (r.empty() || x1 <= float(r.x0) || x0 >= float(r.x1) || y1 <= float(r.y0) ||
+                y0 >= float(r.y1))
+                return;
+            if (x0 >= float(r.x0) && x1 <= float(r.x1) && y0 >= float(r.y0) && y1 <= float(r.y1))
+                out.insert(out.end(), &v[i], &v[i + 3]);  // wholly inside: as it is
+            else
+                ClipTriangle(tri, r, out);
+        };
+        // A large triangle (a background) meets more cells than there are rectangles.
+        if (std::size_t(c1 - c0 + 1) * std::size_t(r1 - r0 + 1) > rects_.size()) {
+            for (std::uint32_t ri = 0; ri < rects_.size(); ++ri) meet(ri);
+        } else {
+            for (int row = r0; row <= r1; ++row)
+                for (int col = c0; col <= c1; ++col) {
+                    const std::size_t c =
+                        std::size_t(row) * std::size_t(columns_) + std::size_t(col);
+                    for (std::uint32_t at = cellStart_[c]; at < cellStart_[c + 1]; ++at) {
+                        const std::uint32_t ri = cellRects_[at];
+                        if (seen_[ri] == triangle_) continue;
+                        seen_[ri] = triangle_;
+                        meet(ri);
+                    }
                 }
-            }
+        }
+        if (out.size() - start > mostVertices) return false;
     }
     return true;
 }
@@ -133,14 +136,28 @@ void RectClipper::ClipTriangle(const Corner tri[3], const PixelRect& r,
     Polygon a, b;
     std::copy(tri, tri + 3, a.begin());
     int n = 3;
-    n = ClipToLine(a, n, true, float(r.x0), 1, b);
-    n = ClipToLine(b, n, true, float(r.x1), -1, a);
-    n = ClipToLine(a, n, false, float(r.y0), 1, b);
-    n = ClipToLine(b, n, false, float(r.y1), -1, a);
+    // Only the lines the triangle crosses cut it.
+    float x0 = tri[0].x, x1 = x0, y0 = tri[0].y, y1 = y0;
+    for (int k = 1; k < 3; ++k) {
+        x0 = std::min(x0, tri[k].x), x1 = std::max(x1, tri[k].x);
+        y0 = std::min(y0, tri[k].y), y1 = std::max(y1, tri[k].y);
+    }
+    Polygon* from = &a;
+    Polygon* to = &b;
+    auto cut = [&](bool crosses, bool alongX, int at, float sign) {
+        if (!crosses || n < 3) return;
+        n = ClipToLine(*from, n, alongX, float(at), sign, *to);
+        std::swap(from, to);
+    };
+    cut(x0 < float(r.x0), true, r.x0, 1);
+    cut(x1 > float(r.x1), true, r.x1, -1);
+    cut(y0 < float(r.y0), false, r.y0, 1);
+    cut(y1 > float(r.y1), false, r.y1, -1);
+    const Polygon& p = *from;
     for (int k = 1; k + 1 < n; ++k) {  // a fan: the pieces of a convex polygon
-        out.push_back(*a[0].v);
-        out.push_back(*a[k].v);
-        out.push_back(*a[k + 1].v);
+        out.push_back(*p[0].v);
+        out.push_back(*p[k].v);
+        out.push_back(*p[k + 1].v);
     }
 }
 

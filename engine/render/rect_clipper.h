@@ -43,7 +43,8 @@ class RectClipper {
     std::vector<PixelRect> rects_;
     std::vector<std::uint32_t> cellStart_;  // per cell, into cellRects_; one past the end last
     std::vector<std::uint32_t> cellRects_;
-    std::vector<std::uint32_t> seen_;  // per rectangle, the triangle that last met it
+    std::vector<std::uint32_t> cellFill_;  // while placing: each cell's next free slot
+    std::vector<std::uint32_t> seen_;      // per rectangle, the triangle that last met it
     std::uint32_t triangle_ = 0;
     int cell_ = 16, columns_ = 0, rows_ = 0;
     float ax_ = 0, bx_ = 0, cx_ = 0, ay_ = 0, by_ = 0, cy_ = 0;  // pixel = a*x + b*y + c
