@@ -25,6 +25,7 @@
 namespace {
 
 constexpr int kWidth = 1366, kHeight = 1024;  // the headless app's screen
+constexpr int kCellSize = 8;                  // the renderer's damage cells
 
 double ThreadCpuMs() {
     timespec t{};
@@ -42,7 +43,7 @@ class RedrawWork {
         footprints_.resize(batches.size());
         for (std::size_t b = 0; b < batches.size(); ++b)
             engine::FootprintOf(list, batches[b].items, kWidth, kHeight, footprints_[b]);
-        engine::DamageLimits limits{.cellSize = 16};  // the renderer's
+        engine::DamageLimits limits{.cellSize = kCellSize};
         limits.mostRects = limits.mostCalls = std::numeric_limits<std::size_t>::max();
         const engine::Damage damage =
             engine::PlanRedraw(tracker_.Next(list, kWidth, kHeight, limits.cellSize), footprints_,
@@ -62,7 +63,7 @@ class RedrawWork {
     void Clip(const engine::DrawList& list, const std::vector<engine::Batch>& batches,
               const engine::Damage& damage) {
         if (damage.full || damage.rects.empty()) return;
-        clipper_.SetRects(damage.rects, list.viewProjection, kWidth, kHeight, 16);
+        clipper_.SetRects(damage.rects, list.viewProjection, kWidth, kHeight, kCellSize);
         pieces_.clear();
         for (std::size_t b = 0; b < batches.size(); ++b) {
             if (!touching_[b]) continue;
