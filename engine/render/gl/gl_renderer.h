@@ -11,7 +11,10 @@
 // (DamageTracker). Where the window's own buffer keeps its pixels (DrawIntoWindow) they are
 // drawn straight into it and the window shows just those; otherwise into a framebuffer that
 // keeps its pixels (GlScreenBuffer), copied whole to the back buffer. Without either it draws
-// every frame whole, straight to the window.
+// every frame whole, straight to the window. Through a stencil, the damaged frame's batches are
+// cut to the damaged cells on the CPU (RectClipper) where the rules allow (ChooseDamagedDraw),
+// so that the software renderer rasterises nothing outside them; the rest draw whole through
+// a stencil mask of the cells.
 #include <memory>
 #include <set>
 #include <vector>

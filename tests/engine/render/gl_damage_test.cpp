@@ -61,6 +61,10 @@ TEST_F(GlDamageTest, ARedrawOfWhatChangedMatchesAWholeRedraw) {
         for (int x = 0; x < 4; ++x)
             dots->SetPixel(x, y, (x + y) % 2 ? Color32{255, 255, 255, 255} : kBlue);
     auto background = [](DrawList& l) { AddQuad(l, 0, 0, 64, 64, {200, 200, 190, 255}); };
+    // The default shader under a name of its own: a material's shader is never cut, so its
+    // batch draws whole through the mask between batches that are.
+    ASSERT_TRUE(renderer->RegisterShader("test/own", kDefaultVertexShader, kDefaultFragmentShader));
+    const MaterialPtr own = std::make_shared<Material>("test/own");
     const std::vector<DamageCase> cases = {
         {"an item moved",
          [&](DrawList& l) {
@@ -172,6 +176,17 @@ TEST_F(GlDamageTest, ARedrawOfWhatChangedMatchesAWholeRedraw) {
              background(l);
              AddTurned(l, 30.3f, 28.7f, 17, 33, dots);
              AddFlakes(l, {{33, 30}}, dots);
+         }},
+        {"an item with a shader of its own moves between cut ones",
+         [&](DrawList& l) {
+             background(l);
+             AddQuad(l, 6, 6, 30, 30, kGlass, nullptr, own);
+             AddQuad(l, 20, 20, 50, 44, kGlass);
+         },
+         [&](DrawList& l) {
+             background(l);
+             AddQuad(l, 12, 9, 36, 33, kGlass, nullptr, own);
+             AddQuad(l, 20, 20, 50, 44, kGlass);
          }},
         {"an item's colour fades",
          [&](DrawList& l) {
