@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int kWidth = 1366, kHeight = 1024;  // the headless app's screen
-constexpr int kCellSize = 8;                  // the renderer's damage cells
+constexpr int kCellSize = 16;                 // the renderer's damage cells
 
 double ThreadCpuMs() {
     timespec t{};

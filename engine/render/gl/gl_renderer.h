@@ -101,9 +101,11 @@ class GlRenderer : public Renderer {
     GlScreenBuffer screen_;
     DamageTracker tracker_;
     // Cells finer than the tracker's default: the software renderer's fill of the damaged cells
-    // is most of a frame, and with the batches cut to the cells, 8 px cells at Home redraw 8 %
-    // of the screen rather than 11 % with 16 px ones, for about a fifth less CPU in all.
-    DamageLimits limits_{.cellSize = 8};
+    // is most of a frame, and at Home 16 px cells cost about a sixth less CPU than 32 px ones.
+    // 8 px ones, with the batches cut to the cells, cut the fill further (Home redraws 8 % of
+    // the screen rather than 11 %) but triple the tracker's own work on the end screens, which
+    // then take more than 1 ms of the main thread a frame.
+    DamageLimits limits_{.cellSize = 16};
     Damage damage_;
     std::vector<Footprint> footprints_;
     std::vector<bool> touching_;  // per batch: whether it touches the areas drawn
