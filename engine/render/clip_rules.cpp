@@ -1,5 +1,8 @@
 #include "engine/render/clip_rules.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace engine {
 
 DamagedDraw ChooseDamagedDraw(const BatchClipFacts& facts) {
@@ -14,8 +17,9 @@ bool FlatView(const Mat4& viewProjection) {
     return m[3] == 0 && m[7] == 0 && m[11] == 0 && m[15] == 1 && m[8] == 0 && m[9] == 0;
 }
 
-std::size_t MostClippedVertices(std::size_t vertices, std::size_t areas) {
-    return 4 * vertices + 12 * areas;
+std::size_t MostClippedVertices(std::size_t vertices, long sparedPixels, long pixelsPerVertex) {
+    if (pixelsPerVertex <= 0) return std::numeric_limits<std::size_t>::max();
+    return vertices + std::size_t(std::max(sparedPixels, 0L) / pixelsPerVertex);
 }
 
 }  // namespace engine

@@ -25,9 +25,11 @@ DamagedDraw ChooseDamagedDraw(const BatchClipFacts& facts);
 // world space, and attributes interpolate linearly across the pieces.
 bool FlatView(const Mat4& viewProjection);
 
-// The most vertices the pieces of a batch of `vertices` may come to, cut to `areas` damaged
-// rectangles, before the mask is the cheaper way: a large triangle gives about two triangles
-// an area it covers, and a small one rarely more than four pieces.
-std::size_t MostClippedVertices(std::size_t vertices, std::size_t areas);
+// The most vertices the pieces of a batch of `vertices` may come to before drawing it whole
+// through the mask is the cheaper way, when cutting spares the rasteriser `sparedPixels` (those
+// the mask would reject). Each vertex more costs the software renderer's main thread its setup;
+// a rejected pixel costs its raster threads far less: one vertex more is worth
+// `pixelsPerVertex` spared (0: any number of pieces is).
+std::size_t MostClippedVertices(std::size_t vertices, long sparedPixels, long pixelsPerVertex);
 
 }  // namespace engine

@@ -23,6 +23,10 @@ struct DamageLimits {
     // Through the mask, the batches' triangles cut on the CPU to the damaged cells where the
     // rules allow it (ChooseDamagedDraw), so that nothing outside them is rasterised.
     bool clip = true;
+    // A batch is cut only while each vertex its pieces add spares this many pixels of the
+    // mask's fill (MostClippedVertices): on llvmpipe at Home and on the end screens, beyond
+    // that the main thread's setup of the pieces outweighs the fill they save. 0: always cut.
+    long pixelsPerCutVertex = 2000;
     int cellSize = 32;           // pixels of a grid cell
     std::size_t mostRects = 12;  // separate rectangles redrawn at most
     std::size_t mostCalls = 20;  // draw calls of those passes, unless a whole frame takes more

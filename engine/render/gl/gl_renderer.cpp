@@ -226,6 +226,7 @@ void GlRenderer::RenderMasked(const DrawList& list, const std::vector<Batch>& ba
     drawn_.clear();
     ranges_.assign(batches.size(), DrawnRange{});
     bool anyMasked = false;
+    const long damagedArea = TotalArea(areas);
     std::size_t at = 0;
     for (std::size_t b = 0; b < batches.size(); at += batches[b].vertexCount, ++b) {
         if (!touching_[b]) continue;
@@ -237,8 +238,14 @@ void GlRenderer::RenderMasked(const DrawList& list, const std::vector<Batch>& ba
         if (clipped) {
             std::optional<PixelRect> scissor;
             if (batch.clip) scissor = ClipToPixels(*batch.clip, view, width, height);
-            clipped = clipper_.Clip(&staging_[at], batch.vertexCount, scissor ? &*scissor : nullptr,
-                                    MostClippedVertices(batch.vertexCount, areas.size()), drawn_);
+            // What the mask would rasterise and reject: the batch's pixels within the bounds
+            // of the damage, less the damaged ones.
+            PixelRect reach;
+            for (const PixelRect& r : footprints_[b]) reach = Bound(reach, r);
+            const long spared = Intersect(reach, bounds).area() - damagedArea;
+            clipped = clipper_.Clip(
+                &staging_[at], batch.vertexCount, scissor ? &*scissor : nullptr,
+                MostClippedVertices(batch.vertexCount, spared, limits_.pixelsPerCutVertex), drawn_);
             if (!clipped) drawn_.resize(range.first);  // too many pieces: through the mask
         }
         if (!clipped)

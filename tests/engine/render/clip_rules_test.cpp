@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -44,12 +46,23 @@ TEST(ClipRulesTest, AViewIsFlatWhenXAndYMapAffinely) {
         EXPECT_EQ(FlatView(c.view), c.flat) << c.name;
 }
 
-TEST(ClipRulesTest, PiecesMayOutnumberTheTrianglesOnlyAsTheAreasAllow) {
-    // A full-screen quad over 300 cells cuts to about two triangles a cell: allowed.
-    EXPECT_GE(MostClippedVertices(6, 300), 6u * 300);
-    // Many small triangles, each cut in four at most: allowed; far more is not.
-    EXPECT_GE(MostClippedVertices(3000, 10), 4u * 3000);
-    EXPECT_LT(MostClippedVertices(3000, 10), 3000u * 10);
+TEST(ClipRulesTest, PiecesMayOutnumberTheTrianglesOnlyAsFarAsTheFillTheySpare) {
+    struct Case {
+        const char* name;
+        std::size_t vertices, pieces;
+        long spared;
+        bool cut;
+    };
+    for (const Case& c : {
+             // A screen-wide background over 80 scattered cells of a 1366 x 1024 screen.
+             Case{"a background cut to many cells", 6, 546, 1'240'000, true},
+             Case{"flakes cut to fewer pieces than they had", 828, 732, 0, true},
+             Case{"a batch cut to as many vertices", 180, 180, -5000, true},
+             Case{"confetti cut into many more pieces", 180, 822, 1'000'000, false},
+             Case{"a small item cut in pieces to spare nothing", 6, 30, 0, false},
+         })
+        EXPECT_EQ(c.pieces <= MostClippedVertices(c.vertices, c.spared, 2000), c.cut) << c.name;
+    EXPECT_EQ(MostClippedVertices(6, 0, 0), std::numeric_limits<std::size_t>::max()) << "no limit";
 }
 
 }  // namespace

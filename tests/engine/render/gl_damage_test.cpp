@@ -212,6 +212,7 @@ TEST_F(GlDamageTest, ARedrawOfWhatChangedMatchesAWholeRedraw) {
                 renderer->DrawIntoWindow(intoWindow);
                 renderer->SetDamageLimits({.stencil = way != Way::Scissored,
                                            .clip = way == Way::Cut,
+                                           .pixelsPerCutVertex = 0,  // cut whatever it costs
                                            .cellSize = 8,
                                            .mostShare = 0.9});
                 renderer->ForgetScreen();
