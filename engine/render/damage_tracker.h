@@ -24,9 +24,11 @@ struct DamageLimits {
     // rules allow it (ChooseDamagedDraw), so that nothing outside them is rasterised.
     bool clip = true;
     // A batch is cut only while each vertex its pieces add spares this many pixels of the
-    // mask's fill (MostClippedVertices): on llvmpipe at Home and on the end screens, beyond
-    // that the main thread's setup of the pieces outweighs the fill they save. 0: always cut.
-    long pixelsPerCutVertex = 2000;
+    // mask's fill (MostClippedVertices): each piece costs llvmpipe setup on the main thread. At
+    // 1000 or 2000 Home's sky is no longer cut and the window's idle CPU is most of the way
+    // back to the mask's; 250 keeps it cut and stops only pieces that spare next to nothing.
+    // 0: always cut.
+    long pixelsPerCutVertex = 250;
     int cellSize = 32;           // pixels of a grid cell
     std::size_t mostRects = 12;  // separate rectangles redrawn at most
     std::size_t mostCalls = 20;  // draw calls of those passes, unless a whole frame takes more
