@@ -27,8 +27,8 @@ TEST(ClipRulesTest, OnlyPlainBatchesInAFlatViewOverDisjointAreasAreCut) {
 }
 
 TEST(ClipRulesTest, AViewIsFlatWhenXAndYMapAffinely) {
-    Mat4 perspective;
-    perspective.m[11] = -1, perspective.m[15] = 0;
+    Mat4 deep;
+    deep.m[11] = -1, deep.m[15] = 0;
     Mat4 zMovesX;
     zMovesX.m[8] = 0.5f;
     struct Case {
@@ -40,7 +40,7 @@ TEST(ClipRulesTest, AViewIsFlatWhenXAndYMapAffinely) {
              Case{"an ortho camera", Mat4::Ortho(0, 1280, 0, 800, -1, 1), true},
              Case{"turned in the plane",
                   Mat4::TRS({3, 4, 0}, Quat::FromEuler({0, 0, 30}), {2, 2, 1}), true},
-             Case{"a perspective", perspective, false},
+             Case{"a projection with depth", deep, false},
              Case{"z shifts x", zMovesX, false},
          })
         EXPECT_EQ(FlatView(c.view), c.flat) << c.name;
