@@ -1,6 +1,7 @@
 #pragma once
 // The whole app run in-process as the program runs it headless (offscreen GL on the machine's
 // driver, the bundled content, a fresh data folder), for benchmarks of real screens.
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -91,3 +92,24 @@ class AppHarness {
     long frame_ = 0;
     bool ok_ = false;
 };
+
+// The app held on `screen` for a benchmark of it, made on the first call. The app's first
+// runtime holds for the whole process, so there is one app per process: run one screen per
+// process with --benchmark_filter. Null, with the benchmark skipped, when the app did not
+// reach that screen.
+inline AppHarness* AppHeldOn(benchmark::State& state, const char* demo, const char* screen,
+                             bool draw) {
+    static std::unique_ptr<AppHarness> app;
+    static std::string held;
+    if (!app) {
+        app = std::make_unique<AppHarness>(demo, draw);
+        if (app->ok() && app->ReachAndHold(screen)) held = screen;
+    }
+    if (held != screen) {
+        state.SkipWithError((std::string("did not reach ") + screen +
+                             " (one screen per process: use --benchmark_filter)")
+                                .c_str());
+        return nullptr;
+    }
+    return app.get();
+}

@@ -90,18 +90,8 @@ class RedrawWork {
 
 // One app per process, as in bench_screen_frame: run one screen per process.
 void BM_Work(benchmark::State& state, const char* demo, const char* screen) {
-    static std::unique_ptr<AppHarness> app;
-    static std::string held;
-    if (!app) {
-        app = std::make_unique<AppHarness>(demo, /*draw=*/false);
-        if (app->ok() && app->ReachAndHold(screen)) held = screen;
-    }
-    if (held != screen) {
-        state.SkipWithError((std::string("did not reach ") + screen +
-                             " (one screen per process: use --benchmark_filter)")
-                                .c_str());
-        return;
-    }
+    AppHarness* app = AppHeldOn(state, demo, screen, /*draw=*/false);
+    if (!app) return;
     RedrawWork redraw;
     double redrawMs = 0;
     long long allocations = 0;

@@ -12,22 +12,11 @@
 
 namespace {
 
-// The app's singletons hold the first runtime of the process, so there is one app per process
-// (run one screen per process with --benchmark_filter); a fixed count of iterations makes the
-// library call each benchmark once.
+// One app per process (AppHeldOn): run one screen per process with --benchmark_filter; a fixed
+// count of iterations makes the library call each benchmark once.
 void BM_Frame(benchmark::State& state, const char* demo, const char* screen) {
-    static std::unique_ptr<AppHarness> app;
-    static std::string held;
-    if (!app) {
-        app = std::make_unique<AppHarness>(demo);
-        if (app->ok() && app->ReachAndHold(screen)) held = screen;
-    }
-    if (held != screen) {
-        state.SkipWithError((std::string("did not reach ") + screen +
-                             " (one screen per process: use --benchmark_filter)")
-                                .c_str());
-        return;
-    }
+    AppHarness* app = AppHeldOn(state, demo, screen, /*draw=*/true);
+    if (!app) return;
     double redrawn = 0;
     long rendered = 0;
     for (auto _ : state) {
