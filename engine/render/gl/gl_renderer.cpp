@@ -233,11 +233,12 @@ void GlRenderer::RenderMasked(const DrawList& list, const std::vector<Batch>& ba
         const Batch& batch = batches[b];
         DrawnRange& range = ranges_[b];
         range.first = drawn_.size();
+        std::optional<PixelRect> scissor;
+        if (batch.clip) scissor = ClipToPixels(*batch.clip, view, width, height);
+        range.scissor = scissor ? Intersect(bounds, *scissor) : bounds;
         facts.plainShader = ProgramFor(batch.material) == plain;
         bool clipped = ChooseDamagedDraw(facts) == DamagedDraw::Clipped;
         if (clipped) {
-            std::optional<PixelRect> scissor;
-            if (batch.clip) scissor = ClipToPixels(*batch.clip, view, width, height);
             // What the mask would rasterise and reject: the batch's pixels within the bounds
             // of the damage, less the damaged ones.
             PixelRect reach;
@@ -268,10 +269,7 @@ void GlRenderer::RenderMasked(const DrawList& list, const std::vector<Batch>& ba
             if (!touching_[b] || range.count == 0) continue;
             const Batch& batch = batches[b];
             UseBatch(list, batch, current);
-            PixelRect scissor = bounds;
-            if (batch.clip)
-                scissor = Intersect(scissor, ClipToPixels(*batch.clip, view, width, height));
-            ApplyScissor(scissor);
+            ApplyScissor(range.scissor);
             if (range.masked)
                 glEnable(GL_STENCIL_TEST);
             else

@@ -119,6 +119,7 @@ class GlRenderer : public Renderer {
     struct DrawnRange {
         std::size_t first = 0, count = 0;
         bool masked = false;
+        PixelRect scissor;  // the damage's bounds, within the batch's clip if it has one
     };
     RectClipper clipper_;
     std::vector<UIVertex> drawn_;
