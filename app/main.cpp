@@ -1,4 +1,5 @@
 // playpacks: picture packs and four mini-games for young children.
+#include "autoplay/command_line.h"
 #include "build_version.h"
 #include "engine/platform/app_host.h"
 #include "scenes/app_scenes.h"

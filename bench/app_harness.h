@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "autoplay/command_line.h"
+#include "autoplay/demo_player.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -16,7 +18,6 @@
 #include "engine/platform/frame_services.h"
 #include "engine/render/renderer.h"
 #include "scenes/app_scenes.h"
-#include "shell/demo_player.h"
 
 class AppHarness {
   public:

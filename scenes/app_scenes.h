@@ -1,9 +1,7 @@
 #pragma once
-// The app's scenes and its command-line options.
+// The app's scenes: the splash, which builds the main scene under itself and hands over to it.
 #include <filesystem>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "engine/platform/options.h"
 
@@ -14,14 +12,11 @@ class Runtime;
 constexpr int kSplashSceneIndex = 0;
 constexpr int kMainSceneIndex = 1;
 
-std::vector<engine::OptionSpec> AppOptionSpecs();
-// The message for the first bad app option value (unknown demo, a number out of range or
-// overflowing), or "".
-std::string ValidateAppOptions(const engine::Options& options);
 // A command-line task instead of the app (--export-paintings); none runs the app.
 std::optional<int> RunAppCommand(const engine::Options& options,
                                  const std::filesystem::path& dataDir);
-// Registers the splash and main scenes and opens the splash.
-bool StartApp(engine::Runtime& runtime, const engine::Options& options);
-// Non-zero ends the run with that status.
-int AfterAppFrame(engine::Runtime& runtime);
+// Reads the preferences, groups the atlases and registers the splash and main scenes; none is
+// open yet.
+void RegisterAppScenes(engine::Runtime& runtime, const engine::Options& options);
+// Opens the splash.
+bool OpenSplash(engine::Runtime& runtime);

@@ -28,12 +28,12 @@
 #include <thread>
 #include <vector>
 
+#include "autoplay/paint_demo.h"
 #include "engine/core/math.h"
 #include "engine/storage/preferences_store.h"
 #include "games/paint/game_paint.h"
 #include "games/paint/game_paint_canvas.h"
 #include "games/paint/paint_save.h"
-#include "scenes/paint_demo.h"
 
 extern char** environ;
 

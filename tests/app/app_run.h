@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "audio/sound_manager.h"
+#include "autoplay/command_line.h"
+#include "autoplay/demo_player.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -19,7 +21,6 @@
 #include "prefs/app_prefs.h"
 #include "scenes/app_scenes.h"
 #include "shell/basic_popup.h"
-#include "shell/demo_player.h"
 #include "shell/screen_controller.h"
 
 struct AppRun {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/command_line.h"
+#include "autoplay/demo_player.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -18,7 +20,6 @@
 #include "engine/render/renderer.h"
 #include "run_helpers.h"
 #include "scenes/app_scenes.h"
-#include "shell/demo_player.h"
 #include "shell/screen_controller.h"
 
 namespace {

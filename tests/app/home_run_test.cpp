@@ -11,6 +11,8 @@
 #include "app_run.h"
 #include "audio/bgm.h"
 #include "audio/sound_manager.h"
+#include "autoplay/command_line.h"
+#include "autoplay/demo_player.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -34,7 +36,6 @@
 #include "shell/basic_popup.h"
 #include "shell/btn_return_event.h"
 #include "shell/button_feedbacks.h"
-#include "shell/demo_player.h"
 #include "shell/screen_controller.h"
 
 namespace {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app_run.h"
+#include "autoplay/demo_steps.h"
+#include "autoplay/paint_demo.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
@@ -17,8 +19,6 @@
 #include "games/paint/paint_pixels.h"
 #include "games/paint/texture_painter.h"
 #include "run_helpers.h"
-#include "scenes/demo_steps.h"
-#include "scenes/paint_demo.h"
 
 namespace {
 

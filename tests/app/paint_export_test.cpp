@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "app_run.h"
+#include "autoplay/demo_steps.h"
+#include "autoplay/paint_demo.h"
 #include "engine/render/texture.h"
 #include "engine/storage/png.h"
 #include "engine/storage/preferences_store.h"
@@ -25,8 +27,6 @@
 #include "games/paint/painting_export.h"
 #include "games/paint/texture_painter.h"
 #include "run_helpers.h"
-#include "scenes/demo_steps.h"
-#include "scenes/paint_demo.h"
 #include "shell/pictures_folder.h"
 
 namespace {

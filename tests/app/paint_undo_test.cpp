@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "app_run.h"
+#include "autoplay/demo_steps.h"
+#include "autoplay/paint_demo.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "games/paint/game_paint.h"
 #include "games/paint/game_paint_canvas.h"
 #include "games/paint/texture_painter.h"
 #include "run_helpers.h"
-#include "scenes/demo_steps.h"
-#include "scenes/paint_demo.h"
 
 namespace {
 

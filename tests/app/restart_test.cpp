@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app_run.h"
+#include "autoplay/demos.h"
 #include "engine/core/log.h"
 #include "run_helpers.h"
-#include "scenes/demos.h"
 
 namespace {
 

@@ -1,7 +1,14 @@
 #!/usr/bin/env python3
 """The layer check on a small tree: a lower folder including a higher one fails, by name and
 line, whether written from the root or relative; includes of allowed folders, of the folder
-itself and of generated headers pass and leave the stamp."""
+itself and of generated headers pass and leave the stamp.
+
+Given the folders the build lets each library include (--layer FOLDER=ALLOWED,...), it also
+checks the build's own layers: games/ and shell/ may not include the self-play tools of
+autoplay/, while autoplay/ may include the games.
+
+Usage: layers_test.py [--layer FOLDER=DIR,DIR... ...]"""
+import argparse
 import pathlib
 import subprocess
 import sys
@@ -24,7 +31,36 @@ def check(root, folder, *allowed, stamp=None):
     return subprocess.run(command, capture_output=True, text=True)
 
 
+def build_layers(layers, expect):
+    """The build's allow lists on a tree where games/ and shell/ include autoplay/ and autoplay/
+    includes games/."""
+    for folder in ("games", "shell", "autoplay"):
+        expect(folder in layers, f"no --layer given for {folder}")
+    if not all(folder in layers for folder in ("games", "shell", "autoplay")):
+        return
+    with tempfile.TemporaryDirectory() as tmp:
+        root = pathlib.Path(tmp)
+        write(root, "autoplay/player.h", '#pragma once\n#include "games/game.h"\n')
+        write(root, "games/game.h", "#pragma once\n")
+        write(root, "shell/screen.h", "#pragma once\n")
+        for below in ("games", "shell"):
+            write(root, f"{below}/uses_autoplay.cpp", '#include "autoplay/player.h"\n')
+            result = check(root, below, *layers[below])
+            expect(result.returncode == 1 and "autoplay/player.h" in result.stderr,
+                   f"{below}/ may include autoplay/: exit {result.returncode} {result.stderr!r}")
+            (root / below / "uses_autoplay.cpp").unlink()
+        result = check(root, "autoplay", *layers["autoplay"])
+        expect(result.returncode == 0, f"autoplay/ may not include games/: {result.stderr!r}")
+
+
 def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--layer", action="append", default=[])
+    args = parser.parse_args()
+    layers = {}
+    for entry in args.layer:
+        folder, _, allowed = entry.partition("=")
+        layers[folder] = [a for a in allowed.split(",") if a]
     failures = []
 
     def expect(condition, message):
@@ -69,6 +105,9 @@ def main():
         expect(check(root, "low", "engine/core").returncode == 0, "a commented include fails")
         up = check(root, "high", "low", "engine/core")
         expect(up.returncode == 0, f"including downwards fails: {up.stderr}")
+
+    if args.layer:
+        build_layers(layers, expect)
 
     for failure in failures:
         print(failure, file=sys.stderr)

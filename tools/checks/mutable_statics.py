@@ -9,11 +9,11 @@ import pathlib
 import re
 import sys
 
-APP_DIRS = ["prefs", "shell", "toolkit", "tween", "audio", "localization", "packs", "games", "popups", "scenes", "app"]
+APP_DIRS = ["prefs", "shell", "toolkit", "tween", "audio", "localization", "packs", "games", "popups", "scenes", "autoplay", "app"]
 
 # Files whose process-wide state is there on purpose, with the reason.
 ALLOWED = {
-    "shell/crash_note.cpp": "a signal handler can reach nothing but process-wide state",
+    "autoplay/crash_note.cpp": "a signal handler can reach nothing but process-wide state",
 }
 
 CONSTANT = re.compile(r"\b(constexpr|const|consteval|constinit\s+const)\b")

@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include "autoplay/monkey_gesture.h"
+#include "autoplay/stall_watch.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/random.h"
-#include "shell/monkey_gesture.h"
-#include "shell/stall_watch.h"
 
 class CrashNote;
 class ErrorLogWatch;

@@ -1,4 +1,4 @@
-#include "scenes/differences_demo.h"
+#include "autoplay/differences_demo.h"
 
 #include <cmath>
 #include <memory>
@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/demo_player.h"
+#include "autoplay/demo_steps.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/texture.h"
 #include "games/differences/differences_game.h"
 #include "games/differences/reference_map.h"
-#include "scenes/demo_steps.h"
-#include "shell/demo_player.h"
 
 namespace {
 

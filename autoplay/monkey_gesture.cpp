@@ -1,4 +1,4 @@
-#include "shell/monkey_gesture.h"
+#include "autoplay/monkey_gesture.h"
 
 #include <algorithm>
 #include <cmath>

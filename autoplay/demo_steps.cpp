@@ -1,12 +1,12 @@
-#include "scenes/demo_steps.h"
+#include "autoplay/demo_steps.h"
 
 #include <algorithm>
 #include <optional>
 
+#include "autoplay/demo_player.h"
 #include "engine/core/scene_object.h"
 #include "engine/input/key.h"
 #include "engine/ui/rect_transform.h"
-#include "shell/demo_player.h"
 #include "shell/screen_controller.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/demo_player.h"
+#include "autoplay/demo_player.h"
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"

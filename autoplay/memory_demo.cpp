@@ -1,14 +1,14 @@
-#include "scenes/memory_demo.h"
+#include "autoplay/memory_demo.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "autoplay/demo_player.h"
+#include "autoplay/demo_steps.h"
 #include "engine/core/scene_object.h"
 #include "games/memory/game_memory.h"
 #include "games/memory/game_memory_part.h"
-#include "scenes/demo_steps.h"
-#include "shell/demo_player.h"
 
 namespace {
 

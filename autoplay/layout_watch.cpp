@@ -1,7 +1,8 @@
-#include "shell/layout_watch.h"
+#include "autoplay/layout_watch.h"
 
 #include <cstdio>
 
+#include "autoplay/contact_sheet.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/ui_frame.h"
 #include "shell/basic_popup.h"
 #include "shell/basic_screen.h"
-#include "shell/contact_sheet.h"
 #include "shell/screen_controller.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // options screen.
 #include <string>
 
+#include "autoplay/demo_player.h"
 #include "engine/core/math.h"
 #include "shell/basic_screen.h"
-#include "shell/demo_player.h"
 
 namespace engine {
 class SceneObject;

@@ -1,13 +1,13 @@
-#include "scenes/puzzle_demo.h"
+#include "autoplay/puzzle_demo.h"
 
 #include <optional>
 #include <string>
 
+#include "autoplay/demo_player.h"
+#include "autoplay/demo_steps.h"
 #include "engine/core/scene_object.h"
 #include "games/puzzle/game_puzzle.h"
 #include "games/puzzle/game_puzzle_piece.h"
-#include "scenes/demo_steps.h"
-#include "shell/demo_player.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "shell/demo_player.h"
+#include "autoplay/demo_player.h"
 
 #include <gtest/gtest.h>
 
+#include "../shell/spine_fixture.h"
 #include "engine/core/log.h"
-#include "spine_fixture.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "scenes/layout_tour.h"
+#include "autoplay/layout_tour.h"
 
 #include <string>
 #include <utility>
 
-#include "scenes/demo_steps.h"
-#include "scenes/differences_demo.h"
-#include "scenes/grownups_demo.h"
-#include "scenes/memory_demo.h"
-#include "scenes/paint_demo.h"
-#include "scenes/puzzle_demo.h"
-#include "shell/demo_player.h"
+#include "autoplay/demo_player.h"
+#include "autoplay/demo_steps.h"
+#include "autoplay/differences_demo.h"
+#include "autoplay/grownups_demo.h"
+#include "autoplay/memory_demo.h"
+#include "autoplay/paint_demo.h"
+#include "autoplay/puzzle_demo.h"
 #include "shell/screen_controller.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The layout check on a screen made to show each problem once, beside controls that are fine.
-#include "shell/layout_check.h"
+#include "autoplay/layout_check.h"
 
 #include <gtest/gtest.h>
 

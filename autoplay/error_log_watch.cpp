@@ -1,4 +1,4 @@
-#include "shell/error_log_watch.h"
+#include "autoplay/error_log_watch.h"
 
 #include <array>
 

@@ -1,5 +1,7 @@
-#include "shell/monkey_player.h"
+#include "autoplay/monkey_player.h"
 
+#include "autoplay/crash_note.h"
+#include "autoplay/error_log_watch.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
@@ -9,8 +11,6 @@
 #include "engine/ui/ui_frame.h"
 #include "shell/basic_popup.h"
 #include "shell/basic_screen.h"
-#include "shell/crash_note.h"
-#include "shell/error_log_watch.h"
 #include "shell/screen_controller.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/layout_check.h"
 #include "engine/core/behaviour.h"
 #include "engine/storage/image.h"
-#include "shell/layout_check.h"
 
 class LayoutWatch : public engine::Behaviour {
   public:

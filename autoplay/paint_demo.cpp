@@ -1,4 +1,4 @@
-#include "scenes/paint_demo.h"
+#include "autoplay/paint_demo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/demo_player.h"
+#include "autoplay/demo_steps.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/input/input.h"
@@ -15,8 +17,6 @@
 #include "games/paint/game_paint.h"
 #include "games/paint/game_paint_canvas.h"
 #include "games/paint/texture_painter.h"
-#include "scenes/demo_steps.h"
-#include "shell/demo_player.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/stall_watch.h"
+#include "autoplay/stall_watch.h"
 
 namespace {
 

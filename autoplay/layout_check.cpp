@@ -1,4 +1,4 @@
-#include "shell/layout_check.h"
+#include "autoplay/layout_check.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "shell/contact_sheet.h"
+#include "autoplay/contact_sheet.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,12 +5,12 @@
 #include <map>
 #include <set>
 
+#include "../shell/spine_fixture.h"
+#include "autoplay/error_log_watch.h"
+#include "autoplay/monkey_gesture.h"
+#include "autoplay/monkey_player.h"
+#include "autoplay/stall_watch.h"
 #include "engine/core/log.h"
-#include "shell/error_log_watch.h"
-#include "shell/monkey_gesture.h"
-#include "shell/monkey_player.h"
-#include "shell/stall_watch.h"
-#include "spine_fixture.h"
 
 namespace {
 

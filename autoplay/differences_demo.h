@@ -1,6 +1,6 @@
 #pragma once
 // The spot-the-differences demo: from home to the chosen picture, a few misses, every
 // difference (one of them twice), then the end screen.
-#include "scenes/demos.h"
+#include "autoplay/demos.h"
 
 DemoEntry DifferencesDemo();

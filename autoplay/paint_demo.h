@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "autoplay/demos.h"
 #include "engine/core/math.h"
-#include "scenes/demos.h"
 
 class DemoPlayer;
 

@@ -1,4 +1,4 @@
-#include "shell/crash_note.h"
+#include "autoplay/crash_note.h"
 
 #include <unistd.h>
 

@@ -1,14 +1,14 @@
-#include "scenes/grownups_demo.h"
+#include "autoplay/grownups_demo.h"
 
 #include <string>
 
+#include "autoplay/demo_player.h"
+#include "autoplay/demo_steps.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "games/paint/kept_paintings_popup.h"
 #include "popups/age_gate_popup.h"
-#include "scenes/demo_steps.h"
 #include "shell/basic_popup.h"
-#include "shell/demo_player.h"
 
 namespace {
 
