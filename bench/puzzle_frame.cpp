@@ -43,14 +43,14 @@ struct PuzzleScreen {
         runtime.SetService<engine::SpriteLibrary>(&sprites);
         engine::Scene& scene = runtime.scenes().activeScene();
         auto& packs = scene.CreateRoot("Packs").AddBehaviour<PackAssetManager>();
-        packs.currentPack = "natal";
         packs.missingSprite = ui::Sprite("ui/common/missing_sprite");
         engine::SceneObject& root = scene.CreateRoot("Canvas");
         ui::RectOf(root);
         root.AddBehaviour<engine::UIRoot>();
         auto& controller = root.AddBehaviour<ScreenController>();
         controller.screenTemplates = {PuzzleTemplate()};
-        auto* board = dynamic_cast<GamePuzzle*>(controller.CreateScreen("Puzzle", root.position()));
+        auto* board = dynamic_cast<GamePuzzle*>(
+            controller.CreateScreen("Puzzle", root.position(), {.pack = PackId("natal")}));
         if (!board) return;
         for (const auto& piece : board->pieces)
             for (const auto& side : piece->pieces) sides.push_back(side->image());

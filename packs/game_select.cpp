@@ -22,9 +22,8 @@ void GameSelect::Init(ScreenController* owner) {
 
 void GameSelect::ChooseGame(const ScreenChangePreset& game) {
     auto* delivery = runtime().Service<engine::ContentDelivery>();
-    const PackAssetManager* packs = PackAssetManager::Of(runtime());
-    if (!delivery || !packs) return SlideTo(game, args);
-    const std::string folder = PackFolder(packs->currentPack);
+    if (!delivery) return SlideTo(game, args);
+    const std::string folder = PackFolder(args.pack.id());
     if (delivery->StateOf(folder) == engine::ContentDelivery::State::Here)
         return SlideTo(game, args);
     delivery->Request(folder);
@@ -39,9 +38,8 @@ void GameSelect::OnFrame() {
     if (waitingSign)
         waitingSign->SetLocalEulerAngles({0, 0, clock().time() * kSpinDegreesPerSecond});
     auto* delivery = runtime().Service<engine::ContentDelivery>();
-    const PackAssetManager* packs = PackAssetManager::Of(runtime());
-    if (!delivery || !packs) return StopWaiting();
-    switch (delivery->StateOf(PackFolder(packs->currentPack))) {
+    if (!delivery) return StopWaiting();
+    switch (delivery->StateOf(PackFolder(args.pack.id()))) {
         case engine::ContentDelivery::State::Here: {
             const ScreenChangePreset game = *waitingGame_;
             StopWaiting();
@@ -50,7 +48,7 @@ void GameSelect::OnFrame() {
         }
         case engine::ContentDelivery::State::Failed:
             // Said once; the child's next tap tries again.
-            engine::LogWarning("The pictures of " + packs->currentPack + " could not be fetched.");
+            engine::LogWarning("The pictures of " + args.pack.id() + " could not be fetched.");
             StopWaiting();
             break;
         default:
@@ -64,8 +62,7 @@ void GameSelect::StopWaiting() {
 }
 
 void GameSelect::OnRemoved() {
-    const PackAssetManager* packs = PackAssetManager::Of(runtime());
-    AnalyticsController::Of(runtime()).LogEvent(
-        "game_mode_selection", {{"current_pack", packs ? packs->currentPack : ""}});
+    AnalyticsController::Of(runtime()).LogEvent("game_mode_selection",
+                                                {{"current_pack", args.pack.id()}});
     BasicScreen::OnRemoved();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The game-selection screen of the current pack: four game buttons and a way back home. Where
+// The game-selection screen of the pack chosen on Home: four game buttons and a way back home. Where
 // the pack's pictures arrive after the start (in the browser), a chosen game opens once they
 // are here, with a spinner turning until then.
 #include <optional>

@@ -20,7 +20,7 @@ void HomePack::OnCreated() {
     packManager = PackAssetManager::Of(runtime());
     screenController = ScreenController::Of(runtime());
     // The icon comes from the button's own pack folder, whatever pack is current.
-    if (image && packManager) image->SetSprite(packManager->GetSprite("pack_icon", packId));
+    if (image && packManager) image->SetSprite(packManager->GetSprite("pack_icon", PackId(packId)));
     nameListener_ =
         LanguageManager::Of(runtime()).RegisterLangChangeEvent([this] { UpdateName(); });
 }
@@ -41,12 +41,12 @@ void HomePack::UpdateName() {
 
 void HomePack::Clicked() {
     if (screenController) screenController->PlayClickSound();
-    if (packManager) packManager->currentPack = packId;
     // Where pictures arrive later, they start coming while the child picks a game.
     if (auto* delivery = runtime().Service<engine::ContentDelivery>())
         delivery->Request(PackFolder(packId));
     SetIsNew(false);
-    if (screenController) screenController->ChangeScreen(ScreenExit::Next);
+    if (screenController)
+        screenController->ChangeScreen(ScreenExit::Next, {.pack = PackId(packId)});
 }
 
 bool HomePack::isNew() const {

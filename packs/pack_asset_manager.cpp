@@ -21,11 +21,6 @@ PackAssetManager* PackAssetManager::Of(engine::Runtime& runtime) {
     return runtime.app().Current<PackAssetManager>();
 }
 
-std::string PackAssetManager::CurrentPack(engine::Runtime& runtime) {
-    const PackAssetManager* packs = Of(runtime);
-    return packs ? packs->currentPack : std::string();
-}
-
 void PackAssetManager::OnCreated() {
     runtime().app().SetCurrent(this);
 }
@@ -54,14 +49,9 @@ bool PackAssetManager::IsDisabled(engine::Runtime& runtime, const std::string& p
     return std::find(list.begin(), list.end(), packId) != list.end();
 }
 
-engine::SpritePtr PackAssetManager::GetSprite(const std::string& asset) const {
-    return GetSprite(asset, currentPack);
-}
-
-engine::SpritePtr PackAssetManager::GetSprite(const std::string& asset,
-                                              const std::string& bundleName) const {
+engine::SpritePtr PackAssetManager::GetSprite(const std::string& asset, const PackId& pack) const {
     // No cache here: the sprite library keeps what screens hold and drops the rest.
-    const std::string path = PackAssetPath(bundleName, asset);
+    const std::string path = PackAssetPath(pack.id(), asset);
     std::optional<SpriteContainer> container = LoadSpriteContainer(runtime(), path);
     if (container && container->sprite) return container->sprite;
     // A broken file was already named by the sprite library; a missing one is named here.

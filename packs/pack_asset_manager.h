@@ -1,6 +1,6 @@
 #pragma once
-// The one place that turns a pack id and an asset name into a sprite, remembers the pack the
-// child chose last and knows which packs this build hides.
+// The one place that turns a pack id and an asset name into a sprite and knows which packs this
+// build hides.
 #include <set>
 #include <string>
 #include <vector>
@@ -8,26 +8,22 @@
 #include "engine/core/handle.h"
 #include "engine/render/sprite.h"
 #include "shell/behaviour_extended.h"
+#include "shell/screen_args.h"
 
 class PackAssetManager : public BehaviourExtended {
   public:
     // The running app's manager: the last one created, while it lives.
     static PackAssetManager* Of(engine::Runtime& runtime);
-    // Its current pack; "" without a manager.
-    static std::string CurrentPack(engine::Runtime& runtime);
 
     // Returned whenever a lookup finds nothing.
     engine::SpritePtr missingSprite;
-    // The pack the child chose last; screens read it when they build themselves.
-    std::string currentPack;
 
     // The ids in the "disabled_packs" resource, read on the first call and kept for the run;
     // empty when the resource is absent.
     static const std::vector<std::string>& DisabledPacks(engine::Runtime& runtime);
     static bool IsDisabled(engine::Runtime& runtime, const std::string& packId);
 
-    engine::SpritePtr GetSprite(const std::string& asset) const;
-    engine::SpritePtr GetSprite(const std::string& asset, const std::string& bundleName) const;
+    engine::SpritePtr GetSprite(const std::string& asset, const PackId& pack) const;
 
   protected:
     void OnCreated() override;

@@ -31,5 +31,4 @@ void AddPackAssets(engine::SceneObject& root) {
     auto* library = rt ? rt->Service<engine::SpriteLibrary>() : nullptr;
     engine::SpritePtr missing = library ? library->Load("ui/common/missing_sprite") : nullptr;
     manager.missingSprite = missing ? missing : PlainTile();
-    manager.currentPack = "amigos";
 }

@@ -3,7 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/ui_text.h"
 #include "localization/language_manager.h"
-#include "packs/pack_asset_manager.h"
+#include "shell/basic_screen.h"
 
 void PackNameText::OnCreate() {
     listener_ = LanguageManager::Of(runtime()).RegisterLangChangeEvent([this] { Refresh(); });
@@ -16,6 +16,6 @@ void PackNameText::OnDestroyed() {
 
 void PackNameText::Refresh() {
     auto* text = object().GetBehaviour<engine::UIText>();
-    const PackAssetManager* packs = PackAssetManager::Of(runtime());
-    if (text && packs) text->SetText(LanguageManager::Of(runtime()).GetWord(packs->currentPack));
+    const ScreenArgs* args = ScreenArgsOf(object());
+    if (text && args) text->SetText(LanguageManager::Of(runtime()).GetWord(args->pack.id()));
 }

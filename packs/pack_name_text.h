@@ -1,5 +1,5 @@
 #pragma once
-// Shows the current pack's name in the language of the moment on its object's text element.
+// Shows the name of its screen's pack in the language of the moment on its object's text element.
 #include <optional>
 
 #include "engine/core/behaviour.h"

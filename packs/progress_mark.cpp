@@ -2,11 +2,12 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/ui_image.h"
-#include "packs/pack_asset_manager.h"
+#include "shell/basic_screen.h"
 
 bool ProgressMark::done() const {
     engine::Runtime& rt = runtime();
-    const std::string pack = !packId.empty() ? packId : PackAssetManager::CurrentPack(rt);
+    const ScreenArgs* args = ScreenArgsOf(object());
+    const std::string pack = !packId.empty() ? packId : args ? args->pack.id() : std::string();
     return wholePack ? PackDone(rt, pack) : IsDone(rt, game, pack, number);
 }
 

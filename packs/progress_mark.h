@@ -16,7 +16,7 @@ class ProgressMark : public engine::Behaviour {
   public:
     ProgressGame game = ProgressGame::Puzzle;
     int number = 1;
-    // "" is the current pack.
+    // "" is its screen's pack.
     std::string packId;
     // Shown when every choice of the pack is done, rather than one.
     bool wholePack = false;

@@ -1,5 +1,5 @@
 #pragma once
-// Shows a picture of the current pack in the image element on its object, once, on its
+// Shows a picture of its screen's pack in the image element on its object, once, on its
 // first frame.
 #include <string>
 

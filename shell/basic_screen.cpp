@@ -66,6 +66,11 @@ void BasicScreen::SlideTo(const ScreenChangePreset& preset, ScreenArgs next) {
     startingAnimationOut.Invoke();
 }
 
+const ScreenArgs* ScreenArgsOf(const engine::SceneObject& object) {
+    const BasicScreen* screen = object.GetBehaviourInParent<BasicScreen>();
+    return screen ? &screen->args : nullptr;
+}
+
 void BasicScreen::TransitionEnd() {
     ScreenController::RemoveInputLock(runtime(), engine::Handle<engine::Tracked>(this));
     engine::Destroy(object());

@@ -44,3 +44,6 @@ class BasicScreen : public BehaviourExtended {
     void TransitionEnd();
     bool init_ = false;
 };
+
+// The arguments of the screen `object` belongs to (on it or above it); none outside a screen.
+const ScreenArgs* ScreenArgsOf(const engine::SceneObject& object);

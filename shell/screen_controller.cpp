@@ -95,14 +95,16 @@ BasicScreen* ScreenController::CreateScreen(const std::string& targetName, engin
                                             ScreenArgs args) {
     const engine::TemplateRef* t = FindTemplate(screenTemplates, targetName);
     if (!t) return nullptr;
-    engine::SceneObject& copy = (*t)->Instantiate(&object(), position, object().rotation());
+    // The arguments are there before the screen's tree is born, so its parts read them as they
+    // build themselves.
+    engine::SceneObject& copy =
+        (*t)->Instantiate(&object(), position, object().rotation(), [&](engine::SceneObject& made) {
+            if (auto* screen = made.GetBehaviour<BasicScreen>()) screen->args = args;
+        });
     copy.SetPosition(position);
     copy.SetName(targetName);
     BasicScreen* screen = copy.GetBehaviour<BasicScreen>();
-    if (screen) {
-        screen->args = args;
-        screen->Init(this);
-    }
+    if (screen) screen->Init(this);
     return screen;
 }
 
@@ -123,6 +125,10 @@ BasicPopup* ScreenController::CreatePopup(const std::string& targetName) {
 
 void ScreenController::ChangeScreen(ScreenExit exit) {
     if (BasicScreen* screen = currentScreen()) screen->ChangeScreen(exit);
+}
+
+void ScreenController::ChangeScreen(ScreenExit exit, const ScreenArgs& next) {
+    if (BasicScreen* screen = currentScreen()) screen->ChangeScreen(exit, next);
 }
 
 engine::SceneObject* ScreenController::ScreenDirection(Direction dir) const {

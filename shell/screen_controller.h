@@ -53,7 +53,9 @@ class ScreenController : public BehaviourExtended {
     BasicScreen* CreateScreen(const std::string& targetName, engine::Vec3 position,
                               ScreenArgs args = {});
     BasicPopup* CreatePopup(const std::string& targetName);
+    // The current screen leaves by `exit`, handing on its own arguments or `next`.
     void ChangeScreen(ScreenExit exit);
+    void ChangeScreen(ScreenExit exit, const ScreenArgs& next);
     engine::SceneObject* ScreenDirection(Direction dir) const;
 
     // UI input is off while any owner holds a lock (on the running app's controller).

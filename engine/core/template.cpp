@@ -56,6 +56,11 @@ SceneObject& Template::Instantiate(SceneObject* parent) const {
 
 SceneObject& Template::Instantiate(SceneObject* parent, Vec3 worldPosition,
                                    Quat worldRotation) const {
+    return Instantiate(parent, worldPosition, worldRotation, nullptr);
+}
+
+SceneObject& Template::Instantiate(SceneObject* parent, Vec3 worldPosition, Quat worldRotation,
+                                   const std::function<void(SceneObject&)>& prepare) const {
     Scene* scene = TargetScene(parent);
     if (!scene) {
         LogError("Template::Instantiate: no running runtime for '" + name_ + "'");
@@ -64,6 +69,7 @@ SceneObject& Template::Instantiate(SceneObject* parent, Vec3 worldPosition,
     SceneObject& root = Build(*scene, parent);
     root.SetPosition(worldPosition);
     root.SetRotation(worldRotation);
+    if (prepare) prepare(root);
     Complete(root, *scene, parent);
     return root;
 }

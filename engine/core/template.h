@@ -25,6 +25,10 @@ class Template {
     SceneObject& Instantiate(SceneObject* parent) const;
     // A copy placed at a world position and rotation.
     SceneObject& Instantiate(SceneObject* parent, Vec3 worldPosition, Quat worldRotation) const;
+    // The same, with `prepare` called on the built tree before any of its hooks run: to hand
+    // the copy what its creation hooks read.
+    SceneObject& Instantiate(SceneObject* parent, Vec3 worldPosition, Quat worldRotation,
+                             const std::function<void(SceneObject&)>& prepare) const;
     // A copy as a root of the given scene.
     SceneObject& InstantiateIn(Scene& scene) const;
 

@@ -9,6 +9,6 @@ void DifferencesEnd::Init(ScreenController* owner) {
     HeartEndScreen::Init(owner);
     const PackAssetManager* packs = PackAssetManager::Of(runtime());
     if (correctImage && packs)
-        correctImage->SetSprite(
-            packs->GetSprite("game_errors_" + std::to_string(args.picture + 1) + "_a"));
+        correctImage->SetSprite(packs->GetSprite(
+            "game_errors_" + std::to_string(args.picture.number()) + "_a", args.pack));
 }

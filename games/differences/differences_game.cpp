@@ -19,24 +19,25 @@ namespace {
 
 constexpr float kFoundAllDelay = 0.5f;
 
-engine::SpritePtr PackSprite(engine::Runtime& runtime, const std::string& asset) {
+engine::SpritePtr PackSprite(engine::Runtime& runtime, const PackId& pack,
+                             const std::string& asset) {
     const PackAssetManager* packs = PackAssetManager::Of(runtime);
     if (!packs) {
         engine::LogWarning("GameErrors: no pack asset manager for \"" + asset + "\".");
         return nullptr;
     }
-    return packs->GetSprite(asset);
+    return packs->GetSprite(asset, pack);
 }
 
 }  // namespace
 
 void DifferencesGame::Init(ScreenController* owner) {
     BasicScreen::Init(owner);
-    selectedImage = args.picture + 1;
+    selectedImage = args.picture.number();
     const std::string n = std::to_string(selectedImage);
-    if (versionA) versionA->SetSprite(PackSprite(runtime(), "game_errors_" + n + "_a"));
-    if (versionB) versionB->SetSprite(PackSprite(runtime(), "game_errors_" + n + "_b"));
-    const engine::SpritePtr map = PackSprite(runtime(), "game_errors_" + n + "_d");
+    if (versionA) versionA->SetSprite(PackSprite(runtime(), args.pack, "game_errors_" + n + "_a"));
+    if (versionB) versionB->SetSprite(PackSprite(runtime(), args.pack, "game_errors_" + n + "_b"));
+    const engine::SpritePtr map = PackSprite(runtime(), args.pack, "game_errors_" + n + "_d");
     reference = map ? map->texture() : nullptr;
     if (!reference) engine::LogWarning("GameErrors: no reference map for picture " + n + ".");
     for (auto& marker : progressMarkers)
@@ -109,8 +110,7 @@ void DifferencesGame::Miss(DifferencesButton& sender, engine::Vec2 relativePosit
 }
 
 void DifferencesGame::FoundAll() {
-    MarkDone(runtime(), ProgressGame::Differences, PackAssetManager::CurrentPack(runtime()),
-             selectedImage);
+    MarkDone(runtime(), ProgressGame::Differences, args.pack.id(), selectedImage);
     // The transition whoosh plays under the same id and so stays quiet.
     SoundManager::Of(runtime()).PlaySound("ui_victory", {.unique = object().id()});
     ChangeScreen(ScreenExit::Next);
@@ -118,7 +118,7 @@ void DifferencesGame::FoundAll() {
 
 void DifferencesGame::OnRemoved() {
     if (init()) {
-        const std::string pack = PackAssetManager::CurrentPack(runtime());
+        const std::string pack = args.pack.id();
         AnalyticsController::Of(runtime()).LogEvent(
             "game_errors", {{"current_pack", pack},
                             {"current_asset", pack + " " + std::to_string(selectedImage)},

@@ -39,7 +39,8 @@ void PictureButton(engine::SceneObject& grid, int index, DifferencesOptions& scr
         cell, "Button", ui::Place::Fill(30, 30, 30, 30), "",
         engine::Handle<BehaviourExtended>(&screen), ui::ClickSound::Click, [self, index] {
             if (!self) return;
-            self->ChangeScreen(ScreenExit::Next, {.picture = index});
+            self->ChangeScreen(ScreenExit::Next,
+                               {.pack = self->args.pack, .picture = PictureNumber::AtIndex(index)});
         });
     button.object().AddBehaviour<SetPackSprite>().asset = "game_errors_" + n + "_a";
     // A magnifier badge says which game the pictures are for.
@@ -71,8 +72,13 @@ engine::TemplateRef DifferencesOptionsTemplate() {
         grid.spacing = {90, 60};
         grid.childAlignment = engine::TextAnchor::MiddleCenter;
         grid.object().AddBehaviour<GridFit>();
-        const int count = DifferencesPictureCount(PackAssetManager::CurrentPack(screen.runtime()));
-        for (int i = 0; i < count; ++i) PictureButton(pictures, i, screen);
+        // As many as the screen's pack has, once the screen knows its pack.
+        screen.addPictures = [grid = engine::Handle<engine::SceneObject>(&pictures)](
+                                 DifferencesOptions& self, const PackId& pack) {
+            if (!grid) return;
+            const int count = DifferencesPictureCount(pack.id());
+            for (int i = 0; i < count; ++i) PictureButton(*grid, i, self);
+        };
 
         engine::Handle<DifferencesOptions> self(&screen);
         ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {

@@ -4,7 +4,7 @@
 
 #include "engine/core/template.h"
 
-// "DifferencesOptions": one button per differences picture of the current pack.
+// "DifferencesOptions": one button per differences picture of the screen's pack.
 engine::TemplateRef DifferencesOptionsTemplate();
 // "Differences": pictures A and B side by side, the markers and the magnifier hint.
 engine::TemplateRef DifferencesBoardTemplate();

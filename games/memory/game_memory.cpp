@@ -84,8 +84,7 @@ void GameMemory::PlayWinAnimation() {
 }
 
 void GameMemory::CallEndScreen() {
-    MarkDone(runtime(), ProgressGame::Memory, PackAssetManager::CurrentPack(runtime()),
-             currentSetup + 1);
+    MarkDone(runtime(), ProgressGame::Memory, args.pack.id(), currentSetup + 1);
     SoundManager::Of(runtime()).PlaySound("ui_victory", {.unique = object().id()});
     ChangeScreen(ScreenExit::Next);
 }
@@ -96,10 +95,9 @@ std::string GameMemory::setupLabel() const {
 
 void GameMemory::OnRemoved() {
     if (init()) {
-        const PackAssetManager* packs = PackAssetManager::Of(runtime());
         const std::string label = setupLabel();
         AnalyticsController::Of(runtime()).LogEvent(
-            "game_memory", {{"current_pack", packs ? packs->currentPack : ""},
+            "game_memory", {{"current_pack", args.pack.id()},
                             {"board_setup", label},
                             {"board_completion_" + label, std::to_string(rightPairCount)},
                             {"board_misses_count_" + label, std::to_string(wrongPairCount)}});

@@ -1,7 +1,6 @@
 #include "games/memory/game_memory_options.h"
 
 #include "audio/bgm.h"
-#include "packs/pack_asset_manager.h"
 #include "shell/analytics_controller.h"
 
 void GameMemoryOptions::Init(ScreenController* owner) {
@@ -10,10 +9,9 @@ void GameMemoryOptions::Init(ScreenController* owner) {
 }
 
 void GameMemoryOptions::OnRemoved() {
-    const PackAssetManager* packs = PackAssetManager::Of(runtime());
     AnalyticsController::Of(runtime()).LogEvent(
         "game_memory_options",
         {{"interacted_with_objects", interactedWithObjects_ ? "true" : "false"},
-         {"current_pack", packs ? packs->currentPack : ""}});
+         {"current_pack", args.pack.id()}});
     BasicScreen::OnRemoved();
 }

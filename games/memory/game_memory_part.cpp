@@ -28,8 +28,9 @@ void GameMemoryPart::Set(GameMemory* gameMemory, int partIndex) {
     part = partIndex;
     game_ = gameMemory;
     const PackAssetManager* packs = PackAssetManager::Of(runtime());
-    if (backImage && packs) backImage->SetSprite(packs->GetSprite("game_memory_back"));
-    sprite_ = packs ? packs->GetSprite("game_memory_" + std::to_string(part + 1)) : nullptr;
+    const PackId pack = gameMemory ? gameMemory->args.pack : PackId();
+    if (backImage && packs) backImage->SetSprite(packs->GetSprite("game_memory_back", pack));
+    sprite_ = packs ? packs->GetSprite("game_memory_" + std::to_string(part + 1), pack) : nullptr;
     if (sprite_) {
         if (partImage) partImage->SetSprite(sprite_);
     } else {

@@ -64,7 +64,7 @@ void LayoutButton(engine::SceneObject& grid, GameMemoryOptions& screen, int inde
         cell, "Button", ui::Place::At({0.5f, 1}, {0, -280}, {540, 540}), "",
         engine::Handle<BehaviourExtended>(&screen), ui::ClickSound::Click, [self, index] {
             if (!self) return;
-            self->ChangeScreen(ScreenExit::Next, {.layout = index});
+            self->ChangeScreen(ScreenExit::Next, {.pack = self->args.pack, .layout = index});
         });
     engine::UIImage& face = *button.object().GetBehaviour<engine::UIImage>();
     face.SetColor(ui::look::kInk);

@@ -51,9 +51,8 @@ void GamePaint::OnCreated() {
 
 void GamePaint::Init(ScreenController* owner) {
     BasicScreen::Init(owner);
-    selectedImage = args.picture + 1;
-    PackAssetManager* packs = PackAssetManager::Of(runtime());
-    packName = packs ? packs->currentPack : "";
+    selectedImage = args.picture.number();
+    packName = args.pack.id();
     assetName = "game_paint_" + std::to_string(selectedImage);
 
     drawingCanvas = drawingArea ? drawingArea->object().GetBehaviour<GamePaintCanvas>() : nullptr;
@@ -86,7 +85,7 @@ void GamePaint::LoadInitialImage() {
 
     if (paintComponent) {
         PackAssetManager* packs = PackAssetManager::Of(runtime());
-        engine::SpritePtr sprite = packs ? packs->GetSprite(assetName) : nullptr;
+        engine::SpritePtr sprite = packs ? packs->GetSprite(assetName, args.pack) : nullptr;
         engine::TexturePtr picture = sprite ? sprite->texture() : nullptr;
         paintComponent->SetPicture(picture, picture);
 

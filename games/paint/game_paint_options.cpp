@@ -12,7 +12,7 @@
 void GamePaintOptions::Init(ScreenController* owner) {
     BasicScreen::Init(owner);
     PackAssetManager* packs = PackAssetManager::Of(runtime());
-    const std::string pack = packs ? packs->currentPack : "";
+    const std::string& pack = args.pack.id();
     for (std::size_t i = 0; i < images.size(); ++i) {
         const int n = int(i) + 1;
         engine::UIImage* image = images[i].get();
@@ -36,18 +36,18 @@ void GamePaintOptions::Init(ScreenController* owner) {
                                    (why.empty() ? "empty" : why) + "; the pack picture is shown.");
             }
         }
-        if (!sprite && packs) sprite = packs->GetSprite("game_paint_" + std::to_string(n));
+        if (!sprite && packs)
+            sprite = packs->GetSprite("game_paint_" + std::to_string(n), args.pack);
         image->SetSprite(sprite);
     }
     if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Home);
 }
 
 void GamePaintOptions::OnRemoved() {
-    PackAssetManager* packs = PackAssetManager::Of(runtime());
     AnalyticsController::Of(runtime()).LogEvent(
         "game_paint_options",
         {{"interacted_with_objects", interactedWithObjects ? "true" : "false"},
-         {"current_pack", packs ? packs->currentPack : ""}});
+         {"current_pack", args.pack.id()}});
     BasicScreen::OnRemoved();
     // The renderer drops a texture's GPU copy once the texture is gone.
     while (!textures.empty()) textures.erase(textures.begin());

@@ -27,7 +27,8 @@ void PictureButton(engine::SceneObject& grid, GamePaintOptions& screen, int inde
         ui::ClickSound::Click, [self, index] {
             if (!self) return;
             self->InteractedWithObjects();
-            self->ChangeScreen(ScreenExit::Next, {.picture = index});
+            self->ChangeScreen(ScreenExit::Next,
+                               {.pack = self->args.pack, .picture = PictureNumber::AtIndex(index)});
         });
     // A thick dark frame around white paper, as everywhere in the app.
     button.object().GetBehaviour<engine::UIImage>()->SetColor(ui::look::kInk);

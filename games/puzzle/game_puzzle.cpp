@@ -92,9 +92,8 @@ void GamePuzzle::RandomizeVariants() {
 void GamePuzzle::Init(ScreenController* owner) {
     BasicScreen::Init(owner);
     if (endParticle) endParticle->Stop();
-    selectedImage_ = args.picture + 1;
-    grid_ =
-        puzzle::GridFor(RememberedPieceCount(runtime(), PackAssetManager::CurrentPack(runtime())));
+    selectedImage_ = args.picture.number();
+    grid_ = puzzle::GridFor(RememberedPieceCount(runtime(), args.pack.id()));
     if (pieces.empty() && layPieces) layPieces(*this, grid_);
     // Before the scatter, so the pieces head for the lines as they will stay.
     if (auto* waiting =
@@ -113,7 +112,7 @@ void GamePuzzle::ShowPicture() {
     const std::string asset = "game_puzzle_" + std::to_string(selectedImage_);
     if (puzzleMaterial) previousTexture = puzzleMaterial->GetTexture(puzzle::kPictureProperty);
     engine::SpritePtr sprite;
-    if (auto* packs = PackAssetManager::Of(runtime())) sprite = packs->GetSprite(asset);
+    if (auto* packs = PackAssetManager::Of(runtime())) sprite = packs->GetSprite(asset, args.pack);
     if (!sprite || !sprite->texture()) {
         engine::LogWarning("GamePuzzle: no picture " + asset + " and no fallback to show.");
     } else if (puzzleMaterial) {
@@ -170,8 +169,7 @@ void GamePuzzle::CheckEndConditions() {
 
 void GamePuzzle::End() {
     // Solved at whatever size: the picture counts as done.
-    MarkDone(runtime(), ProgressGame::Puzzle, PackAssetManager::CurrentPack(runtime()),
-             selectedImage_);
+    MarkDone(runtime(), ProgressGame::Puzzle, args.pack.id(), selectedImage_);
     engine::Handle<GamePuzzle> self(this);
     const engine::Vec2 here = elementRect() ? elementRect()->anchoredPosition() : engine::Vec2{};
     tween::Config wait = tween::NewConfig();
@@ -193,7 +191,7 @@ void GamePuzzle::PlayEndingSound() {
 
 void GamePuzzle::OnRemoved() {
     if (init()) {
-        const std::string pack = PackAssetManager::CurrentPack(runtime());
+        const std::string pack = args.pack.id();
         AnalyticsController::Of(runtime()).LogEvent(
             "game_puzzle", {{"current_pack", pack},
                             {"current_asset", pack + " " + std::to_string(selectedImage_)},

@@ -7,5 +7,6 @@
 void GamePuzzleEnd::Init(ScreenController* owner) {
     HeartEndScreen::Init(owner);
     // The picture is shown on its first frame, after this.
-    if (solvedPicture) solvedPicture->asset = "game_puzzle_" + std::to_string(args.picture + 1);
+    if (solvedPicture)
+        solvedPicture->asset = "game_puzzle_" + std::to_string(args.picture.number());
 }

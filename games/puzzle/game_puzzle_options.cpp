@@ -1,7 +1,6 @@
 #include "games/puzzle/game_puzzle_options.h"
 
 #include "audio/bgm.h"
-#include "packs/pack_asset_manager.h"
 #include "shell/analytics_controller.h"
 
 void GamePuzzleOptions::Init(ScreenController* owner) {
@@ -10,7 +9,7 @@ void GamePuzzleOptions::Init(ScreenController* owner) {
 }
 
 void GamePuzzleOptions::OnRemoved() {
-    const std::string pack = PackAssetManager::CurrentPack(runtime());
+    const std::string& pack = args.pack.id();
     AnalyticsController::Of(runtime()).LogEvent(
         "game_puzzle_options",
         {{"interacted_with_objects", interactedWithObjects ? "true" : "false"},

@@ -39,7 +39,8 @@ void PictureButton(engine::SceneObject& grid, GamePuzzleOptions& screen, int ind
         cell, "Picture", ui::Place::Fill(), "", engine::Handle<BehaviourExtended>(&screen),
         ui::ClickSound::Click, [self, index] {
             if (!self) return;
-            self->ChangeScreen(ScreenExit::Next, {.picture = index});
+            self->ChangeScreen(ScreenExit::Next,
+                               {.pack = self->args.pack, .picture = PictureNumber::AtIndex(index)});
         });
     button.object().AddBehaviour<SetPackSprite>().asset =
         "game_puzzle_" + std::to_string(index + 1);

@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
-#include "packs/pack_asset_manager.h"
 #include "prefs/app_prefs.h"
+#include "shell/basic_screen.h"
 
 namespace {
 
@@ -35,14 +35,19 @@ void RememberPieceCount(engine::Runtime& runtime, const std::string& packId,
     AppPrefs::Of(runtime).SetInt(PieceCountKey(packId), puzzle::PiecesIn(count));
 }
 
+std::string PuzzleSizeChoice::PackOfScreen() const {
+    const ScreenArgs* args = ScreenArgsOf(object());
+    return args ? args->pack.id() : std::string();
+}
+
 void PuzzleSizeChoice::OnCreate() {
-    chosen_ = RememberedPieceCount(runtime(), PackAssetManager::CurrentPack(runtime()));
+    chosen_ = RememberedPieceCount(runtime(), PackOfScreen());
     Mark();
 }
 
 void PuzzleSizeChoice::Choose(puzzle::PieceCount count) {
     chosen_ = count;
-    RememberPieceCount(runtime(), PackAssetManager::CurrentPack(runtime()), count);
+    RememberPieceCount(runtime(), PackOfScreen(), count);
     Mark();
 }
 

@@ -29,7 +29,7 @@ class PuzzleSizeChoice : public engine::Behaviour {
     };
     std::vector<Option> options;  // template data, smallest count first
 
-    // Remembers the count for the current pack and marks its button.
+    // Remembers the count for its screen's pack and marks its button.
     void Choose(puzzle::PieceCount count);
     puzzle::PieceCount chosen() const { return chosen_; }
 
@@ -38,5 +38,6 @@ class PuzzleSizeChoice : public engine::Behaviour {
 
   private:
     void Mark();
+    std::string PackOfScreen() const;
     puzzle::PieceCount chosen_ = puzzle::kDefaultPieceCount;
 };

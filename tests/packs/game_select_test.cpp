@@ -42,10 +42,11 @@ class GameSelectTest : public PacksFixture {
                 r.AddBehaviour<engine::RectTransform>();
                 r.AddBehaviour<BasicScreen>();
             })};
-        MakeManager().currentPack = "natal";
+        MakeManager();
         engine::SceneObject& o = holder.CreateChild("GameSelect");
         o.AddBehaviour<engine::RectTransform>();
         select = &o.AddBehaviour<GameSelect>();
+        select->args.pack = PackId("natal");
         select->screenChangePresets = {{ScreenExit::Back, {"Home"}}};
         select->waitingSign = &o.CreateChild("Waiting");
         select->waitingSign->SetActive(false);
@@ -110,10 +111,15 @@ TEST_F(GameSelectTest, OpeningAPackOnHomeStartsFetchingItsPictures) {
         r.AddBehaviour<engine::RectTransform>();
         r.AddBehaviour<HomePack>().packId = "verao";
     });
+    // Home stands in as the screen the pack button belongs to; its way on is the game choice.
+    select->screenChangePresets[ScreenExit::Next] = {"PaintOptions"};
+    select->args = {};
+    controller->SetCurrentScreen(select);
     HomePack* pack = t->Instantiate(&scene->CreateRoot("Grid")).GetBehaviour<HomePack>();
     pack->Clicked();
     EXPECT_EQ(delivery.requests, std::vector<std::string>{"packs/verao"});
-    EXPECT_EQ(PackAssetManager::Of(runtime)->currentPack, "verao");
+    ASSERT_NE(controller->currentScreen(), select);
+    EXPECT_EQ(controller->currentScreen()->args.pack, PackId("verao"));
 }
 
 }  // namespace

@@ -89,8 +89,17 @@ TEST_F(HomeTest, NewBadgeShowsUntilThePackIsOpenedAlsoAfterARestart) {
     Step();
     EXPECT_TRUE(natal->isNewObject->activeSelf());
     EXPECT_TRUE(verao->isNewObject->activeSelf());
+    // The pack goes on to the next screen with the change.
+    controller->screenTemplates = {engine::MakeTemplate("GameSelect", [](engine::SceneObject& r) {
+        r.AddBehaviour<engine::RectTransform>();
+        r.AddBehaviour<BasicScreen>();
+    })};
+    HomeScreen& home = MakeHome();
+    home.screenChangePresets[ScreenExit::Next] = {"GameSelect"};
+    controller->SetCurrentScreen(&home);
     natal->Clicked();
-    EXPECT_EQ(PackAssetManager::Of(runtime)->currentPack, "natal");
+    ASSERT_NE(controller->currentScreen(), &home);
+    EXPECT_EQ(controller->currentScreen()->args.pack, PackId("natal"));
     EXPECT_EQ(AppPrefs::Of(runtime).GetInt("isNew-natal", -1), 1);
     EXPECT_FALSE(AppPrefs::Of(runtime).HasKey("isNew-verao"));
 
@@ -109,7 +118,6 @@ TEST_F(HomeTest, DisabledPackHasNoButtonOthersShowTheirOwnIconAndName) {
     WriteText("disabled_packs.txt", "natal");
     WriteText("strings.csv", "keys,pt,es,en\nverao,Verao,Verano,Summer\n");
     WritePicture("packs/verao/pack_icon");
-    PackAssetManager::Of(runtime)->currentPack = "amigos";
     engine::SceneObject& grid = scene->CreateRoot("Grid");
     engine::Handle<HomePack> natal(MakePack(grid, "natal"));
     HomePack* verao = MakePack(grid, "verao");

@@ -153,11 +153,10 @@ inline std::vector<std::string> AnalyticsEvents(const engine::LogCapture& log,
     return out;
 }
 
-// The pack asset manager on a pack, with the app's own fallback picture.
-inline PackAssetManager& AddPackManager(engine::Scene& s, const std::string& pack) {
+// The pack asset manager, with the app's own fallback picture.
+inline PackAssetManager& AddPackManager(engine::Scene& s) {
     auto& manager = s.CreateRoot("PackAssetManager").AddBehaviour<PackAssetManager>();
     manager.missingSprite = ui::Sprite("ui/common/missing_sprite");
-    manager.currentPack = pack;
     return manager;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A runtime at exactly 60 fps showing the differences screens on a 4:3 screen, with the app's
-// content, the natal pack as current pack, an in-memory preferences store and the dictionary.
+// content, screens opened on the natal pack, an in-memory preferences store and the dictionary.
 // No sound clips are registered, so every play of a sound leaves its missing-sound warning in
 // the log: the tests count plays by those lines. Analytics events are read back from the log.
 #include <gtest/gtest.h>
@@ -51,7 +51,8 @@ class DifferencesTest : public ::testing::Test, public harness::Driver<Differenc
     }
 
     DifferencesGame* OpenBoard(int picture = 0) {
-        DifferencesGame* board = Open<DifferencesGame>("Differences", {.picture = picture});
+        DifferencesGame* board = Open<DifferencesGame>(
+            "Differences", {.pack = pack, .picture = PictureNumber::AtIndex(picture)});
         EXPECT_NE(board, nullptr);
         return board;
     }
@@ -74,10 +75,12 @@ class DifferencesTest : public ::testing::Test, public harness::Driver<Differenc
     engine::Runtime runtime{3};
     engine::Handle<ScreenController> controller;
     engine::Handle<PackAssetManager> packs;
+    // The pack the screens are opened on.
+    PackId pack{"natal"};
 
   private:
     void Build(engine::Scene& s) {
-        packs = &harness::AddPackManager(s, "natal");
+        packs = &harness::AddPackManager(s);
         auto& c = harness::AddScreenController(s);
         c.screenTemplates = {harness::HomeStandIn(), DifferencesOptionsTemplate(),
                              DifferencesBoardTemplate(), DifferencesEndTemplate()};

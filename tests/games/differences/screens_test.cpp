@@ -13,7 +13,7 @@
 namespace {
 
 TEST_F(DifferencesTest, OptionsOfferEveryPictureOfThePackAndHandTheChoiceOn) {
-    auto* options = Open<DifferencesOptions>("DifferencesOptions");
+    auto* options = Open<DifferencesOptions>("DifferencesOptions", {.pack = pack});
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(DifferencesPictureCount("natal"), 4);
     EXPECT_EQ(DifferencesPictureCount("no_such_pack"), 0);
@@ -43,7 +43,7 @@ TEST_F(DifferencesTest, OptionsOfferEveryPictureOfThePackAndHandTheChoiceOn) {
 
 TEST_F(DifferencesTest, ThePictureHandedOnReachesTheEndScreenAndPlayAgainReplaysIt) {
     // From the stand-in home first, then each time through the end screen's play again.
-    harness::SlideTo(*controller, "Differences", {.picture = 2});
+    harness::SlideTo(*controller, "Differences", {.pack = pack, .picture = PictureNumber(3)});
     for (int round = 0; round < 3; ++round) {
         StepSeconds(0.7f);
         auto* board = dynamic_cast<DifferencesGame*>(controller->currentScreen());
@@ -60,8 +60,8 @@ TEST_F(DifferencesTest, ThePictureHandedOnReachesTheEndScreenAndPlayAgainReplays
 }
 
 TEST_F(DifferencesTest, EndScreenShowsPictureAOfTheSolvedPicture) {
-    packs->currentPack = "verao";
-    auto* end = Open<DifferencesEnd>("DifferencesEnd", {.picture = 3});
+    pack = PackId("verao");
+    auto* end = Open<DifferencesEnd>("DifferencesEnd", {.pack = pack, .picture = PictureNumber(4)});
     ASSERT_NE(end, nullptr);
     ASSERT_TRUE(end->correctImage);
     EXPECT_EQ(end->correctImage->sprite(), sprites.Load("packs/verao/game_errors_4_a"));
@@ -69,7 +69,7 @@ TEST_F(DifferencesTest, EndScreenShowsPictureAOfTheSolvedPicture) {
 
 TEST_F(DifferencesTest, HeartSoundFollowsTheDelayThenTheEffectsDuration) {
     // The template's values: 0.3 s, then one burst every 1.5 s.
-    harness::SlideTo(*controller, "DifferencesEnd");
+    harness::SlideTo(*controller, "DifferencesEnd", {.pack = pack});
     const float created = runtime.clock().time();
     auto* end = dynamic_cast<DifferencesEnd*>(controller->currentScreen());
     ASSERT_NE(end, nullptr);

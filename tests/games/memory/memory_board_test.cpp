@@ -104,7 +104,7 @@ TEST_F(MemoryBoardTest, TheChoiceFromTheOptionsScreenPicksTheLayoutAndAnythingEl
 }
 
 TEST_F(MemoryBoardTest, AMissingPictureShowsTheFallbackAndOnlyNoPictureAtAllIsWarnedAbout) {
-    packs->currentPack = "no_such_pack";
+    pack = PackId("no_such_pack");
     GameMemory& board = Board(0);
     for (auto* card : Cards(board)) EXPECT_EQ(card->sprite(), packs->missingSprite);
     // The cards say nothing while the fallback stands in; the pack names the missing file.

@@ -45,7 +45,7 @@ class MemoryFixture : public ::testing::Test, public harness::Driver<MemoryFixtu
 
     // The board dealt for the layout that the options screen would hand over.
     GameMemory& Board(int layout = 0) {
-        auto* board = dynamic_cast<GameMemory*>(Show("Memory", {.layout = layout}));
+        auto* board = dynamic_cast<GameMemory*>(Show("Memory", {.pack = pack, .layout = layout}));
         EXPECT_NE(board, nullptr);
         return *board;
     }
@@ -85,13 +85,14 @@ class MemoryFixture : public ::testing::Test, public harness::Driver<MemoryFixtu
     engine::Runtime runtime{3};
     engine::Handle<ScreenController> controller;
     engine::Handle<PackAssetManager> packs;
+    // The pack the screens are opened on.
+    PackId pack{"verao"};
 
   private:
     void Build(engine::Scene& s) {
         auto& manager = s.CreateRoot("PackAssetManager").AddBehaviour<PackAssetManager>();
         manager.missingSprite =
             std::make_shared<const engine::Sprite>(engine::Texture::Create(1, 1), "missing");
-        manager.currentPack = "verao";
         packs = &manager;
         engine::SceneObject& root = s.CreateRoot("Root");
         ui::RectOf(root).SetSizeDelta({2731, 2048});

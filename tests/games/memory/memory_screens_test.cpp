@@ -20,7 +20,7 @@ void Press(BasicScreen& screen, const std::string& path) {
 
 TEST_F(MemoryScreensTest, ALayoutButtonHandsItsIndexToTheBoardItOpens) {
     for (int layout : {2, 4}) {
-        BasicScreen* options = Show("MemoryOptions");
+        BasicScreen* options = Show("MemoryOptions", {.pack = pack});
         Press(*options, "Layouts/Layout_" + std::to_string(layout) + "/Button");
         auto* board = dynamic_cast<GameMemory*>(controller->currentScreen());
         ASSERT_NE(board, nullptr);
@@ -36,7 +36,7 @@ TEST_F(MemoryScreensTest, ALayoutButtonHandsItsIndexToTheBoardItOpens) {
 TEST_F(MemoryScreensTest, TheOptionsEventSaysWhetherADecorationWasTouched) {
     for (bool touch : {false, true}) {
         log.Clear();
-        BasicScreen* options = Show("MemoryOptions");
+        BasicScreen* options = Show("MemoryOptions", {.pack = pack});
         if (touch) Press(*options, "DecorationLeft");
         options->ChangeScreen(ScreenExit::Back);
         Step(40);
@@ -61,7 +61,7 @@ std::vector<int> HeartFrames(MemoryFixture& f, int frames) {
 }
 
 TEST_F(MemoryScreensTest, TheEndScreenPlaysTheHeartSoundOncePerBurst) {
-    auto* end = dynamic_cast<GameMemoryEnd*>(Show("MemoryEnd"));
+    auto* end = dynamic_cast<GameMemoryEnd*>(Show("MemoryEnd", {.pack = pack}));
     ASSERT_NE(end, nullptr);
     ASSERT_TRUE(end->heartParticle);
     EXPECT_FLOAT_EQ(end->heartParticleDelay, 0.5f);
@@ -76,7 +76,7 @@ TEST_F(MemoryScreensTest, AnEndScreenWithoutAHeartEffectStaysQuiet) {
             ui::RectOf(r);
             r.AddBehaviour<GameMemoryEnd>().heartParticleDelay = 0.5f;
         }));
-    auto* end = dynamic_cast<GameMemoryEnd*>(Show("BareEnd"));
+    auto* end = dynamic_cast<GameMemoryEnd*>(Show("BareEnd", {.pack = pack}));
     ASSERT_NE(end, nullptr);
     EXPECT_TRUE(HeartFrames(*this, 200).empty());
 }

@@ -78,7 +78,7 @@ class PaintFixture : public ::testing::Test,
     // Opens picture index (from 0) from the stand-in home and waits until input opens, a second
     // after the change.
     GamePaint& OpenPaint(int index = 0) {
-        Open<GamePaint>("GamePaint", {.picture = index});
+        Open<GamePaint>("GamePaint", {.pack = pack, .picture = PictureNumber::AtIndex(index)});
         StepSeconds(0.3f);
         auto* paint = dynamic_cast<GamePaint*>(Current());
         EXPECT_NE(paint, nullptr);
@@ -107,6 +107,8 @@ class PaintFixture : public ::testing::Test,
     }
 
     std::filesystem::path dir;
+    // The pack the screens are opened on.
+    PackId pack{"amigos"};
     engine::Runtime runtime{1};
     engine::Camera camera;
     engine::Input input;

@@ -244,7 +244,7 @@ TEST_F(PaintFixture, SaveWritesThreeKeysInOneFrameAndResumes) {
 
     OpenPrefs();  // what the next start finds
     Step(60);
-    Current()->ChangeScreen(ScreenExit::Next, {.picture = 1});
+    Current()->ChangeScreen(ScreenExit::Next, {.pack = pack, .picture = PictureNumber(2)});
     Step(60);
     auto* again = dynamic_cast<GamePaint*>(Current());
     ASSERT_NE(again, nullptr);
@@ -303,7 +303,7 @@ TEST_F(PaintFixture, OptionsShowThumbnailsPackPicturesAndSkipUnsetOrBrokenEntrie
     engine::Image thumb = engine::MakeImage(256, 256);
     AppPrefs::Of(runtime).SetString(second.thumb, paint::EncodeStoredPicture(thumb));
     AppPrefs::Of(runtime).SetString(paint::SaveKeysFor("amigos", 3).thumb, "broken");
-    Open<BasicScreen>("PaintOptions");
+    Open<BasicScreen>("PaintOptions", {.pack = pack});
     StepSeconds(0.3f);
     auto* options = dynamic_cast<GamePaintOptions*>(Current());
     ASSERT_NE(options, nullptr);

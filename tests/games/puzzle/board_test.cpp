@@ -44,13 +44,14 @@ Places WaitingPlaces(const GamePuzzle& board) {
     return places;
 }
 
-TEST_F(PuzzleTest, ThePictureHandedOnChoosesThePictureOfTheCurrentPack) {
+TEST_F(PuzzleTest, ThePictureHandedOnChoosesThePictureOfTheHandedPack) {
     const struct {
         int index;
         int picture;
     } cases[] = {{0, 1}, {2, 3}, {1, 2}, {3, 4}};
     for (const auto& c : cases) {
-        GamePuzzle* board = Open<GamePuzzle>("Puzzle", {.picture = c.index});
+        GamePuzzle* board =
+            Open<GamePuzzle>("Puzzle", {.pack = pack, .picture = PictureNumber::AtIndex(c.index)});
         ASSERT_NE(board, nullptr) << c.index;
         EXPECT_EQ(board->selectedImage(), c.picture) << c.index;
         const engine::SpritePtr shown = board->bg->sprite();
@@ -65,6 +66,36 @@ TEST_F(PuzzleTest, ThePictureHandedOnChoosesThePictureOfTheCurrentPack) {
         StepSeconds(0.7f);
     }
     EXPECT_TRUE(renderer.HasShader(puzzle::kPieceShader));
+}
+
+TEST_F(PuzzleTest, TwoBoardsOfDifferentPacksAtOnceEachPlayTheirOwnPack) {
+    RememberPieceCount(runtime, "natal", puzzle::PieceCount::Twenty);
+    RememberPieceCount(runtime, "verao", puzzle::PieceCount::Four);
+    const struct {
+        const char* pack;
+        int pieces;
+    } cases[] = {{"natal", 20}, {"verao", 4}};
+    std::vector<engine::Handle<GamePuzzle>> boards;
+    for (const auto& c : cases)
+        boards.emplace_back(dynamic_cast<GamePuzzle*>(controller->CreateScreen(
+            "Puzzle", {}, {.pack = PackId(c.pack), .picture = PictureNumber(2)})));
+    Step();
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+        SCOPED_TRACE(cases[i].pack);
+        ASSERT_TRUE(boards[i]);
+        EXPECT_EQ(boards[i]->pieces.size(), std::size_t(cases[i].pieces));
+        EXPECT_EQ(boards[i]->bg->sprite(),
+                  ui::Sprite("packs/" + std::string(cases[i].pack) + "/game_puzzle_2"));
+    }
+    for (auto& board : boards) engine::Destroy(board->object());
+    Step();
+    EXPECT_EQ(Events("game_puzzle"),
+              (std::vector<std::string>{
+                  "analytics: game_puzzle", "analytics: game_puzzle",
+                  "analytics: game_puzzle current_pack=\"natal\" current_asset=\"natal 2\" "
+                  "pieces_placed=\"0\"",
+                  "analytics: game_puzzle current_pack=\"verao\" current_asset=\"verao 2\" "
+                  "pieces_placed=\"0\""}));
 }
 
 TEST_F(PuzzleTest, AtEveryCountNeighboursShareOneTabAsTabAndSocketAndOuterEdgesAreStraight) {

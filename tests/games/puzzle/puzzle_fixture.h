@@ -65,7 +65,8 @@ class PuzzleTest : public ::testing::Test,
     }
     // The puzzle with every piece at its waiting place.
     GamePuzzle* OpenPuzzle(int picture = 0) {
-        GamePuzzle* p = Open<GamePuzzle>("Puzzle", {.picture = picture});
+        GamePuzzle* p =
+            Open<GamePuzzle>("Puzzle", {.pack = pack, .picture = PictureNumber::AtIndex(picture)});
         StepSeconds(1.2f);
         return p;
     }
@@ -102,10 +103,12 @@ class PuzzleTest : public ::testing::Test,
     engine::Device device{"English"};
     engine::Runtime runtime{5};
     engine::Handle<ScreenController> controller;
+    // The pack the screens are opened on.
+    PackId pack{"natal"};
 
   private:
     void Build(engine::Scene& s) {
-        harness::AddPackManager(s, "natal");
+        harness::AddPackManager(s);
         auto& c = harness::AddScreenController(s);
         c.screenTemplates = {harness::HomeStandIn(), PuzzleOptionsTemplate(), PuzzleTemplate(),
                              PuzzleEndTemplate(), GameSelectStandIn()};

@@ -20,7 +20,7 @@ engine::Button* ButtonAt(BasicScreen& screen, const std::string& path) {
 
 TEST_F(PuzzleTest, EachPictureButtonOpensThePuzzleOnItsPicture) {
     for (int n = 1; n <= 4; ++n) {
-        auto* options = Open<GamePuzzleOptions>("PuzzleOptions");
+        auto* options = Open<GamePuzzleOptions>("PuzzleOptions", {.pack = pack});
         ASSERT_NE(options, nullptr);
         engine::Button* button =
             ButtonAt(*options, "Pictures/Choice_" + std::to_string(n) + "/Picture");
@@ -51,7 +51,7 @@ std::string Marked(BasicScreen& options) {
 }
 
 TEST_F(PuzzleTest, ThePieceCountChosenIsMarkedKeptPerPackAndCutsThePuzzle) {
-    auto* options = Open<GamePuzzleOptions>("PuzzleOptions");
+    auto* options = Open<GamePuzzleOptions>("PuzzleOptions", {.pack = pack});
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(Marked(*options), "12") << "twelve until a child chooses";
     const struct {
@@ -96,7 +96,7 @@ TEST_F(PuzzleTest, AStoredPieceCountTheGameDoesNotOfferCutsTwelveAndSaysSo) {
         EXPECT_EQ(RememberedPieceCount(runtime, "natal"), puzzle::PieceCount::Twelve) << stored;
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), warnings + 1) << stored;
     }
-    GamePuzzle* board = Open<GamePuzzle>("Puzzle");
+    GamePuzzle* board = Open<GamePuzzle>("Puzzle", {.pack = pack});
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->pieces.size(), 12u);
 }
@@ -107,7 +107,7 @@ TEST_F(PuzzleTest, OptionsReportWhetherADecorationWasTouched) {
         const char* expected;
     } cases[] = {{false, "false"}, {true, "true"}};
     for (const auto& c : cases) {
-        auto* options = Open<GamePuzzleOptions>("PuzzleOptions");
+        auto* options = Open<GamePuzzleOptions>("PuzzleOptions", {.pack = pack});
         ASSERT_NE(options, nullptr);
         if (c.touch) ButtonAt(*options, "DecorationStar")->onClick.Invoke();
         options->screenChangePresets = {
@@ -123,7 +123,7 @@ TEST_F(PuzzleTest, OptionsReportWhetherADecorationWasTouched) {
 }
 
 TEST_F(PuzzleTest, EndScreenShowsTheSolvedPictureAndHasItsWaysOut) {
-    auto* end = Open<GamePuzzleEnd>("PuzzleEnd", {.picture = 3});
+    auto* end = Open<GamePuzzleEnd>("PuzzleEnd", {.pack = pack, .picture = PictureNumber(4)});
     ASSERT_NE(end, nullptr);
     Step();
     engine::SceneObject* solved = end->object().Find("Solved/Picture");
