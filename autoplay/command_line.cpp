@@ -13,6 +13,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "games/differences/difference_count.h"
 #include "games/puzzle/puzzle_rules.h"
 #include "scenes/app_scenes.h"
 
@@ -24,6 +25,8 @@ std::vector<engine::OptionSpec> AppOptionSpecs() {
         {"picture", "N", "with --demo: the picture to play, from 1"},
         {"layout", "N", "with --demo memory: the board layout, from 1"},
         {"pieces", "N", "with --demo puzzle: choose 4, 6, 12 or 20 pieces on the options screen"},
+        {"differences", "N",
+         "with --demo differences: ask for 3, 5 or 7 differences on the options screen"},
         {"monkey", "EVENTS", "send that many random inputs (use --seed); fail on errors or stalls"},
         {"check-layout", "",
          "visit every screen and popup at the window's size and report what does not fit"},
@@ -54,6 +57,13 @@ std::optional<int> PiecesOption(const std::string& text) {
     return static_cast<int>(*n);
 }
 
+// One of the differences game's counts, as offered on its options screen.
+std::optional<int> DifferencesOption(const std::string& text) {
+    const std::optional<long> n = WholeNumber(text, 1, kMaxIndex);
+    if (!n || !DifferenceCountOf(static_cast<int>(*n))) return std::nullopt;
+    return static_cast<int>(*n);
+}
+
 std::string NeedsNumber(const engine::Options& options, const std::string& name, long max) {
     return "--" + name + " needs a whole number from 1 to " + std::to_string(max) + ", not \"" +
            options.Get(name) + "\"";
@@ -75,6 +85,8 @@ void StartDemo(engine::Runtime& runtime, const engine::Options& options) {
     if (options.Has("layout"))
         demo.layout = static_cast<int>(*WholeNumber(options.Get("layout"), 1, kMaxIndex));
     if (options.Has("pieces")) demo.pieces = *PiecesOption(options.Get("pieces"));
+    if (options.Has("differences"))
+        demo.differences = *DifferencesOption(options.Get("differences"));
     auto& player = runtime.scenes().persistentScene().CreateRoot("Demo").AddBehaviour<DemoPlayer>();
     FindDemo(options.Get("demo"))->script(player, demo);
 }
@@ -130,6 +142,8 @@ std::string ValidateAppOptions(const engine::Options& options) {
             counts += (counts.empty() ? "" : ", ") + std::to_string(puzzle::PiecesIn(c));
         return "--pieces needs one of " + counts + ", not \"" + options.Get("pieces") + "\"";
     }
+    if (options.Has("differences") && !DifferencesOption(options.Get("differences")))
+        return "--differences needs one of 3, 5, 7, not \"" + options.Get("differences") + "\"";
     if (options.Has("monkey") && !WholeNumber(options.Get("monkey"), 1, kMaxMonkeyEvents))
         return NeedsNumber(options, "monkey", kMaxMonkeyEvents);
     return "";

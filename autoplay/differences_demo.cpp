@@ -69,7 +69,15 @@ void PlayBoard(DemoPlayer& d) {
         d.WaitSeconds(kLook);
         ++misses;
     }
-    const std::vector<Vec2> spots = Differences(map);
+    // Only the differences asked for: the others were drawn out of picture B.
+    std::vector<Vec2> spots;
+    for (Vec2 spot : Differences(map)) {
+        const std::optional<int> slot =
+            differences::SlotOfCode(differences::CheckReference(&map, spot));
+        if (slot && *slot < int(board->progressFound.size()) && board->progressFound[*slot])
+            continue;
+        spots.push_back(spot);
+    }
     for (std::size_t i = 0; i < spots.size(); ++i) {
         const char* picture = i % 2 ? "FrameA/PictureA" : "FrameB/PictureB";
         const Vec2 f = spots[i];
@@ -87,6 +95,11 @@ void PlayBoard(DemoPlayer& d) {
 void Script(DemoPlayer& d, const DemoOptions& o) {
     const std::string picture = std::to_string(o.picture);
     QueueOpenGame(d, o.pack, "differences", "DifferencesOptions");
+    if (o.differences > 0) {
+        const std::string count = "Counts/Differences_" + std::to_string(o.differences) + "/Button";
+        d.Tap(std::to_string(o.differences) + " differences",
+              [count] { return DemoPlayer::FindInScreen(count); });
+    }
     d.Tap("picture " + picture, [picture] {
         return DemoPlayer::FindInScreen("Pictures/Picture_" + picture + "/Button");
     });

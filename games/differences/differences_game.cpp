@@ -8,8 +8,12 @@
 #include "audio/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "games/differences/difference_count.h"
 #include "games/differences/differences_button.h"
+#include "games/differences/left_out_differences.h"
 #include "games/differences/reference_map.h"
 #include "packs/pack_asset_manager.h"
 #include "packs/progress.h"
@@ -43,6 +47,7 @@ void DifferencesGame::Init(ScreenController* owner) {
     for (auto& marker : progressMarkers)
         if (marker) marker->SetColor(engine::Color::White());
     progressFound.assign(progressMarkers.size(), false);
+    asked = DifferencesIn(RememberedDifferenceCount(runtime(), args.pack.id()));
     CountDifferences(n);
     AnalyticsController::Of(runtime()).LogEvent("game_errors", {});
     if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Pack);
@@ -51,18 +56,19 @@ void DifferencesGame::Init(ScreenController* owner) {
 void DifferencesGame::CountDifferences(const std::string& picture) {
     const int markers = static_cast<int>(progressMarkers.size());
     const std::vector<bool> coded = differences::CodedSlots(reference.get(), markers);
-    toFind = static_cast<int>(std::count(coded.begin(), coded.end(), true));
-    if (toFind == markers) return;
-    // A slot the map has no code for can never be found: it does not count, and its marker goes.
+    const int codedCount = static_cast<int>(std::count(coded.begin(), coded.end(), true));
+    toFind = std::min(codedCount, asked);
+    // A slot left out is never to be found: it does not count, and its marker goes.
+    const std::vector<bool> leftOut = differences::SlotsLeftOut(coded, toFind);
     for (int slot = 0; slot < markers; ++slot)
-        if (!coded[std::size_t(slot)]) progressFound[std::size_t(slot)] = true;
-    for (int k = toFind; k < markers; ++k)
-        if (progressMarkers[std::size_t(k)])
-            progressMarkers[std::size_t(k)]->object().SetActive(false);
+        if (leftOut[std::size_t(slot)]) progressFound[std::size_t(slot)] = true;
+    ShowMarkers(toFind);
+    if (toFind < codedCount) DrawLeftOut(leftOut);
+    if (codedCount >= asked) return;
     if (toFind > 0) {
         engine::LogWarning("GameErrors: the reference map of picture " + picture +
                            " has codes for " + std::to_string(toFind) + " of " +
-                           std::to_string(markers) + " differences; only those are to be found.");
+                           std::to_string(asked) + " differences; only those are to be found.");
         return;
     }
     engine::LogError("GameErrors: the reference map of picture " + picture +
@@ -71,6 +77,50 @@ void DifferencesGame::CountDifferences(const std::string& picture) {
     finishedAnimationIn.Add([self] {
         if (self) self->ChangeScreen(ScreenExit::Back);
     });
+}
+
+void DifferencesGame::ShowMarkers(int shown) {
+    const int markers = static_cast<int>(progressMarkers.size());
+    if (shown >= markers || markers < 2 || !progressMarkers[0] || !progressMarkers[1]) {
+        for (int k = shown; k < markers; ++k)
+            if (progressMarkers[std::size_t(k)])
+                progressMarkers[std::size_t(k)]->object().SetActive(false);
+        return;
+    }
+    // The markers left stay a centred row, their band as much shorter as they are fewer.
+    const engine::RectTransform* first = progressMarkers[0]->rectTransform();
+    const engine::RectTransform* second = progressMarkers[1]->rectTransform();
+    if (!first || !second) return;
+    const float step = second->anchoredPosition().x - first->anchoredPosition().x;
+    for (int k = 0; k < markers; ++k) {
+        engine::UIImage* marker = progressMarkers[std::size_t(k)].get();
+        if (!marker) continue;
+        marker->object().SetActive(k < shown);
+        if (engine::RectTransform* rect = marker->rectTransform())
+            rect->SetAnchoredPosition(
+                {(float(k) - float(shown - 1) / 2) * step, rect->anchoredPosition().y});
+    }
+    if (engine::SceneObject* band = progressMarkers[0]->object().parent())
+        if (auto* rect = band->GetBehaviour<engine::RectTransform>())
+            rect->SetSizeDelta(
+                {rect->sizeDelta().x - float(markers - shown) * step, rect->sizeDelta().y});
+}
+
+void DifferencesGame::DrawLeftOut(const std::vector<bool>& leftOut) {
+    if (!versionA || !versionB || !reference) return;
+    const engine::SpritePtr a = versionA->sprite();
+    const engine::SpritePtr b = versionB->sprite();
+    if (!a || !b || !a->texture() || !b->texture()) return;
+    engine::Image pixels = differences::WithSlotsLeftOut(
+        differences::SpritePixels(*a), differences::SpritePixels(*b), *reference, leftOut);
+    if (!engine::HasValidSize(pixels)) return;
+    // A picture of this board's own: the pack's picture B stays as it is for the next game.
+    const int w = pixels.width, h = pixels.height;
+    engine::TexturePtr texture = engine::Texture::FromImage(std::move(pixels));
+    texture->SetName(b->texture()->name() + " (fewer differences)");
+    versionB->SetSprite(
+        std::make_shared<engine::Sprite>(texture, engine::RectF{0, 0, float(w), float(h)},
+                                         b->pivot(), b->pixelsPerUnit(), b->name()));
 }
 
 int DifferencesGame::CheckReference(engine::Vec2 relativePosition) const {

@@ -29,11 +29,14 @@ class DifferencesGame : public BasicScreen {
     int selectedImage = 1;
     std::vector<engine::Handle<DifferencesButton>> pictureButtons;
 
-    // Differences the reference map has codes for (at most one per marker).
+    // Differences asked for (the pack's count, 3, 5 or 7; Init reads it).
+    int asked = 7;
+    // Differences to find: the asked ones the reference map has codes for.
     int toFind = 0;
     bool foundAll() const { return toFind > 0 && found >= toFind; }
-    // Sets toFind from the reference map (Init does): slots without a code do not count and
-    // their markers go; a picture without any code goes back to the options once it is in.
+    // Sets toFind from the reference map and `asked` (Init does): slots left out or without a
+    // code do not count and their markers go, and a left-out difference is drawn out of picture
+    // B; a picture without any code goes back to the options once it is in.
     void CountDifferences(const std::string& picture);
 
     void Init(ScreenController* owner) override;
@@ -48,5 +51,7 @@ class DifferencesGame : public BasicScreen {
   private:
     int CheckReference(engine::Vec2 relativePosition) const;
     engine::Vec2 FindCenterOfColor(int colorIndex) const;
+    void ShowMarkers(int shown);
+    void DrawLeftOut(const std::vector<bool>& leftOut);
     void Miss(DifferencesButton& sender, engine::Vec2 relativePosition);
 };

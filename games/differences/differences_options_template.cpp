@@ -9,6 +9,7 @@
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "games/differences/difference_count.h"
 #include "games/differences/differences_options.h"
 #include "games/differences/differences_templates.h"
 #include "packs/pack_asset_manager.h"
@@ -27,6 +28,10 @@ constexpr engine::Vec2 kThumb{960, 720};
 
 // The grid's GridFit shrinks the thumbnails where the screen is too small for them.
 constexpr engine::Vec2 kCell{kThumb.x + 60, kThumb.y + 60};
+// The row of difference counts under the pictures, like the puzzle's piece counts.
+constexpr engine::Vec2 kCountButton{220, 220};
+constexpr float kCountStep = 262;
+constexpr float kCountsRoom = 330;  // kept free under the pictures
 
 void PictureButton(engine::SceneObject& grid, int index, DifferencesOptions& screen) {
     const std::string n = std::to_string(index + 1);
@@ -51,6 +56,34 @@ void PictureButton(engine::SceneObject& grid, int index, DifferencesOptions& scr
                    index + 1);
 }
 
+void CountButtons(engine::SceneObject& root, DifferencesOptions& screen) {
+    const int n = static_cast<int>(kDifferenceCounts.size());
+    const engine::Vec2 rowSize{kCountStep * float(n - 1) + kCountButton.x, kCountButton.y};
+    engine::SceneObject& row =
+        ui::Rect(root, "Counts", ui::Place::At({0.5f, 0}, {0, kCountsRoom / 2 + 10}, rowSize));
+    row.AddBehaviour<FitToParent>();
+    auto& choice = row.AddBehaviour<DifferenceCountChoice>();
+    const engine::Handle<DifferenceCountChoice> chooser(&choice);
+    for (int i = 0; i < n; ++i) {
+        const DifferenceCount count = kDifferenceCounts[std::size_t(i)];
+        const std::string differences = std::to_string(DifferencesIn(count));
+        engine::SceneObject& cell =
+            ui::Rect(row, "Differences_" + differences,
+                     ui::Place::At({0, 0.5f}, {kCountButton.x / 2 + kCountStep * float(i), 0},
+                                   kCountButton));
+        // Behind the button, so the ring shows around it.
+        engine::UIImage& mark = ui::Image(
+            cell, "Chosen", ui::Place::Center({}, kCountButton * 1.18f), "ui/puzzle/size_chosen");
+        mark.SetRaycastTarget(false);
+        ui::PushButton(cell, "Button", ui::Place::Fill(), "ui/differences/count_" + differences,
+                       engine::Handle<BehaviourExtended>(&screen), ui::ClickSound::Click,
+                       [chooser, count] {
+                           if (chooser) chooser->Choose(count);
+                       });
+        choice.options.push_back({count, &cell, &mark.object()});
+    }
+}
+
 }  // namespace
 
 engine::TemplateRef DifferencesOptionsTemplate() {
@@ -64,9 +97,8 @@ engine::TemplateRef DifferencesOptionsTemplate() {
         ui::Backdrop(root, "ui/differences/bg_differences");
         popup_look::ScreenTitle(root, "choose_picture", -170, 180);
 
-        engine::SceneObject& pictures =
-            ui::Rect(root, "Pictures",
-                     ui::Place::Fill(ui::look::kEdge, ui::look::kEdge, ui::look::kEdge, 290));
+        engine::SceneObject& pictures = ui::Rect(
+            root, "Pictures", ui::Place::Fill(ui::look::kEdge, kCountsRoom, ui::look::kEdge, 290));
         auto& grid = pictures.AddBehaviour<engine::GridLayout>();
         grid.cellSize = kCell;
         grid.spacing = {90, 60};
@@ -79,6 +111,7 @@ engine::TemplateRef DifferencesOptionsTemplate() {
             const int count = DifferencesPictureCount(pack.id());
             for (int i = 0; i < count; ++i) PictureButton(*grid, i, self);
         };
+        CountButtons(root, screen);
 
         engine::Handle<DifferencesOptions> self(&screen);
         ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {

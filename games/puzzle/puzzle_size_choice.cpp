@@ -3,15 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "games/chosen_mark.h"
 #include "prefs/app_prefs.h"
 #include "shell/basic_screen.h"
-
-namespace {
-
-// The chosen button stands a little larger than the others, its ring around it.
-constexpr float kChosenScale = 1.12f;
-
-}  // namespace
 
 std::string PieceCountKey(const std::string& packId) {
     return "puzzle_pieces_" + packId;
@@ -52,13 +46,6 @@ void PuzzleSizeChoice::Choose(puzzle::PieceCount count) {
 }
 
 void PuzzleSizeChoice::Mark() {
-    for (const Option& option : options) {
-        const bool on = option.count == chosen_;
-        if (option.mark) option.mark->SetActive(on);
-        // The cell, not the button: a button's own scale belongs to its press feel.
-        if (option.cell) {
-            const float s = on ? kChosenScale : 1.0f;
-            option.cell->SetLocalScale({s, s, 1});
-        }
-    }
+    for (const Option& option : options)
+        MarkChosen(option.cell, option.mark, option.count == chosen_);
 }

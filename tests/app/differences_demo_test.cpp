@@ -30,4 +30,18 @@ TEST(DifferencesDemo, PlaysToTheEndScreenOnSeveralPacksAndPictures) {
     }
 }
 
+TEST(DifferencesDemo, AsksForThreeOrFiveAndEndsAfterAsManyFinds) {
+    for (int asked : {3, 5}) {
+        TempDir data("differences-demo-" + std::to_string(asked));
+        const std::string args = "--demo differences --frames 20000 --log-events --differences " +
+                                 std::to_string(asked) + " --data-dir " + data.str();
+        const RunResult r = RunPlaypacks(args);
+        SCOPED_TRACE(args);
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find("demo: finished"), std::string::npos);
+        EXPECT_NE(r.output.find("errors_found=\"" + std::to_string(asked) + "\""),
+                  std::string::npos);
+    }
+}
+
 }  // namespace

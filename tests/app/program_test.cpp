@@ -77,6 +77,7 @@ TEST(Program, BadOptionsExitWithStatusTwoAndSayWhy) {
         {"--demo puzzle --pieces 7", "--pieces needs one of 4, 6, 12, 20, not \"7\""},
         {"--demo puzzle --pieces 0", "--pieces needs one of 4, 6, 12, 20"},
         {"--demo puzzle --pieces twelve", "--pieces needs one of 4, 6, 12, 20"},
+        {"--demo differences --differences 4", "--differences needs one of 3, 5, 7, not \"4\""},
         {"--input /dev/zero", "not a regular file"},
         {"--input " + (dir.path() / "folder").string(), "not a regular file"},
         {"--input " + (dir.path() / "bad.txt").string(), "line 1:"},

@@ -4,7 +4,7 @@ import os
 
 import numpy as np
 
-from . import motifs, puzzle_sizes, tabs
+from . import difference_counts, motifs, puzzle_sizes, tabs
 from .paint import (Painter, new_surface, rrect_path, star_path, heart_path, hexrgb, lighter, darker, mix, INK,
                     WHITE, RED, ORANGE, YELLOW, GREEN, DKGREEN, BLUE, SKY, PURPLE, PINK, MAGENTA, TEAL, GREY,
                     BROWN, TAN, GOLD, LIME, NAVY, CREAM)
@@ -551,6 +551,7 @@ def _jobs():
         pass
     jobs += [(f"puzzle/{n}", lambda n=n: tabs.sprites()[n]) for n in list(tabs.KNOBS) + ["piece_border", "piece_complete"]]
     jobs += puzzle_sizes.jobs()
+    jobs += difference_counts.jobs()
     jobs += [(f"paint/stamps/stamp_{n}", lambda n=n: motif_sprite(n, B)) for n in STAMPS]
     jobs += [("paint/swatch", lambda: swatch()), ("paint/swatch_selected", lambda: swatch(selected=True))]
     jobs += [("differences/mark_found", mark_found), ("differences/mark_miss", mark_miss),
