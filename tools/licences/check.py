@@ -16,6 +16,7 @@ NAMES = {
     "libsqlite3": "SQLite", "libpng16": "libpng", "libvorbisfile": "libvorbis", "libvorbis": "libvorbis",
     "libogg": "libogg", "libSDL2_ttf-2.0": "SDL2_ttf", "libSDL2-2.0": "SDL2", "libGLESv2": "libglvnd",
     "libfreetype": "FreeType", "libharfbuzz": "HarfBuzz", "libz": "zlib",
+    "libjpeg": "libjpeg-turbo",
 }
 SYSTEM = {"libstdc++", "libm", "libgcc_s", "libc", "ld-linux-x86-64", "ld-linux-aarch64"}
 # Libraries whose own dependencies the app ships with them.
