@@ -114,6 +114,10 @@ bool FrameServices::Start(const fs::path& dataDir, const std::string& title) {
         return false;
     }
     renderer->DrawIntoWindow(DrawsIntoWindow(window_->presentPath()));
+    // A quarter of a gigabyte of atlas at most: past that, glyphs are forgotten and redrawn.
+    constexpr int kLargestAtlasSide = 8192;
+    if (font_)
+        font_->SetLargestAtlasSide(std::min(renderer->largestTextureSide(), kLargestAtlasSide));
     renderer_ = std::move(renderer);
     Mark("renderer");
     for (const std::string& path : firstFramePictures_)
@@ -175,8 +179,7 @@ void FrameServices::StartContent(const fs::path& dataDir) {
     resources_ = std::make_unique<Resources>(options_.contentDir);
     sprites_ = std::make_unique<SpriteLibrary>(*resources_);
     sprites_->Prefetch(firstFramePictures_);
-    if (auto font = resources_->Resolve("fonts/Andika-Regular", ".ttf"))
-        font_ = SdlFont::Open(*font);
+    if (auto font = resources_->Resolve("fonts/latin", ".ttf")) font_ = SdlFont::Open(*font);
     if (!font_) LogError("The app's font could not be loaded; texts will not show.");
     Mark("font");
 

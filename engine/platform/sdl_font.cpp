@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -13,11 +14,17 @@ namespace {
 
 constexpr int kAtlasWidth = 1024;
 constexpr int kAtlasStartHeight = 512;
-constexpr int kAtlasMaxHeight = 4096;
-constexpr int kPadding = 1;  // keeps bilinear sampling from reaching a neighbour
+// Until the renderer tells the GPU's largest texture: the side every GL ES 2 device takes.
+constexpr int kAtlasLargestSide = 2048;
 constexpr char32_t kReplacement = 0xFFFD;
 
+std::uint64_t GlyphKey(char32_t codepoint, int pixelSize) {
+    return (std::uint64_t(std::uint32_t(pixelSize)) << 32) | std::uint32_t(codepoint);
+}
+
 }  // namespace
+
+SdlFont::SdlFont() : atlas_(kAtlasWidth, kAtlasStartHeight, kAtlasLargestSide) {}
 
 void SdlFont::TtfCloser::operator()(TTF_Font* f) const {
     if (f) TTF_CloseFont(f);
@@ -36,8 +43,6 @@ std::unique_ptr<SdlFont> SdlFont::Open(const std::filesystem::path& ttfPath) {
         LogError("SdlFont: cannot open " + ttfPath.string() + ": " + TTF_GetError());
         return nullptr;
     }
-    font->atlas_ = Texture::Create(kAtlasWidth, kAtlasStartHeight);
-    font->atlas_->SetName("font atlas");
     return font;
 }
 
@@ -81,26 +86,27 @@ float SdlFont::kerning(char32_t a, char32_t b, int pixelSize) {
 
 Glyph SdlFont::GetGlyph(char32_t codepoint, int pixelSize) {
     auto& cache = glyphs_[pixelSize];
+    const std::uint64_t key = GlyphKey(codepoint, pixelSize);
     auto it = cache.find(codepoint);
-    if (it == cache.end()) {
+    if (it == cache.end() || (it->second.size.x > 0 && !atlas_.Find(key))) {
         TTF_Font* f = AtSize(pixelSize);
         if (!f) return Glyph{codepoint, 0, {}, {}, {}, true};
         const bool missing = !HasGlyph(codepoint);
-        CachedGlyph g = Rasterise(f, missing ? kReplacement : codepoint);
-        g.glyph.codepoint = codepoint;
-        g.glyph.missing = missing;
-        it = cache.emplace(codepoint, g).first;
+        Glyph g = Rasterise(f, missing ? kReplacement : codepoint, key);
+        g.codepoint = codepoint;
+        g.missing = missing;
+        it = cache.insert_or_assign(codepoint, g).first;
     }
-    Glyph out = it->second.glyph;
-    out.uvRect = UvOf(it->second);
+    Glyph out = it->second;
+    if (const GlyphAtlas::Slot* slot = atlas_.Find(key)) out.uvRect = atlas_.UvOf(*slot);
     return out;
 }
 
-SdlFont::CachedGlyph SdlFont::Rasterise(TTF_Font* font, char32_t codepoint) {
-    CachedGlyph g;
+Glyph SdlFont::Rasterise(TTF_Font* font, char32_t codepoint, std::uint64_t key) {
+    Glyph g;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     TTF_GlyphMetrics32(font, Uint32(codepoint), &minx, &maxx, &miny, &maxy, &advance);
-    g.glyph.advance = float(advance);
+    g.advance = float(advance);
     SDL_Surface* rendered =
         TTF_RenderGlyph32_Blended(font, Uint32(codepoint), {255, 255, 255, 255});
     if (!rendered) return g;  // blanks such as a space have no bitmap
@@ -118,66 +124,22 @@ SdlFont::CachedGlyph SdlFont::Rasterise(TTF_Font* font, char32_t codepoint) {
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
-    if (right >= left && Reserve(right - left + 1, bottom - top + 1, g.x, g.y)) {
-        g.w = right - left + 1;
-        g.h = bottom - top + 1;
-        std::uint8_t* px = atlas_->mutableData();
-        for (int row = 0; row < g.h; ++row) {
-            const int atlasRow = g.y + g.h - 1 - row;  // surfaces run top-down, the atlas bottom-up
-            for (int col = 0; col < g.w; ++col) {
-                std::uint8_t* p = px + (std::size_t(atlasRow) * atlas_->width() + g.x + col) * 4;
-                p[0] = p[1] = p[2] = 255;
-                p[3] = alphaAt(left + col, top + row);
-            }
+    if (right >= left) {
+        const int w = right - left + 1, h = bottom - top + 1;
+        std::vector<std::uint8_t> alpha(std::size_t(w) * h);
+        for (int row = 0; row < h; ++row)
+            for (int col = 0; col < w; ++col)
+                alpha[std::size_t(row) * w + col] = alphaAt(left + col, top + row);
+        if (atlas_.Add(key, w, h, alpha.data())) {
+            g.size = {float(w), float(h)};
+            g.bearing = {float(minx), float(TTF_FontAscent(font) - top)};
+        } else {
+            LogError("SdlFont: a glyph of " + std::to_string(w) + "x" + std::to_string(h) +
+                     " is larger than the largest texture");
         }
-        atlas_->MarkRowsDirty(g.y, g.y + g.h - 1);
-        g.glyph.size = {float(g.w), float(g.h)};
-        g.glyph.bearing = {float(minx), float(TTF_FontAscent(font) - top)};
     }
     SDL_FreeSurface(s);
     return g;
-}
-
-bool SdlFont::Reserve(int w, int h, int& x, int& y) {
-    if (w + kPadding > atlas_->width()) return false;
-    if (shelfX_ + w + kPadding > atlas_->width()) {
-        shelfY_ += shelfHeight_;
-        shelfX_ = 0;
-        shelfHeight_ = 0;
-    }
-    while (shelfY_ + h + kPadding > atlas_->height()) {
-        if (atlas_->height() * 2 > kAtlasMaxHeight) {
-            LogError("SdlFont: glyph atlas is full");
-            return false;
-        }
-        GrowAtlas();
-    }
-    x = shelfX_;
-    y = atlas_->height() - shelfY_ - h;  // shelves fill from the top row down
-    shelfX_ += w + kPadding;
-    shelfHeight_ = std::max(shelfHeight_, h + kPadding);
-    return true;
-}
-
-void SdlFont::GrowAtlas() {
-    // Rows are bottom-up and shelves hang from the top, so the old pixels move up by the added
-    // height, and so do the cached glyph rectangles.
-    const auto& old = *atlas_;
-    auto bigger = Texture::Create(old.width(), old.height() * 2);
-    const std::size_t rowBytes = std::size_t(old.width()) * 4;
-    std::memcpy(bigger->mutableData() + rowBytes * old.height(), old.data(), old.byteSize());
-    const int added = old.height();
-    for (auto& [size, cache] : glyphs_)
-        for (auto& [cp, g] : cache) g.y += added;
-    bigger->SetName(old.name());
-    bigger->MarkAllDirty();
-    atlas_ = std::move(bigger);
-    ++generation_;
-}
-
-Vec4 SdlFont::UvOf(const CachedGlyph& g) const {
-    const float w = float(atlas_->width()), h = float(atlas_->height());
-    return {g.x / w, g.y / h, (g.x + g.w) / w, (g.y + g.h) / h};
 }
 
 }  // namespace engine

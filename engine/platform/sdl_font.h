@@ -1,12 +1,13 @@
 #pragma once
-// A TrueType font through SDL2_ttf. Glyphs are rasterised on first use into the shared atlas
-// (shelf packing, one texture for all sizes); each pixel size opens its own TTF_Font once.
+// A TrueType font through SDL2_ttf. Glyphs are rasterised on first use into the shared glyph
+// atlas (one texture for all sizes); each pixel size opens its own TTF_Font once.
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <unordered_map>
 
 #include "engine/render/font.h"
+#include "engine/render/glyph_atlas.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -25,34 +26,29 @@ class SdlFont : public Font {
     float lineHeight(int pixelSize) override;
     float ascent(int pixelSize) override;
     float kerning(char32_t a, char32_t b, int pixelSize) override;
-    TexturePtr atlas() const override { return atlas_; }
-    int atlasGeneration() const override { return generation_; }
+    TexturePtr atlas() const override { return atlas_.texture(); }
+    int atlasGeneration() const override { return atlas_.generation(); }
+    // The GPU's largest texture side: the atlas grows up to it before it starts afresh.
+    void SetLargestAtlasSide(int side) { atlas_.SetLargestSide(side); }
+    const GlyphAtlas& glyphAtlas() const { return atlas_; }
 
   private:
-    struct CachedGlyph {
-        Glyph glyph;
-        int x = 0, y = 0, w = 0, h = 0;  // rectangle in the atlas, pixels, y from the bottom
-    };
     struct TtfCloser {
         void operator()(TTF_Font* f) const;
     };
     using TtfPtr = std::unique_ptr<TTF_Font, TtfCloser>;
 
-    SdlFont() = default;
+    SdlFont();
     TTF_Font* AtSize(int pixelSize);
-    CachedGlyph Rasterise(TTF_Font* font, char32_t codepoint);
-    bool Reserve(int w, int h, int& x, int& y);
-    void GrowAtlas();
-    Vec4 UvOf(const CachedGlyph& g) const;
+    // Metrics, and the bitmap put into the atlas under key.
+    Glyph Rasterise(TTF_Font* font, char32_t codepoint, std::uint64_t key);
 
     std::filesystem::path path_;
     bool ttfInitialised_ = false;
     TtfPtr probe_;  // any size, for coverage queries
     std::map<int, TtfPtr> sizes_;
-    std::map<int, std::unordered_map<char32_t, CachedGlyph>> glyphs_;
-    TexturePtr atlas_;
-    int generation_ = 0;
-    int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;  // packing cursor, from the atlas top down
+    std::map<int, std::unordered_map<char32_t, Glyph>> glyphs_;  // metrics; bitmaps in atlas_
+    GlyphAtlas atlas_;
 };
 
 }  // namespace engine

@@ -44,6 +44,8 @@ class Renderer {
     virtual void ReleaseTexture(std::uint64_t textureId) = 0;
     // Sends the texture to the GPU now, so the first frame that draws it has nothing to send.
     virtual void PrepareTexture(const TexturePtr& texture) { (void)texture; }
+    // The largest texture side the GPU takes (what GL ES 2 devices all take, unless told).
+    virtual int largestTextureSide() const { return 2048; }
 };
 
 }  // namespace engine

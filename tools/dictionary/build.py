@@ -7,13 +7,12 @@
 The check reads the file back the way the app's reader does (cells split on commas, double
 quotes group a cell, a trailing comma gives no empty cell) and fails when the header row, the
 language order, the number of cells per line, any empty cell, a stray double quote, a BOM or
-carriage return, a character the bundled font cannot draw, or a difference from words.py is
-found.
+carriage return, or a difference from words.py is found. Writing the dictionary cuts the
+fonts again (tools/fonts/build.py), whose check finds a character no font draws.
 """
 import argparse
-import glob
 import os
-import struct
+import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -22,11 +21,6 @@ sys.path.insert(0, HERE)
 import words  # noqa: E402
 
 CSV = os.path.join(ROOT, 'content', 'strings.csv')
-# The app bundles Andika; the Debian package fonts-sil-andika installs it here.
-FONT_CANDIDATES = [
-    os.path.join(ROOT, 'content', 'fonts', 'Andika-Regular.ttf'),
-    '/usr/share/fonts/truetype/andika/Andika-Regular.ttf',
-]
 REQUIRED = list(words.PACKS) + [str(d) for d in range(10)]
 
 
@@ -92,66 +86,9 @@ def read_rows(text):
     return [break_string(line, ',') for line in break_string(text, '\n')]
 
 
-# ----------------------------------------------------------------------------- font
-
-def font_codepoints(path):
-    """Code points mapped by a TrueType font's Unicode cmap (formats 4 and 12)."""
-    data = open(path, 'rb').read()
-    num = struct.unpack('>H', data[4:6])[0]
-    cmap = None
-    for k in range(num):
-        tag, _, off, _ = struct.unpack('>4sIII', data[12 + 16 * k:28 + 16 * k])
-        if tag == b'cmap':
-            cmap = off
-    if cmap is None:
-        raise ValueError('no cmap table')
-    count = struct.unpack('>H', data[cmap + 2:cmap + 4])[0]
-    points = set()
-    for k in range(count):
-        pid, eid, off = struct.unpack('>HHI', data[cmap + 4 + 8 * k:cmap + 12 + 8 * k])
-        if (pid, eid) not in ((3, 1), (3, 10), (0, 3), (0, 4)):
-            continue
-        t = cmap + off
-        fmt = struct.unpack('>H', data[t:t + 2])[0]
-        if fmt == 4:
-            segs = struct.unpack('>H', data[t + 6:t + 8])[0] // 2
-            ends = struct.unpack('>%dH' % segs, data[t + 14:t + 14 + 2 * segs])
-            base = t + 16 + 2 * segs
-            starts = struct.unpack('>%dH' % segs, data[base:base + 2 * segs])
-            deltas = struct.unpack('>%dh' % segs, data[base + 2 * segs:base + 4 * segs])
-            ro_at = base + 4 * segs
-            ros = struct.unpack('>%dH' % segs, data[ro_at:ro_at + 2 * segs])
-            for s in range(segs):
-                for cp in range(starts[s], ends[s] + 1):
-                    if cp == 0xFFFF:
-                        continue
-                    if ros[s] == 0:
-                        g = (cp + deltas[s]) & 0xFFFF
-                    else:
-                        p = ro_at + 2 * s + ros[s] + 2 * (cp - starts[s])
-                        g = struct.unpack('>H', data[p:p + 2])[0]
-                        g = (g + deltas[s]) & 0xFFFF if g else 0
-                    if g:
-                        points.add(cp)
-        elif fmt == 12:
-            groups = struct.unpack('>I', data[t + 12:t + 16])[0]
-            for gi in range(groups):
-                a, b, g = struct.unpack('>III', data[t + 16 + 12 * gi:t + 28 + 12 * gi])
-                points.update(cp for cp in range(a, b + 1) if g + cp - a)
-    return points
-
-
-def find_font(explicit):
-    for p in ([explicit] if explicit else []) + FONT_CANDIDATES + glob.glob(
-            os.path.join(ROOT, 'content', '**', 'Andika*.ttf'), recursive=True):
-        if p and os.path.isfile(p):
-            return p
-    return None
-
-
 # ----------------------------------------------------------------------------- check
 
-def check(path, font):
+def check(path):
     errors = []
     raw = open(path, 'rb').read()
     if raw.startswith(b'\xef\xbb\xbf'):
@@ -174,7 +111,7 @@ def check(path, font):
     header = [r for r in rows if r and r[0] == 'keys']
     if len(header) != 1:
         errors.append('expected exactly one row whose first cell is "keys", found %d' % len(header))
-    elif [c[:2] for c in header[0][1:]] != list(words.LANGS):
+    elif header[0][1:] != list(words.LANGS):
         errors.append('language columns are %s, expected %s' % (header[0][1:], list(words.LANGS)))
 
     seen = {}
@@ -198,19 +135,6 @@ def check(path, font):
         if key not in seen:
             errors.append('missing key %s' % key)
 
-    if font:
-        have = font_codepoints(font)
-        missing = sorted({ch for ch in text if ch not in '\n' and ord(ch) not in have})
-        for ch in missing:
-            errors.append('font %s cannot draw U+%04X %r' % (os.path.basename(font), ord(ch), ch))
-    else:
-        # Without the font file, hold to Latin, Greek and Cyrillic letters and basic punctuation.
-        for ch in sorted(set(text)):
-            cp = ord(ch)
-            ok = ch == '\n' or 0x20 <= cp < 0x7F or 0xA0 <= cp < 0x250 or 0x370 <= cp < 0x530 \
-                or 0x2010 <= cp <= 0x2026
-            if not ok:
-                errors.append('character U+%04X %r is outside the font coverage' % (cp, ch))
     return errors
 
 
@@ -218,22 +142,21 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument('--check', action='store_true', help='verify the dictionary instead of writing it')
     ap.add_argument('--file', default=CSV, help='dictionary file (default content/strings.csv)')
-    ap.add_argument('--font', help='font file whose glyphs every text must have')
     a = ap.parse_args()
     if a.check:
-        font = find_font(a.font)
-        errors = check(a.file, font)
+        errors = check(a.file)
         for e in errors:
             print('strings.csv: ' + e, file=sys.stderr)
         if not errors:
-            print('strings.csv: %d keys x %d languages ok%s' % (
-                len(words.WORDS), len(words.LANGS),
-                ', every character in ' + os.path.basename(font) if font else ' (font file not found)'))
+            print('strings.csv: %d keys x %d languages ok' % (len(words.WORDS), len(words.LANGS)))
         return 1 if errors else 0
     with open(a.file, 'w', encoding='utf-8', newline='\n') as f:
         f.write(render())
     print('wrote %s: %d keys x %d languages' % (os.path.relpath(a.file, ROOT), len(words.WORDS),
                                                   len(words.LANGS)))
+    if a.file == CSV:
+        # The fonts are cut to the dictionary's characters: new texts, new cuts.
+        return subprocess.call([sys.executable, os.path.join(ROOT, 'tools', 'fonts', 'build.py')])
     return 0
 
 

@@ -120,6 +120,12 @@ Damage GlRenderer::TakeUnpresentedDamage() {
     return taken;
 }
 
+int GlRenderer::largestTextureSide() const {
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    return side > 0 ? int(side) : Renderer::largestTextureSide();
+}
+
 void GlRenderer::DrawIntoWindow(bool on) {
     if (on == intoWindow_) return;
     intoWindow_ = on;

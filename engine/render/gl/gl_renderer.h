@@ -50,6 +50,7 @@ class GlRenderer : public Renderer {
     void ForgetScreen() override;
     Damage TakeUnpresentedDamage() override;
     void PrepareTexture(const TexturePtr& texture) override;
+    int largestTextureSide() const override;
 
     const TextureUploadStats& uploadStats() const { return textures_.stats(); }
     std::size_t vertexBufferBytes() const { return vertexCapacity_; }

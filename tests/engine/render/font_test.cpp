@@ -33,7 +33,7 @@ TEST(Utf8Test, DecodesValidTextAndReplacesEachBrokenSequence) {
 class SdlFontTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        font = SdlFont::Open(PLAYPACKS_CONTENT_DIR "/fonts/Andika-Regular.ttf");
+        font = SdlFont::Open(PLAYPACKS_CONTENT_DIR "/fonts/latin.ttf");
         ASSERT_TRUE(font) << "the bundled font must open";
     }
     // Pixels of the glyph's atlas rectangle with some coverage.
@@ -98,6 +98,22 @@ TEST_F(SdlFontTest, AtlasGrowsKeepingEarlierGlyphs) {
     ASSERT_GT(font->atlasGeneration(), generation);
     const Glyph moved = font->GetGlyph(U'W', 40);
     EXPECT_EQ(CoveredPixels(moved), covered);
+}
+
+TEST_F(SdlFontTest, HugeTitlesDrawEveryGlyphWhateverTheAtlasHeld) {
+    // A title at a very large window: glyphs of hundreds of pixels, more of them than the
+    // atlas holds at its largest, so it starts afresh on the way; each glyph still draws.
+    font->SetLargestAtlasSide(2048);
+    const std::u32string title = U"Pick a picture";
+    for (int size : {180, 400, 700, 1000}) {
+        for (char32_t c : title) {
+            const Glyph g = font->GetGlyph(c, size);
+            if (c == U' ') continue;
+            ASSERT_GT(g.size.x, 0) << size;
+            EXPECT_GT(CoveredPixels(g), size) << char(c) << " at " << size;
+        }
+    }
+    EXPECT_GT(font->glyphAtlas().timesStartedAfresh(), 0);
 }
 
 }  // namespace
