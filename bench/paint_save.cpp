@@ -1,7 +1,5 @@
 // One whole save of the paint screen: the PNG of the 1024 x 1024 painting, the 256 x 256
-// snapshot and its PNG, the Base64 texts and the store's one transaction for all three keys.
-#include "games/paint/paint_save.h"
-
+// snapshot and its PNG, the Base64 texts and the store's one transaction for all of its keys.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -16,6 +14,7 @@
 #include "engine/storage/preferences_store.h"
 #include "engine/ui/rect_transform.h"
 #include "games/paint/paint_pixels.h"
+#include "games/paint/painting_store.h"
 #include "games/paint/texture_painter.h"
 
 namespace {
@@ -51,18 +50,13 @@ void BM_WholeSave(benchmark::State& state) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("paint_save_bench_" + std::to_string(::getpid()));
     auto store = engine::PreferencesStore::Open(dir / "preferences.db");
-    const paint::SaveKeys keys = paint::SaveKeysFor("natal", 1);
+    paint::PaintingStore paintings(*store);
     const std::string stamps =
         R"({"stamps":[{"name":"stamp_star","pos":{"x":1,"y":2},"order":0}]})";
     for (auto _ : state) {
-        const std::string painting =
-            paint::EncodeStoredPicture(painter.drawingTexture()->ToImage());
-        const engine::TexturePtr snapshot = painter.RenderSnapshot(256, 256);
-        const std::string thumb = paint::EncodeStoredPicture(snapshot->ToImage());
-        store->SetString(keys.painting, painting);
-        store->SetString(keys.stamps, stamps);
-        store->SetString(keys.thumb, thumb);
-        benchmark::DoNotOptimize(store->CommitPending());
+        const engine::Image thumbnail = painter.RenderSnapshot(256, 256);
+        benchmark::DoNotOptimize(
+            paintings.Save({"natal", 1}, painter.drawingTexture()->ToImage(), stamps, thumbnail));
     }
     store.reset();
     std::filesystem::remove_all(dir);

@@ -33,6 +33,10 @@ class AppPrefs {
         if (!checked_) Check();
     }
 
+    // The version-checked store itself, for the owners of records that need its transactions
+    // (a painting's keys land together, and a save must know at once whether it did).
+    engine::PreferencesStore& Store();
+
     static constexpr const char* kVersionKey = "AppPrefsVersion";
     // The app's version text, from the build.
     static std::string AppVersion();
@@ -42,8 +46,6 @@ class AppPrefs {
     std::string UpgradeVersion(const std::string& current);
     // The recorded version; "" only for a store without other keys.
     static std::string RecordedVersion(const engine::PreferencesStore& store);
-    // The version-checked store.
-    engine::PreferencesStore& Store();
     engine::PreferencesStore& RawStore();
 
     engine::Runtime& runtime_;

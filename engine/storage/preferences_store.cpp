@@ -72,6 +72,13 @@ bool PreferencesStore::HasKey(std::string_view key) const {
     return values_.contains(key);
 }
 
+std::vector<std::string> PreferencesStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& entry : values_) keys.push_back(entry.first);
+    return keys;
+}
+
 void PreferencesStore::DeleteKey(std::string_view key) {
     const auto it = values_.find(key);
     if (it == values_.end()) return;

@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/preferences_database.h"
 
@@ -67,6 +68,8 @@ class PreferencesStore {
 
     bool HasKey(std::string_view key) const;
     std::size_t KeyCount() const { return values_.size(); }
+    // Every key, in order.
+    std::vector<std::string> Keys() const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 

@@ -8,14 +8,12 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
-#include "engine/storage/preferences_store.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_image.h"
 #include "games/paint/game_paint_canvas.h"
 #include "games/paint/paint_brush_controller.h"
-#include "games/paint/paint_pixels.h"
-#include "games/paint/paint_save.h"
+#include "games/paint/painting_store.h"
 #include "games/paint/texture_painter.h"
 #include "packs/pack_asset_manager.h"
 #include "prefs/app_prefs.h"
@@ -23,8 +21,6 @@
 
 namespace {
 
-// The PNG decoder hands pixels over in this order.
-constexpr paint::PixelOrder kDecoderOrder = paint::PixelOrder::RGBA;
 constexpr float kMinSaveSeconds = 1;
 constexpr const char* kSaveFailedSound = "game_paint_save_failed";
 
@@ -79,9 +75,9 @@ void GamePaint::Init(ScreenController* owner) {
 
 void GamePaint::LoadInitialImage() {
     if (loadingIndicator) loadingIndicator->SetActive(false);
-    const paint::SaveKeys keys = paint::SaveKeysFor(packName, selectedImage);
-    if (drawingCanvas && AppPrefs::Of(runtime()).HasKey(keys.stamps))
-        drawingCanvas->LoadStamps(AppPrefs::Of(runtime()).GetString(keys.stamps));
+    const paint::SavedPainting painting = Painting();
+    paint::PaintingLoad saved = Store().Load(painting);
+    if (drawingCanvas && saved.stamps) drawingCanvas->LoadStamps(*saved.stamps);
 
     if (paintComponent) {
         PackAssetManager* packs = PackAssetManager::Of(runtime());
@@ -94,27 +90,12 @@ void GamePaint::LoadInitialImage() {
         surface.SetParent(nullptr, true);
         surface.SetLocalScale({1, 1, 1});
 
-        std::vector<std::uint8_t> pixels;
-        bool havePixels = false;
-        if (AppPrefs::Of(runtime()).HasKey(keys.painting)) {
-            std::string why;
-            auto image =
-                paint::DecodeStoredPicture(AppPrefs::Of(runtime()).GetString(keys.painting), &why);
-            if (image && engine::HasValidSize(*image)) {
-                // The decoding texture lives only for this block.
-                auto decoded = engine::Texture::FromImage(std::move(*image));
-                decoded->SetFilterMode(paintComponent->filterMode());
-                pixels = decoded->GetRawTextureData();
-                paint::ToRgbaOrder(pixels, kDecoderOrder);
-                havePixels = true;
-                resumed = true;
-            } else {
-                engine::LogWarning("GamePaint: the saved painting " + keys.painting + " is " +
-                                   (why.empty() ? "empty" : why) +
-                                   "; the picture starts unpainted and the save is kept.");
-            }
-        }
-        paintComponent->StartPainting(havePixels ? &pixels : nullptr);
+        if (!saved.problem.empty())
+            engine::LogWarning("GamePaint: the saved painting " +
+                               paint::SaveKeysFor(painting).painting + " is " + saved.problem +
+                               "; the picture starts unpainted and the save is kept.");
+        resumed = saved.pixels.has_value();
+        paintComponent->StartPainting(resumed ? &saved.pixels->rgba : nullptr);
     }
     if (drawingCanvas) {
         drawingCanvas->setup = true;
@@ -136,38 +117,33 @@ void GamePaint::Save() {
     StartRoutine(Saving());
 }
 
+paint::PaintingStore GamePaint::Store() {
+    return paint::PaintingStore(AppPrefs::Of(runtime()).Store());
+}
+
 bool GamePaint::WriteSave() {
-    if (!paintComponent || !paintComponent->drawingTexture() || !drawingCanvas || !drawingArea) {
+    if (!paintComponent || !paintComponent->drawingTexture() || !drawingCanvas) {
         engine::LogError("GamePaint: nothing to save.");
         return false;
     }
-    const paint::SaveKeys keys = paint::SaveKeysFor(packName, selectedImage);
-    const std::string painting =
-        paint::EncodeStoredPicture(paintComponent->drawingTexture()->ToImage());
-    const std::string stampText = drawingCanvas->SaveStamps();
-
-    engine::RectTransform& area = *drawingArea;
-    const engine::Vec2 position = area.anchoredPosition();
-    const engine::Vec3 scale = area.object().localScale();
-    area.SetAnchoredPosition({0, 0});
-    area.object().SetLocalScale({1, 1, 1});
-    paintComponent->FollowReferenceArea();
-    engine::TexturePtr snapshot = paintComponent->RenderSnapshot(256, 256);
-    const std::string thumb = snapshot ? paint::EncodeStoredPicture(snapshot->ToImage()) : "";
-    snapshot.reset();
-    area.SetAnchoredPosition(position);
-    area.object().SetLocalScale(scale);
-    paintComponent->FollowReferenceArea();
-
-    // All three or none: a half save would pair a painting with another painting's stamps.
-    if (painting.empty() || thumb.empty()) {
-        engine::LogError("GamePaint: the painting could not be encoded; the last save is kept.");
-        return false;
+    const engine::Image thumbnail = paintComponent->RenderSnapshot(
+        paint::PaintingStore::kThumbnailSide, paint::PaintingStore::kThumbnailSide);
+    switch (Store().Save(Painting(), paintComponent->drawingTexture()->ToImage(),
+                         drawingCanvas->SaveStamps(), thumbnail)) {
+        case paint::SaveOutcome::Saved:
+            return true;
+        case paint::SaveOutcome::NotEncoded:
+            engine::LogError(
+                "GamePaint: the painting could not be encoded; the last save is kept.");
+            return false;
+        case paint::SaveOutcome::NotWritten:
+            // The store has logged why.
+            engine::LogError(
+                "GamePaint: the painting could not be written to storage; the screen "
+                "stays open with the painting as it is.");
+            return false;
     }
-    AppPrefs::Of(runtime()).SetString(keys.painting, painting);
-    AppPrefs::Of(runtime()).SetString(keys.stamps, stampText);
-    AppPrefs::Of(runtime()).SetString(keys.thumb, thumb);
-    return true;
+    return false;
 }
 
 engine::Routine GamePaint::Saving() {
@@ -175,18 +151,7 @@ engine::Routine GamePaint::Saving() {
     const float t0 = clock().time();
     co_await engine::WaitForEndOfFrame{};
     co_await engine::WaitForEndOfFrame{};
-    auto* store = runtime().Service<engine::PreferencesStore>();
-    const std::uint64_t commitsBefore = store ? store->commit_count() : 0;
-    bool stored = WriteSave();
-    co_await engine::WaitForEndOfFrame{};
-    // The store commits every frame's writes at its end; a failed or refused commit keeps them
-    // pending (the store has logged why).
-    if (stored && store && store->commit_count() == commitsBefore && store->dirty()) {
-        engine::LogError(
-            "GamePaint: the painting could not be written to storage; the screen "
-            "stays open with the painting as it is.");
-        stored = false;
-    }
+    const bool stored = WriteSave();
     const float elapsed = clock().time() - t0;
     if (elapsed < kMinSaveSeconds) co_await engine::WaitForSeconds{kMinSaveSeconds - elapsed};
     if (savingIndicator) savingIndicator->SetActive(false);

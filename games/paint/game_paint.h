@@ -1,7 +1,7 @@
 #pragma once
-// The paint screen: loads the chosen coloring picture and its saved painting, saves (painting,
-// stamps and thumbnail in one frame, so they land in one store transaction), clears, switches
-// between the fill, brush and stamp modes and reports its analytics event.
+// The paint screen: loads the chosen coloring picture and its saved painting, saves it through
+// the painting store, clears, switches between the fill, brush and stamp modes and reports its
+// analytics event.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -13,6 +13,7 @@
 #include "engine/render/sprite.h"
 #include "games/paint/paint_history.h"
 #include "games/paint/paint_stroke.h"
+#include "games/paint/painting_store.h"
 #include "shell/basic_screen.h"
 
 namespace engine {
@@ -91,7 +92,10 @@ class GamePaint : public BasicScreen {
     void ShowMode();
     engine::Routine RemoveInputLock(std::int64_t startingFrame);
     engine::Routine Saving();
-    // Writes the three entries in this frame; false (and nothing written) when an encoding fails.
+    paint::PaintingStore Store();
+    paint::SavedPainting Painting() const { return {packName, selectedImage}; }
+    // Saves the painting, its stamps and its thumbnail now; false (logged) when the save did
+    // not reach the disk, which still holds the last one.
     bool WriteSave();
     void ShowSaveFailed(bool failed);
 };

@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/ui_image.h"
-#include "games/paint/paint_save.h"
+#include "games/paint/painting_store.h"
 #include "packs/pack_asset_manager.h"
 #include "prefs/app_prefs.h"
 #include "shell/analytics_controller.h"
@@ -13,28 +13,27 @@ void GamePaintOptions::Init(ScreenController* owner) {
     BasicScreen::Init(owner);
     PackAssetManager* packs = PackAssetManager::Of(runtime());
     const std::string& pack = args.pack.id();
+    const paint::PaintingStore store(AppPrefs::Of(runtime()).Store());
     for (std::size_t i = 0; i < images.size(); ++i) {
         const int n = int(i) + 1;
         engine::UIImage* image = images[i].get();
         if (!image) continue;
-        const std::string key = paint::SaveKeysFor(pack, n).thumb;
+        const paint::SavedPainting painting{pack, n};
         engine::SpritePtr sprite;
-        if (AppPrefs::Of(runtime()).HasKey(key)) {
-            std::string why;
-            auto thumb = paint::DecodeStoredPicture(AppPrefs::Of(runtime()).GetString(key), &why);
-            if (thumb && engine::HasValidSize(*thumb)) {
-                auto texture = engine::Texture::FromImage(std::move(*thumb));
-                textures.push_back(texture);
-                auto made = std::make_shared<const engine::Sprite>(
-                    texture, engine::RectF{0, 0, float(texture->width()), float(texture->height())},
-                    engine::Vec2{0.5f, 0.5f}, 100.0f, key);
-                sprites.push_back(made);
-                sprite = made;
-            } else {
-                // The stored entry stays as it is until the child saves this picture again.
-                engine::LogWarning("GamePaintOptions: the thumbnail " + key + " is " +
-                                   (why.empty() ? "empty" : why) + "; the pack picture is shown.");
-            }
+        std::string why;
+        if (auto thumb = store.LoadThumbnail(painting, &why)) {
+            auto texture = engine::Texture::FromImage(std::move(*thumb));
+            textures.push_back(texture);
+            auto made = std::make_shared<const engine::Sprite>(
+                texture, engine::RectF{0, 0, float(texture->width()), float(texture->height())},
+                engine::Vec2{0.5f, 0.5f}, 100.0f, paint::SaveKeysFor(painting).thumb);
+            sprites.push_back(made);
+            sprite = made;
+        } else if (!why.empty()) {
+            // The stored entry stays as it is until the child saves this picture again.
+            engine::LogWarning("GamePaintOptions: the thumbnail " +
+                               paint::SaveKeysFor(painting).thumb + " is " + why +
+                               "; the pack picture is shown.");
         }
         if (!sprite && packs)
             sprite = packs->GetSprite("game_paint_" + std::to_string(n), args.pack);

@@ -121,10 +121,4 @@ RowRange SpanFiller::Fill(std::span<std::uint8_t> rgba, std::span<const std::uin
     return rows;
 }
 
-void ToRgbaOrder(std::span<std::uint8_t> pixels, PixelOrder from) {
-    if (from == PixelOrder::RGBA) return;
-    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4)
-        std::rotate(pixels.begin() + i, pixels.begin() + i + 1, pixels.begin() + i + 4);
-}
-
 }  // namespace paint

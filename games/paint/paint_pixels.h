@@ -48,10 +48,4 @@ class SpanFiller {
     std::vector<Seed> stack_;
 };
 
-// Byte orders a decoder may hand pixels over in.
-enum class PixelOrder { RGBA, ARGB };
-
-// Brings 4-byte groups into R, G, B, A order: A, R, G, B groups become R, G, B, A.
-void ToRgbaOrder(std::span<std::uint8_t> pixels, PixelOrder from);
-
 }  // namespace paint

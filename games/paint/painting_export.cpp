@@ -18,7 +18,7 @@
 #include "engine/storage/resources.h"
 #include "games/paint/game_paint_canvas.h"
 #include "games/paint/paint_pixels.h"
-#include "games/paint/paint_save.h"
+#include "games/paint/painting_store.h"
 
 namespace paint {
 
@@ -183,13 +183,13 @@ bool PaintingExport::WriteNext() {
 }
 
 bool PaintingExport::Write(const SavedPainting& saved) {
-    const SaveKeys keys = SaveKeysFor(saved.pack, saved.picture);
     const std::string label = saved.pack + " picture " + std::to_string(saved.picture);
-    std::string why;
-    const auto painting = DecodeStoredPicture(store_.GetString(keys.painting), &why);
-    if (!painting || !engine::HasValidSize(*painting)) {
+    const PaintingLoad stored = PaintingStore(store_).Load(saved);
+    const std::optional<engine::Image>& painting = stored.pixels;
+    if (!painting) {
         engine::LogWarning("Export: the saved painting of " + label + " is " +
-                           (why.empty() ? "empty" : why) + "; it is skipped.");
+                           (stored.problem.empty() ? "empty" : stored.problem) +
+                           "; it is skipped.");
         return false;
     }
     const auto picture =
@@ -201,7 +201,7 @@ bool PaintingExport::Write(const SavedPainting& saved) {
     }
     std::map<std::string, engine::Image> sprites;
     std::vector<PlacedStamp> placed;
-    if (const auto stamps = StampArrayFromJson(store_.GetString(keys.stamps))) {
+    if (const auto stamps = StampArrayFromJson(stored.stamps.value_or(""))) {
         std::vector<GamePaintCanvas::Stamp> ordered = stamps->stamps;
         std::stable_sort(ordered.begin(), ordered.end(),
                          [](const auto& a, const auto& b) { return a.order < b.order; });
@@ -229,6 +229,7 @@ bool PaintingExport::Write(const SavedPainting& saved) {
         engine::LogWarning("Export: " + label + " could not be encoded; it is skipped.");
         return false;
     }
+    std::string why;
     for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
         const fs::path path = folder_ / PaintingFileName(saved, date_, attempt);
         bool taken = false;

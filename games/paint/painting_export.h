@@ -11,6 +11,7 @@
 
 #include "engine/core/math.h"
 #include "engine/storage/image.h"
+#include "games/paint/paint_save.h"
 
 namespace engine {
 class PreferencesStore;
@@ -35,11 +36,6 @@ struct PlacedStamp {
 // stamps in the order given, each scaled with bilinear filtering as the screen draws it.
 engine::Image ComposePainting(const engine::Image& painting, const engine::Image& picture,
                               std::span<const PlacedStamp> stamps);
-
-struct SavedPainting {
-    std::string pack;
-    int picture = 0;  // from 1
-};
 
 // "<pack>-<picture>-<date>.png" for the first attempt, then "-2", "-3", ... before ".png".
 std::string PaintingFileName(const SavedPainting& painting, std::string_view date, int attempt);

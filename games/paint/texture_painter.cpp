@@ -199,29 +199,26 @@ void TexturePainter::CollectSurface(engine::DrawList& list, float alpha,
     if (lineArt_) list.AddTransformed(nullptr, lineArt_, quad, toWorld, alpha, clip);
 }
 
-engine::TexturePtr TexturePainter::RenderSnapshot(int width, int height) {
+engine::Image TexturePainter::RenderSnapshot(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    const engine::Vec3 savedPosition = object().position();
-    const engine::Vec3 savedScale = object().localScale();
-    object().SetLocalScale({1, 1, 1});
+    FollowReferenceArea();
 
     engine::Image image;
     auto* renderer = runtime().Service<engine::Renderer>();
-    const auto* mainCamera = runtime().Service<engine::Camera>();
-    if (renderer && mainCamera && drawing_) {
-        // A copy of the main camera, framing the surface's rectangle.
-        engine::Camera camera = *mainCamera;
-        camera.SetScreenSize(width, height);
-        const engine::Vec3 centre = object().localToWorld().TransformPoint(
-            {surfaceRect_.center().x, surfaceRect_.center().y, 0});
-        camera.position = {centre.x, centre.y, mainCamera->position.z};
-        const float fitHeight =
-            std::max(surfaceRect_.height, surfaceRect_.width * float(height) / float(width));
-        camera.orthographicSize = std::max(fitHeight, 1.0f) / 2;
-
+    if (renderer && drawing_ && surfaceRect_.width > 0 && surfaceRect_.height > 0) {
+        // The view is fixed to the surface itself, the sheet centred and filling the frame,
+        // so nothing on screen moves for it, whatever the child's zoom and pan.
+        const engine::Vec2 centre = surfaceRect_.center();
+        const float halfHeight =
+            std::max(surfaceRect_.height, surfaceRect_.width * float(height) / float(width)) / 2;
+        const float halfWidth = halfHeight * float(width) / float(height);
+        constexpr float kDepth = 1e6f;  // every stamp's offset lies well within
         engine::DrawList list;
-        list.viewProjection = camera.viewProjection();
+        list.viewProjection =
+            engine::Mat4::Ortho(centre.x - halfWidth, centre.x + halfWidth, centre.y - halfHeight,
+                                centre.y + halfHeight, -kDepth, kDepth) *
+            object().worldToLocal();
         list.clearColor = paperColor;
         CollectSurface(list, 1);
         std::vector<LayerEntry> layer;
@@ -246,11 +243,7 @@ engine::TexturePtr TexturePainter::RenderSnapshot(int width, int height) {
             "the pixels without stamps.");
         image = CpuSnapshot(width, height);
     }
-    object().SetPosition(savedPosition);
-    object().SetLocalScale(savedScale);
-    auto texture = engine::Texture::FromImage(std::move(image));
-    texture->SetFilterMode(filter_);
-    return texture;
+    return image;
 }
 
 engine::Image TexturePainter::CpuSnapshot(int width, int height) const {

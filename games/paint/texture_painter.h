@@ -60,8 +60,9 @@ class TexturePainter : public engine::Behaviour {
     void ClearToPicture(paint::PixelPatch* undo = nullptr);
     // Puts back what a fill or a clear overwrote.
     void RestorePixels(const paint::PixelPatch& patch);
-    // What a copy of the main camera sees of the painting layer, the surface centred at scale 1.
-    engine::TexturePtr RenderSnapshot(int width, int height);
+    // The painting layer (surface and stamps) drawn off-screen into a picture of this size,
+    // the sheet centred and filling it, whatever the surface's zoom and pan on screen.
+    engine::Image RenderSnapshot(int width, int height);
 
     const engine::TexturePtr& drawingTexture() const { return drawing_; }
     engine::FilterMode filterMode() const { return filter_; }

@@ -112,9 +112,7 @@ TEST(PaintBrush, AStrokePaintsUnderTheOutlinesIsOneStepAndASecondFingerPinchesIn
             seen->after = Pixels();
             seen->stepsAfterStroke = s->history.size();
             // The renderer's readback of the sheet, as shown, at the picture's own size.
-            const engine::TexturePtr shot =
-                s->paintComponent->RenderSnapshot(seen->width, seen->height);
-            seen->onScreen = shot ? shot->ToImage() : engine::Image{};
+            seen->onScreen = s->paintComponent->RenderSnapshot(seen->width, seen->height);
         });
         Tool(d, "UndoButton");
         d.Then("undone", [seen](DemoPlayer&) { seen->undone = Pixels(); });

@@ -70,9 +70,7 @@ void PaintAndSave(DemoPlayer& d, engine::Image* shown) {
         GamePaint* s = CurrentScreenAs<GamePaint>();
         const auto* tex = s ? s->paintComponent->drawingTexture().get() : nullptr;
         if (!tex) return;
-        const engine::TexturePtr shot =
-            s->paintComponent->RenderSnapshot(tex->width(), tex->height());
-        if (shot) *shown = shot->ToImage();
+        *shown = s->paintComponent->RenderSnapshot(tex->width(), tex->height());
     });
     Tool(d, "SaveButton");
     d.WaitUntil("saved", [] { return OnScreen("PaintOptions"); });

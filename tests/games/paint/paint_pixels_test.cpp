@@ -112,20 +112,6 @@ TEST(PaintPixels, ManyFillsReuseTheBufferAcrossStampWraps) {
     EXPECT_EQ(p.Count({87, 0, 0, 255}), 12);  // the last fill, 599 % 256, covers the whole room
 }
 
-TEST(PaintPixels, ArgbGroupsRotateToRgba) {
-    struct Case {
-        paint::PixelOrder from;
-        std::vector<std::uint8_t> in, out;
-    } cases[] = {
-        {paint::PixelOrder::ARGB, {255, 1, 2, 3, 128, 4, 5, 6}, {1, 2, 3, 255, 4, 5, 6, 128}},
-        {paint::PixelOrder::RGBA, {1, 2, 3, 255}, {1, 2, 3, 255}},
-    };
-    for (Case& c : cases) {
-        paint::ToRgbaOrder(c.in, c.from);
-        EXPECT_EQ(c.in, c.out);
-    }
-}
-
 TEST(PaintSave, KeysAndStoredPictures) {
     const paint::SaveKeys k = paint::SaveKeysFor("natal", 1);
     EXPECT_EQ(k.painting, "natal_game_paint_1");
