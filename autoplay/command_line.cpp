@@ -20,6 +20,7 @@
 std::vector<engine::OptionSpec> AppOptionSpecs() {
     return {
         {"log-events", "", "also write every analytics event as a log line"},
+        {"calm", "", "calm motion for this run: no snow, wiggles or bursts; screens fade"},
         {"demo", "GAME", "play a game from the home screen to its end, as a child would"},
         {"pack", "ID", "with --demo: the pack to play (default natal)"},
         {"picture", "N", "with --demo: the picture to play, from 1"},

@@ -7,6 +7,7 @@
 #include "localization/language_manager.h"
 #include "popups/sound_settings.h"
 #include "prefs/app_prefs.h"
+#include "shell/calm_motion.h"
 #include "shell/language_choice.h"
 
 void GrownUpsPopup::Init(ScreenController* _screenController) {
@@ -21,6 +22,10 @@ void GrownUpsPopup::Init(ScreenController* _screenController) {
     if (auto* t = sfxToggle.get()) {
         t->SetIsOnWithoutNotify(SoundsOn(rt));
         t->onValueChanged.Add([&rt](bool on) { SetSoundsOn(rt, on); });
+    }
+    if (auto* t = calmToggle.get()) {
+        t->SetIsOnWithoutNotify(rt.calm());
+        t->onValueChanged.Add([&rt](bool on) { SetCalmOn(rt, on); });
     }
     languageListener_ = LanguageManager::Of(rt).RegisterLangChangeEvent([self] {
         if (self) self->ShowVersion();

@@ -1,7 +1,7 @@
 #pragma once
 // The grown-ups' corner, opened from Home behind the parental gate: the language (as the device,
-// or one of the dictionary's, each shown in its own name), music and sounds, what the app keeps
-// and where, the version, the way to the licences and "keep my paintings".
+// or one of the dictionary's, each shown in its own name), music and sounds, calm motion, what the
+// app keeps and where, the version, the way to the licences and "keep my paintings".
 #include <string>
 #include <vector>
 
@@ -26,6 +26,7 @@ class GrownUpsPopup : public BasicPopup {
     std::vector<LanguageChoice> languages;
     engine::Handle<engine::Toggle> musicToggle;
     engine::Handle<engine::Toggle> sfxToggle;
+    engine::Handle<engine::Toggle> calmToggle;
     engine::Handle<engine::UIText> versionText;
 
     engine::Color chosenColor{0.30f, 0.78f, 0.38f, 1};

@@ -130,15 +130,19 @@ engine::TemplateRef GrownUpsPopupTemplate() {
                    "language", ui::look::kLabel);
         LanguageGrid(card, popup);
 
-        const ui::Place music = ui::Place::At({0.5f, 0}, {-850, 560}, {260, 260});
-        const ui::Place sfx = ui::Place::At({0.5f, 0}, {-500, 560}, {260, 260});
+        const ui::Place music = ui::Place::At({0.5f, 0}, {-930, 560}, {260, 260});
+        const ui::Place sfx = ui::Place::At({0.5f, 0}, {-600, 560}, {260, 260});
+        const ui::Place calm = ui::Place::At({0.5f, 0}, {-270, 560}, {260, 260});
         popup.musicToggle = &look::IconToggle(card, "MusicToggle", music, "ui/common/btn_music_off",
                                               "ui/common/btn_music_on", "music", look::kBlue);
         popup.sfxToggle = &look::IconToggle(card, "SfxToggle", sfx, "ui/common/btn_sound_off",
                                             "ui/common/btn_sound_on", "sounds", look::kOrange);
+        popup.calmToggle = &look::IconToggle(card, "CalmToggle", calm, "ui/common/btn_calm_off",
+                                             "ui/common/btn_calm_on", "calm", look::kBlue);
         look::SoundOnChange(*popup.musicToggle, self);
         look::SoundOnChange(*popup.sfxToggle, self);
-        look::Word(card, "Privacy", ui::Place::At({0.5f, 0}, {330, 540}, {1300, 380}),
+        look::SoundOnChange(*popup.calmToggle, self);
+        look::Word(card, "Privacy", ui::Place::At({0.5f, 0}, {530, 540}, {1020, 400}),
                    "privacy_text", ui::look::kSmall);
 
         popup.versionText =

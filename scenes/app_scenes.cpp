@@ -9,6 +9,7 @@
 #include "scenes/paintings_command.h"
 #include "scenes/splash_scene.h"
 #include "shell/analytics_controller.h"
+#include "shell/calm_motion.h"
 
 std::optional<int> RunAppCommand(const engine::Options& options,
                                  const std::filesystem::path& dataDir) {
@@ -20,6 +21,7 @@ void RegisterAppScenes(engine::Runtime& runtime, const engine::Options& options)
     engine::StartupTimeline* timeline = runtime.Service<engine::StartupTimeline>();
     AnalyticsController::Of(runtime).logEvents = options.Has("log-events");
     AppPrefs::Of(runtime).CheckVersion();
+    StartCalm(runtime, options.Has("calm"));
     if (timeline) timeline->Mark("preferences read");
     AddAtlasGroups(runtime);
     if (timeline) timeline->Mark("atlas groups");

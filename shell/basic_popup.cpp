@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/canvas_group.h"
+#include "shell/calm_motion.h"
 
 namespace {
 
@@ -109,14 +112,41 @@ void BasicPopup::Animate() {
         duration = animationSecondsOut();
     }
     engine::Handle<BasicPopup> self(this);
-    tween::Config c = tween::NewConfig();
-    c.Property(tween::Property::position, end ? end->position() : object().position())
-        .Ease(ease)
-        .OnFinish([self] {
+    const engine::Vec3 to = end ? end->position() : object().position();
+    if (runtime().calm()) {
+        Fade(targetAnimation == PopupState::Active, to);
+    } else {
+        tween::Config c = tween::NewConfig();
+        c.Property(tween::Property::position, to).Ease(ease).OnFinish([self] {
             if (self) self->AnimateFinish();
         });
-    animationInstance = tween::Start(&object(), duration, c);
+        animationInstance = tween::Start(&object(), duration, c);
+    }
     ScreenController::AddInputLock(runtime(), engine::Handle<engine::Tracked>(animationInstance));
+}
+
+void BasicPopup::Fade(bool in, engine::Vec3 to) {
+    engine::CanvasGroup* group = object().GetBehaviour<engine::CanvasGroup>();
+    if (!group) group = &object().AddBehaviour<engine::CanvasGroup>();
+    // Coming in, the popup is in its place at once and shows itself; going, it fades where it
+    // is and then moves where a slide would have left it.
+    if (in) {
+        object().SetPosition(to);
+        group->alpha = 0;
+    }
+    engine::Handle<BasicPopup> self(this);
+    tween::Config c = tween::NewConfig();
+    c.Property(tween::Property::groupAlpha, in ? 1.0f : 0.0f)
+        .Ease(tween::EaseType::Linear)
+        .OnFinish([self, in, to] {
+            if (!self) return;
+            if (!in) {
+                self->object().SetPosition(to);
+                if (auto* g = self->object().GetBehaviour<engine::CanvasGroup>()) g->alpha = 1;
+            }
+            self->AnimateFinish();
+        });
+    animationInstance = tween::Start(&object(), kCalmFadeSeconds, c);
 }
 
 void BasicPopup::AnimateFinish() {

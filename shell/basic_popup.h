@@ -5,6 +5,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 #include "shell/behaviour_extended.h"
 #include "shell/screen_controller.h"
 #include "tween/tween.h"
@@ -41,6 +42,8 @@ class BasicPopup : public BehaviourExtended {
     void AnimateFinish();
 
   private:
+    // Calm motion: fades in (in place at once) or out (then moved where a slide would end).
+    void Fade(bool in, engine::Vec3 to);
     PopupState currentState_ = PopupState::Inactive;
     bool init_ = false;
 };

@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/canvas_group.h"
+#include "shell/calm_motion.h"
 
 void BasicScreen::Init(ScreenController* owner) {
     screenController = owner;
@@ -46,24 +48,50 @@ void BasicScreen::SlideTo(const ScreenChangePreset& preset, ScreenArgs next) {
         return;
     }
     engine::Handle<BasicScreen> nextHandle(nextScreen);
-    tween::Config in = tween::NewConfig();
-    in.Property(tween::Property::position, object().position())
-        .Ease(tween::EaseType::CubicEaseInOut)
-        .OnFinish([nextHandle] {
-            if (nextHandle) nextHandle->finishedAnimationIn.Invoke();
-        });
-    changeScreenTweenInstance = tween::Start(&nextScreen->object(), p.animationSeconds(), in);
     engine::Handle<BasicScreen> self(this);
-    tween::Config out = tween::NewConfig();
-    out.Property(tween::Property::position, to ? to->position() : controller->object().position())
-        .Ease(tween::EaseType::CubicEaseInOut)
-        .OnFinish([self] {
-            if (self) self->TransitionEnd();
-        });
-    tween::Start(&object(), p.animationSeconds(), out);
+    auto arrived = [nextHandle] {
+        if (nextHandle) nextHandle->finishedAnimationIn.Invoke();
+    };
+    auto left = [self] {
+        if (self) self->TransitionEnd();
+    };
+    if (runtime().calm())
+        FadeOver(*nextScreen, arrived, left);
+    else
+        Slide(*nextScreen, to ? to->position() : controller->object().position(), p, arrived, left);
     controller->SetCurrentScreen(nextScreen);
     ScreenController::AddInputLock(runtime(), engine::Handle<engine::Tracked>(this));
     startingAnimationOut.Invoke();
+}
+
+void BasicScreen::Slide(BasicScreen& next, engine::Vec3 away, const ScreenChangePreset& preset,
+                        tween::Callback arrived, tween::Callback left) {
+    tween::Config in = tween::NewConfig();
+    in.Property(tween::Property::position, object().position())
+        .Ease(tween::EaseType::CubicEaseInOut)
+        .OnFinish(std::move(arrived));
+    changeScreenTweenInstance = tween::Start(&next.object(), preset.animationSeconds(), in);
+    tween::Config out = tween::NewConfig();
+    out.Property(tween::Property::position, away)
+        .Ease(tween::EaseType::CubicEaseInOut)
+        .OnFinish(std::move(left));
+    tween::Start(&object(), preset.animationSeconds(), out);
+}
+
+void BasicScreen::FadeOver(BasicScreen& next, tween::Callback arrived, tween::Callback left) {
+    // The next screen comes in where this one is, over it, and this one goes once it is hidden.
+    next.object().SetPosition(object().position());
+    engine::CanvasGroup* group = next.object().GetBehaviour<engine::CanvasGroup>();
+    if (!group) group = &next.object().AddBehaviour<engine::CanvasGroup>();
+    group->alpha = 0;
+    tween::Config in = tween::NewConfig();
+    in.Property(tween::Property::groupAlpha, 1.0f)
+        .Ease(tween::EaseType::Linear)
+        .OnFinish([arrived = std::move(arrived), left = std::move(left)] {
+            arrived();
+            left();
+        });
+    changeScreenTweenInstance = tween::Start(&next.object(), kCalmFadeSeconds, in);
 }
 
 const ScreenArgs* ScreenArgsOf(const engine::SceneObject& object) {

@@ -41,6 +41,10 @@ class BasicScreen : public BehaviourExtended {
     void OnFirstFrame() override;
 
   private:
+    void Slide(BasicScreen& next, engine::Vec3 away, const ScreenChangePreset& preset,
+               tween::Callback arrived, tween::Callback left);
+    // Calm motion: the next screen fades in over this one instead.
+    void FadeOver(BasicScreen& next, tween::Callback arrived, tween::Callback left);
     void TransitionEnd();
     bool init_ = false;
 };

@@ -10,6 +10,9 @@ struct Device {
     std::string language = "undetermined";
     // Screen density in dots per inch; 0 when unknown.
     float dpi = 0;
+    // The system asks apps for reduced motion (the browser's prefers-reduced-motion, the
+    // desktop's animations switched off).
+    bool reducedMotion = false;
 };
 
 }  // namespace engine

@@ -86,9 +86,16 @@ class Runtime {
     }
 
     // The speed of ambient effects (snow, attention cycles): 1, easing to 0 while the child has
-    // been idle long enough for them to rest. Set by the platform's frame pacing.
-    float ambientRate() const { return ambientRate_; }
+    // been idle long enough for them to rest, and 0 while motion is calm. Set by the platform's
+    // frame pacing.
+    float ambientRate() const { return calm_ ? 0 : ambientRate_; }
     void SetAmbientRate(float rate) { ambientRate_ = rate < 0 ? 0 : (rate > 1 ? 1 : rate); }
+
+    // Calm motion: nothing moves that the child did not move. Ambient effects hold still,
+    // particle effects show nothing and screens change by short fades. The app sets it from
+    // its settings.
+    bool calm() const { return calm_; }
+    void SetCalm(bool calm) { calm_ = calm; }
 
     Platform platform() const { return platform_; }
     void SetPlatform(Platform p) { platform_ = p; }
@@ -164,6 +171,7 @@ class Runtime {
     int lastObjectId_ = 0;
     Platform platform_ = Platform::Other;
     float ambientRate_ = 1;
+    bool calm_ = false;
     double frameRequest_ = kNothingDue;  // real seconds, made during the current frame
     bool ranDueWork_ = false;
     bool quitRequested_ = false;

@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
@@ -23,7 +27,17 @@
 #include "engine/platform/sdl_input.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/screenshot.h"
+#include "engine/storage/desktop_motion.h"
 #include "engine/ui/ui_frame.h"
+
+#ifdef __EMSCRIPTEN__
+// The browser's own "reduce motion" wish, from the system's accessibility settings.
+EM_JS(int, PrefersReducedMotion, (), {
+    return typeof matchMedia == "function" && matchMedia("(prefers-reduced-motion: reduce)").matches
+               ? 1
+               : 0;
+});
+#endif
 
 namespace engine {
 
@@ -145,6 +159,7 @@ bool FrameServices::Start(const fs::path& dataDir, const std::string& title) {
         if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) device_.dpi = ddpi;
     }
 #endif
+    device_.reducedMotion = AsksReducedMotion();
     UpdateScreenSize();
 
     runtime_.SetService<Resources>(resources_.get());
@@ -206,6 +221,17 @@ std::string FrameServices::DetectLanguage() const {
     return FirstKnownDeviceLanguage(LocaleCandidates(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
                                                      std::getenv("LC_MESSAGES"),
                                                      std::getenv("LANG"), preferred));
+}
+
+bool FrameServices::AsksReducedMotion() const {
+    // Headless runs are the same on every machine, whatever its desktop says.
+    if (options_.headless) return false;
+#ifdef __EMSCRIPTEN__
+    return PrefersReducedMotion() != 0;
+#else
+    return DesktopAsksReducedMotion(GtkSettingsFiles(
+        std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), std::getenv("XDG_CONFIG_DIRS")));
+#endif
 }
 
 float FrameServices::WindowToPixels() const {

@@ -82,6 +82,7 @@ class FrameServices {
     void Mark(const char* step);  // on the start-up's timeline, when the session keeps one
     void Draw();
     void UpdateScreenSize();
+    bool AsksReducedMotion() const;
     std::string DetectLanguage() const;
     float WindowToPixels() const;
     bool LoadInputScript();

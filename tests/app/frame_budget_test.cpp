@@ -30,11 +30,12 @@ constexpr int kCounted = 300;
 
 // Plays the memory demo until `screen` takes input, holds it there for kSettle frames and
 // returns how many of the next kCounted frames were rendered (-1 when it never got there).
-long FramesRenderedWhileHeld(const std::string& screen) {
+long FramesRenderedWhileHeld(const std::string& screen, const std::string& extra = "") {
     TempDir data("pp-frame-budget");
     std::vector<std::string> args = {"playpacks", "--headless", "--frames",   "6000",    "--width",
                                      "683",       "--height",   "512",        "--lang",  "en",
                                      "--demo",    "memory",     "--data-dir", data.str()};
+    if (!extra.empty()) args.push_back(extra);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     long frame = 0, heldAt = -1, drawnBefore = -1, rendered = -1;
@@ -65,10 +66,14 @@ long FramesRenderedWhileHeld(const std::string& screen) {
 TEST(FrameBudget, AStillScreenRendersNothingAndSnowRendersEveryFrame) {
     struct Case {
         const char* screen;
+        const char* extra;
         long rendered;
     };
-    for (const Case& c : {Case{"MemoryOptions", 0}, Case{"Home", kCounted}})
-        EXPECT_EQ(FramesRenderedWhileHeld(c.screen), c.rendered) << c.screen;
+    // With calm motion there is no snow and no wiggle: Home, left alone, renders nothing.
+    for (const Case& c : {Case{"MemoryOptions", "", 0}, Case{"Home", "", kCounted},
+                          Case{"Home", "--calm", 0}, Case{"GameSelect", "--calm", 0}})
+        EXPECT_EQ(FramesRenderedWhileHeld(c.screen, c.extra), c.rendered)
+            << c.screen << " " << c.extra;
 }
 
 // The most draw calls of a rendered frame on each screen the demo visits, while the screen

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/canvas_group.h"
 #include "spine_fixture.h"
 
 namespace {
@@ -29,6 +30,27 @@ TEST_F(BasicPopupTest, NewPopupDropsInFromAboveOverTheDimmer) {
     EXPECT_TRUE(dispatcher()->enabled());
     // The popup draws above the dimmer.
     EXPECT_GT(a->object().siblingIndex(), dimmer->object().siblingIndex());
+}
+
+TEST_F(BasicPopupTest, WithCalmMotionAPopupFadesInInPlaceAndFadesOutBeforeItGoes) {
+    runtime.SetCalm(true);
+    auto a = Open("SpinePopupA");
+    ASSERT_TRUE(a);
+    Step(2);
+    EXPECT_NEAR(a->object().position().y, 0, 1e-3f);
+    auto* group = a->object().GetBehaviour<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_LT(group->alpha, 0.5f);
+    Step(12);
+    EXPECT_EQ(a->currentState(), State::Active);
+    EXPECT_EQ(group->alpha, 1);
+    a->Close(false);
+    Step(6);
+    EXPECT_TRUE(a);
+    EXPECT_NEAR(a->object().position().y, 0, 1e-3f) << "it fades where it is";
+    EXPECT_LT(group->alpha, 0.9f);
+    Step(10);
+    EXPECT_TRUE(a.gone());
 }
 
 TEST_F(BasicPopupTest, StackIsLastInFirstOut) {

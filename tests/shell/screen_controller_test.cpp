@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/ui/canvas_group.h"
 #include "spine_fixture.h"
 
 namespace {
@@ -46,6 +47,33 @@ TEST_F(ScreenControllerTest, ChangeSlidesBothScreensUnderALockAndDestroysTheOldO
     EXPECT_EQ(arrived, 1);
     EXPECT_TRUE(home.gone());
     EXPECT_EQ(second->object().position().x, 0);
+    Step();
+    EXPECT_TRUE(dispatcher()->enabled());
+}
+
+TEST_F(ScreenControllerTest, WithCalmMotionTheNextScreenFadesInInPlaceInAFifthOfASecond) {
+    runtime.SetCalm(true);
+    Step();
+    engine::Handle<BasicScreen> home(Current());
+    int arrived = 0;
+    home->ChangeScreen(ScreenExit::Next);
+    engine::Handle<BasicScreen> second(Current());
+    ASSERT_TRUE(second);
+    second->finishedAnimationIn.Add([&] { ++arrived; });
+    // Nothing slides: the new screen is where the old one is, hidden, and shows itself.
+    EXPECT_EQ(second->object().position(), engine::Vec3(0, 0, 0));
+    auto* group = second->object().GetBehaviour<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->alpha, 0);
+    Step(6);
+    EXPECT_GT(group->alpha, 0.2f);
+    EXPECT_LT(group->alpha, 0.8f);
+    EXPECT_EQ(home->object().position(), engine::Vec3(0, 0, 0));
+    EXPECT_FALSE(dispatcher()->enabled());
+    Step(7);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_TRUE(home.gone());
+    EXPECT_EQ(group->alpha, 1);
     Step();
     EXPECT_TRUE(dispatcher()->enabled());
 }

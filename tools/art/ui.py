@@ -94,6 +94,36 @@ def g_sound_off(p):
         p.tube(lambda ctx, a=a: (ctx.move_to(0.16, -0.12 * a), ctx.line_to(0.38, 0.12 * a)), 0.06, RED)
 
 
+def _crescent(c, ax, ay, ar, bx, by, br):
+    """The part of circle A outside circle B, as one closed path of two arcs."""
+    dx, dy = bx - ax, by - ay
+    d = math.hypot(dx, dy)
+    a = (ar * ar - br * br + d * d) / (2 * d)
+    h = math.sqrt(max(ar * ar - a * a, 0.0))
+    mx, my = ax + a * dx / d, ay + a * dy / d
+    p1 = (mx + h * dy / d, my - h * dx / d)
+    p2 = (mx - h * dy / d, my + h * dx / d)
+    ang = lambda cx, cy, q: math.atan2(q[1] - cy, q[0] - cx)
+    c.arc(ax, ay, ar, ang(ax, ay, p2), ang(ax, ay, p1))
+    c.arc_negative(bx, by, br, ang(bx, by, p1), ang(bx, by, p2))
+    c.close_path()
+
+
+def _moon(p):
+    # A crescent with a little star beside it: things at rest.
+    p.shape(lambda c: _crescent(c, -0.08, 0.02, 0.32, 0.12, -0.12, 0.22), WHITE, shade=False)
+    p.star(0.2, 0.2, 0.15, YELLOW, shade=False)
+
+
+def g_calm_on(p):
+    _moon(p)
+
+
+def g_calm_off(p):
+    _moon(p)
+    _slash(p)
+
+
 def g_save(p):
     p.poly([(-0.34, 0.0), (-0.2, -0.14), (-0.08, -0.02), (0.22, -0.32), (0.36, -0.18), (-0.08, 0.26)], WHITE, shade=False)
 
@@ -189,11 +219,12 @@ def g_loading(p):
 GLYPH_COLOURS = dict(back=ORANGE, play=GREEN, settings=BLUE, close=RED, quit=RED, home=TEAL,
                      replay=GREEN, music_on=PINK, music_off=GREY, sound_on=SKY, sound_off=GREY, save=GREEN,
                      clear=ORANGE, brush=BLUE, stamp=MAGENTA, undo=PURPLE, grownups=PURPLE, fill=TEAL,
-                     width_thin=NAVY, width_medium=NAVY, width_thick=NAVY)
+                     width_thin=NAVY, width_medium=NAVY, width_thick=NAVY, calm_on=NAVY, calm_off=GREY)
 GLYPHS = dict(back=g_back, play=g_play, settings=g_settings, close=g_close, quit=g_quit, home=g_home,
               replay=g_replay, music_on=g_music_on, music_off=g_music_off, sound_on=g_sound_on, sound_off=g_sound_off,
               save=g_save, clear=g_clear, brush=g_brush, stamp=g_stamp, undo=g_undo, grownups=g_grownups,
-              fill=g_fill, width_thin=g_width(0.07), width_medium=g_width(0.15), width_thick=g_width(0.27))
+              fill=g_fill, width_thin=g_width(0.07), width_medium=g_width(0.15), width_thick=g_width(0.27),
+              calm_on=g_calm_on, calm_off=g_calm_off)
 
 
 def round_button(col, glyph=None, size=B):

@@ -155,6 +155,9 @@ w('music', pt='Música', es='Música', en='Music', fr='Musique', de='Musik', it=
   nl='Muziek', pl='Muzyka', ru='Музыка', tr='Müzik')
 w('sounds', pt='Sons', es='Sonidos', en='Sounds', fr='Sons', de='Töne', it='Suoni',
   nl='Geluiden', pl='Dźwięki', ru='Звуки', tr='Sesler')
+# The grown-ups' switch for calm motion (no snow, wiggles or bursts; screens fade).
+w('calm', pt='Calma', es='Calma', en='Calm', fr='Calme', de='Ruhig', it='Calma', nl='Rustig',
+  pl='Spokój', ru='Покой', tr='Sakin')
 w('language', pt='Idioma', es='Idioma', en='Language', fr='Langue', de='Sprache', it='Lingua',
   nl='Taal', pl='Język', ru='Язык', tr='Dil')
 w('on', pt='Ligado', es='Activado', en='On', fr='Activé', de='An', it='Acceso', nl='Aan',

@@ -46,6 +46,11 @@ Mat4 ParticleSystem::EmitterToSimulation() const {
 }
 
 void ParticleSystem::OnFrame() {
+    // Calm motion has no bursts, sparkles or snow: an effect started anyway shows nothing.
+    if (runtime().calm()) {
+        if (sim_.isAlive()) sim_.Clear();
+        return;
+    }
     // Ambient effects (snow) slow to a rest with the runtime's ambient rate.
     const float rate = object().GetBehaviourInParent<AmbientMotion>() ? runtime().ambientRate() : 1;
     if (rate <= 0) return;

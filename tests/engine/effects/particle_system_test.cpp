@@ -53,6 +53,27 @@ TEST(ParticleSystem, PlaysOnAwakeAndDrawsOneQuadPerParticle) {
     }
 }
 
+TEST(ParticleSystem, CalmMotionShowsNothingAndClearsWhatWasThere) {
+    Stage s;
+    s.Frames(1);
+    ASSERT_EQ(s.fx.particleCount(), 6);
+    s.runtime.SetCalm(true);
+    s.Frames(1);
+    EXPECT_EQ(s.fx.particleCount(), 0);
+    s.fx.Play();
+    s.Frames(2);
+    EXPECT_EQ(s.fx.particleCount(), 0) << "a burst started while calm stays unseen";
+    DrawList list;
+    s.fx.CollectDraw(list, 1);
+    EXPECT_TRUE(list.vertices().empty());
+    // Calm ends: effects play again.
+    s.runtime.SetCalm(false);
+    s.fx.Stop();
+    s.fx.Play();
+    s.Frames(1);
+    EXPECT_EQ(s.fx.particleCount(), 6);
+}
+
 TEST(ParticleSystem, MainDurationEndsPlayAndStopAndClearWork) {
     Stage s;
     s.Frames(3);
