@@ -8,6 +8,6 @@
 #include "autoplay/puzzle_demo.h"
 
 std::vector<DemoEntry> Demos() {
-    return {DifferencesDemo(),  PuzzleDemo(),        MemoryDemo(),  PaintDemo(),
-            PaintOptionsDemo(), PaintSaveLoopDemo(), GrownUpsDemo()};
+    return {DifferencesDemo(),  PuzzleDemo(),        MemoryDemo(),         PaintDemo(),
+            PaintOptionsDemo(), PaintSaveLoopDemo(), PaintPauseLoopDemo(), GrownUpsDemo()};
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "games/paint/game_paint.h"
 #include "games/paint/game_paint_canvas.h"
+#include "games/paint/paint_autosave.h"
 #include "games/paint/texture_painter.h"
 
 namespace {
@@ -235,8 +236,11 @@ int DominantPaletteColor(const GamePaint& s) {
     return best == counts.end() || *best == 0 ? -1 : int(best - counts.begin());
 }
 
-void SaveRound(DemoPlayer& d, const std::string& picture, int round) {
-    d.Then("save round " + std::to_string(round), [picture, round](DemoPlayer& p) {
+// How a round of the save loop is kept: by a tap on the tick, or by the pause after it.
+enum class KeptBy { Tick, Pause };
+
+void SaveRound(DemoPlayer& d, const std::string& picture, int round, KeptBy kept) {
+    d.Then("save round " + std::to_string(round), [picture, round, kept](DemoPlayer& p) {
         GamePaint* s = Screen();
         if (!s || !s->paintComponent || !s->paintComponent->drawingTexture() ||
             s->colorList.size() < 3)
@@ -280,25 +284,31 @@ void SaveRound(DemoPlayer& d, const std::string& picture, int round) {
                 return q.Fail("the round did not place its stamps");
             if (DominantPaletteColor(*g) != color) q.Fail("the round did not fill");
         });
+        if (kept == KeptBy::Pause) {
+            // The killer's cue; the tick is never tapped, so only the pause can keep the round.
+            p.Then(kPaintedLine, [](DemoPlayer&) {});
+            p.WaitSeconds(float(paint::AutosaveClock::kQuietSeconds) + 1);
+            return SaveRound(p, picture, round + 1, kept);
+        }
         p.Tap("save", [] { return DemoPlayer::FindInScreen("Tools/SaveButton"); });
         p.WaitUntil("paint options", [] { return OnScreen("PaintOptions"); }).WaitForInput();
         p.Tap("picture " + picture, [picture] {
             return DemoPlayer::FindInScreen("Pictures/Picture_" + picture + "/Button");
         });
         p.WaitUntil("paint screen", [] { return OnScreen("GamePaint"); }).WaitForInput();
-        SaveRound(p, picture, round + 1);
+        SaveRound(p, picture, round + 1, kept);
     });
 }
 
 // Never finishes: it is meant to be killed.
-void SaveLoopScript(DemoPlayer& d, const DemoOptions& o) {
+void SaveLoopScript(DemoPlayer& d, const DemoOptions& o, KeptBy kept) {
     const std::string picture = std::to_string(o.picture);
     QueueOpenGame(d, o.pack, "paint", "PaintOptions");
     d.Tap("picture " + picture, [picture] {
         return DemoPlayer::FindInScreen("Pictures/Picture_" + picture + "/Button");
     });
     d.WaitUntil("paint screen", [] { return OnScreen("GamePaint"); }).WaitForInput();
-    SaveRound(d, picture, 1);
+    SaveRound(d, picture, 1, kept);
 }
 
 }  // namespace
@@ -388,5 +398,11 @@ DemoEntry PaintOptionsDemo() {
 }
 
 DemoEntry PaintSaveLoopDemo() {
-    return {"paint_save_loop", SaveLoopScript};
+    return {"paint_save_loop",
+            [](DemoPlayer& d, const DemoOptions& o) { SaveLoopScript(d, o, KeptBy::Tick); }};
+}
+
+DemoEntry PaintPauseLoopDemo() {
+    return {"paint_pause_loop",
+            [](DemoPlayer& d, const DemoOptions& o) { SaveLoopScript(d, o, KeptBy::Pause); }};
 }

@@ -19,6 +19,10 @@ DemoEntry PaintOptionsDemo();
 // SaveLoopStamps(color) stamps, so a reader can tell whether the three stored keys belong
 // together.
 DemoEntry PaintSaveLoopDemo();
+// The same rounds, never saved with the tick: each round ends with kPaintedLine (logged as
+// "demo: " + it) and a pause long enough for the painting to keep itself.
+DemoEntry PaintPauseLoopDemo();
+inline constexpr const char* kPaintedLine = "painted, no tap on the tick";
 constexpr int kSaveLoopColors = 6;  // the rest may sit below the palette's fold
 constexpr int SaveLoopStamps(int color) {
     return color % 3 + 1;

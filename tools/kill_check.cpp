@@ -1,7 +1,10 @@
-// The crash-safety check: starts the program saving a painting over and over (--demo
-// paint_save_loop), kills it with SIGKILL at a random moment, and then reads its store. The store
-// must open whole, without being moved aside, and the painting must be either the save found
-// after the previous kill or a later one, all three keys from the same save.
+// The crash-safety check: starts the program saving a painting over and over, kills it with
+// SIGKILL at a random moment, and then reads its store. The store must open whole, without being
+// moved aside, and the painting must be either the save found after the previous kill or a later
+// one, all three keys from the same save. Most runs save with the tick (--demo paint_save_loop);
+// the others paint and never tap the tick (--demo paint_pause_loop), so only the pause after
+// the strokes keeps each round: a run killed after its second round's strokes must have kept
+// the first.
 //
 //   playpacks_kill_check --binary PATH [--kills N] [--workers W] [--seed S] [--verbose]
 //
@@ -43,6 +46,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 const char* const kSaveLine = "demo: tap save";
+const std::string kPaintedCue = std::string("demo: ") + kPaintedLine;
 const char* const kPack = "natal";
 constexpr int kPicture = 1;
 
@@ -167,12 +171,14 @@ struct Tally {
     std::atomic<int> passed{0}, failed{0}, sameSave{0}, newSave{0}, noSaveYet{0};
 };
 
-// How one run is cut off: after the n-th save tap plus a delay, after a delay from start, or
-// as soon as the write-ahead log grows after the n-th save tap (the commit under way).
+// How one run is cut off: after the n-th save tap (or round painted) plus a delay, after a
+// delay from start, or as soon as the write-ahead log grows after the n-th cue (the commit under
+// way).
 struct KillPlan {
     int afterSaves = 0;  // 0: count from start
     int delayMs = 0;
     bool onWrite = false;
+    bool byPause = false;  // rounds kept by the pause after the strokes, never by the tick
 };
 
 KillPlan PlanKill(std::mt19937& rng) {
@@ -180,14 +186,19 @@ KillPlan PlanKill(std::mt19937& rng) {
     // around then, the rest anywhere.
     const int pick = std::uniform_int_distribution<int>(0, 19)(rng);
     const int saves = std::uniform_int_distribution<int>(1, 2)(rng);
-    if (pick < 6) return {saves, std::uniform_int_distribution<int>(0, 2)(rng), true};
-    if (pick < 15) return {saves, std::uniform_int_distribution<int>(0, 900)(rng), false};
+    if (pick < 5) return {saves, std::uniform_int_distribution<int>(0, 2)(rng), true};
+    if (pick < 12) return {saves, std::uniform_int_distribution<int>(0, 900)(rng), false};
+    // The pause keeps a round some seconds of play after its strokes: a frame or two of a
+    // software renderer's second, or several.
+    if (pick < 15) return {saves, std::uniform_int_distribution<int>(0, 3000)(rng), false, true};
+    if (pick < 17) return {saves, std::uniform_int_distribution<int>(0, 2)(rng), true, true};
     return {0, std::uniform_int_distribution<int>(0, 7000)(rng), false};
 }
 
 std::string Describe(const KillPlan& plan) {
     const std::string ms = std::to_string(plan.delayMs) + " ms after ";
-    const std::string tap = "save tap " + std::to_string(plan.afterSaves);
+    const std::string tap =
+        (plan.byPause ? "round painted " : "save tap ") + std::to_string(plan.afterSaves);
     if (plan.onWrite) return ms + "the log grew after " + tap;
     return plan.afterSaves ? ms + tap : ms + "start";
 }
@@ -199,10 +210,11 @@ std::uintmax_t FileSize(const fs::path& file) {
 }
 
 // Starts the program with its output on a pipe; the pid, or -1.
-pid_t Start(const Options& o, const fs::path& dir, int* out) {
-    std::vector<std::string> args = {
-        o.binary, "--headless", "--demo", "paint_save_loop", "--pack",  kPack,        "--width",
-        "683",    "--height",   "512",    "--frames",        "1000000", "--data-dir", dir.string()};
+pid_t Start(const Options& o, const KillPlan& plan, const fs::path& dir, int* out) {
+    const char* demo = plan.byPause ? "paint_pause_loop" : "paint_save_loop";
+    std::vector<std::string> args = {o.binary,   "--headless", "--demo",     demo,        "--pack",
+                                     kPack,      "--width",    "683",        "--height",  "512",
+                                     "--frames", "1000000",    "--data-dir", dir.string()};
     std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
     for (char** e = environ; *e; ++e)
         if (std::string(*e).rfind("SDL_VIDEODRIVER=", 0) != 0 &&
@@ -239,6 +251,7 @@ bool RunUntilKill(const KillPlan& plan, int fd, const fs::path& wal, std::string
     std::optional<Clock::time_point> killAt;
     std::optional<std::uintmax_t> walAtTap;  // while waiting for the log to grow
     if (plan.afterSaves == 0) killAt = start + std::chrono::milliseconds(plan.delayMs);
+    const std::string cue = plan.byPause ? kPaintedCue : std::string(kSaveLine);
     int saves = 0;
     std::size_t scanned = 0;
     char buffer[4096];
@@ -265,7 +278,7 @@ bool RunUntilKill(const KillPlan& plan, int fd, const fs::path& wal, std::string
             return false;
         }
         text.append(buffer, std::size_t(n));
-        for (std::size_t at; (at = text.find(kSaveLine, scanned)) != std::string::npos;) {
+        for (std::size_t at; (at = text.find(cue, scanned)) != std::string::npos;) {
             scanned = at + 1;
             if (killAt || walAtTap || ++saves != plan.afterSaves) continue;
             if (plan.onWrite)
@@ -296,7 +309,7 @@ void Worker(const Options& o, int id, int kills, const fs::path& dir, Tally& tal
         const std::string name = "worker " + std::to_string(id) + " kill " + std::to_string(k) +
                                  " (" + Describe(plan) + ")";
         int fd = -1;
-        const pid_t pid = Start(o, dir, &fd);
+        const pid_t pid = Start(o, plan, dir, &fd);
         if (pid < 0) {
             Say(name + ": FAILED: cannot start " + o.binary);
             ++tally.failed;
@@ -328,7 +341,10 @@ void Worker(const Options& o, int id, int kills, const fs::path& dir, Tally& tal
         if (fault.empty() && HasQuarantined(dir)) fault = "the store was moved aside as corrupt";
         int color = -1;
         if (fault.empty()) {
-            if (now == previous) {
+            if (now == previous && plan.byPause && plan.afterSaves >= 2) {
+                // The first round's pause ended before the second round's strokes began.
+                fault = "the pause after a round's strokes did not keep it";
+            } else if (now == previous) {
                 now.empty() ? ++tally.noSaveYet : ++tally.sameSave;
             } else if (now.empty()) {
                 fault = "the previous save is gone";

@@ -73,6 +73,10 @@ class Runtime {
     Event<> onBeforeFrame;  // input polling
     Event<> onDraw;
     Event<> onEndOfFrame;
+    // The app may be stopped without another word soon: it is quitting, or going to the
+    // background (where a phone or a browser may end it at any time). Work the child would miss
+    // is kept now; the platform fires it, then writes the store out.
+    Event<> onSuspend;
 
     // Services by type, owned by whoever set them (the platform), which outlives the frames.
     template <class T>

@@ -99,6 +99,8 @@ std::unique_ptr<AppSession> AppSession::Start(int argc, const char* const* argv,
 bool AppSession::Step() {
     if (over_) return false;
     over_ = !RunFrame();
+    // However the run ends (a quit, a signal, the last frame asked for), nothing is dropped.
+    if (over_) services_->Suspend();
     if (over_ && options_.stats) {
         std::printf("%s\n", services_->stats().Line().c_str());
         std::fflush(stdout);

@@ -181,9 +181,11 @@ bool FrameServices::Start(const fs::path& dataDir, const std::string& title) {
     runtime_.onDraw.Add([this] { Draw(); });
     runtime_.onEndOfFrame.Add([this] {
         if (!prefs_) return;
-        const bool wrote = prefs_->dirty();
         prefs_->CommitPending();
-        if (wrote && afterCommit_) afterCommit_();
+        // Counted, not judged by what was pending here: a painting's save commits at once.
+        if (prefs_->commit_count() == persistedCommits_) return;
+        persistedCommits_ = prefs_->commit_count();
+        if (afterCommit_) afterCommit_();
     });
     Mark("services");
     StartClock();
@@ -259,10 +261,10 @@ void FrameServices::PumpEvents(long frameIndex) {
     input_->BeginFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        // SDL turns SIGINT and SIGTERM into a quit too; the session suspends as it ends.
         if (e.type == SDL_QUIT) runtime_.Quit();
         // A phone may stop the app without another word once it is in the background.
-        if ((e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_TERMINATING) && prefs_)
-            prefs_->Save();
+        if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_TERMINATING) Suspend();
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             UpdateScreenSize();
         // The window's pixels may be gone: draw the next frame whatever it shows, and whole
@@ -282,6 +284,10 @@ void FrameServices::PumpEvents(long frameIndex) {
             bridge_.Feed(e, *input_, camera_.screenWidth(), camera_.screenHeight(),
                          WindowToPixels());
     }
+    if (hangup_.Received()) {
+        LogInfo("The terminal hung up: quitting.");
+        runtime_.Quit();
+    }
     FeedScript(frameIndex);
     const double now = PacingNow();
     frameStep_ = options_.headless ? 1.0 / 60.0 : FrameStep(now - frameStart_, plannedGap_);
@@ -290,6 +296,14 @@ void FrameServices::PumpEvents(long frameIndex) {
     // after the rest sees no jump); full rate comes with the next frame.
     runtime_.SetAmbientRate(pacer_.AmbientRate(now));
     if (input_->anyActivity()) pacer_.NoteActivity(now);
+}
+
+void FrameServices::Suspend() {
+    runtime_.onSuspend.Invoke();
+    if (!prefs_) return;
+    prefs_->Save();
+    persistedCommits_ = prefs_->commit_count();
+    if (afterCommit_) afterCommit_();
 }
 
 bool FrameServices::LoadInputScript() {

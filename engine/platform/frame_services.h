@@ -14,6 +14,7 @@
 #include "engine/core/frame_pacing.h"
 #include "engine/platform/frame_stats.h"
 #include "engine/platform/gl_window.h"
+#include "engine/platform/hangup_watch.h"
 #include "engine/platform/options.h"
 #include "engine/platform/sdl_audio_device.h"
 #include "engine/platform/sdl_input.h"
@@ -65,8 +66,12 @@ class FrameServices {
     // What the last frame collected to draw.
     const DrawList& drawList() const { return drawList_; }
 
-    // Called after an end-of-frame commit that wrote something (the browser then persists the
-    // store, which lives in memory until copied out).
+    // Tells the app it may be stopped soon (the runtime's onSuspend), then commits the store
+    // and persists it: on quitting, and on going to the background.
+    void Suspend();
+
+    // Called after a frame in which the store committed something (the browser then persists
+    // the store, which lives in memory until copied out), and after Suspend.
     void SetAfterCommit(std::function<void()> afterCommit) {
         afterCommit_ = std::move(afterCommit);
     }
@@ -122,6 +127,8 @@ class FrameServices {
     double plannedGap_ = 0;  // how long after frameStart_ the last wait meant to end
     bool followUp_ = false;  // the last wait slept past a display frame
     std::function<void()> afterCommit_;
+    std::uint64_t persistedCommits_ = 0;  // the store's commits when afterCommit_ last ran
+    HangupWatch hangup_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/storage/resources.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_image.h"
@@ -18,11 +19,25 @@
 #include "packs/pack_asset_manager.h"
 #include "prefs/app_prefs.h"
 #include "shell/analytics_controller.h"
+#include "shell/ui_build.h"
 
 namespace {
 
 constexpr float kMinSaveSeconds = 1;
 constexpr const char* kSaveFailedSound = "game_paint_save_failed";
+constexpr const char* kBrokenPicture = "ui/paint/picture_broken";
+
+const char* Why(GamePaint::KeepReason why) {
+    switch (why) {
+        case GamePaint::KeepReason::Leaving:
+            return "as the child leaves it";
+        case GamePaint::KeepReason::Suspending:
+            return "before the app may be stopped";
+        case GamePaint::KeepReason::Pause:
+            return "after a pause in painting";
+    }
+    return "";
+}
 
 const char* Flag(bool b) {
     return b ? "true" : "false";
@@ -69,6 +84,13 @@ void GamePaint::Init(ScreenController* owner) {
     finishedAnimationIn.Add([self] {
         if (self) self->LoadInitialImage();
     });
+    // Back, the back key or gesture and every other way out keep what the child did.
+    startingAnimationOut.Add([self] {
+        if (self) self->KeepChanges(KeepReason::Leaving);
+    });
+    suspendHook_ = runtime().onSuspend.Add([self] {
+        if (self) self->KeepChanges(KeepReason::Suspending);
+    });
     AnalyticsController::Of(runtime()).LogEvent("game_paint", {});
     if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Pack);
 }
@@ -84,6 +106,7 @@ void GamePaint::LoadInitialImage() {
         engine::SpritePtr sprite = packs ? packs->GetSprite(assetName, args.pack) : nullptr;
         engine::TexturePtr picture = sprite ? sprite->texture() : nullptr;
         paintComponent->SetPicture(picture, picture);
+        if (!picture || (packs && sprite == packs->missingSprite)) ShowPictureBroken();
 
         // From now on the surface outlives the screen's tree; the destruction hook removes it.
         engine::SceneObject& surface = paintComponent->object();
@@ -102,7 +125,53 @@ void GamePaint::LoadInitialImage() {
         drawingCanvas->CheckBounds();
     }
     if (paintComponent) paintComponent->FollowReferenceArea();
+    autosave_.Start(history.edits(), clock().time());
+    loaded_ = true;
     StartRoutine(RemoveInputLock(clock().frameCount()));
+}
+
+void GamePaint::ShowPictureBroken() {
+    pictureBroken_ = true;
+    const std::string resource = PackAssetPath(packName, assetName);
+    const auto* content = runtime().Service<engine::Resources>();
+    const auto file = content ? content->Resolve(resource, ".png") : std::nullopt;
+    engine::LogError(
+        "GamePaint: the picture " + (file ? file->string() : resource + ".png (not there)") +
+        " cannot be painted; the screen shows it torn, and the saved painting " +
+        paint::SaveKeysFor(Painting()).painting + " is kept as it is: nothing is saved over it.");
+    // Nothing to paint on and nothing to save: only the torn page and the way back show.
+    if (drawingArea) drawingArea->object().SetActive(false);
+    if (engine::SceneObject* tools = object().Find("Tools")) tools->SetActive(false);
+    if (paperLimits) {
+        engine::UIImage& notice = ui::Image(paperLimits->object(), "PictureBroken",
+                                            ui::Place::Fill(90, 90, 90, 90), kBrokenPicture);
+        notice.SetPreserveAspect(true);
+    }
+}
+
+void GamePaint::OnFrame() {
+    if (!loaded_ || saving_) return;
+    const double now = clock().time();
+    autosave_.Watch(history.edits(), now);
+    if (!autosave_.changed()) return;
+    if (autosave_.Due(now, drawingCanvas && drawingCanvas->stroking()))
+        KeepChanges(KeepReason::Pause);
+    else
+        runtime().RequestFrameWithin(autosave_.Wait(now));  // an idle app still wakes for it
+}
+
+void GamePaint::KeepChanges(KeepReason why) {
+    if (!loaded_ || pictureBroken_) return;
+    if (drawingCanvas) drawingCanvas->EndStroke();
+    autosave_.Watch(history.edits(), clock().time());
+    if (!autosave_.changed()) return;
+    const std::uint64_t edits = history.edits();
+    const bool stored = WriteSave();
+    if (stored) engine::LogInfo(std::string("GamePaint: the painting is kept ") + Why(why) + ".");
+    // A failure is tried again after the next change, or on the way out.
+    stored ? autosave_.Saved(edits) : autosave_.Failed(edits);
+    if (stored && saveFailed) ShowSaveFailed(false);
+    if (!stored && !saveFailed) ShowSaveFailed(true);  // heard once, not at every attempt
 }
 
 engine::Routine GamePaint::RemoveInputLock(std::int64_t startingFrame) {
@@ -111,7 +180,9 @@ engine::Routine GamePaint::RemoveInputLock(std::int64_t startingFrame) {
 }
 
 void GamePaint::Save() {
+    if (pictureBroken_) return;  // its button is hidden; the stored painting stays whole
     if (drawingCanvas) drawingCanvas->EndStroke();
+    saving_ = true;
     ShowSaveFailed(false);
     ScreenController::AddInputLock(runtime(), engine::Handle<engine::Tracked>(this));
     StartRoutine(Saving());
@@ -122,6 +193,7 @@ paint::PaintingStore GamePaint::Store() {
 }
 
 bool GamePaint::WriteSave() {
+    if (pictureBroken_) return false;
     if (!paintComponent || !paintComponent->drawingTexture() || !drawingCanvas) {
         engine::LogError("GamePaint: nothing to save.");
         return false;
@@ -151,11 +223,14 @@ engine::Routine GamePaint::Saving() {
     const float t0 = clock().time();
     co_await engine::WaitForEndOfFrame{};
     co_await engine::WaitForEndOfFrame{};
+    const std::uint64_t edits = history.edits();
     const bool stored = WriteSave();
+    if (stored) autosave_.Saved(edits);
     const float elapsed = clock().time() - t0;
     if (elapsed < kMinSaveSeconds) co_await engine::WaitForSeconds{kMinSaveSeconds - elapsed};
     if (savingIndicator) savingIndicator->SetActive(false);
     ScreenController::RemoveInputLock(runtime(), engine::Handle<engine::Tracked>(this));
+    saving_ = false;
     if (stored) {
         savedAtLeastOnce = true;
         ChangeScreen(ScreenExit::Back);
@@ -249,6 +324,7 @@ void GamePaint::OnRemoved() {
                            {"cleared_at_least_once", Flag(clearedAtLeastOnce)},
                            {"change_mode_count", std::to_string(changeModeCount)}});
     }
+    runtime().onSuspend.Remove(suspendHook_);
     BasicScreen::OnRemoved();
     if (paintComponent) engine::Destroy(paintComponent->object());
 }

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/render/sprite.h"
+#include "games/paint/paint_autosave.h"
 #include "games/paint/paint_history.h"
 #include "games/paint/paint_stroke.h"
 #include "games/paint/painting_store.h"
@@ -71,6 +73,9 @@ class GamePaint : public BasicScreen {
     // Nine bright colors a child tells apart at a glance.
     static std::vector<engine::Color> DefaultColors();
 
+    // Why a painting is saved without the save button.
+    enum class KeepReason { Leaving, Suspending, Pause };
+
     void Init(ScreenController* owner) override;
     void Save();
     void Clear();
@@ -85,6 +90,7 @@ class GamePaint : public BasicScreen {
 
   protected:
     void OnCreated() override;
+    void OnFrame() override;
     void OnRemoved() override;
 
   private:
@@ -98,4 +104,16 @@ class GamePaint : public BasicScreen {
     // not reach the disk, which still holds the last one.
     bool WriteSave();
     void ShowSaveFailed(bool failed);
+    // Saves quietly when the painting changed since its last save: the screen is being left,
+    // the app may be stopped, or the child has stopped painting for a while.
+    void KeepChanges(KeepReason why);
+    // The colouring page could not be read: the child sees it torn, and the stored painting
+    // is never saved over (the stand-in is not the child's painting).
+    void ShowPictureBroken();
+
+    paint::AutosaveClock autosave_;
+    bool loaded_ = false;
+    bool pictureBroken_ = false;
+    bool saving_ = false;  // the save button's save is under way
+    engine::CallbackId suspendHook_ = 0;
 };

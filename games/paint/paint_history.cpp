@@ -67,6 +67,7 @@ void ClearStep::Undo(UndoTarget& target) {
 
 void PaintHistory::Push(std::unique_ptr<PaintStep> step) {
     if (!step) return;
+    ++edits_;
     bytes_ += step->bytes();
     steps_.push_back(std::move(step));
     // The newest step always stays, even one larger than the budget on its own.
@@ -80,6 +81,7 @@ bool PaintHistory::Undo(UndoTarget& target) {
     if (steps_.empty()) return false;
     std::unique_ptr<PaintStep> step = std::move(steps_.back());
     steps_.pop_back();
+    ++edits_;
     bytes_ -= step->bytes();
     step->Undo(target);
     return true;

@@ -101,10 +101,14 @@ class PaintHistory {
     std::size_t size() const { return steps_.size(); }
     bool empty() const { return steps_.empty(); }
     std::size_t bytes() const { return bytes_; }
+    // Steps pushed or taken back so far, forgotten ones included: it moves with every change
+    // to the painting, so a save can tell whether there is anything new to keep.
+    std::uint64_t edits() const { return edits_; }
 
   private:
     std::deque<std::unique_ptr<PaintStep>> steps_;
     std::size_t bytes_ = 0;
+    std::uint64_t edits_ = 0;
 };
 
 }  // namespace paint

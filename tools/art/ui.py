@@ -415,6 +415,68 @@ def missing(size=B):
     return surface_to_rgba(surf)
 
 
+def picture_broken(size=2 * B):
+    """A colouring page torn in two, its halves apart: the picture cannot be painted today."""
+    surf, ctx = new_surface(size, size)
+    p = Painter(ctx, "colour", lw=size * 0.022)
+    x0, y0, w, h = size * 0.16, size * 0.2, size * 0.68, size * 0.6
+    # A jagged tear from the top edge to the bottom edge, a little right of the middle.
+    teeth = 7
+    tear = [(x0 + w * (0.52 + (0.07 if i % 2 else -0.07)), y0 + h * i / teeth) for i in range(teeth + 1)]
+
+    def page(c):
+        rrect_path(c, x0, y0, w, h, size * 0.03)
+
+    def scene():
+        p.shape(page, WHITE, shade=False)
+        ctx.save()
+        page(ctx)
+        ctx.clip()
+        p.rrect(x0, y0, w, h, 0, lighter(SKY, 0.35), shade=False, outline=False)
+        p.ellipse(x0 + w * 0.38, y0 + h * 1.02, w * 0.62, h * 0.46, GREEN)
+        p.ellipse(x0 + w * 0.92, y0 + h * 1.06, w * 0.5, h * 0.4, DKGREEN)
+        ctx.restore()
+        p.circle(x0 + w * 0.24, y0 + h * 0.26, h * 0.13, YELLOW)
+        ctx.new_path()  # the page's outline over the scene
+        page(ctx)
+        ctx.set_source_rgb(*INK)
+        ctx.set_line_width(p.lw)
+        ctx.stroke()
+
+    def half(left, dx, dy, angle):
+        ctx.save()
+        ctx.translate(size / 2 + dx, size / 2 + dy)
+        ctx.rotate(angle)
+        ctx.translate(-size / 2, -size / 2)
+        ctx.new_path()
+        edge = x0 - size * 0.05 if left else x0 + w + size * 0.05
+        ctx.move_to(edge, y0 - size * 0.05)
+        for q in tear:
+            ctx.line_to(*q)
+        ctx.line_to(edge, y0 + h + size * 0.05)
+        ctx.close_path()
+        ctx.clip()
+        ctx.push_group()
+        scene()
+        pattern = ctx.pop_group()
+        ctx.set_source(pattern)
+        ctx.paint()
+        # The torn edge in the outline's ink, so each half reads as a piece of paper.
+        ctx.new_path()
+        ctx.move_to(*tear[0])
+        for q in tear[1:]:
+            ctx.line_to(*q)
+        ctx.set_source_rgb(*INK)
+        ctx.set_line_width(p.lw * 2)
+        ctx.set_line_join(1)
+        ctx.stroke()
+        ctx.restore()
+
+    half(True, -size * 0.06, size * 0.02, -0.09)
+    half(False, size * 0.06, -size * 0.01, 0.1)
+    return surface_to_rgba(surf)
+
+
 def mark_found(size=B):
     surf, ctx = new_surface(size, size)
     ctx.arc(size / 2, size / 2, size * 0.4, 0, 2 * math.pi)
@@ -585,6 +647,8 @@ def _jobs():
     jobs += difference_counts.jobs()
     jobs += [(f"paint/stamps/stamp_{n}", lambda n=n: motif_sprite(n, B)) for n in STAMPS]
     jobs += [("paint/swatch", lambda: swatch()), ("paint/swatch_selected", lambda: swatch(selected=True))]
+    # Shown on the paint screen when its colouring page cannot be read.
+    jobs.append(("paint/picture_broken", picture_broken))
     jobs += [("differences/mark_found", mark_found), ("differences/mark_miss", mark_miss),
              ("differences/magnifier", magnifier), ("differences/marker", marker)]
     jobs += [("particles/heart", lambda: particle("heart", 96)), ("particles/snowflake", lambda: particle("snowflake", 96)),

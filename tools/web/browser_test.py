@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays the browser build in headless Chromium against a local server: every game's demo at a
 phone's and a tablet's viewport, a touch sequence through the browser's own input, saves that
-survive a reload, a reload with the server gone, and screenshots checked to be drawn."""
+survive a reload (also a painting kept as the page is hidden), a reload with the server gone, and screenshots checked to be drawn."""
 import argparse
 import base64
 import os
@@ -288,6 +288,32 @@ def test_saves(session):
         browser.close()
 
 
+def test_hidden_page(session):
+    """A painting never saved with the tick is kept when the page is hidden, and is there after
+    a reload; the first save asks the browser to keep the saves for good."""
+    browser = session.browser("phone")
+    try:
+        browser.open(session.base + "?demo=paint_pause_loop&pack=natal&picture=1&log-events")
+        # The round is painted and checked; its pause, which would keep it too, has not begun.
+        browser.wait_for(r"demo: check the round$", DEMO_TIMEOUT)
+        browser.driver.execute_script("""
+            Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
+            document.dispatchEvent(new Event('visibilitychange'));""")
+        browser.wait_for(r"GamePaint: the painting is kept before the app may be stopped", 10)
+        browser.wait_for(r"Storage: ", 10)
+        time.sleep(1.5)  # IndexedDB is written out asynchronously
+        browser.open(session.base + "?log-events")
+        wait_for_home(browser)
+        saves = browser.read_saves()
+        for key in ("natal_game_paint_1", "natal_game_paint_1_paint_stamps", "natal_game_paint_1_thumb"):
+            if not saves.get(key):
+                raise Failure(f"{key} was not there after the reload: {sorted(saves)}")
+        check_no_errors(browser, "hidden page")
+        print("  the painting kept as the page was hidden was there after reloading", flush=True)
+    finally:
+        browser.close()
+
+
 def test_offline(session):
     """After one visit the service worker starts the app with the server gone."""
     browser = session.browser("phone")
@@ -341,6 +367,7 @@ def run(args):
             tests.append((f"demos ({viewport})",
                           lambda v=viewport: test_demos(session, v, args.games)))
         tests += [("touch", lambda: test_touch(session)), ("saves", lambda: test_saves(session)),
+                  ("hidden page", lambda: test_hidden_page(session)),
                   ("offline", lambda: test_offline(session))]
         for name, test in tests:
             if args.only and not any(o in name for o in args.only):

@@ -21,6 +21,17 @@ namespace {
 EM_JS(int, TakeBackGesture, (), { return Module.playpacks.takeBackGesture() ? 1 : 0; });
 EM_JS(void, PersistSaves, (), { Module.playpacks.persistSaves(); });
 EM_JS(void, ReportExit, (int status), { Module.playpacks.exited(status); });
+// A hidden page may be thrown away without another event, and a page being left gets no
+// more frames: on either, the page calls back at once (fn(arg)) so the work is kept and
+// written to IndexedDB before the tab can go.
+EM_JS(void, WatchPageHiding, (void (*fn)(void*), void* arg), {
+    const hidden = () = > dynCall('vi', fn, [arg]);
+    document.addEventListener(
+        'visibilitychange', () = > {
+            if (document.visibilityState == = 'hidden') hidden();
+        });
+    window.addEventListener('pagehide', hidden);
+});
 // The main thread's time in one frame, for the page's frame figures (tools/web/measure.py).
 EM_JS(void, ReportFrameTime, (double ms), { Module.playpacks.frameTime(ms); });
 
@@ -37,6 +48,12 @@ class BrowserHost {
     explicit BrowserHost(std::unique_ptr<AppSession> session) : session_(std::move(session)) {
         session_->services().SetAfterCommit([] { PersistSaves(); });
         session_->runtime().SetService<ContentDelivery>(&delivery_);
+        WatchPageHiding(
+            [](void* host) {
+                auto* h = static_cast<BrowserHost*>(host);
+                if (!h->over_) h->session_->services().Suspend();
+            },
+            this);
     }
 
     // False once the run is over.
@@ -49,6 +66,7 @@ class BrowserHost {
         const double start = emscripten_get_now();
         const bool running = session_->Step();
         ReportFrameTime(emscripten_get_now() - start);
+        over_ = !running;
         return running;
     }
     int status() const { return session_->status(); }
@@ -57,6 +75,7 @@ class BrowserHost {
     BrowserContentDelivery delivery_;  // outlives the session that uses it
     std::unique_ptr<AppSession> session_;
     bool backHeld_ = false;
+    bool over_ = false;  // the session ended (and suspended as it did)
 };
 
 void OnAnimationFrame(void* host) {
