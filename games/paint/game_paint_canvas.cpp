@@ -17,6 +17,7 @@
 #include "games/paint/game_paint.h"
 #include "games/paint/paint_history.h"
 #include "games/paint/paint_stroke.h"
+#include "games/paint/stamp_sounds.h"
 #include "games/paint/texture_painter.h"
 #include "shell/screen_controller.h"
 
@@ -203,7 +204,12 @@ void GamePaintCanvas::OnPointerUp(engine::PointerEventData& e) {
         case PaintMode::Stamp:
             if (CreateStamp(e.position)) {
                 gamePaint->history.Push(std::make_unique<paint::StampStep>());
-                SoundManager::Of(runtime()).PlaySound("ui_stamp");
+                const std::string stamp =
+                    gamePaint->selectedStamp ? gamePaint->selectedStamp->name() : "";
+                if (auto* sounds = gamePaint->object().GetBehaviour<StampSounds>())
+                    sounds->Play(stamp);
+                else
+                    SoundManager::Of(runtime()).PlaySound(StampSoundName(stamp));
             }
             break;
     }

@@ -14,6 +14,7 @@
 #include "games/paint/paint_screen_layout.h"
 #include "games/paint/paint_templates.h"
 #include "games/paint/painting_export.h"
+#include "games/paint/stamp_sounds.h"
 #include "games/paint/texture_painter.h"
 #include "localization/set_localized_text.h"
 #include "packs/grid_content_fit.h"
@@ -35,12 +36,6 @@ constexpr float kSmallTool = 130;    // three of them side by side in the column
 constexpr float kToolStep = 140;     // from one tool's centre to the next, across and down
 constexpr float kFirstRow = -75;
 const engine::Color kShadow{0.1f, 0.08f, 0.25f, 0.22f};
-
-const char* const kStampNames[] = {
-    "stamp_apple",     "stamp_balloon",   "stamp_butterfly", "stamp_car",     "stamp_cat",
-    "stamp_crown",     "stamp_cupcake",   "stamp_duck",      "stamp_fish",    "stamp_flower_head",
-    "stamp_heart",     "stamp_ice_cream", "stamp_kite",      "stamp_ladybug", "stamp_rainbow",
-    "stamp_snowflake", "stamp_star",      "stamp_sun"};
 
 // A color button: the tinted drop ("graph") slides left and grows when chosen.
 engine::TemplateRef BrushButtonTemplate() {
@@ -216,6 +211,7 @@ engine::TemplateRef GamePaintTemplate() {
         for (const char* name : kStampNames)
             if (auto sprite = ui::Sprite(std::string("ui/paint/stamps/") + name))
                 screen.stamps.push_back(sprite);
+        root.AddBehaviour<StampSounds>();
 
         ui::Backdrop(root, "ui/paint/bg_paint");
         auto& layout = root.AddBehaviour<PaintScreenLayout>();

@@ -16,7 +16,9 @@ TEST_F(AppClipsTest, DefaultNamesAreExactlyTheFilesInTheSoundsFolder) {
     std::set<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(
              std::filesystem::path(PLAYPACKS_CONTENT_DIR) / "sounds"))
-        files.insert(entry.path().stem().string());
+        // The stamps' own sounds load when the paint screen needs them (its tests check them).
+        if (!entry.path().stem().string().starts_with("stamp_"))
+            files.insert(entry.path().stem().string());
     const auto& names = DefaultClipNames();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), files);
 }

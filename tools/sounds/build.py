@@ -494,6 +494,200 @@ def sfx_fill():
     return trim_tail(y, fout=0.05)
 
 
+# ----------------------------------------------------------------------------- stamps
+# Each stamp has a short sound of its own, a little picture in sound of what it shows; every
+# one starts with the same soft landing thump, so placing a stamp always sounds like one.
+
+def stamp_landing(y, level=0.45):
+    place(y, pan(level * thump(170.0, 90.0, 0.12, 0.03), 0.0), 0)
+
+
+def stamp_sound(build, dur=0.6, seed=0, wet=0.14):
+    y = np.zeros((2, ns(dur)))
+    stamp_landing(y)
+    build(y)
+    y = add_reverb(y, reverb_ir(0.5, 0.4, 900 + seed), wet)
+    return trim_tail(y, fout=0.05)
+
+
+def at(t):
+    return ns(0.03 + t)
+
+
+def sfx_stamp_heart():
+    # Two soft heartbeats.
+    def b(y):
+        for k, t in enumerate((0.0, 0.16)):
+            place(y, pan((0.8 - 0.2 * k) * thump(120.0, 70.0, 0.14, 0.05), 0.0), at(t))
+    return stamp_sound(b, seed=1)
+
+
+def sfx_stamp_star():
+    # A twinkle: two glockenspiel notes high up.
+    def b(y):
+        for k, note in enumerate(('E7', 'B7')):
+            place(y, pan(0.4 * bell(note, dur=0.08, tau=0.2, partials=GLOCK), -0.3 + 0.6 * k), at(0.07 * k))
+    return stamp_sound(b, seed=2)
+
+
+def sfx_stamp_sun():
+    # A warm chord that swells in.
+    def b(y):
+        for note in ('C5', 'E5', 'G5'):
+            place(y, pan(0.3 * additive(hz(note), 0.3, EPIANO, attack=0.08, tau=0.25), 0.0), at(0))
+    return stamp_sound(b, dur=0.8, seed=3)
+
+
+def sfx_stamp_flower_head():
+    # A bud opening: a little pop and a bell rising.
+    def b(y):
+        place(y, pan(0.5 * pop(600.0, 1400.0, 0.07, 0.02), 0.0), at(0))
+        place(y, pan(0.35 * bell('G6', dur=0.1, tau=0.25), 0.1), at(0.06))
+    return stamp_sound(b, seed=4)
+
+
+def sfx_stamp_butterfly():
+    # Wings fluttering: quick soft flaps of noise.
+    def b(y):
+        for k in range(6):
+            w = hiss(ns(0.035), 950 + k, 600, 3000, 0.012)
+            place(y, pan(0.4 * w, -0.5 + 0.2 * k), at(0.045 * k))
+    return stamp_sound(b, seed=5)
+
+
+def sfx_stamp_fish():
+    # Three bubbles rising.
+    def b(y):
+        for k, (f0, f1) in enumerate(((300.0, 700.0), (420.0, 950.0), (560.0, 1300.0))):
+            place(y, pan(0.45 * pop(f0, f1, 0.06, 0.02), 0.2 * (k - 1)), at(0.08 * k))
+    return stamp_sound(b, seed=6)
+
+
+def sfx_stamp_car():
+    # A friendly beep-beep.
+    def b(y):
+        for k in range(2):
+            n = ns(0.09)
+            f = 440.0
+            tone = (osc(f, n) + 0.4 * osc(2 * f, n) + 0.2 * osc(3 * f, n)) * smooth_attack(n, 0.005)
+            place(y, pan(0.35 * fade_edges(lowpass(tone, 2500.0), 0.0, 0.02), 0.0), at(0.13 * k))
+    return stamp_sound(b, seed=7)
+
+
+def sfx_stamp_balloon():
+    # A squeaky stretch up and a little pop.
+    def b(y):
+        n = ns(0.2)
+        tone = osc(glide(500.0, 1200.0, n), n, 'tri') * perc_env(n, 0.02, 0.12)
+        place(y, pan(0.3 * tone, -0.2), at(0))
+        place(y, pan(0.5 * hiss(ns(0.03), 957, 800, 6000, 0.006), 0.2), at(0.21))
+    return stamp_sound(b, seed=8)
+
+
+def sfx_stamp_cupcake():
+    # "Yum": two marimba notes, down then up.
+    def b(y):
+        for k, note in enumerate(('E5', 'A5')):
+            place(y, pan(0.45 * bell(note, dur=0.1, tau=0.15, partials=MARIMBA), 0.0), at(0.11 * k))
+    return stamp_sound(b, seed=9)
+
+
+def sfx_stamp_crown():
+    # A tiny fanfare: three quick bright notes up.
+    def b(y):
+        for k, note in enumerate(('C6', 'E6', 'G6')):
+            place(y, pan(0.35 * mixm((1, bell(note, dur=0.06, tau=0.2)), (0.4, bell(note, dur=0.06, tau=0.2, partials=GLOCK))),
+                         -0.3 + 0.3 * k), at(0.07 * k))
+    return stamp_sound(b, dur=0.8, seed=10)
+
+
+def sfx_stamp_rainbow():
+    # A glissando up through every colour of the scale.
+    def b(y):
+        for k, note in enumerate(('C6', 'D6', 'E6', 'G6', 'A6', 'C7')):
+            place(y, pan(0.28 * bell(note, dur=0.04, tau=0.12, partials=GLOCK), -0.6 + 0.24 * k), at(0.035 * k))
+    return stamp_sound(b, dur=0.8, seed=11)
+
+
+def sfx_stamp_ice_cream():
+    # A lick: a soft slide down and a tick.
+    def b(y):
+        n = ns(0.16)
+        tone = osc(glide(900.0, 500.0, n), n) * perc_env(n, 0.015, 0.08)
+        place(y, pan(0.35 * tone, 0.0), at(0))
+        place(y, pan(0.3 * pop(2200.0, 1800.0, 0.02, 0.005), 0.1), at(0.16))
+    return stamp_sound(b, seed=12)
+
+
+def sfx_stamp_cat():
+    # A little meow: a rising then falling voice with vibrato.
+    def b(y):
+        n = ns(0.3)
+        t = taxis(n)
+        f = 520.0 + 260.0 * np.sin(np.pi * np.clip(t / 0.3, 0, 1)) ** 0.7
+        f = f * (1.0 + 0.015 * np.sin(2 * np.pi * 7.0 * t))
+        voice = osc(f, n) + 0.5 * osc(2 * f, n) + 0.25 * osc(3 * f, n)
+        voice = bandpass(voice, 1100.0, 1.2) * np.sin(np.pi * np.clip(t / 0.3, 0, 1)) ** 0.8
+        place(y, pan(0.4 * voice, 0.0), at(0))
+    return stamp_sound(b, dur=0.7, seed=13)
+
+
+def sfx_stamp_ladybug():
+    # A tiny buzz of wings.
+    def b(y):
+        n = ns(0.18)
+        t = taxis(n)
+        buzz = osc(230.0, n, 'tri') * (0.6 + 0.4 * np.sin(2 * np.pi * 40.0 * t))
+        place(y, pan(0.3 * lowpass(buzz, 1800.0) * perc_env(n, 0.02, 0.07), 0.3), at(0))
+    return stamp_sound(b, seed=14)
+
+
+def sfx_stamp_apple():
+    # A crunchy bite.
+    def b(y):
+        for k in range(3):
+            place(y, pan(0.45 * hiss(ns(0.03), 970 + k, 1500, 8000, 0.008), 0.0), at(0.025 * k))
+        place(y, pan(0.3 * thump(260.0, 180.0, 0.06, 0.02), 0.0), at(0.0))
+    return stamp_sound(b, seed=15)
+
+
+def sfx_stamp_snowflake():
+    # An icy shimmer.
+    def b(y):
+        sparkles(y, at(0), 8, 0.3, 980, 0.3, ['B6', 'D7', 'F#7', 'A7', 'D8'])
+    return stamp_sound(b, dur=0.8, seed=16, wet=0.25)
+
+
+def sfx_stamp_duck():
+    # A quack: a nasal tone falling through a narrow band.
+    def b(y):
+        n = ns(0.16)
+        f = glide(420.0, 300.0, n)
+        body = sum((0.6 ** k) * osc(k * f, n) for k in range(1, 7))
+        body = bandpass(body, 1200.0, 0.6) * perc_env(n, 0.01, 0.08)
+        place(y, pan(0.5 * body, 0.0), at(0))
+    return stamp_sound(b, seed=17)
+
+
+def sfx_stamp_kite():
+    # The wind taking it up.
+    def b(y):
+        place(y, pan(0.5 * fwip(0.3, 500.0, 3000.0, 990), 0.3), at(0))
+    return stamp_sound(b, dur=0.7, seed=18)
+
+
+STAMP_SOUNDS = {
+    'stamp_apple': sfx_stamp_apple, 'stamp_balloon': sfx_stamp_balloon,
+    'stamp_butterfly': sfx_stamp_butterfly, 'stamp_car': sfx_stamp_car, 'stamp_cat': sfx_stamp_cat,
+    'stamp_crown': sfx_stamp_crown, 'stamp_cupcake': sfx_stamp_cupcake, 'stamp_duck': sfx_stamp_duck,
+    'stamp_fish': sfx_stamp_fish, 'stamp_flower_head': sfx_stamp_flower_head,
+    'stamp_heart': sfx_stamp_heart, 'stamp_ice_cream': sfx_stamp_ice_cream,
+    'stamp_kite': sfx_stamp_kite, 'stamp_ladybug': sfx_stamp_ladybug,
+    'stamp_rainbow': sfx_stamp_rainbow, 'stamp_snowflake': sfx_stamp_snowflake,
+    'stamp_star': sfx_stamp_star, 'stamp_sun': sfx_stamp_sun,
+}
+
+
 # ----------------------------------------------------------------------------- music
 
 CHORDS = {'': (0, 4, 7), 'm': (0, 3, 7)}
@@ -680,6 +874,7 @@ SOUNDS = {
     'game_errors_accept': sfx_errors_accept,
     'game_errors_reject': sfx_errors_reject,
     'game_paint_save_failed': sfx_paint_save_failed,
+    **STAMP_SOUNDS,
 }
 
 MUSIC = {
