@@ -21,7 +21,14 @@ function(pp_web_library target)
 endfunction()
 
 pp_web_library(PkgConfig::SDL2 SDL2)
-pp_web_library(PkgConfig::SDL2_TTF SDL2_ttf freetype png16 z)
+pp_web_library(PkgConfig::FREETYPE freetype png16 z)
+set_property(TARGET PkgConfig::FREETYPE APPEND PROPERTY INTERFACE_INCLUDE_DIRECTORIES
+  "${PLAYPACKS_WEB_PREFIX}/include/freetype2")
+if(EXISTS "${PLAYPACKS_WEB_PREFIX}/lib/libharfbuzz.a")
+  pp_web_library(PkgConfig::HARFBUZZ harfbuzz)
+  set_property(TARGET PkgConfig::HARFBUZZ APPEND PROPERTY INTERFACE_INCLUDE_DIRECTORIES
+    "${PLAYPACKS_WEB_PREFIX}/include/harfbuzz")
+endif()
 pp_web_library(PkgConfig::SQLITE3 sqlite3)
 pp_web_library(PkgConfig::PNG png16 z)
 pp_web_library(PkgConfig::VORBISFILE vorbisfile vorbis ogg)

@@ -23,7 +23,7 @@
 #include "engine/input/scripted_input_player.h"
 #include "engine/platform/gl_driver_warmup.h"
 #include "engine/platform/gl_window.h"
-#include "engine/platform/sdl_font.h"
+#include "engine/platform/freetype_font.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/screenshot.h"
@@ -196,7 +196,7 @@ void FrameServices::StartContent(const fs::path& dataDir) {
     resources_ = std::make_unique<Resources>(options_.contentDir);
     sprites_ = std::make_unique<SpriteLibrary>(*resources_);
     sprites_->Prefetch(firstFramePictures_);
-    if (auto font = resources_->Resolve("fonts/latin", ".ttf")) font_ = SdlFont::Open(*font);
+    font_ = OpenContentFonts(*resources_);
     if (!font_) LogError("The app's font could not be loaded; texts will not show.");
     Mark("font");
 

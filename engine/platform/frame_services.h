@@ -29,7 +29,7 @@
 namespace engine {
 
 class Runtime;
-class SdlFont;
+class FreeTypeFont;
 class ScriptedInputPlayer;
 class Input;
 
@@ -101,7 +101,7 @@ class FrameServices {
     Options options_;
     std::unique_ptr<GlWindow> window_;
     std::unique_ptr<Renderer> renderer_;
-    std::unique_ptr<SdlFont> font_;
+    std::unique_ptr<FreeTypeFont> font_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<SpriteLibrary> sprites_;
     std::unique_ptr<PreferencesStore> prefs_;

@@ -49,15 +49,20 @@ std::u32string DecodeUtf8(std::string_view text) {
     return out;
 }
 
-float MeasureLine(Font& font, std::u32string_view text, int pixelSize) {
-    float width = 0;
-    char32_t previous = 0;
-    for (char32_t c : text) {
-        if (previous) width += font.kerning(previous, c, pixelSize);
-        width += font.GetGlyph(c, pixelSize).advance;
-        previous = c;
+ShapedLine Font::Shape(std::u32string_view line, int pixelSize) {
+    ShapedLine out;
+    out.glyphs.reserve(line.size());
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (i > 0) out.width += kerning(line[i - 1], line[i], pixelSize);
+        PlacedGlyph g{GetGlyph(line[i], pixelSize), out.width, 0, i};
+        out.width += g.glyph.advance;
+        out.glyphs.push_back(g);
     }
-    return width;
+    return out;
+}
+
+float MeasureLine(Font& font, std::u32string_view text, int pixelSize) {
+    return font.Shape(text, pixelSize).width;
 }
 
 }  // namespace engine

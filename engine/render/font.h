@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
@@ -20,9 +21,35 @@ struct Glyph {
     bool missing = false;  // the font has no glyph; the replacement glyph was used
 };
 
+enum class TextDirection { LeftToRight, RightToLeft };
+
+// One glyph of a shaped line, where it goes.
+struct PlacedGlyph {
+    Glyph glyph;
+    float x = 0;            // pen position from the line's left end, pixels
+    float y = 0;            // raised above the baseline by this much (marks), pixels
+    std::size_t first = 0;  // index in the line of the first character it draws
+};
+
+// A line shaped for drawing: glyphs from left to right on the screen, whatever the direction.
+struct ShapedLine {
+    std::vector<PlacedGlyph> glyphs;
+    float width = 0;
+};
+
 class Font {
   public:
     virtual ~Font() = default;
+
+    // Glyphs of one line, joined, reordered and positioned as its script wants. Unless a font
+    // shapes, one glyph per character with kerning, left to right.
+    virtual ShapedLine Shape(std::u32string_view line, int pixelSize);
+    // The language texts are in: its fonts are asked first and its direction runs the lines.
+    virtual void SetTextLanguage(std::string_view language, TextDirection direction) {
+        (void)language;
+        direction_ = direction;
+    }
+    TextDirection direction() const { return direction_; }
 
     // Rasterises on first use. The uvRect is valid for the atlas as it is now.
     virtual Glyph GetGlyph(char32_t codepoint, int pixelSize) = 0;
@@ -34,12 +61,15 @@ class Font {
     // and meshes built with older uv rects must be rebuilt); check atlasGeneration().
     virtual TexturePtr atlas() const = 0;
     virtual int atlasGeneration() const = 0;
+
+  protected:
+    TextDirection direction_ = TextDirection::LeftToRight;
 };
 
 // Decodes UTF-8; every invalid, overlong, surrogate or truncated sequence gives one U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 
-// Width in pixels of one line of text: advances plus kerning.
+// Width in pixels of one line of text as shaped.
 float MeasureLine(Font& font, std::u32string_view text, int pixelSize);
 
 }  // namespace engine

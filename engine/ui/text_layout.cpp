@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
+#include "engine/ui/line_break_rules.h"
 
 namespace engine {
 
@@ -13,25 +14,45 @@ namespace {
 
 std::u32string TrimRight(std::u32string_view s) {
     std::size_t n = s.size();
-    while (n > 0 && s[n - 1] == U' ') --n;
+    while (n > 0 && IsBreakSpace(s[n - 1])) --n;
     return std::u32string(s.substr(0, n));
+}
+
+// What each character adds to a line's width, the paragraph shaped as one: a glyph's advance
+// goes to the first character it draws, so joined letters, marks and conjuncts add nothing of
+// their own and are never parted from it.
+struct CharacterAdvances {
+    std::vector<float> advance;
+    std::vector<bool> startsGlyph;
+};
+
+CharacterAdvances AdvancesOf(Font& font, std::u32string_view p, int pixelSize) {
+    CharacterAdvances out{std::vector<float>(p.size(), 0), std::vector<bool>(p.size(), false)};
+    for (const PlacedGlyph& g : font.Shape(p, pixelSize).glyphs) {
+        if (g.first >= p.size()) continue;
+        out.advance[g.first] += g.glyph.advance;
+        out.startsGlyph[g.first] = true;
+    }
+    return out;
 }
 
 void BreakParagraph(Font& font, std::u32string_view p, int pixelSize, float maxWidth,
                     std::vector<std::u32string>& out) {
+    const CharacterAdvances advances = AdvancesOf(font, p, pixelSize);
     std::size_t start = 0;
     while (true) {
         float width = 0;
-        // Where the line would end if broken at the last chance so far: a space, or just
-        // after a hyphen inside a word ("Quebra-" / "cabeça").
+        // Where the line would end if broken at the last chance so far: a space, just after a
+        // hyphen inside a word ("Quebra-" / "cabeça"), or between two Chinese characters.
         std::size_t lastBreak = std::u32string_view::npos;
         std::size_t i = start;
         for (; i < p.size(); ++i) {
-            float advance = font.GetGlyph(p[i], pixelSize).advance;
-            if (i > start) advance += font.kerning(p[i - 1], p[i], pixelSize);
-            if (p[i] == U' ') lastBreak = i;
+            const float advance = advances.advance[i];
+            const bool breakable = advances.startsGlyph[i];
+            if (i > start && breakable && MayBreakBetween(p[i - 1], p[i])) lastBreak = i;
+            if (IsBreakSpace(p[i])) lastBreak = i;
             // Spaces may hang past the edge; a line always keeps at least one glyph.
-            else if (i > start && width + advance > maxWidth)
+            else if (i > start && breakable && width + advance > maxWidth)
                 break;
             else if (p[i] == U'-' && i + 1 < p.size() && p[i + 1] != U' ')
                 lastBreak = i + 1;
@@ -45,7 +66,7 @@ void BreakParagraph(Font& font, std::u32string_view p, int pixelSize, float maxW
         const std::size_t end = atBreak ? lastBreak : i;
         out.push_back(TrimRight(p.substr(start, end - start)));
         start = end;
-        while (start < p.size() && p[start] == U' ') ++start;
+        while (start < p.size() && IsBreakSpace(p[start])) ++start;
         if (start == p.size()) return;
     }
 }
@@ -109,20 +130,22 @@ int BuildTextMesh(UIMesh& mesh, Font& font, std::u32string_view text, const Text
     const Vec2 f = AlignmentFactors(style.alignment);
     const float top = rect.y + blockHeight + (rect.height - blockHeight) * f.y;
 
+    // Right-to-left texts start at the right: their alignment mirrors.
+    const float across =
+        font.direction() == TextDirection::RightToLeft && style.mirrorInRightToLeft ? 1 - f.x : f.x;
     float baseline = top - ascent;
     for (const std::u32string& line : lines) {
-        const float lineWidth = MeasureLine(font, line, px) * scale;
-        float pen = rect.x + (rect.width - lineWidth) * f.x;
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            if (i > 0) pen += font.kerning(line[i - 1], line[i], px) * scale;
-            const Glyph g = font.GetGlyph(line[i], px);
-            if (g.size.x > 0 && g.size.y > 0) {
-                const float x0 = pen + g.bearing.x * scale, y1 = baseline + g.bearing.y * scale;
-                const float x1 = x0 + g.size.x * scale, y0 = y1 - g.size.y * scale;
-                const Vec3 corners[4] = {{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}};
-                AppendQuad(mesh, corners, style.color, g.uvRect);
-            }
-            pen += g.advance * scale;
+        const ShapedLine shaped = font.Shape(line, px);
+        const float lineWidth = shaped.width * scale;
+        const float start = rect.x + (rect.width - lineWidth) * across;
+        for (const PlacedGlyph& placed : shaped.glyphs) {
+            const Glyph& g = placed.glyph;
+            if (g.size.x <= 0 || g.size.y <= 0) continue;
+            const float x0 = start + (placed.x + g.bearing.x) * scale;
+            const float y1 = baseline + (placed.y + g.bearing.y) * scale;
+            const float x1 = x0 + g.size.x * scale, y0 = y1 - g.size.y * scale;
+            const Vec3 corners[4] = {{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}};
+            AppendQuad(mesh, corners, style.color, g.uvRect);
         }
         baseline -= lineHeight;
     }

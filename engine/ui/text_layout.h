@@ -1,6 +1,7 @@
 #pragma once
-// Laying out text: line breaking within a width (at spaces where possible, else inside a word)
-// and glyph quads placed in a rectangle by one of nine alignments. Metrics come from the font
+// Laying out text: line breaking within a width (at spaces, between Chinese or Japanese
+// characters, else inside a word) and shaped glyphs placed in a rectangle by one of nine
+// alignments, mirrored in a right-to-left language. Metrics come from the font
 // in pixels at the rasterised size and are scaled to layout units.
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ struct TextStyle {
     bool wrap = true;
     int pixelSize = 64;  // the size glyphs are rasterised at
     Color32 color;
+    // In a right-to-left language the text starts at the right: left and right swap.
+    bool mirrorInRightToLeft = true;
 };
 
 // Texts longer than this many characters are cut: no screen shows more, and a runaway text
@@ -46,8 +49,8 @@ bool CutLongText(std::string& text);
 void LogCutText(std::size_t bytes, std::string_view owner);
 
 // Lines of the text, breaking at '\n' and, when maxWidthPixels > 0, wherever a line would
-// grow wider (at the last space or after a hyphen inside a word, else before the glyph that
-// does not fit).
+// grow wider (at the last space, after a hyphen inside a word or between two characters of a
+// script without spaces, else before the glyph that does not fit).
 std::vector<std::u32string> BreakLines(Font& font, std::u32string_view text, int pixelSize,
                                        float maxWidthPixels);
 

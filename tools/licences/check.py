@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Checks that content/LICENSES names every library the program ships: the ones it links
-directly, and what those bring along (SDL2_ttf: FreeType and HarfBuzz; libpng: zlib; vorbisfile:
+directly, and what those bring along (libpng: zlib; vorbisfile:
 libvorbis and libogg). The C and C++ runtimes belong to the system.
 
     tools/licences/check.py BINARY [LICENSES]

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/sdl_font.h"
+#include "engine/platform/freetype_font.h"
+#include "engine/storage/resources.h"
 
 namespace engine {
 namespace {
@@ -30,10 +31,10 @@ TEST(Utf8Test, DecodesValidTextAndReplacesEachBrokenSequence) {
     for (const Case& c : cases) EXPECT_EQ(DecodeUtf8(c.bytes), c.expected) << c.name;
 }
 
-class SdlFontTest : public ::testing::Test {
+class FreeTypeFontTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        font = SdlFont::Open(PLAYPACKS_CONTENT_DIR "/fonts/latin.ttf");
+        font = OpenContentFonts(Resources(PLAYPACKS_CONTENT_DIR));
         ASSERT_TRUE(font) << "the bundled font must open";
     }
     // Pixels of the glyph's atlas rectangle with some coverage.
@@ -50,10 +51,10 @@ class SdlFontTest : public ::testing::Test {
             }
         return covered;
     }
-    std::unique_ptr<SdlFont> font;
+    std::unique_ptr<FreeTypeFont> font;
 };
 
-TEST_F(SdlFontTest, GlyphsHaveMetricsAndCoverageInTheAtlas) {
+TEST_F(FreeTypeFontTest, GlyphsHaveMetricsAndCoverageInTheAtlas) {
     const Glyph a = font->GetGlyph(U'A', 32);
     EXPECT_FALSE(a.missing);
     EXPECT_GT(a.advance, 10);
@@ -67,7 +68,7 @@ TEST_F(SdlFontTest, GlyphsHaveMetricsAndCoverageInTheAtlas) {
     EXPECT_EQ(space.size.x, 0);
 }
 
-TEST_F(SdlFontTest, PortugueseAndRussianTextHaveEveryGlyph) {
+TEST_F(FreeTypeFontTest, PortugueseAndRussianTextHaveEveryGlyph) {
     for (const char* text : {"Ação", "Привет"}) {
         const std::u32string chars = DecodeUtf8(text);
         for (char32_t c : chars) {
@@ -80,7 +81,7 @@ TEST_F(SdlFontTest, PortugueseAndRussianTextHaveEveryGlyph) {
     }
 }
 
-TEST_F(SdlFontTest, MissingGlyphsAreFlaggedAndCachedGlyphsReused) {
+TEST_F(FreeTypeFontTest, MissingGlyphsAreFlaggedAndCachedGlyphsReused) {
     const Glyph missing = font->GetGlyph(U'\u4E2D', 24);  // Han: not in this font
     EXPECT_TRUE(missing.missing);
     const auto atlasBefore = font->atlas()->GetRawTextureData();
@@ -89,7 +90,7 @@ TEST_F(SdlFontTest, MissingGlyphsAreFlaggedAndCachedGlyphsReused) {
     EXPECT_EQ(font->atlas()->GetRawTextureData(), atlasBefore);
 }
 
-TEST_F(SdlFontTest, AtlasGrowsKeepingEarlierGlyphs) {
+TEST_F(FreeTypeFontTest, AtlasGrowsKeepingEarlierGlyphs) {
     const Glyph first = font->GetGlyph(U'W', 40);
     const int covered = CoveredPixels(first);
     const int generation = font->atlasGeneration();
@@ -100,7 +101,7 @@ TEST_F(SdlFontTest, AtlasGrowsKeepingEarlierGlyphs) {
     EXPECT_EQ(CoveredPixels(moved), covered);
 }
 
-TEST_F(SdlFontTest, HugeTitlesDrawEveryGlyphWhateverTheAtlasHeld) {
+TEST_F(FreeTypeFontTest, HugeTitlesDrawEveryGlyphWhateverTheAtlasHeld) {
     // A title at a very large window: glyphs of hundreds of pixels, more of them than the
     // atlas holds at its largest, so it starts afresh on the way; each glyph still draws.
     font->SetLargestAtlasSide(2048);

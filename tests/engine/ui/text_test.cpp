@@ -27,6 +27,12 @@ TEST(BreakLines, BreaksAtSpacesThenInsideWordsAndAtNewlines) {
         {"abc-def", 55, {U"abc-", U"def"}},  // after a hyphen rather than inside the word
         {"ab-cd ef", 45, {U"ab-", U"cd", U"ef"}},
         {"ab - cd", 45, {U"ab -", U"cd"}},  // a lone dash is no break
+        // Chinese and Japanese break between characters, never before a closing mark.
+        {"日本語です", 25, {U"日本", U"語で", U"す"}},
+        {"ああ。", 25, {U"あ", U"あ。"}},
+        // Korean keeps words whole; Thai breaks at the zero-width spaces between its words.
+        {"한국어 단어", 35, {U"한국어", U"단어"}},
+        {"ab\u200Bcd", 35, {U"ab", U"cd"}},
     };
     for (const BreakCase& c : cases) {
         SCOPED_TRACE(c.text);
