@@ -34,6 +34,10 @@ std::vector<engine::OptionSpec> AppOptionSpecs() {
         {"contact-sheet", "FILE", "with --check-layout: also write every screen on one PNG page"},
         {"export-paintings", "DIR",
          "write every saved painting as a PNG into DIR and exit (2 when DIR cannot be written)"},
+        {"add-photos", "NAME",
+         "make a pack called NAME of 4 to 12 JPEG or PNG photos, print its id and exit (2 when "
+         "fewer than 4 are usable)",
+         true},
     };
 }
 

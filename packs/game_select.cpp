@@ -1,11 +1,15 @@
 #include "packs/game_select.h"
 
+#include <utility>
+
 #include "audio/bgm.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
 #include "engine/storage/content_delivery.h"
 #include "packs/pack_asset_manager.h"
+#include "packs/pack_contents.h"
 #include "shell/analytics_controller.h"
 
 namespace {
@@ -18,11 +22,16 @@ void GameSelect::Init(ScreenController* owner) {
     BasicScreen::Init(owner);
     // Menus keep the home music; only the games switch to the pack's.
     if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Home);
+    for (const auto& [name, game] : {std::pair{"Games/Game_paint", PackGame::Paint},
+                                     std::pair{"Games/Game_differences", PackGame::Differences}})
+        if (engine::SceneObject* button = object().Find(name);
+            button && !PackOffers(runtime(), args.pack, game))
+            button->SetActive(false);
 }
 
 void GameSelect::ChooseGame(const ScreenChangePreset& game) {
     auto* delivery = runtime().Service<engine::ContentDelivery>();
-    if (!delivery) return SlideTo(game, args);
+    if (!delivery || !PackIsPackaged(args.pack)) return SlideTo(game, args);
     const std::string folder = PackFolder(args.pack.id());
     if (delivery->StateOf(folder) == engine::ContentDelivery::State::Here)
         return SlideTo(game, args);

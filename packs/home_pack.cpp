@@ -7,6 +7,7 @@
 #include "engine/ui/ui_text.h"
 #include "localization/language_manager.h"
 #include "packs/pack_asset_manager.h"
+#include "packs/pack_contents.h"
 #include "prefs/app_prefs.h"
 #include "shell/screen_controller.h"
 
@@ -36,14 +37,14 @@ void HomePack::OnRemoved() {
 
 void HomePack::UpdateName() {
     // A pack's display name is keyed by its id.
-    if (text) text->SetText(LanguageManager::Of(runtime()).GetWord(packId));
+    if (text) text->SetText(PackDisplayName(runtime(), PackId(packId)));
 }
 
 void HomePack::Clicked() {
     if (screenController) screenController->PlayClickSound();
     // Where pictures arrive later, they start coming while the child picks a game.
-    if (auto* delivery = runtime().Service<engine::ContentDelivery>())
-        delivery->Request(PackFolder(packId));
+    auto* delivery = runtime().Service<engine::ContentDelivery>();
+    if (delivery && PackIsPackaged(PackId(packId))) delivery->Request(PackFolder(packId));
     SetIsNew(false);
     if (screenController)
         screenController->ChangeScreen(ScreenExit::Next, {.pack = PackId(packId)});

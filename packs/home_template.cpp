@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/ambient_motion.h"
 #include "engine/ui/button.h"
@@ -15,6 +16,7 @@
 #include "packs/grid_content_fit.h"
 #include "packs/home_pack.h"
 #include "packs/home_screen.h"
+#include "packs/photo_packs.h"
 #include "packs/progress_mark.h"
 #include "packs/snow_visibility.h"
 #include "popups/popup_look.h"
@@ -35,9 +37,8 @@ constexpr Vec2 kCell{400, 540};
 constexpr float kIcon = 360;
 constexpr float kTitleBand = 340;
 
-void PackButton(engine::SceneObject& grid, const char* packId) {
-    engine::SceneObject& cell =
-        ui::Rect(grid, std::string("Pack_") + packId, ui::Place::At({0, 1}, {}, kCell));
+void PackButton(engine::SceneObject& grid, const std::string& packId) {
+    engine::SceneObject& cell = ui::Rect(grid, "Pack_" + packId, ui::Place::At({0, 1}, {}, kCell));
     auto& pack = cell.AddBehaviour<HomePack>();
     pack.packId = packId;
     engine::Handle<HomePack> self(&pack);
@@ -87,6 +88,10 @@ void PackGrid(engine::SceneObject& root) {
     fit.viewport = &ui::RectOf(view);
     scroll.content = &ui::RectOf(content);
     for (const char* id : kPackIds) PackButton(content, id);
+    // The family's own packs after the built-in ones, in the order they were made.
+    if (engine::Runtime* runtime = root.runtime())
+        for (const photo::PhotoPack& pack : PhotoPacks::Of(*runtime).packs())
+            PackButton(content, pack.id.id());
 }
 
 void Decoration(engine::SceneObject& root, engine::Handle<HomeScreen> screen, const char* name,

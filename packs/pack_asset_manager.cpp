@@ -7,6 +7,7 @@
 #include "engine/core/runtime.h"
 #include "engine/storage/resources.h"
 #include "packs/disabled_packs.h"
+#include "packs/photo_packs.h"
 #include "packs/sprite_container.h"
 
 namespace {
@@ -50,6 +51,11 @@ bool PackAssetManager::IsDisabled(engine::Runtime& runtime, const std::string& p
 }
 
 engine::SpritePtr PackAssetManager::GetSprite(const std::string& asset, const PackId& pack) const {
+    // The family's own packs live in the data folder, not among the packaged resources.
+    if (photo::IsPhotoPackId(pack.id())) {
+        engine::SpritePtr sprite = PhotoPacks::Of(runtime()).GetSprite(asset, pack);
+        return sprite ? sprite : missingSprite;
+    }
     // No cache here: the sprite library keeps what screens hold and drops the rest.
     const std::string path = PackAssetPath(pack.id(), asset);
     std::optional<SpriteContainer> container = LoadSpriteContainer(runtime(), path);

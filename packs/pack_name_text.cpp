@@ -3,6 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/ui_text.h"
 #include "localization/language_manager.h"
+#include "packs/pack_contents.h"
 #include "shell/basic_screen.h"
 
 void PackNameText::OnCreate() {
@@ -17,5 +18,5 @@ void PackNameText::OnDestroyed() {
 void PackNameText::Refresh() {
     auto* text = object().GetBehaviour<engine::UIText>();
     const ScreenArgs* args = ScreenArgsOf(object());
-    if (text && args) text->SetText(LanguageManager::Of(runtime()).GetWord(args->pack.id()));
+    if (text && args) text->SetText(PackDisplayName(runtime(), args->pack));
 }

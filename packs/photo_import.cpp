@@ -41,6 +41,9 @@ engine::Result<engine::Image> DecodePhoto(std::span<const std::uint8_t> bytes) {
 }
 
 engine::Result<engine::Image> LoadPhoto(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec))
+        return engine::Result<engine::Image>::Fail("no such file");
     auto bytes = engine::ReadFileBounded(file, kMaxPhotoFileBytes);
     if (!bytes) return engine::Result<engine::Image>::Fail(bytes.error());
     return DecodePhoto(*bytes);

@@ -116,4 +116,9 @@ engine::Image FitToShape(const engine::Image& upright, PictureShape shape) {
     return ScaleArea(upright, CentreCrop(upright.width, upright.height, shape), shape);
 }
 
+PhotoPictures CutPictures(const engine::Image& upright) {
+    return {FitToShape(upright, kPuzzleShape), FitToShape(upright, kCardShape),
+            FitToShape(upright, kIconShape)};
+}
+
 }  // namespace photo

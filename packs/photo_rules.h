@@ -57,4 +57,12 @@ engine::Image ScaleArea(const engine::Image& image, PixelRect from, PictureShape
 // The centred crop of the upright picture at the shape's size.
 engine::Image FitToShape(const engine::Image& upright, PictureShape shape);
 
+// The pictures a pack keeps of one photo.
+struct PhotoPictures {
+    engine::Image puzzle;  // kPuzzleShape
+    engine::Image card;    // kCardShape
+    engine::Image icon;    // kIconShape, the pack's icon when the photo is its first
+};
+PhotoPictures CutPictures(const engine::Image& upright);
+
 }  // namespace photo

@@ -7,12 +7,15 @@
 #include "scenes/atlas_groups.h"
 #include "scenes/main_scene.h"
 #include "scenes/paintings_command.h"
+#include "scenes/photos_command.h"
 #include "scenes/splash_scene.h"
 #include "shell/analytics_controller.h"
 #include "shell/calm_motion.h"
 
 std::optional<int> RunAppCommand(const engine::Options& options,
                                  const std::filesystem::path& dataDir) {
+    if (options.Has("add-photos"))
+        return AddPhotosCommand(dataDir, options.Get("add-photos"), options.arguments);
     if (!options.Has("export-paintings")) return std::nullopt;
     return ExportPaintingsCommand(options.contentDir, dataDir, options.Get("export-paintings"));
 }

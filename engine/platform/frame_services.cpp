@@ -166,6 +166,7 @@ bool FrameServices::Start(const fs::path& dataDir, const std::string& title) {
     runtime_.SetService<SpriteLibrary>(sprites_.get());
     runtime_.SetService<AssetReleaser>(sprites_.get());
     runtime_.SetService<PreferencesStore>(prefs_.get());
+    runtime_.SetService<DataFolder>(&dataFolder_);
     runtime_.SetService<Camera>(&camera_);
     runtime_.SetService<Renderer>(renderer_.get());
     if (font_) runtime_.SetService<Font>(font_.get());
@@ -202,6 +203,7 @@ void FrameServices::StartContent(const fs::path& dataDir) {
 
     std::error_code ec;
     fs::create_directories(dataDir, ec);
+    dataFolder_.path = dataDir;
     prefs_ = PreferencesStore::Open(dataDir / "preferences.db");
     LogInfo("Preferences: " + (dataDir / "preferences.db").string());
     Mark("store");

@@ -23,6 +23,7 @@
 #include "engine/render/presented_frame.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/preferences_store.h"
 #include "engine/storage/resources.h"
 
@@ -105,6 +106,7 @@ class FrameServices {
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<SpriteLibrary> sprites_;
     std::unique_ptr<PreferencesStore> prefs_;
+    DataFolder dataFolder_;
     std::vector<std::string> firstFramePictures_;
     std::vector<SpritePtr> firstFrameSprites_;
     Camera camera_;

@@ -104,8 +104,13 @@ ParseOutcome ParseOptions(int argc, const char* const* argv,
                           const std::vector<OptionSpec>& appSpecs) {
     const auto engineSpecs = EngineOptionSpecs();
     Options o;
+    bool takingArguments = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        if (takingArguments && arg.rfind("--", 0) != 0) {
+            o.arguments.push_back(arg);
+            continue;
+        }
         if (arg.rfind("--", 0) != 0 || arg.size() == 2)
             return {std::nullopt, "unexpected argument \"" + arg + "\""};
         std::string name = arg.substr(2), value;
@@ -128,6 +133,7 @@ ParseOutcome ParseOptions(int argc, const char* const* argv,
         }
         if (!optionSpec->valueName.empty() && value.empty())
             return {std::nullopt, "--" + name + " needs a non-empty value"};
+        takingArguments = optionSpec->takesArguments;
         if (isEngine) {
             if (auto err = ApplyEngineOption(o, name, value); !err.empty())
                 return {std::nullopt, err};
@@ -158,7 +164,8 @@ std::string HelpText(const std::string& program, const std::vector<OptionSpec>& 
     auto list = EngineOptionSpecs();
     list.insert(list.end(), appSpecs.begin(), appSpecs.end());
     for (const auto& s : list) {
-        std::string left = "--" + s.name + (s.valueName.empty() ? "" : " " + s.valueName);
+        std::string left = "--" + s.name + (s.valueName.empty() ? "" : " " + s.valueName) +
+                           (s.takesArguments ? " FILE..." : "");
         out << "  " << left << std::string(left.size() < 26 ? 26 - left.size() : 1, ' ') << s.help
             << "\n";
     }

@@ -12,6 +12,8 @@ struct OptionSpec {
     std::string name;       // without the leading dashes
     std::string valueName;  // empty: a flag without a value
     std::string help;
+    // Plain arguments after this option's value belong to it (files), kept in `arguments`.
+    bool takesArguments = false;
 };
 
 struct Options {
@@ -34,6 +36,8 @@ struct Options {
     int width = 1366, height = 1024;
     // App options by name: flags map to "", others to their value.
     std::map<std::string, std::string> extra;
+    // The plain arguments after an option that takes them, in order.
+    std::vector<std::string> arguments;
 
     bool Has(const std::string& name) const { return extra.count(name) > 0; }
     std::string Get(const std::string& name, const std::string& fallback = {}) const;

@@ -9,11 +9,13 @@
 #include "games/memory/game_memory_part.h"
 #include "games/memory/memory_rules.h"
 #include "packs/pack_asset_manager.h"
+#include "packs/pack_contents.h"
 #include "packs/progress.h"
 #include "shell/analytics_controller.h"
 
 void GameMemory::Init(ScreenController* owner) {
     BasicScreen::Init(owner);
+    totalPieces = MemoryPictureCount(runtime(), args.pack);
     currentSetup = args.layout;
     if (!HasSetup() && !setups.empty()) {
         // Only the options screen sets the index; anything else gets the first layout.

@@ -1,11 +1,17 @@
 #include "games/puzzle/game_puzzle_options.h"
 
 #include "audio/bgm.h"
+#include "engine/core/scene_object.h"
+#include "packs/pack_contents.h"
 #include "shell/analytics_controller.h"
 
 void GamePuzzleOptions::Init(ScreenController* owner) {
     BasicScreen::Init(owner);
     if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Home);
+    const int pictures = PuzzlePictureCount(runtime(), args.pack);
+    for (int i = pictures + 1;
+         engine::SceneObject* choice = object().Find("Pictures/Choice_" + std::to_string(i)); ++i)
+        choice->SetActive(false);
 }
 
 void GamePuzzleOptions::OnRemoved() {

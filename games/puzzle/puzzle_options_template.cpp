@@ -10,6 +10,7 @@
 #include "games/puzzle/puzzle_rules.h"
 #include "games/puzzle/puzzle_size_choice.h"
 #include "games/puzzle/puzzle_templates.h"
+#include "packs/photo_pack_store.h"
 #include "packs/progress_mark.h"
 #include "packs/set_pack_sprite.h"
 #include "popups/popup_look.h"
@@ -23,8 +24,9 @@ namespace {
 using Dir = ScreenController::Direction;
 using engine::Vec2;
 
-// Every pack has four puzzle pictures (game_puzzle_1 to game_puzzle_4).
-constexpr int kPictures = 4;
+// Built-in packs have four puzzle pictures (game_puzzle_1 to game_puzzle_4), the family's own
+// up to twelve; the screen hides the buttons its pack has no picture for.
+constexpr int kPictures = photo::kMaxPhotos;
 constexpr Vec2 kThumb{760, 570};  // the pictures' 4:3
 // The row of piece counts under the pictures: each button a small grid of pieces.
 constexpr Vec2 kSizeButton{220, 220};
