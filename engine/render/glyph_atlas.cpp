@@ -19,9 +19,7 @@ TexturePtr NamedTexture(int w, int h) {
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(int width, int height, int largestSide)
-    : startWidth_(width),
-      startHeight_(height),
-      largestSide_(std::max({width, height, largestSide})) {
+    : largestSide_(std::max({width, height, largestSide})) {
     texture_ = NamedTexture(width, height);
 }
 

@@ -42,7 +42,7 @@ class GlyphAtlas {
     void StartAfresh();
 
     TexturePtr texture_;
-    int startWidth_, startHeight_, largestSide_;
+    int largestSide_;
     std::unordered_map<std::uint64_t, Slot> slots_;
     int generation_ = 0;
     int startsAfresh_ = 0;
