@@ -1,6 +1,8 @@
 #include "popups/grownups_popup.h"
 
+#include "engine/core/lasting_storage.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -28,10 +30,25 @@ void GrownUpsPopup::Init(ScreenController* _screenController) {
         t->onValueChanged.Add([&rt](bool on) { SetCalmOn(rt, on); });
     }
     languageListener_ = LanguageManager::Of(rt).RegisterLangChangeEvent([self] {
-        if (self) self->ShowVersion();
+        if (self) {
+            self->ShowVersion();
+            self->ShowStorage();
+        }
     });
     listening_ = true;
     ShowChoice();
+    ShowStorage();
+}
+
+void GrownUpsPopup::ShowStorage() {
+    engine::UIText* text = storageText.get();
+    if (!text) return;
+    const auto* lasting = runtime().Service<engine::LastingStorage>();
+    text->object().SetActive(lasting != nullptr);
+    if (!lasting) return;
+    const bool kept = lasting->state() == engine::LastingStorage::State::Granted;
+    text->SetText(
+        LanguageManager::Of(runtime()).GetWord(kept ? "storage_kept" : "storage_not_kept"));
 }
 
 void GrownUpsPopup::PickLanguage(const std::string& code) {

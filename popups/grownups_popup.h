@@ -28,6 +28,8 @@ class GrownUpsPopup : public BasicPopup {
     engine::Handle<engine::Toggle> sfxToggle;
     engine::Handle<engine::Toggle> calmToggle;
     engine::Handle<engine::UIText> versionText;
+    // Where a browser holds the saves: whether it promised to keep them (hidden elsewhere).
+    engine::Handle<engine::UIText> storageText;
 
     engine::Color chosenColor{0.30f, 0.78f, 0.38f, 1};
     engine::Color deviceColor{0.98f, 0.58f, 0.22f, 1};
@@ -46,6 +48,7 @@ class GrownUpsPopup : public BasicPopup {
   private:
     void ShowChoice();
     void ShowVersion();
+    void ShowStorage();
 
     engine::CallbackId languageListener_ = 0;
     bool listening_ = false;

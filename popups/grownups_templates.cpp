@@ -148,6 +148,11 @@ engine::TemplateRef GrownUpsPopupTemplate() {
         popup.versionText =
             &ui::Text(card, "Version", ui::Place::At({0.5f, 0}, {-790, 170}, {560, 120}), "",
                       ui::look::kSmall, ui::look::kInk);
+        // Where the browser keeps the saves, in the place a desktop's "keep my paintings" takes.
+        popup.storageText =
+            &ui::Text(card, "Storage", ui::Place::At({0.5f, 0}, {30, 180}, {820, 170}), "",
+                      ui::look::kSmall, ui::look::kInk);
+        popup.storageText->object().SetActive(false);
         if (kHasPicturesFolder) {
             engine::Button& keep = look::LabelButton(
                 card, "KeepPaintings", ui::Place::At({0.5f, 0}, {30, 180}, {820, 170}),

@@ -5,6 +5,7 @@
 
 #include "audio/bgm.h"
 #include "audio/sound_manager.h"
+#include "engine/core/lasting_storage.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
@@ -203,6 +204,8 @@ bool GamePaint::WriteSave() {
     switch (Store().Save(Painting(), paintComponent->drawingTexture()->ToImage(),
                          drawingCanvas->SaveStamps(), thumbnail)) {
         case paint::SaveOutcome::Saved:
+            // A browser may clear what it was not asked to keep; the first save asks.
+            if (auto* lasting = runtime().Service<engine::LastingStorage>()) lasting->Ask();
             return true;
         case paint::SaveOutcome::NotEncoded:
             engine::LogError(

@@ -218,6 +218,27 @@ w('privacy_text',
   pl='Ta aplikacja niczego nie wysyła i nie potrzebuje sieci. Ustawienia i obrazki zostają tylko na tym urządzeniu.',
   ru='Это приложение ничего не отправляет и не требует сети. Настройки и рисунки хранятся только на этом устройстве.',
   tr='Bu uygulama hiçbir şey göndermez ve internet gerektirmez. Ayarlar ve resimler yalnızca bu cihazda kalır.')
+# Said in the grown-ups' corner of the browser app, after it asked the browser to keep the saves.
+w('storage_kept', pt='Este navegador guarda as pinturas até alguém apagá-las.',
+  es='Este navegador guarda los dibujos hasta que alguien los borre.',
+  en='This browser keeps the paintings until someone deletes them.',
+  fr="Ce navigateur garde les dessins jusqu'à ce que quelqu'un les efface.",
+  de='Dieser Browser behält die Bilder, bis jemand sie löscht.',
+  it='Questo browser conserva i disegni finché qualcuno non li cancella.',
+  nl='Deze browser bewaart de tekeningen tot iemand ze wist.',
+  pl='Ta przeglądarka zachowa obrazki, dopóki ktoś ich nie usunie.',
+  ru='Этот браузер хранит рисунки, пока их кто-нибудь не удалит.',
+  tr='Bu tarayıcı resimleri biri silene kadar saklar.')
+w('storage_not_kept', pt='Este navegador pode apagar as pinturas se faltar espaço.',
+  es='Este navegador puede borrar los dibujos si le falta espacio.',
+  en='This browser may delete the paintings when it runs short of space.',
+  fr="Ce navigateur peut effacer les dessins s'il manque de place.",
+  de='Dieser Browser kann die Bilder löschen, wenn der Platz knapp wird.',
+  it='Questo browser può cancellare i disegni se manca spazio.',
+  nl='Deze browser kan de tekeningen wissen als de ruimte opraakt.',
+  pl='Ta przeglądarka może usunąć obrazki, gdy zabraknie miejsca.',
+  ru='Этот браузер может удалить рисунки, если не хватит места.',
+  tr='Bu tarayıcı yer kalmazsa resimleri silebilir.')
 w('version', pt='Versão', es='Versión', en='Version', fr='Version', de='Version',
   it='Versione', nl='Versie', pl='Wersja', ru='Версия', tr='Sürüm')
 w('licences', pt='Licenças', es='Licencias', en='Licences', fr='Licences', de='Lizenzen',

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/lasting_storage.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/app_host.h"
 #include "engine/platform/browser/browser_content.h"
@@ -32,6 +33,42 @@ EM_JS(void, WatchPageHiding, (void (*fn)(void*), void* arg), {
         });
     window.addEventListener('pagehide', hidden);
 });
+// navigator.storage.persist() and what the browser answered, kept on Module.playpacks.lasting
+// as a LastingStorage::State; persisted() tells at start-up whether it was granted before.
+EM_JS(void, CheckLastingStorage, (), {
+    const p = Module.playpacks;
+    p.lasting = 0;
+    if (navigator.storage && navigator.storage.persisted)
+        navigator.storage.persisted().then(
+            kept = >
+                   {
+                       if (kept) p.lasting = 2;
+                   },
+            () = > {});
+});
+EM_JS(void, AskLastingStorage, (), {
+    const p = Module.playpacks;
+    const answer = kept = > {
+        p.lasting = kept ? 2 : 3;
+        console.log('Storage: the browser ' +
+                    (kept ? 'keeps the saves until they are cleared by hand'
+                          : 'may clear the saves when it runs short of space'));
+    };
+    if (!navigator.storage || !navigator.storage.persist) return answer(false);
+    p.lasting = 1;
+    navigator.storage.persist().then(answer, () = > answer(false));
+});
+EM_JS(int, LastingStorageState, (), { return Module.playpacks.lasting || 0; });
+
+class BrowserStorage : public LastingStorage {
+  public:
+    BrowserStorage() { CheckLastingStorage(); }
+    void Ask() override {
+        if (state() == State::NotAsked) AskLastingStorage();
+    }
+    State state() const override { return static_cast<State>(LastingStorageState()); }
+};
+
 // The main thread's time in one frame, for the page's frame figures (tools/web/measure.py).
 EM_JS(void, ReportFrameTime, (double ms), { Module.playpacks.frameTime(ms); });
 
@@ -48,6 +85,7 @@ class BrowserHost {
     explicit BrowserHost(std::unique_ptr<AppSession> session) : session_(std::move(session)) {
         session_->services().SetAfterCommit([] { PersistSaves(); });
         session_->runtime().SetService<ContentDelivery>(&delivery_);
+        session_->runtime().SetService<LastingStorage>(&storage_);
         WatchPageHiding(
             [](void* host) {
                 auto* h = static_cast<BrowserHost*>(host);
@@ -73,6 +111,7 @@ class BrowserHost {
 
   private:
     BrowserContentDelivery delivery_;  // outlives the session that uses it
+    BrowserStorage storage_;
     std::unique_ptr<AppSession> session_;
     bool backHeld_ = false;
     bool over_ = false;  // the session ended (and suspended as it did)

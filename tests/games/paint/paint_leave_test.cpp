@@ -10,6 +10,7 @@
 #include "games/paint/paint_brush_controller.h"
 #include "games/paint/painting_store.h"
 #include "paint_fixture.h"
+#include "tests/support/fake_lasting_storage.h"
 
 namespace {
 
@@ -151,4 +152,18 @@ TEST_F(PaintLeaveTest, ACutShortPictureNeverCostsTheStoredPainting) {
 
     runtime.SetService<engine::Resources>(&resources);
     runtime.SetService<engine::SpriteLibrary>(&sprites);
+}
+
+// A browser may clear what it was not asked to keep: the first save asks it.
+TEST_F(PaintLeaveTest, TheFirstSaveAsksTheHostToKeepTheSaves) {
+    FakeLastingStorage host;
+    runtime.SetService<engine::LastingStorage>(&host);
+    GamePaint& g = OpenPaint();
+    PaintSky(g, 3);
+    Step(2);
+    EXPECT_EQ(host.asked, 0) << "nothing saved yet";
+    runtime.onSuspend.Invoke();
+    EXPECT_GE(host.asked, 1);
+    EXPECT_EQ(host.state(), engine::LastingStorage::State::Granted);
+    runtime.SetService<engine::LastingStorage>(nullptr);
 }
