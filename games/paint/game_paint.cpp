@@ -154,10 +154,11 @@ void GamePaint::OnFrame() {
     if (!loaded_ || saving_) return;
     const double now = clock().time();
     autosave_.Watch(history.edits(), now);
-    if (!autosave_.changed()) return;
-    if (autosave_.Due(now, drawingCanvas && drawingCanvas->stroking()))
+    if (!autosave_.pending()) return;
+    const bool drawing = drawingCanvas && drawingCanvas->stroking();
+    if (autosave_.Due(now, drawing))
         KeepChanges(KeepReason::Pause);
-    else
+    else if (!drawing)  // the finger's lift wakes a frame of its own
         runtime().RequestFrameWithin(autosave_.Wait(now));  // an idle app still wakes for it
 }
 

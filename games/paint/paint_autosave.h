@@ -23,9 +23,9 @@ class AutosaveClock {
     }
     // Changes since the last save.
     bool changed() const { return edits_ != savedEdits_; }
-    bool Due(double now, bool drawing) const {
-        return changed() && edits_ != failedEdits_ && !drawing && Wait(now) <= 0;
-    }
+    // Changes the pause will save (not those whose save just failed).
+    bool pending() const { return changed() && edits_ != failedEdits_; }
+    bool Due(double now, bool drawing) const { return pending() && !drawing && Wait(now) <= 0; }
     // Seconds until Due, once the finger is off; 0 when already due.
     double Wait(double now) const {
         const double left = lastChange_ + kQuietSeconds - now;

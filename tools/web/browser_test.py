@@ -300,7 +300,7 @@ def test_hidden_page(session):
             Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
             document.dispatchEvent(new Event('visibilitychange'));""")
         browser.wait_for(r"GamePaint: the painting is kept before the app may be stopped", 10)
-        browser.wait_for(r"Storage: ", 10)
+        storage = browser.wait_for(r"Storage: ", 10)
         time.sleep(1.5)  # IndexedDB is written out asynchronously
         browser.open(session.base + "?log-events")
         wait_for_home(browser)
@@ -308,8 +308,13 @@ def test_hidden_page(session):
         for key in ("natal_game_paint_1", "natal_game_paint_1_paint_stamps", "natal_game_paint_1_thumb"):
             if not saves.get(key):
                 raise Failure(f"{key} was not there after the reload: {sorted(saves)}")
+        # The grown-ups' corner says what the browser answered.
+        browser.open(session.base + "?demo=grownups&log-events")
+        browser.wait_for(r"^playpacks: exited with status 0$", DEMO_TIMEOUT)
+        browser.screenshot(session.shots / "phone-grownups-storage.png")
         check_no_errors(browser, "hidden page")
-        print("  the painting kept as the page was hidden was there after reloading", flush=True)
+        print("  the painting kept as the page was hidden was there after reloading; "
+              + storage.split("] ", 1)[-1], flush=True)
     finally:
         browser.close()
 

@@ -22,43 +22,41 @@ namespace {
 EM_JS(int, TakeBackGesture, (), { return Module.playpacks.takeBackGesture() ? 1 : 0; });
 EM_JS(void, PersistSaves, (), { Module.playpacks.persistSaves(); });
 EM_JS(void, ReportExit, (int status), { Module.playpacks.exited(status); });
+// The bodies are JavaScript, which clang-format would break.
+// clang-format off
 // A hidden page may be thrown away without another event, and a page being left gets no
 // more frames: on either, the page calls back at once (fn(arg)) so the work is kept and
 // written to IndexedDB before the tab can go.
-EM_JS(void, WatchPageHiding, (void (*fn)(void*), void* arg), {
-    const hidden = () = > dynCall('vi', fn, [arg]);
-    document.addEventListener(
-        'visibilitychange', () = > {
-            if (document.visibilityState == = 'hidden') hidden();
-        });
-    window.addEventListener('pagehide', hidden);
+// (fn is a void(void*) function: EM_JS takes no function pointer types.)
+EM_JS(void, WatchPageHiding, (void* fn, void* arg), {
+  function hidden() { dynCall('vi', fn, [arg]); }
+  document.addEventListener('visibilitychange', function() {
+    if (document.visibilityState === 'hidden') hidden();
+  });
+  window.addEventListener('pagehide', hidden);
 });
 // navigator.storage.persist() and what the browser answered, kept on Module.playpacks.lasting
 // as a LastingStorage::State; persisted() tells at start-up whether it was granted before.
 EM_JS(void, CheckLastingStorage, (), {
-    const p = Module.playpacks;
-    p.lasting = 0;
-    if (navigator.storage && navigator.storage.persisted)
-        navigator.storage.persisted().then(
-            kept = >
-                   {
-                       if (kept) p.lasting = 2;
-                   },
-            () = > {});
+  const p = Module.playpacks;
+  p.lasting = 0;
+  if (navigator.storage && navigator.storage.persisted)
+    navigator.storage.persisted().then(function(kept) { if (kept) p.lasting = 2; },
+                                       function() {});
 });
 EM_JS(void, AskLastingStorage, (), {
-    const p = Module.playpacks;
-    const answer = kept = > {
-        p.lasting = kept ? 2 : 3;
-        console.log('Storage: the browser ' +
-                    (kept ? 'keeps the saves until they are cleared by hand'
-                          : 'may clear the saves when it runs short of space'));
-    };
-    if (!navigator.storage || !navigator.storage.persist) return answer(false);
-    p.lasting = 1;
-    navigator.storage.persist().then(answer, () = > answer(false));
+  const p = Module.playpacks;
+  function answer(kept) {
+    p.lasting = kept ? 2 : 3;
+    console.log('Storage: the browser ' + (kept ? 'keeps the saves until they are cleared by hand'
+                                                : 'may clear the saves when it runs short of space'));
+  }
+  if (!navigator.storage || !navigator.storage.persist) return answer(false);
+  p.lasting = 1;
+  navigator.storage.persist().then(answer, function() { answer(false); });
 });
 EM_JS(int, LastingStorageState, (), { return Module.playpacks.lasting || 0; });
+// clang-format on
 
 class BrowserStorage : public LastingStorage {
   public:
@@ -86,12 +84,7 @@ class BrowserHost {
         session_->services().SetAfterCommit([] { PersistSaves(); });
         session_->runtime().SetService<ContentDelivery>(&delivery_);
         session_->runtime().SetService<LastingStorage>(&storage_);
-        WatchPageHiding(
-            [](void* host) {
-                auto* h = static_cast<BrowserHost*>(host);
-                if (!h->over_) h->session_->services().Suspend();
-            },
-            this);
+        WatchPageHiding(reinterpret_cast<void*>(&BrowserHost::PageHidden), this);
     }
 
     // False once the run is over.
@@ -110,6 +103,11 @@ class BrowserHost {
     int status() const { return session_->status(); }
 
   private:
+    static void PageHidden(void* host) {
+        auto* h = static_cast<BrowserHost*>(host);
+        if (!h->over_) h->session_->services().Suspend();
+    }
+
     BrowserContentDelivery delivery_;  // outlives the session that uses it
     BrowserStorage storage_;
     std::unique_ptr<AppSession> session_;

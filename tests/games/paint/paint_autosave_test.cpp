@@ -52,7 +52,8 @@ TEST(Autosave, ASaveSettlesItAndAFailureWaitsForTheNextChange) {
     clock.Watch(2, 2);
     ASSERT_TRUE(clock.Due(2 + kQuiet, false));
     clock.Failed(2);
-    EXPECT_TRUE(clock.changed());  // the way out still tries
+    EXPECT_TRUE(clock.changed());   // the way out still tries
+    EXPECT_FALSE(clock.pending());  // the pause does not, nor wakes the app for it
     EXPECT_FALSE(clock.Due(50, false));
     clock.Watch(3, 51);
     EXPECT_FALSE(clock.Due(51, false));
