@@ -1,6 +1,8 @@
 // The program told to stop while a painting has changes no save has kept: SIGTERM (what a
 // session's end or `kill` sends), SIGINT (Ctrl-C) and SIGHUP (the terminal gone) each keep it
-// before the program ends, and the next start finds it.
+// before the program ends, and the next start finds it. Sent to the background, the app keeps
+// it at once and plays on.
+#include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -12,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "app_run.h"
+#include "autoplay/demo_steps.h"
 #include "autoplay/paint_demo.h"
+#include "engine/core/log.h"
 #include "engine/storage/preferences_store.h"
 #include "games/paint/game_paint_canvas.h"
 #include "games/paint/painting_store.h"
@@ -98,6 +103,41 @@ TEST(PaintQuit, ASignalToStopKeepsThePaintingForTheNextStart) {
         // The first round fills in colour 0 and places its stamps.
         EXPECT_EQ(int(stamps->stamps.size()), SaveLoopStamps(0)) << c.name;
     }
+}
+
+TEST(PaintQuit, GoingToTheBackgroundKeepsThePaintingAtOnceAndTheAppPlaysOn) {
+    TempDir data("pp-paint-background");
+    AppRun app;
+    app.dataDir = data.str();
+    engine::LogCapture log;
+    bool kept = false, stillPainting = false;
+    ASSERT_EQ(app.Play([&](DemoPlayer& d, engine::Runtime& runtime) {
+        QueueOpenGame(d, "natal", "paint", "PaintOptions");
+        d.Tap("picture 1", [] { return DemoPlayer::FindInScreen("Pictures/Picture_1/Button"); })
+            .WaitUntil("paint screen", [] { return OnScreen("GamePaint"); })
+            .WaitForInput();
+        d.TapAt("the paper", [] {
+             const auto pixel = FillablePaintPixelNear({0.5f, 0.9f});
+             return pixel ? PaintPixelToWorld(*pixel) : std::nullopt;
+         }).WaitSeconds(0.3f);
+        d.Then("to the background", [](DemoPlayer&) {
+            // What a phone's system sends before it may stop the app without another word.
+            SDL_Event e{};
+            e.type = SDL_APP_WILLENTERBACKGROUND;
+            SDL_PushEvent(&e);
+        });
+        d.WaitSeconds(0.1f).Then("kept", [&](DemoPlayer&) {
+            auto& store = AppPrefs::Of(runtime).Store();
+            kept = store.HasKey("natal_game_paint_1") && !store.dirty();
+            stillPainting = OnScreen("GamePaint");
+        });
+        d.Finish();
+    }),
+              0);
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(stillPainting);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info,
+                             "GamePaint: the painting is kept before the app may be stopped."));
 }
 
 }  // namespace
