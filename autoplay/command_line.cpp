@@ -26,6 +26,7 @@ std::vector<engine::OptionSpec> AppOptionSpecs() {
         {"picture", "N", "with --demo: the picture to play, from 1"},
         {"layout", "N", "with --demo memory: the board layout, from 1"},
         {"pieces", "N", "with --demo puzzle: choose 4, 6, 12 or 20 pieces on the options screen"},
+        {"taps", "", "with --demo puzzle: place every piece by taps, without a drag"},
         {"differences", "N",
          "with --demo differences: ask for 3, 5 or 7 differences on the options screen"},
         {"monkey", "EVENTS", "send that many random inputs (use --seed); fail on errors or stalls"},
@@ -90,6 +91,7 @@ void StartDemo(engine::Runtime& runtime, const engine::Options& options) {
     if (options.Has("layout"))
         demo.layout = static_cast<int>(*WholeNumber(options.Get("layout"), 1, kMaxIndex));
     if (options.Has("pieces")) demo.pieces = *PiecesOption(options.Get("pieces"));
+    demo.taps = options.Has("taps");
     if (options.Has("differences"))
         demo.differences = *DifferencesOption(options.Get("differences"));
     auto& player = runtime.scenes().persistentScene().CreateRoot("Demo").AddBehaviour<DemoPlayer>();

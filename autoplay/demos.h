@@ -12,6 +12,7 @@ struct DemoOptions {
     int picture = 1;             // --picture N, from 1
     int layout = 1;              // --layout N, from 1
     int pieces = 0;              // --pieces N (4, 6, 12, 20); 0 plays the size last chosen
+    bool taps = false;           // --taps: the puzzle played by taps only, no drags
     int differences = 0;         // --differences N (3, 5, 7); 0 plays the count last chosen
 };
 

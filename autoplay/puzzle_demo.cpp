@@ -60,6 +60,43 @@ void DragPiece(DemoPlayer& d, int k, int retriesLeft) {
     d.WaitSeconds(kThink);
 }
 
+// Without a drag: a tap lifts the piece, a tap on the board at its place sends it there. The
+// first piece is first sent to a wrong place, from which it must go back to wait.
+void TapPiece(DemoPlayer& d, int k, int retriesLeft, bool missFirst) {
+    const std::string what = "piece " + std::to_string(k + 1);
+    const auto piece = [k]() -> SceneObject* {
+        GamePuzzlePiece* p = PieceAt(k);
+        return p ? &p->object() : nullptr;
+    };
+    if (missFirst) {
+        d.Tap("lift " + what, piece);
+        // The place of the last piece is never near the first one's.
+        d.TapAt(what + " to a wrong place", [] {
+            const GamePuzzle* board = Board();
+            return board ? PlaceOf(static_cast<int>(board->pieces.size()) - 1) : std::nullopt;
+        });
+        d.Then("check " + what + " went back", [k, what](DemoPlayer& p) {
+            GamePuzzlePiece* placed = PieceAt(k);
+            if (placed && placed->placed) p.Fail(what + " went into a place that is not its own");
+        });
+        d.WaitSeconds(GamePuzzlePiece::kFlyDuration + kThink);
+    }
+    d.Tap("lift " + what, piece);
+    d.TapAt(what + " to its place", [k] { return PlaceOf(k); });
+    d.WaitSeconds(GamePuzzlePiece::kFlyDuration);
+    d.Then("check " + what, [k, what, retriesLeft](DemoPlayer& p) {
+        GamePuzzlePiece* placed = PieceAt(k);
+        if (placed && placed->placed) return;
+        if (retriesLeft == 0) {
+            p.Fail(what + " did not go into its place by taps");
+            return;
+        }
+        p.WaitSeconds(1);
+        TapPiece(p, k, retriesLeft - 1, false);
+    });
+    d.WaitSeconds(kThink);
+}
+
 void Script(DemoPlayer& d, const DemoOptions& o) {
     const std::string picture = std::to_string(o.picture);
     QueueOpenGame(d, o.pack, "puzzle", "PuzzleOptions");
@@ -75,11 +112,15 @@ void Script(DemoPlayer& d, const DemoOptions& o) {
     // The pieces fly out between 0.6 s and 1.8 s after the board opens.
     d.WaitSeconds(1.6f);
     // Bottom row first, left to right, as a child builds from the ground up.
-    d.Then("every piece", [](DemoPlayer& p) {
+    d.Then("every piece", [taps = o.taps](DemoPlayer& p) {
         const GamePuzzle* board = Board();
         const int n = board ? static_cast<int>(board->pieces.size()) : 0;
         if (n == 0) p.Fail("the board has no pieces");
-        for (int k = 0; k < n; ++k) DragPiece(p, k, kRetries);
+        for (int k = 0; k < n; ++k)
+            if (taps)
+                TapPiece(p, k, kRetries, k == 0);
+            else
+                DragPiece(p, k, kRetries);
     });
     d.WaitUntil("end screen", [] { return OnScreen("PuzzleEnd"); }).WaitForInput();
     d.WaitSeconds(1).Finish();

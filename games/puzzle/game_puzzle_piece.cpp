@@ -14,6 +14,7 @@
 #include "games/puzzle/game_puzzle.h"
 #include "games/puzzle/puzzle_mesh_override.h"
 #include "games/puzzle/puzzle_rules.h"
+#include "games/puzzle/tap_to_place.h"
 
 namespace {
 
@@ -139,6 +140,10 @@ void GamePuzzlePiece::FollowFinger() {
 
 void GamePuzzlePiece::OnDrag(engine::PointerEventData& e) {
     if (placed || !held()) return;
+    if (!dragged_) {
+        dragged_ = true;
+        if (TapToPlace* taps = Taps()) taps->DragStarted(*this);
+    }
     // Where the finger is, not how far it went: the board may have been laid out anew since.
     if (const auto at = WorldAt(e.position))
         object().SetPosition({at->x + grab_.x, at->y + grab_.y, object().position().z});
@@ -147,6 +152,7 @@ void GamePuzzlePiece::OnDrag(engine::PointerEventData& e) {
 void GamePuzzlePiece::OnPointerDown(engine::PointerEventData& e) {
     EndTween();
     object().SetAsLastSibling();
+    dragged_ = false;
     if (!placed) {
         heldBy_ = e.pointerId;
         const engine::Vec3 here = object().position();
@@ -157,8 +163,15 @@ void GamePuzzlePiece::OnPointerDown(engine::PointerEventData& e) {
                            tween::EaseType::SineEaseInOut);
 }
 
-void GamePuzzlePiece::OnPointerUp(engine::PointerEventData&) {
+void GamePuzzlePiece::OnPointerUp(engine::PointerEventData& e) {
     heldBy_.reset();
+    // A press and release that never became a drag is a tap.
+    if (e.eligibleForClick && !e.dragging && !dragged_) {
+        if (TapToPlace* taps = Taps()) {
+            taps->PieceTapped(*this, e.position);
+            return;
+        }
+    }
     if (placed) return;
     EndTween();
     engine::RectTransform* rect = elementRect();
@@ -167,31 +180,71 @@ void GamePuzzlePiece::OnPointerUp(engine::PointerEventData&) {
     const engine::Vec2 offset = rect->anchoredPosition() - rightPosition;
     const float dist = engine::Vec3(offset.x, offset.y, 0).Length();
     if (dist <= board->acceptRange) {
-        placed = true;
-        board->piecesPlaced += 1;
-        engine::Handle<GamePuzzlePiece> self(this);
-        tween::Config snap = tween::NewConfig();
-        snap.Property(tween::Property::anchoredPosition, rightPosition)
-            .Property(tween::Property::localScale, kFullSize)
-            .Ease(tween::EaseType::Linear)
-            .OnFinish([self] {
-                if (self) self->RemoveBorder();
-            })
-            .OnFinish([self] {
-                if (self) self->EmitMatchParticle();
-            })
-            .OnFinish([self] {
-                if (self && self->gamePuzzle) self->gamePuzzle->CheckEndConditions();
-            });
-        tween::Start(&object(), kSnapDuration, snap);
+        Snap(kSnapDuration);
         return;
     }
+    FlyBack(0.1f);
+}
+
+void GamePuzzlePiece::Snap(float seconds) {
+    placed = true;
+    if (GamePuzzle* board = gamePuzzle.get()) board->piecesPlaced += 1;
+    engine::Handle<GamePuzzlePiece> self(this);
+    tween::Config snap = tween::NewConfig();
+    snap.Property(tween::Property::anchoredPosition, rightPosition)
+        .Property(tween::Property::localScale, kFullSize)
+        .Ease(seconds > kSnapDuration ? tween::EaseType::SineEaseInOut : tween::EaseType::Linear)
+        .OnFinish([self] {
+            if (self) self->RemoveBorder();
+        })
+        .OnFinish([self] {
+            if (self) self->EmitMatchParticle();
+        })
+        .OnFinish([self] {
+            if (self && self->gamePuzzle) self->gamePuzzle->CheckEndConditions();
+        });
+    tween::Start(&object(), seconds, snap);
+}
+
+void GamePuzzlePiece::FlyBack(float delay) {
     tween::Config back = tween::NewConfig();
     back.Property(tween::Property::anchoredPosition, startingPosition)
         .Property(tween::Property::localScale, waitingSize())
         .Ease(tween::EaseType::SineEaseInOut)
-        .Delay(0.1f);
+        .Delay(delay);
     tween = tween::Start(&object(), kFlyDuration, back);
+}
+
+void GamePuzzlePiece::Lift() {
+    if (placed) return;
+    EndTween();
+    SetGlow(true);
+    const float s = std::min(1.0f, waitingScale * kLiftedGrowth);
+    scaleTween = tween::To(&object(), 0.2f, tween::Property::localScale, engine::Vec3{s, s, s},
+                           tween::EaseType::SineEaseInOut);
+}
+
+void GamePuzzlePiece::PutDown() {
+    SetGlow(false);
+    if (placed) return;
+    EndTween();
+    FlyBack(0);
+}
+
+void GamePuzzlePiece::GoToPlace() {
+    SetGlow(false);
+    if (placed) return;
+    EndTween();
+    Snap(kFlyDuration * 0.6f);
+}
+
+void GamePuzzlePiece::SetGlow(bool on) {
+    if (glow) glow->SetActive(on);
+}
+
+TapToPlace* GamePuzzlePiece::Taps() const {
+    const GamePuzzle* board = gamePuzzle.get();
+    return board ? board->object().GetBehaviour<TapToPlace>() : nullptr;
 }
 
 void GamePuzzlePiece::EmitMatchParticle() {

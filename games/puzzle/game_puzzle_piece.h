@@ -15,6 +15,7 @@
 
 class GamePuzzle;
 class PuzzleMeshOverride;
+class TapToPlace;
 
 class GamePuzzlePiece : public BehaviourExtended,
                         public engine::PointerDownHandler,
@@ -36,8 +37,18 @@ class GamePuzzlePiece : public BehaviourExtended,
     engine::Handle<GamePuzzle> gamePuzzle;
     float waitingScale = 0.6f;  // its size while it waits, set for the board's piece count
 
+    engine::Handle<engine::SceneObject> glow;  // shown behind the piece while it is lifted
+    // A waiting piece lifted by a tap stands this much larger than it waits.
+    static constexpr float kLiftedGrowth = 1.3f;
+
     // Sends the piece to waiting place `slot` of `slots` in the starting area.
     void Init(GamePuzzle* puzzleScreen, int slot, int slots, float minDelay);
+    // Tap to place: lifted, it grows and glows where it waits; put down, it goes back to its
+    // waiting place; sent to its place, it flies there and snaps in.
+    void Lift();
+    void PutDown();
+    void GoToPlace();
+    void SetGlow(bool on);
     void EmitMatchParticle();
 
     void OnPointerDown(engine::PointerEventData& e) override;
@@ -56,6 +67,10 @@ class GamePuzzlePiece : public BehaviourExtended,
   private:
     void RemoveBorder();
     void EndTween();
+    // Into its place on the board, in `seconds`: the snap, the sparkle and the end check.
+    void Snap(float seconds);
+    void FlyBack(float delay);
+    TapToPlace* Taps() const;
     // Where the piece waits in the starting area as it is laid out now, in anchored units.
     std::optional<engine::Vec2> WaitingPlace();
     // How far this piece steps in from its edge of the starting area (puzzle::StaggerStep),
@@ -71,5 +86,6 @@ class GamePuzzlePiece : public BehaviourExtended,
     tween::InstanceHandle scaleTween;  // its growing or shrinking
     int slot_ = 0, slots_ = 1;
     std::optional<int> heldBy_;  // the pointer holding it
+    bool dragged_ = false;       // this press has become a drag
     engine::Vec3 grab_{};        // from the finger to the piece's centre, world units
 };

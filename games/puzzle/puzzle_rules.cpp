@@ -1,6 +1,7 @@
 #include "games/puzzle/puzzle_rules.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace puzzle {
 
@@ -88,6 +89,12 @@ engine::Vec4 TextureRectFraction(float x, float y, float width, float height, in
     if (textureWidth <= 0 || textureHeight <= 0) return {0, 0, 1, 1};
     const float w = float(textureWidth), h = float(textureHeight);
     return {x / w, y / h, width / w, height / h};
+}
+
+bool TapSendsHome(engine::Vec2 offset, engine::Vec2 cell) {
+    constexpr float kReach = 0.75f;  // half a cell, and a quarter more
+    return std::fabs(offset.x) <= kReach * std::fabs(cell.x) &&
+           std::fabs(offset.y) <= kReach * std::fabs(cell.y);
 }
 
 }  // namespace puzzle

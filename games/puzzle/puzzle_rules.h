@@ -70,6 +70,10 @@ engine::Vec3 ScatterPosition(const engine::Vec3 corners[4], int h, int n, float 
 // board is nearer than that (`room` from the edge to the board), but never under half of it.
 float StaggerStep(float spacing, float along, float across, float room);
 
+// A tap on the board sends a lifted piece to its place when it lands on the piece's cell or
+// within a quarter of a cell around it; `offset` is from the place to the tap, in board units.
+bool TapSendsHome(engine::Vec2 offset, engine::Vec2 cell);
+
 // The picture's rectangle inside its texture as fractions of the texture size.
 engine::Vec4 TextureRectFraction(float x, float y, float width, float height, int textureWidth,
                                  int textureHeight);

@@ -15,6 +15,7 @@
 #include "games/puzzle/puzzle_shader.h"
 #include "games/puzzle/puzzle_templates.h"
 #include "games/puzzle/starting_area_layout.h"
+#include "games/puzzle/tap_to_place.h"
 #include "popups/popup_look.h"
 #include "shell/button_kit.h"
 
@@ -45,6 +46,12 @@ void Piece(engine::SceneObject& board, GamePuzzle& screen, puzzle::Grid grid, in
     auto& piece = o.AddBehaviour<GamePuzzlePiece>();
     piece.uvRect = puzzle::CellOf(grid, k);
     piece.waitingScale = puzzle::WaitingScale(grid, kBoard);
+    // Behind the sides: the glow of a piece lifted by a tap.
+    engine::UIImage& glow =
+        ui::Image(o, "Glow", ui::Place::Center({}, cell * 1.9f), "ui/puzzle/piece_glow");
+    glow.SetRaycastTarget(false);
+    glow.object().SetActive(false);
+    piece.glow = &glow.object();
     for (int side = 0; side < puzzle::kSides; ++side) {
         engine::UIImage& image =
             ui::Image(o, "Side_" + std::to_string(side), ui::Place::Center(sideOffset[side], cell),
@@ -61,6 +68,13 @@ void Piece(engine::SceneObject& board, GamePuzzle& screen, puzzle::Grid grid, in
     screen.pieces.emplace_back(&piece);
 }
 
+void AddTapSurface(engine::SceneObject& parent, const char* name, GamePuzzle& screen, bool board) {
+    engine::UIImage& surface = ui::Panel(parent, name, ui::Place::Fill(), engine::Color::Clear());
+    auto& taps = surface.object().AddBehaviour<TapSurface>();
+    taps.taps = screen.object().GetBehaviour<TapToPlace>();
+    taps.isBoard = board;
+}
+
 void Board(engine::SceneObject& root, GamePuzzle& screen) {
     engine::SceneObject& board = ui::Rect(root, "Board", ui::Place::Center(kBoardPos, kBoard));
     screen.boardContainer = &ui::RectOf(board);
@@ -69,6 +83,8 @@ void Board(engine::SceneObject& root, GamePuzzle& screen) {
     bg.SetRaycastTarget(false);
     screen.bg = &bg;
     ui::puzzle::PictureFrame(board, {}, kBoard);
+    // Under the pieces: a tap on the board where no piece is.
+    AddTapSurface(board, "BoardTaps", screen, true);
     engine::Handle<engine::SceneObject> on(&board);
     screen.layPieces = [on](GamePuzzle& s, puzzle::Grid grid) {
         if (!on) return;
@@ -119,6 +135,9 @@ engine::TemplateRef PuzzleTemplate() {
         for (const char* v : kVariants) screen.pieceVariants.push_back(ui::Sprite(v));
 
         ui::Backdrop(root, "ui/puzzle/bg_puzzle").SetRaycastTarget(false);
+        root.AddBehaviour<TapToPlace>().board = &screen;
+        // Under everything else: a tap off the board and off the pieces.
+        AddTapSurface(root, "ElsewhereTaps", screen, false);
         engine::SceneObject& area = ui::Rect(root, "StartingArea", ui::Place::Fill());
         auto& waiting = area.AddBehaviour<StartingAreaLayout>();
         waiting.side = kWaitSide;

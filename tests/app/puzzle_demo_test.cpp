@@ -49,4 +49,19 @@ TEST(PuzzleDemo, EveryPieceCountIsChosenOnTheOptionsScreenAndPlayedToTheEnd) {
         }
 }
 
+TEST(PuzzleDemo, EveryPieceCountIsSolvedWithTapsOnlyAndAWrongPlaceSendsAPieceBack) {
+    for (int pieces : {4, 6, 12, 20}) {
+        const std::string args = "--demo puzzle --taps --pieces " + std::to_string(pieces);
+        SCOPED_TRACE(args);
+        const RunResult r = RunPlaypacks(args + " --frames 30000 --no-draw --log-events");
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find("demo: tap piece 1 to a wrong place"), std::string::npos);
+        EXPECT_EQ(r.output.find("demo: drag"), std::string::npos) << "taps only";
+        EXPECT_NE(r.output.find("pieces_placed=\"" + std::to_string(pieces) + "\""),
+                  std::string::npos)
+            << r.output;
+        EXPECT_NE(r.output.find("demo: finished"), std::string::npos) << r.output;
+    }
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 reading), and the ring that marks the chosen one."""
 import math
 
+import cairo
+
 from .paint import Painter, new_surface, rrect_path, star_path, CREAM, GOLD, WHITE, RAINBOW
 from .png import surface_to_rgba
 
@@ -65,7 +67,23 @@ def size_chosen(size=B):
     return surface_to_rgba(surf)
 
 
+def piece_glow(size=B):
+    """The soft golden glow behind a puzzle piece lifted by a tap: brightest in the middle, where
+    the piece covers it, fading out well beyond the piece's tabs."""
+    surf, ctx = new_surface(size, size)
+    c = size / 2
+    g = cairo.RadialGradient(c, c, size * 0.18, c, c, size * 0.5)
+    g.add_color_stop_rgba(0.0, 1.0, 0.93, 0.45, 1.0)
+    g.add_color_stop_rgba(0.45, 1.0, 0.80, 0.20, 0.75)
+    g.add_color_stop_rgba(1.0, 1.0, 0.75, 0.10, 0.0)
+    ctx.set_source(g)
+    ctx.arc(c, c, size * 0.5, 0, 2 * math.pi)
+    ctx.fill()
+    return surface_to_rgba(surf)
+
+
 def jobs():
     out = [(f"puzzle/size_{n}", lambda n=n: size_button(n)) for n in GRIDS]
     out.append(("puzzle/size_chosen", size_chosen))
+    out.append(("puzzle/piece_glow", piece_glow))
     return out

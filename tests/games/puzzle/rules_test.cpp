@@ -165,3 +165,20 @@ TEST(PuzzleRules, TextureRectIsTheSpriteAsFractionsOfItsTexture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PuzzleRules, ATapSendsAPieceHomeOnItsCellOrAQuarterCellAroundIt) {
+    const engine::Vec2 cell{400, 300};
+    const struct {
+        engine::Vec2 offset;
+        bool home;
+    } cases[] = {
+        {{0, 0}, true},       {{199, 149}, true},   {{300, 0}, true},   {{0, -225}, true},
+        {{300.5f, 0}, false}, {{0, 225.5f}, false}, {{-400, 0}, false}, {{250, 250}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(puzzle::TapSendsHome(c.offset, cell), c.home) << c.offset.x << "," << c.offset.y;
+}
+
+}  // namespace
