@@ -57,12 +57,19 @@ void LanguageManager::Init() {
     if (!ready_) LoadDictionary();
 }
 
+void LanguageManager::NameFailure(const std::string& text) {
+    // Every lookup tries again; the log names a failing dictionary once a run, not each time.
+    if (failureNamed_) return;
+    failureNamed_ = true;
+    engine::LogError(text);
+    engine::DevelopmentBreak();
+}
+
 void LanguageManager::LoadDictionary() {
     std::optional<std::string> text = LoadResourceText(runtime_, resourcesPath);
     if (!text) {
-        engine::LogError("LanguageManager: Couldn't find dictionary file at \"Resources/" +
-                         resourcesPath + "\".");
-        engine::DevelopmentBreak();
+        NameFailure("LanguageManager: Couldn't find dictionary file at \"Resources/" +
+                    resourcesPath + "\".");
         return;
     }
     for (const int line : SpreadsheetReader::CloseUnterminatedQuotes(*text)) {
@@ -72,8 +79,7 @@ void LanguageManager::LoadDictionary() {
     }
     std::optional<DictionaryTable> table = ParseDictionary(*text);
     if (!table) {
-        engine::LogError("LanguageManager: invalid CSV format. Couldn't find \"keys\" column.");
-        engine::DevelopmentBreak();
+        NameFailure("LanguageManager: invalid CSV format. Couldn't find \"keys\" column.");
         return;
     }
     // Short lines shift later cells of their missing columns; load anyway, but say where.
@@ -171,8 +177,9 @@ std::string LanguageManager::GetWord(const std::string& languageCode, const std:
     }
     const int index = IndexOf(languageCode);
     if (index < 0) {
-        engine::LogWarning("LanguageManager: tried to access " + languageCode +
-                           " language but it is missing.");
+        if (missingWarned_.insert(languageCode).second)
+            engine::LogWarning("LanguageManager: tried to access " +
+                               engine::LogExcerpt(languageCode) + " language but it is missing.");
         return "[" + ToUpperAscii(languageCode) + " missing]";
     }
     if (dictionary_.contains(trimmed)) return GetWord(index, trimmed);

@@ -14,6 +14,7 @@
 // - A composite-key piece is a quoted literal only when it has at least two characters.
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,7 @@ class LanguageManager {
 
   private:
     void LoadDictionary();
+    void NameFailure(const std::string& text);
     void ChooseStartLanguage();
     std::string GetDeviceLanguage() const;
     int IndexOf(const std::string& languageCode) const;
@@ -77,6 +79,8 @@ class LanguageManager {
     engine::Runtime& runtime_;
     WordTable dictionary_;
     bool ready_ = false;
+    bool failureNamed_ = false;            // a failing dictionary was logged this run
+    std::set<std::string> missingWarned_;  // languages whose absence was logged
     std::string currentLanguage_;
     int currentLanguageIndex_ = -1;
 };

@@ -23,12 +23,13 @@ std::vector<AnParam> RatePopupParams(bool reminderState, bool clickedRate, bool 
 
 bool RatePopup::TryOpen(engine::Runtime& runtime) {
     if (AppPrefs::Of(runtime).GetInt(kDisableKey, 0) == 1) return false;
-    const int count = AppPrefs::Of(runtime).GetInt(kCountKey, 0);
-    if (count < kStartsBetween) {
-        AppPrefs::Of(runtime).SetInt(kCountKey, count + 1);
-        return false;
-    }
-    AppPrefs::Of(runtime).SetInt(kCountKey, 0);
+    // Counted in the file itself, so no start is lost to another program counting too.
+    bool due = false;
+    AppPrefs::Of(runtime).ChangeInt(kCountKey, 0, [&due](int count) {
+        due = count >= kStartsBetween;
+        return due ? 0 : count + 1;
+    });
+    if (!due) return false;
     ScreenController* controller = ScreenController::Of(runtime);
     if (!controller) {
         engine::LogWarning("RatePopup: no ScreenController to open the reminder.");

@@ -84,6 +84,10 @@ void AppPrefs::SetFloat(const std::string& key, float value) {
 void AppPrefs::SetString(const std::string& key, const std::string& value) {
     Store().SetString(key, value);
 }
+int AppPrefs::ChangeInt(const std::string& key, int defaultValue,
+                        const std::function<int(int)>& change) {
+    return Store().ChangeInt(key, defaultValue, change);
+}
 bool AppPrefs::HasKey(const std::string& key) {
     return Store().HasKey(key);
 }

@@ -2,6 +2,7 @@
 // The app's only door to the preferences store. The first use in a run makes sure the store
 // carries this app's version. A store with keys but no readable version record is an old or
 // damaged one and keeps every key; DeleteAll copies the file aside before it wipes.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,9 @@ class AppPrefs {
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
+    // A counter changed in one transaction with the file (read, change, write): see
+    // engine::PreferencesStore::ChangeInt. Returns the new value.
+    int ChangeInt(const std::string& key, int defaultValue, const std::function<int(int)>& change);
     bool HasKey(const std::string& key);
     void DeleteKey(const std::string& key);
     void DeleteAll();

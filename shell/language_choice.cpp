@@ -44,7 +44,7 @@ void ApplyChosenLanguage(engine::Runtime& runtime) {
     const std::string saved = AppPrefs::Of(runtime).GetString(kChosenLanguageKey, "");
     if (saved.empty()) return;
     if (!InDictionary(languages, saved)) {
-        engine::LogWarning("The saved language \"" + saved +
+        engine::LogWarning("The saved language \"" + engine::LogExcerpt(saved) +
                            "\" is not in the dictionary; following the device.");
         return;
     }

@@ -70,14 +70,30 @@ std::optional<std::filesystem::path> PicturesFolderFromToolOutput(std::string_vi
     return path.lexically_normal();
 }
 
-std::optional<std::filesystem::path> UserPicturesFolder() {
-    if (const auto out = RunXdgUserDir()) {
-        if (auto folder = PicturesFolderFromToolOutput(*out)) return folder;
-        engine::LogWarning(
-            "xdg-user-dir did not answer with an absolute path; ~/Pictures is used.");
-    }
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return std::filesystem::path(home) / "Pictures";
-    engine::LogWarning("No pictures folder: xdg-user-dir gave none and $HOME is not set.");
+std::optional<std::filesystem::path> ChoosePicturesFolder(
+    const std::optional<std::filesystem::path>& answer,
+    const std::optional<std::filesystem::path>& home) {
+    // "/home/kid/" and "/home/kid" are one folder.
+    const auto same = [](const std::filesystem::path& a, const std::filesystem::path& b) {
+        return (a / "").lexically_normal() == (b / "").lexically_normal();
+    };
+    if (answer && !(home && same(*answer, *home))) return answer;
+    if (home) return *home / "Pictures";
     return std::nullopt;
+}
+
+std::optional<std::filesystem::path> UserPicturesFolder() {
+    std::optional<std::filesystem::path> answer;
+    if (const auto out = RunXdgUserDir()) {
+        answer = PicturesFolderFromToolOutput(*out);
+        if (!answer)
+            engine::LogWarning(
+                "xdg-user-dir did not answer with an absolute path; ~/Pictures is used.");
+    }
+    std::optional<std::filesystem::path> home;
+    if (const char* h = std::getenv("HOME"); h && h[0] == '/') home = std::filesystem::path(h);
+    auto folder = ChoosePicturesFolder(answer, home);
+    if (!folder)
+        engine::LogWarning("No pictures folder: xdg-user-dir gave none and $HOME is not set.");
+    return folder;
 }

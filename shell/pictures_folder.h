@@ -1,5 +1,7 @@
 #pragma once
 // Where grown-ups keep pictures: the folder `xdg-user-dir PICTURES` names, else ~/Pictures.
+// The tool answers with the home folder itself when no pictures folder is set up; pictures are
+// not strewn there, they go to ~/Pictures as well.
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -16,3 +18,9 @@ std::optional<std::filesystem::path> UserPicturesFolder();
 
 // The tool's answer as a folder: one line, trimmed, taken only when it is an absolute path.
 std::optional<std::filesystem::path> PicturesFolderFromToolOutput(std::string_view output);
+
+// The folder from the tool's answer (if any) and $HOME (if absolute): the answer, unless it is
+// missing or the home folder itself; then home/Pictures; none without either.
+std::optional<std::filesystem::path> ChoosePicturesFolder(
+    const std::optional<std::filesystem::path>& answer,
+    const std::optional<std::filesystem::path>& home);

@@ -23,6 +23,10 @@ class Scene;
 class SceneObject;
 }  // namespace engine
 
+// Logged once the start-up's analytics event is made: the event goes nowhere.
+inline constexpr const char* kAnalyticsStayLine =
+    "Analytics: the splash_screen event stays on this device (nothing is sent or stored).";
+
 class SplashScreen : public engine::Behaviour {
   public:
     // Seconds between the end of the frame count and the hand-over.

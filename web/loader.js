@@ -91,9 +91,35 @@ var Module = (function () {
       });
   }
 
+  // One tab at a time keeps the saves: the first holds this lock for as long as it is open. A
+  // later tab opens them read-only and never writes its older copy over the first one's.
+  let savesHeldElsewhere = false;
+  function claimSaves() {
+    if (!navigator.locks) return;
+    addRunDependency('saves-lock');
+    navigator.locks.request('playpacks-saves', {ifAvailable: true}, lock => {
+      savesHeldElsewhere = lock === null;
+      if (savesHeldElsewhere) showReadOnlyNotice();
+      removeRunDependency('saves-lock');
+      return lock === null ? undefined : new Promise(() => {});
+    });
+  }
+
+  function showReadOnlyNotice() {
+    console.warn('[warning] The app is open in another tab: this tab shows the saved ' +
+                 'paintings but keeps no new ones.');
+    const notice = document.createElement('p');
+    notice.id = 'read-only-notice';
+    notice.setAttribute('role', 'status');
+    notice.textContent = 'Play Packs is open in another tab: paintings made here are not kept.';
+    document.body.appendChild(notice);
+  }
+
   // The store lives in memory while the app runs; IndexedDB keeps a copy across visits.
   let syncing = false, syncAgain = false;
   function persistSaves() {
+    // A read-only tab's copy is older than the one in IndexedDB: never written back.
+    if (savesHeldElsewhere) return;
     if (syncing) { syncAgain = true; return; }
     syncing = true;
     FS.syncfs(false, error => {
@@ -151,7 +177,7 @@ var Module = (function () {
     arguments: argumentsFromQuery(location.search),
     print: printLine,
     printErr: printLine,
-    preRun: [mountSaves, loadContent],
+    preRun: [claimSaves, mountSaves, loadContent],
     onRuntimeInitialized: () => {},
     postRun: [() => splash.classList.add('gone')],
     onAbort: what => fail('The app stopped: ' + what),
@@ -160,6 +186,7 @@ var Module = (function () {
       folderState: name => folders.has(name) ? folders.get(name) : (index.folders[name] ? MISSING : HERE),
       takeBackGesture: () => { const b = backPending; backPending = false; return b; },
       persistSaves: persistSaves,
+      savesHeldElsewhere: () => savesHeldElsewhere,
       // Frame figures since the last reset: count, total and longest main-thread time in ms.
       frames: {count: 0, total: 0, longest: 0},
       frameTime: ms => {

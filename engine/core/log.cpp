@@ -67,6 +67,27 @@ void ScopedLogSink::Forward(LogLevel level, std::string_view text) const {
     WriteToStderr(level, text);
 }
 
+std::string LogExcerpt(std::string_view text, std::size_t max_chars) {
+    std::string out;
+    std::size_t chars = 0, i = 0;
+    for (; i < text.size() && chars < max_chars; ++chars) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t len = lead < 0x80    ? 1
+                          : lead >= 0xF0 ? 4
+                          : lead >= 0xE0 ? 3
+                          : lead >= 0xC0 ? 2
+                                         : 1;
+        if (i + len > text.size()) len = 1;
+        if (len == 1 && (lead < 0x20 || lead == 0x7F || lead >= 0x80))
+            out += '?';
+        else
+            out.append(text.substr(i, len));
+        i += len;
+    }
+    if (i < text.size()) out += "... (" + std::to_string(text.size()) + " bytes in all)";
+    return out;
+}
+
 void DevelopmentBreak() {
 #ifndef NDEBUG
     // Only useful under a debugger; without one SIGTRAP would kill the process.

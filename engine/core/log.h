@@ -31,6 +31,11 @@ class ScopedLogSink {
     void Forward(LogLevel level, std::string_view text) const;
 };
 
+// Outside text (a script's line, a stored value) as a log line may quote it: at most
+// `max_chars` characters (code points, never cut inside one), then "..." and the whole size, so
+// a huge value cannot flood the log. Line breaks and other control bytes show as '?'.
+std::string LogExcerpt(std::string_view text, std::size_t max_chars = 200);
+
 // A development break request: stops in a debugger in debug builds, nothing in release.
 void DevelopmentBreak();
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/storage/file_io.h"
 
 namespace engine {
@@ -75,13 +76,14 @@ struct LineParser {
         std::size_t i = 0;
         if (a.size() == 3) {
             if (!ParsePointerId(a[0], e.pointerId))
-                return Fail("bad pointer id '" + std::string(a[0]) + "' (mouse, or 0 and up)");
+                return Fail("bad pointer id '" + LogExcerpt(a[0]) + "' (mouse, or 0 and up)");
             i = 1;
         } else if (!(idOptional && a.size() == 2)) {
             return Fail(idOptional ? "expected [pointer] x y" : "expected pointer x y");
         }
         if (!ParseCoord(a[i], e.x) || !ParseCoord(a[i + 1], e.y))
-            return Fail("bad position '" + std::string(a[i]) + " " + std::string(a[i + 1]) +
+            return Fail("bad position '" +
+                        LogExcerpt(std::string(a[i]) + " " + std::string(a[i + 1])) +
                         "' (pixels, or a percentage such as 50%)");
         return true;
     }
@@ -92,7 +94,7 @@ struct LineParser {
         std::int64_t frame = 0;
         if (w.size() < 3 || w[0] != "at") return Fail("expected 'at FRAME ACTION ...'");
         if (!ParseNumber(w[1], frame) || frame < 0 || frame > kMaxFrame)
-            return Fail("bad frame '" + std::string(w[1]) + "' (a whole number, 0 and up)");
+            return Fail("bad frame '" + LogExcerpt(w[1]) + "' (a whole number, 0 and up)");
         const std::string_view verb = w[2];
         const std::vector<std::string_view> args(w.begin() + 3, w.end());
 
@@ -117,14 +119,16 @@ struct LineParser {
             ScriptEvent e = Make(frame, ScriptAction::Wheel);
             if (args.size() != 3) return Fail("expected 'wheel X Y STEPS'");
             if (!ParseCoord(args[0], e.x) || !ParseCoord(args[1], e.y))
-                return Fail("bad position '" + std::string(args[0]) + " " + std::string(args[1]) +
+                return Fail("bad position '" +
+                            LogExcerpt(std::string(args[0]) + " " + std::string(args[1])) +
                             "' (pixels, or a percentage such as 50%)");
             const std::string steps(args[2]);
             char* end = nullptr;
             e.wheelSteps = std::strtof(steps.c_str(), &end);
             if (steps.empty() || *end != '\0' || !std::isfinite(e.wheelSteps) ||
                 std::fabs(e.wheelSteps) > 100)
-                return Fail("bad wheel steps '" + steps + "' (a number such as 1, -2 or 0.5)");
+                return Fail("bad wheel steps '" + LogExcerpt(steps) +
+                            "' (a number such as 1, -2 or 0.5)");
             e.pointerId = -1;  // the mouse
             out.push_back(e);
             return true;
@@ -138,9 +142,9 @@ struct LineParser {
         }
         if (verb == "key" || verb == "keydown" || verb == "keyup") {
             if (args.size() != 1)
-                return Fail("expected one key name after '" + std::string(verb) + "'");
+                return Fail("expected one key name after '" + LogExcerpt(verb) + "'");
             const std::optional<Key> key = KeyFromName(args[0]);
-            if (!key) return Fail("unknown key '" + std::string(args[0]) + "'");
+            if (!key) return Fail("unknown key '" + LogExcerpt(args[0]) + "'");
             ScriptEvent e =
                 Make(frame, verb == "keyup" ? ScriptAction::KeyUp : ScriptAction::KeyDown);
             e.key = *key;
@@ -162,7 +166,7 @@ struct LineParser {
             out.push_back(e);
             return true;
         }
-        return Fail("unknown action '" + std::string(verb) + "'");
+        return Fail("unknown action '" + LogExcerpt(verb) + "'");
     }
 };
 

@@ -76,6 +76,10 @@ std::optional<fs::path> SettleHostPlaces(Options& options, const AppConfig& conf
     return DataDir(options);
 }
 
+DataFolderLock LockDataFolder(const fs::path& dataDir) {
+    return DataFolderLock::Take(dataDir);
+}
+
 int RunApp(int argc, const char* const* argv, const AppConfig& config) {
     int status = 0;
     std::unique_ptr<AppSession> session = AppSession::Start(argc, argv, config, status);

@@ -61,7 +61,8 @@ class AppSession {
     // the frame limit, a failing afterFrame); `--stats` prints its line then.
     bool Step();
     void WaitForNextFrame();
-    int status() const { return status_; }
+    // A screenshot that could not be written fails a run that otherwise ended well.
+    int status() const { return status_ != 0 ? status_ : (screenshotFailed_ ? 1 : 0); }
     Runtime& runtime() { return *runtime_; }
     FrameServices& services() { return *services_; }
 
@@ -80,6 +81,7 @@ class AppSession {
     StartupTimeline timeline_;
     long frame_ = 0;
     int status_ = 0;
+    bool screenshotFailed_ = false;
     bool over_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/platform/app_host.h"
 #include "engine/platform/frame_services.h"
 #include "engine/platform/host_places.h"
+#include "engine/storage/data_folder_lock.h"
 
 namespace engine {
 namespace {
@@ -60,6 +61,10 @@ std::unique_ptr<AppSession> AppSession::Start(int argc, const char* const* argv,
     if (bad.empty() && !options.inputFile.empty()) {
         if (auto script = LoadInputScript(options.inputFile); !script) bad = script.error();
     }
+    // A --data-dir that is not a folder would leave the saves nowhere.
+    if (bad.empty() && !options.dataDir.empty()) {
+        if (auto problem = DataFolderProblem(options.dataDir)) bad = "--data-dir: " + *problem;
+    }
     if (!bad.empty()) {
         std::fprintf(stderr, "%s: %s\nTry --help.\n", config.title.c_str(), bad.c_str());
         exitStatus = 2;
@@ -73,6 +78,14 @@ std::unique_ptr<AppSession> AppSession::Start(int argc, const char* const* argv,
     if (config.command) {
         if (const std::optional<int> status = config.command(options, *dataDir)) {
             exitStatus = *status;
+            return nullptr;
+        }
+    }
+    if (!options.dataDir.empty()) {
+        if (auto why = SavesImpossibleIn(*dataDir)) {
+            std::fprintf(stderr, "%s: --data-dir: %s, so nothing could be saved.\nTry --help.\n",
+                         config.title.c_str(), why->c_str());
+            exitStatus = 2;
             return nullptr;
         }
     }
@@ -121,9 +134,14 @@ bool AppSession::RunFrame() {
     if (config_.afterFrame) status_ = config_.afterFrame(runtime);
     const bool lastFrame = status_ != 0 || runtime.quitRequested() ||
                            (options_.frames > 0 && frame_ >= options_.frames);
+    // A screenshot asked for and not written fails the run, so no script takes an old file
+    // for the new one.
+    bool shot = true;
     if (options_.screenshotEvery > 0 && frame_ % options_.screenshotEvery == 0)
-        services_->SaveScreenshot(ScreenshotPath(options_, frame_));
-    if (lastFrame && !options_.screenshot.empty()) services_->SaveScreenshot(options_.screenshot);
+        shot = services_->SaveScreenshot(ScreenshotPath(options_, frame_));
+    if (lastFrame && !options_.screenshot.empty())
+        shot = services_->SaveScreenshot(options_.screenshot) && shot;
+    if (!shot) screenshotFailed_ = true;
     services_->EndFrame(dt);
     if (frame_ == 1) {
         timeline_.Mark("first frame presented");

@@ -24,6 +24,7 @@
 #include "engine/platform/gl_driver_warmup.h"
 #include "engine/platform/gl_window.h"
 #include "engine/platform/freetype_font.h"
+#include "engine/platform/host_places.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/screenshot.h"
@@ -204,7 +205,16 @@ void FrameServices::StartContent(const fs::path& dataDir) {
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     dataFolder_.path = dataDir;
-    prefs_ = PreferencesStore::Open(dataDir / "preferences.db");
+    dataLock_ = LockDataFolder(dataDir);
+    const fs::path store = dataDir / "preferences.db";
+    if (dataLock_->state() == DataFolderLock::State::OtherCopy) {
+        prefs_ = PreferencesStore::OpenBesideAnotherCopy(store, "is in use: " + dataLock_->why());
+    } else {
+        if (dataLock_->state() == DataFolderLock::State::NoLock)
+            LogWarning("The data folder cannot be locked against a second copy of the app: " +
+                       dataLock_->why());
+        prefs_ = PreferencesStore::Open(store);
+    }
     LogInfo("Preferences: " + (dataDir / "preferences.db").string());
     Mark("store");
 }
@@ -354,11 +364,12 @@ void FrameServices::Render() {
     rendered_ = true;
 }
 
-void FrameServices::SaveScreenshot(const fs::path& path) {
+bool FrameServices::SaveScreenshot(const fs::path& path) {
     // A skipped frame left the screen's buffer to the window system; draw the same again.
     if (!rendered_ && !(options_.headless && options_.noDraw)) Render();
-    if (!SaveScreenshotPng(renderer_->ReadScreen(), path))
-        LogError("Could not write the screenshot " + path.string());
+    if (SaveScreenshotPng(renderer_->ReadScreen(), path)) return true;
+    LogError("Could not write the screenshot " + path.string());
+    return false;
 }
 
 void FrameServices::EndFrame(double dt) {

@@ -24,6 +24,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/data_folder_lock.h"
 #include "engine/storage/preferences_store.h"
 #include "engine/storage/resources.h"
 
@@ -49,7 +50,8 @@ class FrameServices {
     void StartClock() { frameStart_ = PacingNow(); }
     // Reads window and input events (or the input script) for the coming frame.
     void PumpEvents(long frameIndex);
-    void SaveScreenshot(const std::filesystem::path& path);
+    // False (logged) when the screenshot could not be written.
+    bool SaveScreenshot(const std::filesystem::path& path);
     // Presents the frame when it was rendered (headless: and waits for it to finish), and,
     // headless, advances the audio by the frame's time.
     void EndFrame(double dt);
@@ -105,6 +107,8 @@ class FrameServices {
     std::unique_ptr<FreeTypeFont> font_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<SpriteLibrary> sprites_;
+    // Held while the store is open: the store goes first.
+    std::optional<DataFolderLock> dataLock_;
     std::unique_ptr<PreferencesStore> prefs_;
     DataFolder dataFolder_;
     std::vector<std::string> firstFramePictures_;

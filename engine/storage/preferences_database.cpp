@@ -229,6 +229,44 @@ std::optional<std::string> PreferencesDatabase::Commit(bool delete_all, const Pr
     return why;
 }
 
+Result<std::int32_t> PreferencesDatabase::ChangeInt(
+    const std::string& key,
+    const std::function<std::int32_t(std::optional<std::int32_t>)>& change) {
+    using Changed = Result<std::int32_t>;
+    if (!statements_) return Changed::Fail("the store is open read-only");
+    Statements& s = *statements_;
+    auto run = [](SqliteStatement& statement) {
+        const bool ok = statement.Step() == SQLITE_DONE;
+        statement.Reset();
+        return ok;
+    };
+    auto failed = [&] {
+        std::string why = sqlite3_errmsg(db_.get());
+        run(s.rollback);
+        return Changed::Fail(why);
+    };
+    // BEGIN IMMEDIATE takes the write lock before the read: nobody writes in between.
+    if (!run(s.begin)) return Changed::Fail(sqlite3_errmsg(db_.get()));
+    auto select = SqliteStatement::Prepare(
+        db_.get(), "SELECT value FROM prefs WHERE key = ?1 AND type = 'int'");
+    if (!select || !select->BindText(1, key)) return failed();
+    std::optional<std::int32_t> now;
+    const int rc = select->Step();
+    if (rc == SQLITE_ROW && sqlite3_column_type(select->get(), 0) == SQLITE_INTEGER) {
+        const auto v = sqlite3_column_int64(select->get(), 0);
+        if (v >= std::numeric_limits<std::int32_t>::min() &&
+            v <= std::numeric_limits<std::int32_t>::max())
+            now = static_cast<std::int32_t>(v);
+    } else if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        return failed();
+    }
+    select.reset();
+    const std::int32_t next = change(now);
+    const PrefMap written{{key, next}};
+    if (!WriteOne(key, written) || !run(s.commit)) return failed();
+    return next;
+}
+
 }  // namespace engine
 
 namespace engine {

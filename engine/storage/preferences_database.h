@@ -3,6 +3,7 @@
 // writes batches of changes in single transactions. Knows nothing of frames or recovery.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -49,6 +50,12 @@ class PreferencesDatabase {
     // returns the reason on failure.
     std::optional<std::string> Commit(bool delete_all, const PrefKeySet& changed,
                                       const PrefMap& values);
+
+    // In one transaction: reads the integer the file holds under `key` now (none when absent or
+    // of another type) and writes change(it). The value written, or the reason (rolled back).
+    Result<std::int32_t> ChangeInt(
+        const std::string& key,
+        const std::function<std::int32_t(std::optional<std::int32_t>)>& change);
 
     // A consistent copy of the whole store in a new file.
     bool BackUp(const std::filesystem::path& target, std::string* error);

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "engine/core/log.h"
+#include "engine/storage/file_io.h"
 #include "engine/storage/preferences_store.h"
 #include "engine/storage/quarantine.h"
 
@@ -40,12 +41,13 @@ std::string Seconds(Clock::duration d) {
     return text;
 }
 
-// Read-write, waiting up to `wait` while another program holds a lock.
-Attempt OpenWaitingForLocks(const std::filesystem::path& file, Clock::duration wait) {
+// Waits up to `wait` while another program holds a lock.
+Attempt OpenWaitingForLocks(const std::filesystem::path& file, Clock::duration wait,
+                            SqliteAccess access) {
     const auto start = Clock::now();
     bool waited = false;
     for (;;) {
-        Attempt attempt = OpenAndLoad(file, SqliteAccess::ReadWrite);
+        Attempt attempt = OpenAndLoad(file, access);
         const DatabaseFailure* failure = FailureIn(attempt);
         if (!failure || failure->kind != Kind::Locked || Clock::now() - start >= wait) {
             if (waited && !failure)
@@ -63,8 +65,8 @@ Attempt OpenWaitingForLocks(const std::filesystem::path& file, Clock::duration w
 
 // Read-only; Immutable only when SQLite cannot read the file otherwise (a WAL file in a
 // read-only folder without its "-shm").
-Attempt OpenReadOnly(const std::filesystem::path& file) {
-    Attempt attempt = OpenAndLoad(file, SqliteAccess::ReadOnly);
+Attempt OpenReadOnly(const std::filesystem::path& file, Clock::duration wait = {}) {
+    Attempt attempt = OpenWaitingForLocks(file, wait, SqliteAccess::ReadOnly);
     const DatabaseFailure* failure = FailureIn(attempt);
     if (!failure || failure->kind != Kind::NotWritable) return attempt;
     return OpenAndLoad(file, SqliteAccess::Immutable);
@@ -74,9 +76,31 @@ Attempt OpenReadOnly(const std::filesystem::path& file) {
 
 std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::path& file,
                                                          PreferencesOpenOptions options) {
+    return OpenFile(file, options, nullptr);
+}
+
+std::unique_ptr<PreferencesStore> PreferencesStore::OpenBesideAnotherCopy(
+    const std::filesystem::path& file, const std::string& why) {
+    return OpenFile(file, {}, &why);
+}
+
+std::unique_ptr<PreferencesStore> PreferencesStore::OpenFile(const std::filesystem::path& file,
+                                                             PreferencesOpenOptions options,
+                                                             const std::string* read_only_because) {
+    const std::string name = file.string();
+    auto unavailable = [&] {
+        return std::make_unique<PreferencesStore>(Passkey{}, nullptr, PrefMap{}, file,
+                                                  Backing::Unavailable);
+    };
+    // Opening a FIFO or a device would wait for ever, or act on the device.
+    if (const auto odd = NotARegularFile(file)) {
+        LogError("Preferences store " + name + " is " + *odd +
+                 ", not a store file; it is left as it is and preferences are kept in memory "
+                 "only");
+        return unavailable();
+    }
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    const std::string name = file.string();
     auto make = [&](Attempt& a, Backing backing) {
         Loaded& loaded = std::get<Loaded>(a);
         return std::make_unique<PreferencesStore>(Passkey{}, std::move(loaded.database),
@@ -96,7 +120,11 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::
         return nullptr;
     };
 
-    Attempt attempt = OpenWaitingForLocks(file, options.lock_wait);
+    if (read_only_because) {
+        if (auto store = read_only(*read_only_because)) return store;
+        return unavailable();
+    }
+    Attempt attempt = OpenWaitingForLocks(file, options.lock_wait, SqliteAccess::ReadWrite);
     if (const DatabaseFailure* failure = FailureIn(attempt)) {
         std::unique_ptr<PreferencesStore> store;
         switch (failure->kind) {
@@ -123,10 +151,30 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::
                 break;
         }
         if (store) return store;
-        return std::make_unique<PreferencesStore>(Passkey{}, nullptr, PrefMap{}, file,
-                                                  Backing::Unavailable);
+        return unavailable();
     }
     return make(attempt, Backing::File);
+}
+
+Result<std::unique_ptr<PreferencesStore>> PreferencesStore::OpenForReading(
+    const std::filesystem::path& file, PreferencesOpenOptions options) {
+    using Opened = Result<std::unique_ptr<PreferencesStore>>;
+    if (const auto odd = NotARegularFile(file))
+        return Opened::Fail(file.string() + " is " + *odd + ", not a store file");
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return OpenInMemory();
+    Attempt attempt = OpenReadOnly(file, options.lock_wait);
+    if (const DatabaseFailure* failure = FailureIn(attempt)) {
+        const std::string why =
+            failure->kind == Kind::Locked
+                ? "is still locked by another program after " + Seconds(options.lock_wait)
+                : "cannot be read";
+        return Opened::Fail(file.string() + " " + why + " (" + failure->why + ")");
+    }
+    Loaded& loaded = std::get<Loaded>(attempt);
+    return std::make_unique<PreferencesStore>(Passkey{}, std::move(loaded.database),
+                                              std::move(loaded.values), file,
+                                              Backing::ReadOnlyFile);
 }
 
 std::unique_ptr<PreferencesStore> PreferencesStore::OpenInMemory() {

@@ -75,8 +75,29 @@ bool PreferencesStore::HasKey(std::string_view key) const {
 std::vector<std::string> PreferencesStore::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(values_.size());
-    for (const auto& entry : values_) keys.push_back(entry.first);
+    for (const auto& [key, value] : values_) keys.push_back(key);
     return keys;
+}
+
+std::int32_t PreferencesStore::ChangeInt(std::string_view key, std::int32_t def,
+                                         const std::function<std::int32_t(std::int32_t)>& change) {
+    const bool in_file = backing_ == Backing::File && database_ && !delete_all_pending_ &&
+                         !changed_.contains(key) && StillOurFile();
+    if (in_file) {
+        auto written = database_->ChangeInt(std::string(key), [&](std::optional<std::int32_t> now) {
+            return change(now.value_or(def));
+        });
+        if (written) {
+            values_.insert_or_assign(std::string(key), PrefValue(*written));
+            ++commit_count_;
+            return *written;
+        }
+        LogError("Preferences store " + name_ + ": counting \"" + std::string(key) + "\" failed (" +
+                 written.error() + "); kept with the next commit");
+    }
+    const std::int32_t next = change(GetInt(key, def));
+    SetInt(key, next);
+    return next;
 }
 
 void PreferencesStore::DeleteKey(std::string_view key) {

@@ -9,6 +9,7 @@
 // cut never leaves a half-written store. Save() commits at once.
 //
 // Opening never loses what is saved:
+// - anything but a regular file at the store's name (a FIFO, a device, a link) is left alone;
 // - a file locked by another program is waited for (bounded, logged), then opened read-only;
 // - a file or folder that cannot be written is opened read-only;
 // - only a file that is not a readable store (bad header, failed check, another schema) is
@@ -20,12 +21,14 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/storage/preferences_database.h"
 
 namespace engine {
@@ -44,9 +47,19 @@ class PreferencesStore {
         Unavailable,   // no file could be opened: memory only, commits are refused
     };
 
-    // Never null. Creates missing folders.
+    // Never null. Creates missing folders. Anything at `file` that is not a regular file (a
+    // FIFO, a device, a link) is refused at once and left alone: memory only.
     static std::unique_ptr<PreferencesStore> Open(const std::filesystem::path& file,
                                                   PreferencesOpenOptions options = {});
+    // For a copy of the app that another copy's saves belong to: read-only at once, the log
+    // saying `why` ("is in use: ..."); what is saved shows, saves fail. Never null.
+    static std::unique_ptr<PreferencesStore> OpenBesideAnotherCopy(
+        const std::filesystem::path& file, const std::string& why);
+    // For a reader that must leave the store exactly as it is (an export): read-only, never
+    // created, moved or written. An absent file reads as an empty store; a file that cannot be
+    // read, or stays locked past the wait, is an error with the reason.
+    static Result<std::unique_ptr<PreferencesStore>> OpenForReading(
+        const std::filesystem::path& file, PreferencesOpenOptions options = {});
     // A store that never touches the disk.
     static std::unique_ptr<PreferencesStore> OpenInMemory();
 
@@ -65,6 +78,13 @@ class PreferencesStore {
     void SetInt(std::string_view key, std::int32_t value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
+
+    // A counter's read-modify-write in one transaction, so two programs counting in one file
+    // never lose a count: `change` gets the value the file holds now (`def` when absent) and
+    // its result is committed at once. Without a writable file (or with the key's own write
+    // still pending) it changes the value in memory like any write. Returns the new value.
+    std::int32_t ChangeInt(std::string_view key, std::int32_t def,
+                           const std::function<std::int32_t(std::int32_t)>& change);
 
     bool HasKey(std::string_view key) const;
     std::size_t KeyCount() const { return values_.size(); }
@@ -97,6 +117,9 @@ class PreferencesStore {
                      std::filesystem::path file, Backing backing);
 
   private:
+    static std::unique_ptr<PreferencesStore> OpenFile(const std::filesystem::path& file,
+                                                      PreferencesOpenOptions options,
+                                                      const std::string* read_only_because);
     template <class T>
     const T* FindAs(std::string_view key) const;
     void Write(std::string_view key, PrefValue value);

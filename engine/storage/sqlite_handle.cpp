@@ -46,6 +46,9 @@ std::string SqliteStatement::ColumnText(int column) const {
 
 namespace {
 
+// A store reached through a link someone planted would be written wherever the link points.
+constexpr int kNoFollow = SQLITE_OPEN_NOFOLLOW;
+
 // "file:" URI of a path, with the characters that URIs give a meaning escaped.
 std::string FileUri(const std::filesystem::path& file, std::string_view query) {
     std::string uri = "file:";
@@ -71,15 +74,15 @@ std::optional<SqliteDb> OpenSqliteFile(const std::filesystem::path& file, std::s
     int rc = SQLITE_OK;
     switch (access) {
         case SqliteAccess::ReadWrite:
-            rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                 nullptr);
+            rc = sqlite3_open_v2(file.c_str(), &raw,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kNoFollow, nullptr);
             break;
         case SqliteAccess::ReadOnly:
-            rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+            rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY | kNoFollow, nullptr);
             break;
         case SqliteAccess::Immutable:
             rc = sqlite3_open_v2(FileUri(file, "?immutable=1").c_str(), &raw,
-                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | kNoFollow, nullptr);
             break;
     }
     SqliteDb db(raw);  // a failed open still returns a handle that must be closed
@@ -93,8 +96,8 @@ std::optional<SqliteDb> OpenSqliteFile(const std::filesystem::path& file, std::s
 
 bool BackUpSqlite(sqlite3* db, const std::filesystem::path& target, std::string* error) {
     sqlite3* raw = nullptr;
-    const int rc =
-        sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(target.c_str(), &raw,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kNoFollow, nullptr);
     SqliteDb copy(raw);
     if (rc != SQLITE_OK) {
         if (error) *error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);

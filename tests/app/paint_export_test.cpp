@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app_run.h"
@@ -222,6 +223,31 @@ TEST(PicturesFolderAnswer, OnlyOneAbsolutePathIsTaken) {
     EXPECT_EQ(PicturesFolderFromToolOutput("/home/kid/./Bilder/\n"), fs::path("/home/kid/Bilder/"));
     for (const char* bad : {"", "\n", "Pictures\n", "../etc\n", "/a\n/b\n", "~/Pictures\n"})
         EXPECT_EQ(PicturesFolderFromToolOutput(bad), std::nullopt) << bad;
+}
+
+TEST(PicturesFolderAnswer, TheHomeFolderItselfMeansPicturesInsideIt) {
+    using P = std::optional<fs::path>;
+    const P home = fs::path("/home/kid");
+    const std::tuple<P, P, P> cases[] = {
+        {fs::path("/home/kid/Bilder"), home, fs::path("/home/kid/Bilder")},
+        {fs::path("/home/kid"), home, fs::path("/home/kid/Pictures")},
+        {fs::path("/home/kid/"), home, fs::path("/home/kid/Pictures")},
+        {fs::path("/home/kid/./"), home, fs::path("/home/kid/Pictures")},
+        {std::nullopt, home, fs::path("/home/kid/Pictures")},
+        {fs::path("/srv/pictures"), std::nullopt, fs::path("/srv/pictures")},
+        {std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const auto& [answer, from, chosen] : cases)
+        EXPECT_EQ(ChoosePicturesFolder(answer, from), chosen) << answer.value_or("none");
+
+    // Without user-dirs.dirs the tool answers $HOME itself.
+    TempDir root("pp-pictures-home");
+    PicturesFolder folder(root.path());
+    fs::remove(root.path() / "config" / "user-dirs.dirs");
+    const std::string old_home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::setenv("HOME", root.str().c_str(), 1);
+    EXPECT_EQ(UserPicturesFolder(), root.path() / "Pictures");
+    ::setenv("HOME", old_home.c_str(), 1);
 }
 
 TEST(PaintExport, TheCommandLineWritesEveryPaintingAndRefusesABadFolder) {

@@ -1,9 +1,11 @@
 // The program as a whole: options, headless runs and what they leave behind.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "build_version.h"
 #include "engine/storage/png.h"
@@ -31,20 +33,44 @@ TEST(Program, HeadlessRunLeavesAStoreThatTheNextRunReadsBack) {
     EXPECT_EQ(store->GetInt("keptByTheNextRun"), 3);
 }
 
-TEST(Program, AStoreThatCannotBeOpenedIsNamedBeforeAnythingReadsItAndTheAppRunsOnInMemory) {
-    TempDir dir("pp-no-store");
-    // A file where the data folder should go: neither the folder nor the store can be made.
-    std::ofstream(dir.path() / "taken") << "x";
-    auto r = RunPlaypacks("--frames 220 --data-dir " + (dir.path() / "taken" / "data").string());
+TEST(Program, AStoreThatIsAFifoIsRefusedAtOnceBeforeAnythingReadsItAndTheAppRunsOnInMemory) {
+    TempDir dir("pp-fifo-store");
+    // Opened, a FIFO would wait for a writer for ever.
+    ASSERT_EQ(::mkfifo((dir.path() / "preferences.db").c_str(), 0644), 0);
+    auto r = RunPlaypacks("--frames 220 --data-dir " + dir.str());
     ASSERT_EQ(r.status, 0) << r.output;
-    const std::size_t failed = r.output.find("cannot be created");
-    ASSERT_NE(failed, std::string::npos) << r.output;
+    const std::size_t refused = r.output.find("preferences.db is a FIFO, not a store file");
+    ASSERT_NE(refused, std::string::npos) << r.output;
     EXPECT_NE(r.output.find("preferences are kept in memory only"), std::string::npos) << r.output;
     // The first reader of the store comes after the line, and finds the store in memory.
     const std::size_t read = r.output.find("Creating new AppPrefs.");
     ASSERT_NE(read, std::string::npos) << r.output;
-    EXPECT_LT(failed, read) << r.output;
+    EXPECT_LT(refused, read) << r.output;
     EXPECT_NE(r.output.find("startup: Home takes input"), std::string::npos) << r.output;
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.path() / "preferences.db")) << "left as it was";
+}
+
+TEST(Program, AScreenshotNeverWritesThroughAPlantedLinkAndOneNotWrittenFailsTheRun) {
+    TempDir dir("pp-shot-link");
+    const std::filesystem::path shot = dir.path() / "last.png";
+    const std::filesystem::path victim = dir.path() / "victim.txt";
+    std::ofstream(victim) << "keep me";
+    for (const char* planted : {"last.png.tmp", ".last.png.tmp", "last.png"}) {
+        SCOPED_TRACE(planted);
+        std::filesystem::remove(dir.path() / planted);
+        std::filesystem::create_symlink(victim, dir.path() / planted);
+        auto r = RunPlaypacks("--frames 5 --data-dir " + (dir.path() / "data").string() +
+                              " --screenshot " + shot.string());
+        ASSERT_EQ(r.status, 0) << r.output;
+        std::ifstream in(victim);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
+        EXPECT_TRUE(engine::LoadPngFile(shot)) << "the screenshot is a file of its own";
+        EXPECT_FALSE(std::filesystem::is_symlink(shot));
+    }
+    auto r = RunPlaypacks("--frames 5 --data-dir " + (dir.path() / "data").string() +
+                          " --screenshot /proc/no-such-place/shot.png");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("Could not write the screenshot"), std::string::npos) << r.output;
 }
 
 TEST(Program, TimelineNamesEachStartUpStepInOrderUpToTheFirstFrameOnScreen) {
@@ -65,6 +91,7 @@ TEST(Program, BadOptionsExitWithStatusTwoAndSayWhy) {
     TempDir dir("pp-bad-options");
     std::filesystem::create_directories(dir.path() / "folder");
     std::ofstream(dir.path() / "bad.txt") << "at 1 jump\n";
+    std::ofstream(dir.path() / "huge.txt") << "at 1 " << std::string(1000000, 'x') << "\n";
     const std::pair<std::string, const char*> cases[] = {
         {"--bogus", "unknown option --bogus"},
         {"--frames x", "--frames needs a whole number"},
@@ -81,12 +108,17 @@ TEST(Program, BadOptionsExitWithStatusTwoAndSayWhy) {
         {"--input /dev/zero", "not a regular file"},
         {"--input " + (dir.path() / "folder").string(), "not a regular file"},
         {"--input " + (dir.path() / "bad.txt").string(), "line 1:"},
+        {"--input " + (dir.path() / "huge.txt").string(), "xxx... (1000000 bytes in all)"},
+        {"--data-dir " + (dir.path() / "bad.txt").string(), "bad.txt is not a folder"},
+        {"--data-dir " + (dir.path() / "bad.txt" / "data").string(), "cannot be made"},
+        {"--data-dir /proc", "no file can be made in /proc"},
     };
     for (const auto& [args, says] : cases) {
         auto r = RunPlaypacks("--headless --data-dir " + dir.str() + " " + args);
         EXPECT_EQ(r.status, 2) << args << "\n" << r.output;
         EXPECT_NE(r.output.find(says), std::string::npos) << args << "\n" << r.output;
         EXPECT_NE(r.output.find("Try --help"), std::string::npos) << r.output;
+        EXPECT_LT(r.output.size(), 2000u) << "nothing outside is echoed whole";
     }
     auto help = RunPlaypacks("--help");
     EXPECT_EQ(help.status, 0);

@@ -96,16 +96,18 @@ TEST_F(LocalizationTest, TablesFollowTheFileRules) {
     EXPECT_EQ(LanguageManager::Of(runtime).dictionary().size(), 3u);
 }
 
-TEST_F(LocalizationTest, MissingFileLogsEachTryAndStaysNotReady) {
+TEST_F(LocalizationTest, MissingFileIsNamedOnceARunAndLoadsOnceItIsThere) {
     engine::LogCapture log;
     LanguageManager::Of(runtime).Init();
     LanguageManager::Of(runtime).Init();
+    for (int i = 0; i < 50; ++i) LanguageManager::Of(runtime).GetWord("play");
     const std::string error =
         "LanguageManager: Couldn't find dictionary file at \"Resources/strings\".";
     int errors = 0;
     for (const auto& line : log.lines())
         errors += line.level == LogLevel::Error && line.text == error;
-    EXPECT_EQ(errors, 2);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "the missing language is named once too";
     EXPECT_FALSE(LanguageManager::Of(runtime).ready());
     EXPECT_EQ(LanguageManager::Of(runtime).GetWord("play"), "[ missing]");
 

@@ -117,7 +117,7 @@ TEST_F(SplashTest, FinishRunsTheDelayAfterTheFifthFrameAndLogsInOrder) {
     Step(5);
     const double fifth = runtime.clock().preciseTime();
     engine::LogCapture log;
-    ASSERT_TRUE(StepUntilLogged(log, "Sending to flurry", 400));
+    ASSERT_TRUE(StepUntilLogged(log, kAnalyticsStayLine, 400));
     // Exactly 144 frames of 1/60 s after the fifth frame.
     const double elapsed = runtime.clock().preciseTime() - fifth;
     EXPECT_NEAR(elapsed, 2.4, 1e-4);
@@ -125,9 +125,8 @@ TEST_F(SplashTest, FinishRunsTheDelayAfterTheFifthFrameAndLogsInOrder) {
 
     std::vector<std::string> texts;
     for (const auto& line : log.lines()) texts.push_back(line.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"Sending to flurry",
-                                               "analytics: splash_screen language=\"de\"",
-                                               "Sended to Flurry"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"analytics: splash_screen language=\"de\"",
+                                               kAnalyticsStayLine}));
 }
 
 TEST_F(SplashTest, FinishRunsOnceEvenWhenTheSplashStays) {
@@ -135,8 +134,7 @@ TEST_F(SplashTest, FinishRunsOnceEvenWhenTheSplashStays) {
     SplashScreen& s = Open();
     engine::LogCapture log;
     Step(60 * 10);
-    EXPECT_EQ(CountLines(log, "Sending to flurry"), 1);
-    EXPECT_EQ(CountLines(log, "Sended to Flurry"), 1);
+    EXPECT_EQ(CountLines(log, kAnalyticsStayLine), 1);
     EXPECT_FALSE(s.IsCallPending("Finish"));
     EXPECT_TRUE(runtime.scenes().IsLoaded(0));
 }
@@ -148,7 +146,7 @@ TEST_F(SplashTest, TheMainSceneWaitsHiddenUnderTheSplashThenFadesInAndTheSplashG
     ASSERT_TRUE(runtime.scenes().IsLoaded(1)) << "loaded with the preload, long before the delay";
     ASSERT_NE(MainRoot(), nullptr);
     engine::LogCapture log;
-    while (!log.Contains(engine::LogLevel::Info, "Sended to Flurry") && !splash->handedOver()) {
+    while (!log.Contains(engine::LogLevel::Info, kAnalyticsStayLine) && !splash->handedOver()) {
         const auto* group = MainRoot()->GetBehaviour<engine::CanvasGroup>();
         ASSERT_NE(group, nullptr);
         ASSERT_EQ(group->alpha, 0)
@@ -271,7 +269,7 @@ TEST_F(SplashTest, AtTheDelaysEndHomeTakesInputAtOnceWithNothingLeftToBuild) {
         Step();
     }
     ASSERT_EQ(handOvers, 1);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Sended to Flurry"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, kAnalyticsStayLine));
     EXPECT_TRUE(input.enabled()) << "Home takes input in the hand-over frame";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "startup: Home takes input"));
     EXPECT_NE(BGM::Of(runtime), nullptr) << "the music wakes with the hand-over";

@@ -67,6 +67,8 @@ class BrowserStorage : public LastingStorage {
     State state() const override { return static_cast<State>(LastingStorageState()); }
 };
 
+// Whether another tab of the app held the page's lock on the saves when this one started.
+EM_JS(int, SavesHeldByAnotherTab, (), { return Module.playpacks.savesHeldElsewhere() ? 1 : 0; });
 // The main thread's time in one frame, for the page's frame figures (tools/web/measure.py).
 EM_JS(void, ReportFrameTime, (double ms), { Module.playpacks.frameTime(ms); });
 
@@ -132,6 +134,14 @@ std::optional<std::filesystem::path> SettleHostPlaces(Options& options, const Ap
     options.headless = false;
     if (options.contentDir.empty()) options.contentDir = "/content";
     return std::filesystem::path("/data");
+}
+
+DataFolderLock LockDataFolder(const std::filesystem::path&) {
+    // flock means nothing across a browser's tabs: the page holds a Web Lock for this tab.
+    if (SavesHeldByAnotherTab())
+        return DataFolderLock::Given(DataFolderLock::State::OtherCopy,
+                                     "another tab of the app has the saves open");
+    return DataFolderLock::Given(DataFolderLock::State::Ours, {});
 }
 
 int RunApp(int argc, const char* const* argv, const AppConfig& config) {

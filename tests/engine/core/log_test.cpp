@@ -48,5 +48,22 @@ TEST(LogTest, SinksMayEndInAnyOrderWithoutLinesGoingToAGoneOne) {
     EXPECT_FALSE(fresh.Contains(LogLevel::Info, "after"));
 }
 
+TEST(LogExcerpt, OutsideTextIsQuotedToAtMostTwoHundredCharactersNeverCutInsideOne) {
+    const std::string hundred_os(100, 'o');
+    std::string cyrillic;
+    for (int i = 0; i < 150; ++i) cyrillic += "\xD0\x96";  // 300 bytes, 150 characters
+    const std::pair<std::string, std::string> cases[] = {
+        {"en", "en"},
+        {"", ""},
+        {hundred_os, hundred_os},
+        {std::string(200, 'x'), std::string(200, 'x')},
+        {std::string(1000000, 'x'), std::string(200, 'x') + "... (1000000 bytes in all)"},
+        {cyrillic + cyrillic, cyrillic + std::string(cyrillic, 0, 100) + "... (600 bytes in all)"},
+        {"a\nb\tc\x1b", "a?b?c?"},
+    };
+    for (const auto& [text, quoted] : cases)
+        EXPECT_EQ(LogExcerpt(text), quoted) << text.substr(0, 40);
+}
+
 }  // namespace
 }  // namespace engine

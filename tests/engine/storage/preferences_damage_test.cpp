@@ -60,6 +60,21 @@ class LockHolder {
     sqlite3* db_ = nullptr;
 };
 
+// A connection in exclusive locking mode, as a program that keeps the file to itself: even
+// readers are shut out while it lives.
+class ExclusiveHolder {
+  public:
+    explicit ExclusiveHolder(const std::filesystem::path& file) {
+        sqlite3_open(file.c_str(), &db_);
+        sqlite3_exec(db_, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr,
+                     nullptr);
+    }
+    ~ExclusiveHolder() { sqlite3_close(db_); }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
 // Runs `check` in a child process; as root, the child first becomes an ordinary user, for whom
 // permission bits count. True when the check passed there.
 bool InChild(const std::function<bool()>& check, bool as_normal_user) {
@@ -204,6 +219,102 @@ TEST_F(PreferencesDamage, CopyAsideKeepsEveryKey) {
     EXPECT_EQ(*copy, dir / "preferences.db.before-upgrade-1");
     EXPECT_EQ(ReadRows(*copy), saved);
     EXPECT_EQ(s->CopyAside("before-upgrade"), dir / "preferences.db.before-upgrade-2");
+}
+
+TEST_F(PreferencesDamage, WhatIsNotARegularFileIsRefusedAtOnceAndLeftAlone) {
+    namespace fs = std::filesystem;
+    testing::WriteFile(dir / "elsewhere.db", "not to be touched");
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"a FIFO", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }},
+        {"a symbolic link",
+         [&](const fs::path& p) { fs::create_symlink(dir / "elsewhere.db", p); }},
+    };
+    for (const auto& [kind, make] : cases) {
+        SCOPED_TRACE(kind);
+        const fs::path odd = dir / (std::string(kind).substr(2) + ".db");
+        make(odd);
+        log.Clear();
+        // Opening a FIFO would wait for a writer for ever: refused, it returns at once.
+        const auto start = std::chrono::steady_clock::now();
+        auto s = PreferencesStore::Open(odd);
+        const auto read = PreferencesStore::OpenForReading(odd);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+        EXPECT_EQ(s->backing(), Backing::Unavailable);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, odd.string() + " is " + kind + ", not a store"));
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.error(), odd.string() + " is " + kind + ", not a store file");
+        s.reset();
+        EXPECT_EQ(fs::symlink_status(odd).type(),
+                  kind[2] == 'F' ? fs::file_type::fifo : fs::file_type::symlink);
+    }
+    EXPECT_EQ(testing::ReadFile(dir / "elsewhere.db"), "not to be touched");
+}
+
+TEST_F(PreferencesDamage, AReaderLeavesTheStoreByteForByteAsItWas) {
+    const std::string before = testing::ReadFile(file);
+    {
+        auto read = PreferencesStore::OpenForReading(file);
+        ASSERT_TRUE(read) << read.error();
+        PreferencesStore& s = **read;
+        EXPECT_EQ(s.backing(), Backing::ReadOnlyFile);
+        EXPECT_EQ(s.GetString("natal_game_paint_1"), kPainting);
+        EXPECT_EQ(s.Keys(),
+                  (std::vector<std::string>{"natal_game_paint_1", "natal_game_paint_1_paint_stamps",
+                                            "sfxVolume"}));
+        s.SetInt("sfxVolume", 1);
+        EXPECT_FALSE(s.CommitPending());
+    }
+    EXPECT_EQ(testing::ReadFile(file), before);
+    auto absent = PreferencesStore::OpenForReading(dir / "none.db");
+    ASSERT_TRUE(absent);
+    EXPECT_EQ((*absent)->KeyCount(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(dir / "none.db")) << "a reader makes no store";
+}
+
+TEST_F(PreferencesDamage, AReaderFailsOnAnUnreadableOrLockedStoreAndMovesNothing) {
+    {
+        ExclusiveHolder holder(file);
+        auto read = PreferencesStore::OpenForReading(file, {.lock_wait = 400ms});
+        ASSERT_FALSE(read);
+        EXPECT_NE(read.error().find("is still locked by another program after 0.4 s"),
+                  std::string::npos)
+            << read.error();
+    }
+    const std::string garbage(4096, 'x');
+    testing::WriteFile(file, garbage);
+    std::filesystem::remove(dir / "preferences.db-wal");
+    auto read = PreferencesStore::OpenForReading(file, {.lock_wait = 400ms});
+    ASSERT_FALSE(read);
+    EXPECT_NE(read.error().find("cannot be read"), std::string::npos) << read.error();
+    EXPECT_EQ(testing::ReadFile(file), garbage);
+    EXPECT_FALSE(std::filesystem::exists(dir / "preferences.db.corrupt-1"));
+}
+
+TEST_F(PreferencesDamage, BesideAnotherCopyWhatIsSavedShowsAndEverySaveFails) {
+    store = PreferencesStore::OpenBesideAnotherCopy(file, "is in use: another copy");
+    EXPECT_EQ(store->backing(), Backing::ReadOnlyFile);
+    EXPECT_EQ(store->GetString("natal_game_paint_1"), kPainting);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "is in use: another copy; opened read-only"));
+    store->SetString("natal_game_paint_1", "an older painting");
+    EXPECT_FALSE(store->Save());
+    store->ChangeInt("rateTryCount", 0, [](int n) { return n + 1; });
+    EXPECT_FALSE(store->CommitPending());
+    store.reset();
+    EXPECT_EQ(ReadRows(file), saved);
+}
+
+TEST_F(PreferencesDamage, TwoProgramsCountingInOneFileLoseNoCount) {
+    // Each loaded the file before the other counted, as two copies started together would.
+    auto a = PreferencesStore::Open(file, {.lock_wait = 400ms});
+    auto b = PreferencesStore::Open(file, {.lock_wait = 400ms});
+    const auto add_one = [](int n) { return n + 1; };
+    EXPECT_EQ(a->ChangeInt("rateTryCount", 0, add_one), 1);
+    EXPECT_EQ(b->ChangeInt("rateTryCount", 0, add_one), 2);
+    EXPECT_EQ(a->ChangeInt("rateTryCount", 0, add_one), 3);
+    EXPECT_FALSE(a->dirty()) << "committed at once";
+    a.reset();
+    b.reset();
+    EXPECT_EQ(ReadRows(file).at("rateTryCount"), "int:33");  // hex of the text "3"
 }
 
 }  // namespace
