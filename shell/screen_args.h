@@ -39,7 +39,7 @@ class PictureNumber {
 };
 
 struct ScreenArgs {
-    PackId pack;            // the pack the child chose on Home
-    PictureNumber picture;  // the chosen picture
-    int layout = 0;         // the chosen board layout, from 0
+    PackId pack{};            // the pack the child chose on Home
+    PictureNumber picture{};  // the chosen picture
+    int layout = 0;           // the chosen board layout, from 0
 };
