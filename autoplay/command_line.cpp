@@ -33,6 +33,8 @@ std::vector<engine::OptionSpec> AppOptionSpecs() {
         {"check-layout", "",
          "visit every screen and popup at the window's size and report what does not fit"},
         {"contact-sheet", "FILE", "with --check-layout: also write every screen on one PNG page"},
+        {"layout-report", "FILE",
+         "with --check-layout: also write what was measured on every screen as JSON"},
         {"export-paintings", "DIR",
          "write every saved painting as a PNG into DIR and exit (2 when DIR cannot be written)"},
         {"add-photos", "NAME",
@@ -123,6 +125,7 @@ void StartLayoutCheck(engine::Runtime& runtime, const engine::Options& options) 
     engine::Scene& persistent = runtime.scenes().persistentScene();
     auto& watch = persistent.CreateRoot("LayoutWatch").AddBehaviour<LayoutWatch>();
     watch.contactSheet = options.Get("contact-sheet");
+    watch.report = options.Get("layout-report");
     auto& player = persistent.CreateRoot("Demo").AddBehaviour<DemoPlayer>();
     player.chainDemos = true;
     player.holdWhile = [w = engine::Handle<LayoutWatch>(&watch)] { return w && w->holding(); };

@@ -9,12 +9,18 @@
 #include "engine/core/scene_object.h"
 #include "engine/input/raycaster.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/effects/particle_system.h"
+#include "engine/ui/grid_layout.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "shell/basic_popup.h"
+#include "shell/every_choice_in_view.h"
+#include "shell/touch_floor.h"
 
 namespace layout_check {
 namespace {
@@ -26,7 +32,30 @@ struct ScreenBox {
     Vec2 min, max;
     Vec2 size() const { return max - min; }
     Vec2 center() const { return (min + max) * 0.5f; }
+    layout_report::Box report() const { return {min.x, min.y, size().x, size().y}; }
 };
+
+// A text as a problem names it: its first line, cut short.
+std::string Quote(const std::string& text) {
+    return "\"" + text.substr(0, std::min<std::size_t>(40, text.find('\n'))) + "\"";
+}
+
+std::string Pixels(float px) {
+    return std::to_string(int(std::lround(px))) + " px";
+}
+
+// Grown-ups' popups hold their controls and texts to the grown-ups' floors.
+bool ForGrownUps(const engine::SceneObject& o) {
+    for (const engine::SceneObject* p = &o; p; p = p->parent())
+        if (auto* popup = p->GetBehaviour<BasicPopup>()) return popup->forGrownUps;
+    return false;
+}
+
+const char* KindOf(const engine::SceneObject& o) {
+    if (o.GetBehaviour<engine::Toggle>()) return "toggle";
+    if (o.GetBehaviour<engine::Button>()) return "button";
+    return "control";
+}
 
 std::string PathOf(const engine::SceneObject& o, const engine::SceneObject& root) {
     if (&o == &root || !o.parent()) return o.name();
@@ -71,10 +100,13 @@ struct Checker {
     engine::Runtime& runtime;
     const engine::Camera& camera;
     const engine::SceneObject& root;
+    layout_report::Screen* measured;
     Counts counts;
     std::vector<std::string> problems;
     int controlsSoFar = 0;
     float width = float(camera.screenWidth()), height = float(camera.screenHeight());
+    layout::Display display = layout::CurrentDisplay(runtime);
+    float pixelsPerUnit = 1 / layout::UnitsPerPixel(runtime);
 
     void Add(const engine::SceneObject& o, const std::string& what) {
         problems.push_back(PathOf(o, root) + ": " + what);
@@ -88,10 +120,16 @@ struct Checker {
             Add(o, "off screen");
             return;
         }
-        const float smallest = kSmallestControl * std::min(width, height);
-        if (std::min(box.size().x, box.size().y) < smallest)
-            Add(o, "smaller than 4.5 % of the screen's shorter side (" +
-                       std::to_string(int(std::min(box.size().x, box.size().y))) + " px)");
+        const bool grownUps = ForGrownUps(o);
+        const float floor =
+            layout::TouchFloor(display, grownUps ? layout::Hands::GrownUp : layout::Hands::Child);
+        if (measured)
+            measured->controls.push_back(
+                {KindOf(o), PathOf(o, root), box.report(), grownUps, floor});
+        const float side = std::min(box.size().x, box.size().y);
+        if (side < floor - 0.5f)
+            Add(o, std::string("smaller than the ") + (grownUps ? "grown-ups'" : "child's") +
+                       " touch floor of " + Pixels(floor) + " (" + Pixels(side) + ")");
         // The centre and the corners a little inside, where a finger lands on the shape (of a
         // turned control too).
         Vec3 w[4];
@@ -131,17 +169,53 @@ struct Checker {
             minY = std::min(minY, v.position.y);
             maxY = std::max(maxY, v.position.y);
         }
-        const float pixels = text.shownFontSize() * std::fabs(o.lossyScale().y) *
-                             float(camera.screenHeight()) / std::max(1.0f, camera.viewHeight());
-        if (pixels < kSmallestText * std::min(width, height))
-            Add(o, "text \"" + text.text().substr(0, 40) +
-                       "\" smaller than 1.5 % of the screen's shorter side (" +
-                       std::to_string(int(pixels)) + " px)");
-        // Glyphs may reach a little past the line box (accents, descenders).
-        const float across = 2 + 0.05f * text.fontSize(), down = 0.3f * text.fontSize();
+        const float pixels = text.shownFontSize() * std::fabs(o.lossyScale().y) * pixelsPerUnit;
+        const float floor = ForGrownUps(o) ? layout::GrownUpTextFloor(display)
+                                           : kSmallestText * std::min(width, height);
+        if (measured)
+            measured->texts.push_back({PathOf(o, root), text.text(),
+                                       BoxOnScreen(r, camera).report(), pixels, floor,
+                                       text.lineCount()});
+        if (pixels < floor - 0.5f)
+            Add(o, "text " + Quote(text.text()) + " shown under its floor of " + Pixels(floor) +
+                       " (" + Pixels(pixels) + ")");
+        // Glyphs may reach a little past the line box (accents, descenders, a j's hook).
+        const float across = 2 + 0.12f * text.fontSize(), down = 0.3f * text.fontSize();
         if (minX < box.x - across || maxX > box.x + box.width + across || minY < box.y - down ||
             maxY > box.y + box.height + down)
-            Add(o, "text \"" + text.text() + "\" runs out of its box");
+            Add(o, "text " + Quote(text.text()) + " runs out of its box");
+    }
+
+    // A grid that lines its choices up in one column where two would fit at the touch floor
+    // makes a tall phone scroll twice as far; a grid that must show every choice at once
+    // (a palette) hides none.
+    void Grid(const engine::SceneObject& o, const engine::GridLayout& grid,
+              const engine::RectTransform& rect) {
+        int cells = 0, hidden = 0;
+        for (const auto& child : o.children()) {
+            if (!child->activeSelf()) continue;
+            auto* cell = child->GetBehaviour<engine::RectTransform>();
+            if (!cell) continue;
+            ++cells;
+            if (!InsideClip(*cell, ClipAround(*child))) ++hidden;
+        }
+        if (cells == 0) return;
+        ++counts.grids;
+        const int columns = std::max(1, grid.columns());
+        const int rows = (cells + columns - 1) / columns;
+        if (measured) measured->grids.push_back({PathOf(o, root), rows, columns});
+        if (o.GetBehaviour<EveryChoiceInView>() && hidden > 0)
+            Add(o, std::to_string(hidden) + " of its " + std::to_string(cells) +
+                       " choices out of view");
+        if (columns > 1 || cells < 2) return;
+        const float scale = std::fabs(o.lossyScale().x) * pixelsPerUnit;
+        const float across = rect.rect().width * scale;
+        const Vec2 cell = grid.cellSize * scale;
+        const float shrink = std::min(1.0f, across / (2 * cell.x + grid.spacing.x * scale));
+        const float floor = layout::TouchFloor(
+            display, ForGrownUps(o) ? layout::Hands::GrownUp : layout::Hands::Child);
+        if (shrink * std::min(cell.x, cell.y) >= floor)
+            Add(o, "one column where two fit at the touch floor (" + Pixels(across) + " across)");
     }
 
     void Background(const engine::SceneObject& o, const engine::RectTransform& rect) {
@@ -170,6 +244,8 @@ struct Checker {
             if (auto* text = o.GetBehaviour<engine::UIText>(); text && text->enabled())
                 Text(o, *text, *rect);
             if (o.name() == "Background" && o.GetBehaviour<engine::UIImage>()) Background(o, *rect);
+            if (auto* grid = o.GetBehaviour<engine::GridLayout>(); grid && grid->enabled())
+                Grid(o, *grid, *rect);
         }
         for (const auto& child : o.children()) Walk(*child);
     }
@@ -178,15 +254,16 @@ struct Checker {
 }  // namespace
 
 std::vector<std::string> Check(engine::Runtime& runtime, const engine::SceneObject& root,
-                               Counts* counts) {
+                               Counts* counts, layout_report::Screen* measured) {
     const auto* camera = runtime.Service<engine::Camera>();
     if (!camera) return {"no camera to look through"};
-    Checker checker{runtime, *camera, root, {}, {}};
+    Checker checker{runtime, *camera, root, measured, {}, {}};
     checker.Walk(root);
     if (counts) {
         counts->controls += checker.counts.controls;
         counts->texts += checker.counts.texts;
         counts->backgrounds += checker.counts.backgrounds;
+        counts->grids += checker.counts.grids;
     }
     return checker.problems;
 }

@@ -1,10 +1,14 @@
 #pragma once
 // Looks over a screen (or a popup) as laid out on the current window for what a child would
-// trip on: a control off screen, too small to hit, or whose centre or corners give the tap to
-// something else; a text running out of its box or too small to read; a background not covering the
-// screen; a lasting effect (snow) drawn over the controls.
+// trip on: a control off screen, under the touch floor of the hands it is for (touch_floor.h),
+// or whose centre or corners give the tap to something else; a text running out of its box or
+// shown under its floor; a grid in one column where two would fit at the floor; a grid that
+// must show every choice at once hiding some; a background not covering the screen; a lasting
+// effect (snow) drawn over the controls. What it measured it can hand back (layout_report.h).
 #include <string>
 #include <vector>
+
+#include "autoplay/layout_report.h"
 
 namespace engine {
 class Runtime;
@@ -13,20 +17,20 @@ class SceneObject;
 
 namespace layout_check {
 
-// Smallest side of a control, as a part of the screen's shorter side.
-inline constexpr float kSmallestControl = 0.045f;
-// Smallest font size of a text as shown (after any shrinking), likewise.
+// Smallest font size of a text a child's screen shows (after any shrinking), as a part of the
+// screen's shorter side; a grown-ups' popup has its own (layout::GrownUpTextFloor).
 inline constexpr float kSmallestText = 0.015f;
 
 struct Counts {
     int controls = 0;
     int texts = 0;
     int backgrounds = 0;
+    int grids = 0;
 };
 
 // One line per problem, each naming the object by its path from `root`; `counts` (when given)
-// adds what was looked at.
+// adds what was looked at, `measured` (when given) receives it.
 std::vector<std::string> Check(engine::Runtime& runtime, const engine::SceneObject& root,
-                               Counts* counts = nullptr);
+                               Counts* counts = nullptr, layout_report::Screen* measured = nullptr);
 
 }  // namespace layout_check

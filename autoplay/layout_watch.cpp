@@ -56,11 +56,14 @@ void LayoutWatch::OnLateFrame() {
     if (!holding_ || stable_ < settleFrames) return;
     seen_.insert(key);
     holding_ = false;
-    for (const std::string& problem : layout_check::Check(runtime(), *root, &counts_)) {
+    layout_report::Screen measured{key, {}, {}, {}};
+    for (const std::string& problem :
+         layout_check::Check(runtime(), *root, &counts_, report.empty() ? nullptr : &measured)) {
         std::printf("layout problem: %s: %s\n", key.c_str(), problem.c_str());
         ++problems_;
     }
     std::fflush(stdout);
+    if (!report.empty()) measured_.push_back(std::move(measured));
     if (!contactSheet.empty()) Shoot();
 }
 
@@ -86,10 +89,12 @@ int LayoutWatch::Finish() const {
     std::string names;
     for (const std::string& key : seen_) names += (names.empty() ? "" : ", ") + key;
     std::printf("layout: looked at %s\n", names.c_str());
-    std::printf("layout: %zu screens and popups, %d controls, %d texts, %d backgrounds: %d %s\n",
-                seen_.size(), counts_.controls, counts_.texts, counts_.backgrounds, problems_,
-                problems_ == 1 ? "problem" : "problems");
+    std::printf(
+        "layout: %zu screens and popups, %d controls, %d texts, %d grids, %d backgrounds: %d %s\n",
+        seen_.size(), counts_.controls, counts_.texts, counts_.grids, counts_.backgrounds,
+        problems_, problems_ == 1 ? "problem" : "problems");
     std::fflush(stdout);
     if (!contactSheet.empty() && !WriteSheet()) return 1;
+    if (!report.empty() && !layout_report::Write(measured_, report)) return 1;
     return problems_ == 0 ? 0 : 1;
 }

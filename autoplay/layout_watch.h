@@ -16,6 +16,8 @@ class LayoutWatch : public engine::Behaviour {
     int settleFrames = 45;
     // When set, each screen looked at is drawn and shrunk onto a contact sheet written here.
     std::string contactSheet;
+    // When set, what was measured on every screen looked at is written here as JSON.
+    std::string report;
 
     // True until the screen or popup on top has been looked at.
     bool holding() const { return holding_; }
@@ -38,4 +40,5 @@ class LayoutWatch : public engine::Behaviour {
     int problems_ = 0;
     layout_check::Counts counts_;
     std::vector<engine::Image> thumbnails_;
+    std::vector<layout_report::Screen> measured_;
 };

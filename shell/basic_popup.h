@@ -18,6 +18,9 @@ class BasicPopup : public BehaviourExtended {
     PopupState targetAnimation = PopupState::Inactive;
     PopupState targetState = PopupState::Inactive;
     bool animating = false;
+    // For the grown-up beside the child (the grown-ups' corner, the rate reminder): its controls
+    // and texts are held to the grown-ups' floors rather than the child's.
+    bool forGrownUps = false;
     tween::InstanceHandle animationInstance;
     engine::Event<> onClose;
 

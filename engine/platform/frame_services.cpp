@@ -154,10 +154,12 @@ bool FrameServices::Start(const fs::path& dataDir, const std::string& title) {
 #ifdef __EMSCRIPTEN__
     // A CSS pixel is the browser's density-independent pixel.
     device_.dpi = 160 * WindowToPixels();
+    device_.measuredDpi = 96 * WindowToPixels();
 #else
     if (!options_.headless) {
         float ddpi = 0;
-        if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) device_.dpi = ddpi;
+        if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
+            device_.dpi = device_.measuredDpi = ddpi;
     }
 #endif
     device_.reducedMotion = AsksReducedMotion();

@@ -11,6 +11,7 @@ using look::AddClose;
 engine::TemplateRef KeptPaintingsPopupTemplate() {
     return engine::MakeTemplate("KeptPaintingsPopup", [](engine::SceneObject& root) {
         auto& popup = root.AddBehaviour<KeptPaintingsPopup>();
+        popup.forGrownUps = true;
         engine::Handle<KeptPaintingsPopup> self(&popup);
         engine::SceneObject& card = look::Card(root, {1900, 1100}).object();
         look::OneLine(look::Word(card, "Title", ui::Place::At({0.5f, 1}, {0, -170}, {1500, 170}),

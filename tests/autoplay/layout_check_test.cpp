@@ -7,12 +7,17 @@
 #include <vector>
 
 #include "../engine/ui/ui_fixture.h"
+#include "engine/core/device.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/effects/particle_system.h"
+#include "engine/ui/grid_layout.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "shell/basic_popup.h"
 #include "shell/cover_parent.h"
+#include "shell/every_choice_in_view.h"
 
 namespace {
 
@@ -76,16 +81,96 @@ TEST_F(LayoutCheckTest, NamesEachKindOfProblemOnceAndPassesWhatFits) {
     EXPECT_TRUE(Has(problems, "SnowOver: a lasting effect drawn over the controls"));
     EXPECT_FALSE(Has(problems, "SnowBelow"));
     EXPECT_TRUE(Has(problems, "Off: off screen"));
-    EXPECT_TRUE(Has(problems, "Tiny: smaller than 4.5 %"));
+    EXPECT_TRUE(Has(problems, "Tiny: smaller than the child's touch floor of 38 px (15 px)"));
     EXPECT_TRUE(Has(problems, "Under: a tap at its top-right corner goes to ui/Cover"));
     EXPECT_TRUE(Has(problems, "Label: text \"much too long for its box\" runs out of its box"));
-    EXPECT_TRUE(Has(problems, "SmallPrint: text \"small\" smaller than 1.5 %"));
+    EXPECT_TRUE(Has(problems, "SmallPrint: text \"small\" shown under its floor of 12 px (9 px)"));
     EXPECT_FALSE(Has(problems, "Label: text \"much too long for its box\" smaller"));
     EXPECT_TRUE(Has(problems, "Background: the background does not cover the screen"));
     EXPECT_FALSE(Has(problems, "Fine"));
     EXPECT_EQ(counts.controls, 4);
     EXPECT_EQ(counts.texts, 2);
     EXPECT_EQ(counts.backgrounds, 1);
+}
+
+// At a measured 160 dpi the child's floor is 9 mm (57 px), the grown-ups' 7 mm (44 px); a
+// grown-ups' popup's texts are held to a fortieth of the shorter side (19 px).
+TEST_F(LayoutCheckTest, AGrownUpsPopupHoldsItsControlsAndTextsToTheGrownUpsFloors) {
+    engine::Device device;
+    device.measuredDpi = 160;
+    runtime.SetService<engine::Device>(&device);
+    engine::SceneObject& corner = Centered(*rootObject, {0, 0}, {2000, 1400}, "Corner").object();
+    const auto button = [](engine::SceneObject& parent, const char* name, Vec2 at) {
+        engine::SceneObject& o = parent.CreateChild(name);
+        auto& r = o.AddBehaviour<engine::RectTransform>();
+        r.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        r.SetAnchoredPosition(at);
+        r.SetSizeDelta({135, 135});  // 51 px
+        o.AddBehaviour<engine::UIImage>();
+        o.AddBehaviour<engine::Button>();
+    };
+    button(*rootObject, "ChildsButton", {0, 800});
+    button(corner, "GrownUpsButton", {-600, 0});
+    engine::SceneObject& words = Centered(corner, {300, 0}, {900, 200}, "Words").object();
+    auto& text = words.AddBehaviour<engine::UIText>();
+    text.SetFontSize(40);  // 15 px: a child's screen's floor, not a grown-up's
+    text.SetText("small print");
+    for (int i = 0; i < 2; ++i) {
+        engine::UpdateLayout(runtime);
+        runtime.RunFrame(1.0 / 60);
+    }
+    // Added after the frames: without a screen controller a popup leaves on its first frame.
+    corner.AddBehaviour<BasicPopup>().forGrownUps = true;
+    layout_report::Screen measured;
+    const std::vector<std::string> problems =
+        layout_check::Check(runtime, *rootObject, nullptr, &measured);
+    EXPECT_TRUE(Has(problems, "ChildsButton: smaller than the child's touch floor of 57 px"));
+    EXPECT_FALSE(Has(problems, "GrownUpsButton"));
+    EXPECT_TRUE(Has(problems, "Words: text \"small print\" shown under its floor of 19 px"));
+    ASSERT_EQ(measured.controls.size(), 2u);
+    const layout_report::Control& grownUps = measured.controls[0];  // the corner comes first
+    EXPECT_EQ(grownUps.name, "ui/Corner/GrownUpsButton");
+    EXPECT_EQ(grownUps.kind, "button");
+    EXPECT_TRUE(grownUps.grownUps);
+    EXPECT_NEAR(grownUps.floor, 7 * 160 / 25.4f, 0.01f);
+    EXPECT_NEAR(grownUps.rect.width, 135 * 768 / 2048.0f, 0.5f);
+    EXPECT_FALSE(measured.controls[1].grownUps);
+    ASSERT_EQ(measured.texts.size(), 1u);
+    EXPECT_NEAR(measured.texts[0].drawn, 15, 0.5f);
+    const std::string json = layout_report::ToJson({measured});
+    EXPECT_NE(json.find("\"name\":\"ui/Corner/GrownUpsButton\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"drawn_size\":15"), std::string::npos) << json;
+}
+
+// A 4:3 tablet's floor is 38 px (102 units): cells of 300 units fit two across 700 at 0.96.
+TEST_F(LayoutCheckTest, AGridInOneColumnWhereTwoFitAtTheFloorAndAPaletteHidingAChoiceAreNamed) {
+    const auto grid = [&](const char* name, Vec2 at, Vec2 size, int columns, int cells,
+                          engine::SceneObject* parent = nullptr) {
+        engine::SceneObject& o = Centered(parent ? *parent : *rootObject, at, size, name).object();
+        auto& g = o.AddBehaviour<engine::GridLayout>();
+        g.cellSize = {300, 300};
+        g.spacing = {20, 20};
+        g.constraint = engine::GridLayout::Constraint::FixedColumnCount;
+        g.constraintCount = columns;
+        for (int i = 0; i < cells; ++i)
+            o.CreateChild("Cell" + std::to_string(i)).AddBehaviour<engine::RectTransform>();
+        return &o;
+    };
+    grid("Tower", {-900, 0}, {700, 1900}, 1, 6);
+    grid("Pairs", {0, 0}, {700, 1000}, 2, 6);
+    grid("Narrow", {900, 0}, {200, 1900}, 1, 6);  // two would be 91 units: under the floor
+    // A palette whose view shows its first row of two only.
+    engine::SceneObject& view = Centered(*rootObject, {0, 700}, {700, 330}, "View").object();
+    view.AddBehaviour<engine::RectMask>();
+    grid("Palette", {0, -160}, {700, 650}, 2, 4, &view)->AddBehaviour<EveryChoiceInView>();
+    layout_check::Counts counts;
+    const std::vector<std::string> problems = Check(&counts);
+    EXPECT_TRUE(Has(problems, "Tower: one column where two fit at the touch floor"))
+        << testing::PrintToString(problems);
+    EXPECT_FALSE(Has(problems, "Pairs"));
+    EXPECT_FALSE(Has(problems, "Narrow"));
+    EXPECT_TRUE(Has(problems, "View/Palette: 2 of its 4 choices out of view"));
+    EXPECT_EQ(counts.grids, 4);
 }
 
 TEST_F(LayoutCheckTest, ABackgroundThatCoversKeepsItsAspectOnEveryShapeAndPasses) {
