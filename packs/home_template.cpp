@@ -33,7 +33,7 @@ constexpr const char* kPackIds[] = {"amigos",   "aniversario", "arcoiris",  "com
                                     "diadia",   "flores",      "ginastica", "natal",
                                     "princesa", "verao",       "viagem"};
 
-constexpr Vec2 kCell{400, 540};
+constexpr Vec2 kCell{400, 516};
 constexpr float kIcon = 360;
 constexpr float kTitleBand = 340;
 
@@ -66,8 +66,9 @@ void PackButton(engine::SceneObject& grid, const std::string& packId) {
     progress.wholePack = true;
     progress.mark = &done.object();
     engine::UIText& name =
-        ui::Text(cell, "Name", ui::Place::At({0.5f, 0}, {0, 85}, {kCell.x + 20, 160}), "",
+        ui::Text(cell, "Name", ui::Place::At({0.5f, 0}, {0, 75}, {kCell.x + 20, 140}), "",
                  ui::look::kSmall, ui::look::kInk, engine::TextAnchor::MiddleCenter);
+    popup_look::OneLine(name);
     pack.text = &name;
 }
 
@@ -82,10 +83,11 @@ void PackGrid(engine::SceneObject& root) {
         ui::Rect(view, "Packs", {{0, 1}, {1, 1}, {0, 0}, {0, 1400}, {0.5f, 1}});
     auto& grid = content.AddBehaviour<engine::GridLayout>();
     grid.cellSize = kCell;
-    grid.spacing = {40, 40};
+    grid.spacing = {40, 20};
     grid.childAlignment = engine::TextAnchor::MiddleCenter;
     auto& fit = content.AddBehaviour<GridContentFit>();
     fit.viewport = &ui::RectOf(view);
+    fit.twoColumnsAtTheFloor = true;
     scroll.content = &ui::RectOf(content);
     for (const char* id : kPackIds) PackButton(content, id);
     // The family's own packs after the built-in ones, in the order they were made.

@@ -7,6 +7,7 @@
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "shell/layout_rules.h"
+#include "shell/touch_floor.h"
 
 void GridFit::Apply() {
     auto* rect = object().GetBehaviour<engine::RectTransform>();
@@ -28,7 +29,8 @@ void GridFit::Apply() {
     for (const auto& child : object().children())
         if (child->activeSelf() && child->GetBehaviour<engine::RectTransform>()) ++count;
     const layout::Columns choice =
-        layout::ChooseColumns(count, grid->cellSize, grid->spacing, area, designedColumns_);
+        layout::FloorColumns(count, grid->cellSize, grid->spacing, area, designedColumns_,
+                             layout::TouchFloorUnits(runtime(), layout::Hands::Child));
     if (choice.scale <= 0) return;
     const engine::Vec2 size =
         layout::GridSize(count, choice.columns, grid->cellSize, grid->spacing);

@@ -51,4 +51,26 @@ Columns ChooseColumns(int count, engine::Vec2 cell, engine::Vec2 spacing, engine
     return {BalancedColumns(count, best.columns), std::min(best.scale, 1.0f)};
 }
 
+Columns FloorColumns(int count, engine::Vec2 cell, engine::Vec2 spacing, engine::Vec2 area,
+                     int designedColumns, float floor) {
+    const Columns chosen = ChooseColumns(count, cell, spacing, area, designedColumns);
+    if (chosen.columns != 1 || count < 2 || chosen.scale <= 0) return chosen;
+    const float two = std::min(1.0f, FitScale(GridSize(count, 2, cell, spacing), area, 1e9f));
+    if (two * std::min(cell.x, cell.y) < floor) return chosen;
+    return {2, two};
+}
+
+Columns ScrollingColumns(int count, engine::Vec2 cell, engine::Vec2 spacing, float width,
+                         float floor) {
+    if (count < 1 || cell.x <= 0 || cell.y <= 0 || width <= 0) return {1, 0};
+    const int atFullSize =
+        std::clamp(int(std::floor((width + spacing.x) / (cell.x + spacing.x))), 1, count);
+    if (atFullSize > 1) return {BalancedColumns(count, atFullSize), 1};
+    const float alone = std::min(1.0f, width / cell.x);
+    if (count == 1) return {1, alone};
+    const float two = std::min(1.0f, width / (2 * cell.x + spacing.x));
+    if (two * std::min(cell.x, cell.y) >= floor) return {2, two};
+    return {1, alone};
+}
+
 }  // namespace layout

@@ -41,4 +41,16 @@ struct Columns {
 Columns ChooseColumns(int count, engine::Vec2 cell, engine::Vec2 spacing, engine::Vec2 area,
                       int designedColumns = 0);
 
+// ChooseColumns, but never one column where two fit with a cell's smaller side at `floor` or
+// more: a row of two choices rather than a tower the child has to look down.
+Columns FloorColumns(int count, engine::Vec2 cell, engine::Vec2 spacing, engine::Vec2 area,
+                     int designedColumns, float floor);
+
+// The columns for a grid that scrolls down, `width` wide: as many as fit at full size; where that
+// is one, two shrunk to the width (spacing with them) while a cell's smaller side stays at
+// `floor` or more, since a tall phone shows twice as many choices a screen that way. A cell wider
+// than the width, alone, shrinks to it. Rows balanced.
+Columns ScrollingColumns(int count, engine::Vec2 cell, engine::Vec2 spacing, float width,
+                         float floor);
+
 }  // namespace layout

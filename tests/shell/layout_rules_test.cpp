@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/decorations_in_free_space.h"
+#include "shell/touch_floor.h"
 
 namespace {
 
@@ -81,6 +82,70 @@ TEST(LayoutRules, GridsTakeTheirColumnsFromTheAreaAndKeepTheDesignWhereItFits) {
         EXPECT_EQ(layout::BalancedColumns(r.count, r.columns), r.balanced)
             << r.count << " in " << r.columns;
     EXPECT_EQ(layout::GridSize(5, 2, {10, 10}, {1, 2}), (Vec2{21, 34}));
+}
+
+// Home's grid: the packs' cells, in a view 60 units in from the sides under a 340-unit title band.
+TEST(LayoutRules, AScrollingGridShowsTwoColumnsOnEveryTallPhoneAndElevenPacksInTwoScreens) {
+    const Vec2 cell{400, 516}, gap{40, 20};
+    constexpr float kScreen = 2048, kEdge = 60, kBand = 340, kPadding = 40;
+    const struct {
+        int width, height;  // pixels
+        int columns;
+    } phones[] = {
+        {360, 800, 2},  {375, 812, 2},  {390, 844, 2},   {393, 873, 2},   {412, 915, 2},
+        {414, 896, 2},  {430, 932, 2},  {1080, 2400, 2}, {1080, 2520, 2}, {360, 640, 2},
+        {720, 1280, 2}, {768, 1024, 3}, {1024, 768, 6},  {915, 412, 6},   {2520, 1080, 6},
+    };
+    for (const auto& p : phones) {
+        SCOPED_TRACE(testing::Message() << p.width << "x" << p.height);
+        const layout::Display display{{float(p.width), float(p.height)}, 0};
+        const float unitsPerPixel = kScreen / float(p.height);
+        const float width = kScreen * float(p.width) / float(p.height) - 2 * kEdge;
+        const float floor = layout::TouchFloor(display, layout::Hands::Child) * unitsPerPixel;
+        const layout::Columns got = layout::ScrollingColumns(11, cell, gap, width, floor);
+        EXPECT_EQ(got.columns, p.columns);
+        EXPECT_LE(layout::GridSize(11, got.columns, cell, gap).x * got.scale, width + 0.5f);
+        EXPECT_GE(got.scale * cell.x, floor);
+        if (p.height > p.width) {
+            const float content = layout::GridSize(11, got.columns, cell, gap).y * got.scale;
+            EXPECT_LE(content + 2 * kPadding * got.scale, 2 * (kScreen - kBand - kEdge))
+                << "all eleven in at most two screens";
+        }
+    }
+    const struct {
+        const char* what;
+        int count;
+        float width, floor;
+        int columns;
+        float scale;
+    } cases[] = {
+        {"two at full size", 11, 880, 50, 2, 1},
+        {"shrunk to two", 11, 800, 50, 2, 800.0f / 840},
+        {"two would be under the floor: one, shrunk to the width", 11, 300, 200, 1, 300.0f / 400},
+        {"one cell alone never shrinks to make two", 1, 300, 10, 1, 300.0f / 400},
+        {"balanced, not ten and one", 11, 4400, 50, 6, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const layout::Columns got = layout::ScrollingColumns(c.count, cell, gap, c.width, c.floor);
+        EXPECT_EQ(got.columns, c.columns);
+        EXPECT_NEAR(got.scale, c.scale, 1e-4f);
+    }
+}
+
+TEST(LayoutRules, AGridThatFitsItsAreaNeverStandsInOneColumnWhereTwoKeepTheFloor) {
+    const Vec2 thumb{760, 570}, gap{110, 80};
+    // Four pictures on a tall phone: a tower of four is larger, but two by two keeps the floor.
+    const layout::Columns tower = layout::ChooseColumns(4, thumb, gap, {802, 1300});
+    ASSERT_EQ(tower.columns, 1);
+    const layout::Columns floored = layout::FloorColumns(4, thumb, gap, {802, 1300}, 0, 65);
+    EXPECT_EQ(floored.columns, 2);
+    EXPECT_LE(layout::GridSize(4, 2, thumb, gap).x * floored.scale, 802.5f);
+    EXPECT_LE(layout::GridSize(4, 2, thumb, gap).y * floored.scale, 1300.5f);
+    // A floor two columns cannot keep leaves the tower; a grid of several columns is unchanged.
+    EXPECT_EQ(layout::FloorColumns(4, thumb, gap, {802, 1300}, 0, 400).columns, 1);
+    EXPECT_EQ(layout::FloorColumns(4, thumb, gap, {2611, 1658}, 0, 65).columns,
+              layout::ChooseColumns(4, thumb, gap, {2611, 1658}).columns);
 }
 
 TEST(LayoutRules, ATitleStaysCentredWhereItFitsElseRunsPastTheFreeCorner) {
