@@ -82,8 +82,9 @@ void GameButton(engine::SceneObject& grid, const GameEntry& game, GameSelect& sc
     // Hangs from just under the button, so a name on two lines grows downwards, never over it.
     const ui::Place labelPlace{
         {0.5f, 1}, {0.5f, 1}, {0, -kGameButton - 20}, {kGameButton + 80, 220}, {0.5f, 1}};
-    popup_look::Word(cell, "Label", labelPlace, game.key, 80)
-        .SetAlignment(engine::TextAnchor::UpperCenter);
+    engine::UIText& label = popup_look::Word(cell, "Label", labelPlace, game.key, 80);
+    label.SetAlignment(engine::TextAnchor::UpperCenter);
+    label.SetMinFontSize(48);  // a long name shrinks a little rather than run out of its box
 
     attention.gameModes.emplace_back(&anim);
     attention.shadows.emplace_back(&shadowAnim);

@@ -58,8 +58,8 @@ engine::TemplateRef InfoPopupTemplate() {
         auto& popup = root.AddBehaviour<InfoPopup>();
         engine::Handle<InfoPopup> self(&popup);
         engine::SceneObject& card = look::Card(root, {1600, kInfoHeight}).object();
-        look::Word(card, "Title", ui::Place::At({0.5f, 1}, {0, -150}, {1200, 170}), "settings",
-                   ui::look::kTitle);
+        look::OneLine(look::Word(card, "Title", ui::Place::At({0.5f, 1}, {0, -150}, {1200, 170}),
+                                 "settings", ui::look::kTitle));
         const ui::Place music = ui::Place::At({0.5f, 1}, {-300, -500}, {400, 400});
         const ui::Place sfx = ui::Place::At({0.5f, 1}, {300, -500}, {400, 400});
         popup.musicToggle = &look::IconToggle(card, "MusicToggle", music, "ui/common/btn_music_off",
@@ -78,11 +78,12 @@ engine::TemplateRef InfoPopupTemplate() {
 engine::TemplateRef RatePopupTemplate() {
     return engine::MakeTemplate("RatePopup", [](engine::SceneObject& root) {
         auto& popup = root.AddBehaviour<RatePopup>();
+        popup.forGrownUps = true;
         engine::Handle<RatePopup> self(&popup);
         engine::SceneObject& card = look::Card(root, {1800, 1300}).object();
         // Long questions in some languages: one line of a smaller size beats two that overlap.
-        look::Word(card, "Title", ui::Place::At({0.5f, 1}, {0, -160}, {1500, 170}), "rate_title",
-                   look::kLongTitle);
+        look::OneLine(look::Word(card, "Title", ui::Place::At({0.5f, 1}, {0, -160}, {1500, 170}),
+                                 "rate_title", look::kLongTitle));
         look::Word(card, "Text", ui::Place::At({0.5f, 1}, {0, -400}, {1500, 260}), "rate_text",
                    ui::look::kSmall);
         look::LabelButton(card, "RateNow", ui::Place::Center({0, -80}, {900, 250}), "rate_now",

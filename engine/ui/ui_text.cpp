@@ -75,12 +75,28 @@ void UIText::BuildMesh(UIMesh& mesh, const RectF& rect) {
     const int pixelSize = CurrentPixelSize();
     const std::u32string text = DecodeUtf8(text_);
     TextStyle style{fontSize_, alignment_, wrap_, pixelSize, vertexColor()};
-    if (minFontSize_ > 0 && !wrap_ && rect.width > 0 && pixelSize > 0) {
+    if (minFontSize_ > 0 && wrap_ && rect.width > 0 && pixelSize > 0) {
+        const float fitted = WrappedFontSize(*font, text, pixelSize, rect, 0);
+        const float size = fitted > 0 ? fitted : minFontSize_;
+        if (size < fontSize_) {
+            style.fontSize = size;
+            style.pixelSize =
+                std::max(1, static_cast<int>(std::lround(pixelSize * size / fontSize_)));
+        }
+    } else if (minFontSize_ > 0 && !wrap_ && rect.width > 0 && pixelSize > 0) {
         style.fontSize = FittedFontSize(*font, text, pixelSize, rect.width);
+        if (style.fontSize < fontSize_) {
+            // Two lines at a larger size read better than one small one.
+            const float two = WrappedFontSize(*font, text, pixelSize, rect, 2);
+            if (two > style.fontSize * 1.05f) {
+                style.fontSize = two;
+                style.wrap = true;
+            }
+        }
         style.pixelSize =
             std::max(1, static_cast<int>(std::lround(pixelSize * style.fontSize / fontSize_)));
         // Too long for one line even at the smallest size: it breaks rather than runs out.
-        if (style.fontSize <= minFontSize_ &&
+        if (!style.wrap && style.fontSize <= minFontSize_ &&
             FittedFontSize(*font, text, pixelSize, rect.width * fontSize_ / minFontSize_) <
                 fontSize_)
             style.wrap = true;
@@ -109,6 +125,42 @@ float UIText::FittedFontSize(Font& font, const std::u32string& text, int pixelSi
     const float needed = WidestLine(font, text, pixelSize);
     if (needed <= width) return fontSize_;
     return std::max(minFontSize_, fontSize_ * width / needed);
+}
+
+namespace {
+
+// True when the lines are the text broken only at spaces (each dropped) or after hyphens.
+bool BrokenBetweenWords(const std::u32string& text, const std::vector<std::u32string>& lines) {
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::u32string& line = lines[i];
+        if (text.compare(at, line.size(), line) != 0) return false;
+        at += line.size();
+        if (i + 1 == lines.size()) break;
+        if (at < text.size() && text[at] == U' ')
+            ++at;
+        else if (line.empty() || line.back() != U'-')
+            return false;
+    }
+    return at == text.size();
+}
+
+}  // namespace
+
+float UIText::WrappedFontSize(Font& font, const std::u32string& text, int pixelSize,
+                              const RectF& rect, std::size_t maxLines) const {
+    if (pixelSize <= 0 || fontSize_ <= 0 || rect.width <= 0 || rect.height <= 0) return 0;
+    // Down from the full size in steps of 4 %, so the answer is found in a few dozen tries.
+    for (float size = fontSize_; size >= minFontSize_ * 0.999f; size *= 0.96f) {
+        const int px = std::max(1, static_cast<int>(std::lround(pixelSize * size / fontSize_)));
+        const float scale = size / static_cast<float>(px);
+        const std::vector<std::u32string> lines = BreakLines(font, text, px, rect.width / scale);
+        if (maxLines > 0 && (lines.size() > maxLines || !BrokenBetweenWords(text, lines))) continue;
+        if (font.lineHeight(px) * scale * static_cast<float>(lines.size()) <= rect.height)
+            return size;
+        if (minFontSize_ <= 0) break;
+    }
+    return 0;
 }
 
 }  // namespace engine

@@ -20,9 +20,11 @@ class UIText : public Graphic {
     void SetAlignment(TextAnchor a);
     bool wrap() const { return wrap_; }
     void SetWrap(bool on);
-    // Above zero and without wrapping, a line wider than the rectangle shrinks the text to fit,
-    // down to this size: titles that must stay on one line in long languages and in portrait.
-    // A line too wide even then breaks at this size.
+    // Above zero and without wrapping, a line wider than the rectangle first breaks onto two
+    // lines between words, where two lines fit the rectangle's height at a larger size than one
+    // shrunk line; otherwise it shrinks to fit, down to this size (titles that must stay on one
+    // line in long languages and in portrait). A line too wide even then breaks at this size.
+    // With wrapping, lines that run past the rectangle's height shrink the text likewise.
     float minFontSize() const { return minFontSize_; }
     void SetMinFontSize(float size);
     // The widest line at the full font size in layout units, before any shrinking; 0 without a
@@ -45,6 +47,11 @@ class UIText : public Graphic {
     int CurrentPixelSize() const;
     float WidestLine(Font& font, const std::u32string& text, int pixelSize) const;
     float FittedFontSize(Font& font, const std::u32string& text, int pixelSize, float width) const;
+    // The largest size, down to minFontSize_, at which the text wrapped at the rectangle's
+    // width takes at most `maxLines` lines (0: any number) breaking only between words and fits
+    // its height; 0 when none does.
+    float WrappedFontSize(Font& font, const std::u32string& text, int pixelSize, const RectF& rect,
+                          std::size_t maxLines) const;
 
     std::string text_;
     float fontSize_ = 64;

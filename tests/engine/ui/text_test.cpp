@@ -101,6 +101,41 @@ TEST_F(TextTest, AOneLineTitleShrinksToItsRectDownToItsMinimum) {
     EXPECT_NEAR(t.mesh()[6 + 2].position.x - t.mesh()[0].position.x, 64, 1e-3f);
 }
 
+TEST_F(TextTest, ATextThatDoesNotFitBreaksOntoTwoLinesBetweenWordsBeforeItShrinks) {
+    const struct {
+        const char* what;
+        const char* text;
+        Vec2 rect;
+        bool wrap;
+        int lines;
+        float size;
+    } cases[] = {
+        // 288 units on one line; two lines of four letters fit at full size.
+        {"two lines at full size", "abcd efgh", {160, 200}, false, 2, 64},
+        // Two lines fit the height only a little smaller: still larger than one shrunk line.
+        {"two lines, a little smaller", "abcd efgh", {160, 100}, false, 2, 48.1f},
+        // No space to break at: one line, shrunk to the width.
+        {"one word shrinks", "abcdefghij", {160, 200}, false, 1, 32},
+        // Fits on one line: unchanged.
+        {"fits", "ab cd", {400, 200}, false, 1, 64},
+        // Wrapped text running past the height shrinks until its lines fit.
+        {"wrapped, too tall", "aaaa bbbb cccc dddd", {300, 100}, true, 2, 48.1f},
+        {"wrapped, fits", "aaaa bbbb", {300, 100}, true, 1, 64},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UIText& t = Text(c.text, c.rect);
+        t.SetWrap(c.wrap);
+        t.SetMinFontSize(16);
+        EXPECT_EQ(t.lineCount(), c.lines);
+        EXPECT_NEAR(t.shownFontSize(), c.size, 0.5f);
+        for (const UIVertex& v : t.mesh()) {
+            EXPECT_LE(std::fabs(v.position.x), c.rect.x / 2 + 1e-3f);
+            EXPECT_LE(std::fabs(v.position.y), c.rect.y / 2 + 0.3f * c.size);
+        }
+    }
+}
+
 TEST_F(TextTest, Utf8DecodesToOneGlyphPerCharacter) {
     UIText& t = Text("\xC3\xA9t\xC3\xA9", {400, 200});  // "été"
     EXPECT_EQ(t.mesh().size(), 18u);
