@@ -28,35 +28,14 @@ void ClosePopups(DemoPlayer& d, int triesLeft) {
     });
 }
 
-// Drags the home grid until the pack's button is inside the view, then taps it.
 void TapPack(DemoPlayer& d, const std::string& pack, int triesLeft) {
-    d.Then("find pack " + pack, [pack, triesLeft](DemoPlayer& p) {
-        SceneObject* cell = DemoPlayer::FindAnywhere("Pack_" + pack);
-        SceneObject* icon = cell ? cell->Find("Icon") : nullptr;
-        Vec3 view[4], box[4];
-        if (!icon || !Corners(DemoPlayer::FindInScreen("PackScroll"), view) ||
-            !Corners(icon, box)) {
-            p.Fail("no button for pack " + pack);
-            return;
-        }
-        const float top = view[1].y, bottom = view[0].y;
-        if ((box[1].y <= top && box[0].y >= bottom) || triesLeft <= 0) {
-            p.Tap("pack " + pack,
-                  [icon = engine::Handle<SceneObject>(icon)] { return icon.get(); });
-            return;
-        }
-        // Drag the content so the button comes towards the middle of the view.
-        const float shift = std::clamp((top + bottom) / 2 - (box[0].y + box[1].y) / 2,
-                                       -(top - bottom) * 0.4f, (top - bottom) * 0.4f);
-        p.Drag(
-            "scroll to " + pack, [] { return DemoPlayer::FindInScreen("PackScroll"); },
-            [view0 = view[0], view2 = view[2], shift]() -> std::optional<Vec3> {
-                return (view0 + view2) * 0.5f + Vec3{0, shift, 0};
-            },
-            30);
-        p.WaitSeconds(1.5f);
-        TapPack(p, pack, triesLeft - 1);
-    });
+    ScrollIntoViewAndTap(
+        d, "pack " + pack, [] { return DemoPlayer::FindInScreen("PackScroll"); },
+        [pack]() -> SceneObject* {
+            SceneObject* cell = DemoPlayer::FindAnywhere("Pack_" + pack);
+            return cell ? cell->Find("Icon") : nullptr;
+        },
+        triesLeft);
 }
 
 }  // namespace
@@ -70,6 +49,35 @@ bool Corners(const SceneObject* o, Vec3 out[4]) {
     if (!rect) return false;
     rect->GetWorldCorners(out);
     return true;
+}
+
+void ScrollIntoViewAndTap(DemoPlayer& d, const std::string& what,
+                          std::function<SceneObject*()> view, std::function<SceneObject*()> target,
+                          int triesLeft) {
+    d.Then("find " + what, [what, view, target, triesLeft](DemoPlayer& p) {
+        SceneObject* button = target();
+        Vec3 box[4], seen[4];
+        if (!button || !Corners(view(), seen) || !Corners(button, box)) {
+            p.Fail("no " + what + " in its view");
+            return;
+        }
+        const float top = seen[1].y, bottom = seen[0].y;
+        if ((box[1].y <= top && box[0].y >= bottom) || triesLeft <= 0) {
+            p.Tap(what, [b = engine::Handle<SceneObject>(button)] { return b.get(); });
+            return;
+        }
+        // Drag the content so the button comes towards the middle of the view.
+        const float shift = std::clamp((top + bottom) / 2 - (box[0].y + box[1].y) / 2,
+                                       -(top - bottom) * 0.4f, (top - bottom) * 0.4f);
+        p.Drag(
+            "scroll to " + what, view,
+            [view0 = seen[0], view2 = seen[2], shift]() -> std::optional<Vec3> {
+                return (view0 + view2) * 0.5f + Vec3{0, shift, 0};
+            },
+            30);
+        p.WaitSeconds(1.5f);
+        ScrollIntoViewAndTap(p, what, view, target, triesLeft - 1);
+    });
 }
 
 void QueueOpenGame(DemoPlayer& d, const std::string& pack, const std::string& game,

@@ -1,6 +1,7 @@
 #pragma once
 // Steps the game demos share: finding screens and boxes, and the way from home to a game's
 // options screen.
+#include <functional>
 #include <string>
 
 #include "autoplay/demo_player.h"
@@ -22,6 +23,12 @@ Screen* CurrentScreenAs() {
 // The world corners of the object's rectangle (bottom-left, top-left, top-right, bottom-right);
 // false when it has none.
 bool Corners(const engine::SceneObject* o, engine::Vec3 out[4]);
+
+// Drags the scroll view `view` until the `target` button is inside it (or the tries run out),
+// then taps it.
+void ScrollIntoViewAndTap(DemoPlayer& d, const std::string& what,
+                          std::function<engine::SceneObject*()> view,
+                          std::function<engine::SceneObject*()> target, int triesLeft);
 
 // Waits for home, closes any popup over it with the back key, scrolls the pack grid to the
 // pack's button and taps it, taps the game's button (Game_<game>) on the game selection and

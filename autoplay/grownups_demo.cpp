@@ -40,20 +40,22 @@ void Script(DemoPlayer& d, const DemoOptions& o) {
         });
     d.WaitUntil("grown-ups' corner", [] { return Shown("GrownUpsPopup"); }).WaitForInput();
     if (o.picture == 2)
-        d.Tap("licences", [] { return DemoPlayer::FindAnywhere("Licences"); })
-            .WaitUntil("licences", [] { return Shown("LicencesPopup"); })
-            .WaitForInput();
+        ScrollIntoViewAndTap(
+            d, "licences", [] { return DemoPlayer::FindAnywhere("PageView"); },
+            [] { return DemoPlayer::FindAnywhere("Licences"); }, 8);
+    if (o.picture == 2)
+        d.WaitUntil("licences", [] { return Shown("LicencesPopup"); }).WaitForInput();
     if (o.picture >= 3)
-        d.Tap("keep my paintings", [] { return DemoPlayer::FindAnywhere("KeepPaintings"); })
-            .WaitUntil("paintings kept",
-                       [] {
-                           const auto* p =
-                               Popups().empty()
-                                   ? nullptr
-                                   : dynamic_cast<const KeptPaintingsPopup*>(Popups().back().get());
-                           return p && p->outcome() != KeptPaintingsPopup::Outcome::Working;
-                       })
-            .WaitForInput();
+        ScrollIntoViewAndTap(
+            d, "keep my paintings", [] { return DemoPlayer::FindAnywhere("PageView"); },
+            [] { return DemoPlayer::FindAnywhere("KeepPaintings"); }, 8);
+    if (o.picture >= 3)
+        d.WaitUntil("paintings kept", [] {
+             const auto* p = Popups().empty()
+                                 ? nullptr
+                                 : dynamic_cast<const KeptPaintingsPopup*>(Popups().back().get());
+             return p && p->outcome() != KeptPaintingsPopup::Outcome::Working;
+         }).WaitForInput();
     d.WaitSeconds(0.5f).Finish();
 }
 

@@ -18,10 +18,12 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "localization/language_manager.h"
+#include "popups/grownups_corner_layout.h"
 #include "popups/grownups_popup.h"
 #include "popups/notice_popup.h"
 #include "popups/popup_look.h"
 #include "popups/popup_templates.h"
+#include "popups/text_stack.h"
 #include "shell/pictures_folder.h"
 
 namespace {
@@ -30,30 +32,21 @@ namespace look = popup_look;
 
 constexpr engine::Vec2 kCorner{2300, 1660};
 constexpr engine::Color kPurple{0.58f, 0.40f, 0.90f, 1};
-constexpr engine::Vec2 kLanguageButton{500, 140};
-constexpr float kLanguageGap = 30;
-constexpr int kLanguagesPerRow = 4;
+constexpr engine::Vec2 kLanguageButton{500, 160};
 constexpr float kLicenceText = 48;
 constexpr std::size_t kLinesPerBlock = 20;
 
 using look::AddClose;
 
-void LanguageGrid(engine::SceneObject& card, GrownUpsPopup& popup) {
+// One button per language, placed by the corner's layout.
+void LanguageGrid(engine::SceneObject& page, GrownUpsPopup& popup, GrownUpsCornerLayout& layout) {
     engine::Handle<GrownUpsPopup> self(&popup);
     std::vector<std::string> codes = {""};
     LanguageManager& languages = LanguageManager::Of(popup.runtime());
     languages.Init();
     for (const std::string& c : languages.loadedLanguages) codes.push_back(c);
-    const float rowWidth =
-        kLanguagesPerRow * kLanguageButton.x + (kLanguagesPerRow - 1) * kLanguageGap;
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        const int row = static_cast<int>(i) / kLanguagesPerRow;
-        const int col = static_cast<int>(i) % kLanguagesPerRow;
-        const engine::Vec2 at{
-            -rowWidth / 2 + kLanguageButton.x / 2 + col * (kLanguageButton.x + kLanguageGap),
-            -470 - row * (kLanguageButton.y + kLanguageGap)};
-        const std::string code = codes[i];
-        const ui::Place place = ui::Place::At({0.5f, 1}, at, kLanguageButton);
+    for (const std::string& code : codes) {
+        const ui::Place place = ui::Place::At({0.5f, 1}, {}, kLanguageButton);
         auto pick = [self, code] {
             if (self) self->PickLanguage(code);
         };
@@ -61,18 +54,32 @@ void LanguageGrid(engine::SceneObject& card, GrownUpsPopup& popup) {
         // Each language in its own name, whichever language is on; "as the device" follows it.
         engine::Button& b =
             code.empty()
-                ? look::LabelButton(card, name, place, "language_device", popup.deviceColor, {self},
+                ? look::LabelButton(page, name, place, "language_device", popup.deviceColor, {self},
                                     pick)
-                : look::LabelButton(card, name, place, languages.GetWord(code, "language_name"),
+                : look::LabelButton(page, name, place, languages.GetWord(code, "language_name"),
                                     popup.languageColor, {self}, pick, true);
         if (engine::SceneObject* label = b.object().Find("Label"))
             look::OneLine(*label->GetBehaviour<engine::UIText>());
         popup.languages.push_back({code, b.object().child(0)->GetBehaviour<engine::UIImage>()});
+        layout.languages.emplace_back(&ui::RectOf(b.object()));
     }
 }
 
+// The page under the title that scrolls where the sections are taller than the card.
+engine::SceneObject& Page(engine::SceneObject& card, GrownUpsCornerLayout& layout) {
+    engine::SceneObject& view =
+        ui::Rect(card, "PageView", ui::Place::Fill(40, 40, 40, layout.pageTop));
+    ui::Panel(view, "DragArea", ui::Place::Fill(), engine::Color::Clear());
+    auto& scroll = view.AddBehaviour<engine::ScrollView>();
+    engine::SceneObject& page =
+        ui::Rect(view, "Page", {{0, 1}, {1, 1}, {0, 0}, {0, 1370}, {0.5f, 1}});
+    scroll.content = &ui::RectOf(page);
+    layout.page = &ui::RectOf(page);
+    return page;
+}
+
 // The licences text in blocks of paragraphs stacked in a scroll view: one text of hundreds of
-// lines would make one very large mesh.
+// lines would make one very large mesh. The blocks wrap at the card's width.
 void LicenceText(engine::SceneObject& card, const std::string& text) {
     engine::SceneObject& view =
         ui::Rect(card, "LicenceScroll", ui::Place::Fill(100, 100, 100, 330));
@@ -85,90 +92,96 @@ void LicenceText(engine::SceneObject& card, const std::string& text) {
         if (line.empty() && blocks.back().size() >= kLinesPerBlock) blocks.emplace_back();
         blocks.back().push_back(line);
     }
-    // Line heights round differently at each pixel size: the box takes the tallest.
+    // Line heights round differently at each pixel size: the blocks take the tallest.
     engine::Runtime* rt = engine::Runtime::Current();
     engine::Font* font = rt ? rt->Service<engine::Font>() : nullptr;
     float ratio = 1.8f;
     if (font)
         for (int px : {10, 12, 14, 16, 20, 24, 32, 48, 64})
             ratio = std::max(ratio, font->lineHeight(px) / static_cast<float>(px));
-    const float lineHeight = kLicenceText * ratio;
-    std::vector<float> heights;
-    float total = 0;
-    for (const auto& b : blocks) {
-        heights.push_back(lineHeight * static_cast<float>(b.size()) + kLicenceText);
-        total += heights.back();
-    }
     engine::SceneObject& content =
-        ui::Rect(view, "Text", {{0, 1}, {1, 1}, {0, 0}, {0, total}, {0.5f, 1}});
+        ui::Rect(view, "Text", {{0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1}});
+    auto& stack = content.AddBehaviour<TextStack>();
+    stack.fontSize = kLicenceText;
+    stack.lineRatio = ratio;
+    stack.gap = kLicenceText;
     scroll.content = &ui::RectOf(content);
-    float top = 0;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         std::string block;
         for (const std::string& line : blocks[i]) block += (block.empty() ? "" : "\n") + line;
-        const float h = heights[i];
-        engine::UIText& t =
-            ui::Text(content, "Block" + std::to_string(i),
-                     {{0, 1}, {1, 1}, {0, -top - h / 2}, {-40, h}, {0.5f, 0.5f}}, block,
-                     kLicenceText, ui::look::kInk, engine::TextAnchor::UpperLeft);
-        t.SetWrap(false);
+        engine::UIText& t = ui::Text(content, "Block" + std::to_string(i), ui::Place::Fill(), block,
+                                     kLicenceText, ui::look::kInk, engine::TextAnchor::UpperLeft);
         t.SetRaycastTarget(false);
-        top += h;
     }
 }
-
 }  // namespace
 
 engine::TemplateRef GrownUpsPopupTemplate() {
     return engine::MakeTemplate("GrownUpsPopup", [](engine::SceneObject& root) {
         auto& popup = root.AddBehaviour<GrownUpsPopup>();
+        popup.forGrownUps = true;
         engine::Handle<GrownUpsPopup> self(&popup);
         engine::SceneObject& card = look::Card(root, kCorner).object();
-        look::OneLine(look::Word(card, "Title", ui::Place::At({0.5f, 1}, {0, -150}, {1700, 170}),
-                                 "grownups_title", ui::look::kTitle));
-        look::Word(card, "LanguageLabel", ui::Place::At({0.5f, 1}, {0, -320}, {1700, 110}),
-                   "language", ui::look::kLabel);
-        LanguageGrid(card, popup);
+        auto& layout = root.AddBehaviour<GrownUpsCornerLayout>();
+        layout.cardSize = kCorner;
+        engine::UIText& title =
+            look::Word(card, "Title", ui::Place::At({0.5f, 1}, {0, -150}, {1700, 170}),
+                       "grownups_title", ui::look::kTitle);
+        look::OneLine(title);
+        layout.title = &ui::RectOf(title.object());
+        engine::SceneObject& page = Page(card, layout);
+        layout.languageLabel =
+            &ui::RectOf(look::Word(page, "LanguageLabel", ui::Place::At({0.5f, 1}, {}, {1700, 110}),
+                                   "language", ui::look::kLabel)
+                            .object());
+        LanguageGrid(page, popup, layout);
 
-        const ui::Place music = ui::Place::At({0.5f, 0}, {-930, 560}, {260, 260});
-        const ui::Place sfx = ui::Place::At({0.5f, 0}, {-600, 560}, {260, 260});
-        const ui::Place calm = ui::Place::At({0.5f, 0}, {-270, 560}, {260, 260});
-        popup.musicToggle = &look::IconToggle(card, "MusicToggle", music, "ui/common/btn_music_off",
-                                              "ui/common/btn_music_on", "music", look::kBlue);
-        popup.sfxToggle = &look::IconToggle(card, "SfxToggle", sfx, "ui/common/btn_sound_off",
+        const ui::Place toggle = ui::Place::At({0.5f, 1}, {}, {260, 260});
+        popup.musicToggle =
+            &look::IconToggle(page, "MusicToggle", toggle, "ui/common/btn_music_off",
+                              "ui/common/btn_music_on", "music", look::kBlue);
+        popup.sfxToggle = &look::IconToggle(page, "SfxToggle", toggle, "ui/common/btn_sound_off",
                                             "ui/common/btn_sound_on", "sounds", look::kOrange);
-        popup.calmToggle = &look::IconToggle(card, "CalmToggle", calm, "ui/common/btn_calm_off",
+        popup.calmToggle = &look::IconToggle(page, "CalmToggle", toggle, "ui/common/btn_calm_off",
                                              "ui/common/btn_calm_on", "calm", look::kBlue);
+        layout.music = &ui::RectOf(popup.musicToggle->object());
+        layout.sounds = &ui::RectOf(popup.sfxToggle->object());
+        layout.calm = &ui::RectOf(popup.calmToggle->object());
         look::SoundOnChange(*popup.musicToggle, self);
         look::SoundOnChange(*popup.sfxToggle, self);
         look::SoundOnChange(*popup.calmToggle, self);
-        look::Word(card, "Privacy", ui::Place::At({0.5f, 0}, {530, 540}, {1020, 400}),
-                   "privacy_text", ui::look::kSmall);
+        engine::UIText& privacy =
+            look::Word(page, "Privacy", ui::Place::At({0.5f, 1}, {}, {1020, 400}), "privacy_text",
+                       ui::look::kSmall);
+        // Long languages take more lines: they shrink a little rather than run out of the box.
+        privacy.SetMinFontSize(0.7f * ui::look::kSmall);
+        layout.privacy = &ui::RectOf(privacy.object());
 
-        popup.versionText =
-            &ui::Text(card, "Version", ui::Place::At({0.5f, 0}, {-790, 170}, {560, 120}), "",
-                      ui::look::kSmall, ui::look::kInk);
+        popup.versionText = &ui::Text(page, "Version", ui::Place::At({0.5f, 1}, {}, {560, 120}), "",
+                                      ui::look::kSmall, ui::look::kInk);
+        layout.version = &ui::RectOf(popup.versionText->object());
+        const ui::Place button = ui::Place::At({0.5f, 1}, {}, {580, 170});
         // Where the browser keeps the saves, in the place a desktop's "keep my paintings" takes.
-        popup.storageText =
-            &ui::Text(card, "Storage", ui::Place::At({0.5f, 0}, {30, 180}, {820, 170}), "",
-                      ui::look::kSmall, ui::look::kInk);
+        popup.storageText = &ui::Text(page, "Storage", ui::Place::At({0.5f, 1}, {}, {820, 170}),
+                                      "", ui::look::kSmall, ui::look::kInk);
         popup.storageText->object().SetActive(false);
+        layout.storage = &ui::RectOf(popup.storageText->object());
         if (kHasPicturesFolder) {
             engine::Button& keep = look::LabelButton(
-                card, "KeepPaintings", ui::Place::At({0.5f, 0}, {30, 180}, {820, 170}),
-                "keep_paintings", look::kGreen, {self}, [self] {
+                page, "KeepPaintings", button, "keep_paintings", look::kGreen, {self}, [self] {
                     if (self) self->KeepPaintings();
                 });
             if (engine::SceneObject* label = keep.object().Find("Label"))
                 look::OneLine(*label->GetBehaviour<engine::UIText>());
+            layout.keep = &ui::RectOf(keep.object());
         }
         engine::Button& licences =
-            look::LabelButton(card, "Licences", ui::Place::At({0.5f, 0}, {770, 180}, {580, 170}),
-                              "licences", kPurple, {self}, [self] {
-                                  if (self) self->OpenLicences();
-                              });
+            look::LabelButton(page, "Licences", button, "licences", kPurple, {self}, [self] {
+                if (self) self->OpenLicences();
+            });
         if (engine::SceneObject* label = licences.object().Find("Label"))
             look::OneLine(*label->GetBehaviour<engine::UIText>());
+        layout.licences = &ui::RectOf(licences.object());
         AddClose(card, self);
     });
 }
@@ -176,12 +189,16 @@ engine::TemplateRef GrownUpsPopupTemplate() {
 engine::TemplateRef LicencesPopupTemplate() {
     return engine::MakeTemplate("LicencesPopup", [](engine::SceneObject& root) {
         auto& popup = root.AddBehaviour<NoticePopup>();
+        popup.forGrownUps = true;
         engine::Handle<NoticePopup> self(&popup);
         engine::SceneObject& card = look::Card(root, kCorner).object();
-        // Upright, the text takes the screen's height.
-        if (auto* fit = root.GetBehaviour<FitToParent>()) fit->tallest = 2.5f * kCorner.y;
-        look::Word(card, "Title", ui::Place::At({0.5f, 1}, {0, -150}, {1600, 170}), "licences",
-                   ui::look::kTitle);
+        // Upright, the text takes the screen's height; on a phone, the whole screen.
+        if (auto* fit = root.GetBehaviour<FitToParent>()) {
+            fit->tallest = 2.5f * kCorner.y;
+            fit->wholeScreenOnPhone = true;
+        }
+        look::OneLine(look::Word(card, "Title", ui::Place::At({0.5f, 1}, {0, -150}, {1600, 170}),
+                                 "licences", ui::look::kTitle));
         engine::Runtime* rt = engine::Runtime::Current();
         const engine::Resources* resources = rt ? rt->Service<engine::Resources>() : nullptr;
         std::optional<std::string> text =
@@ -198,6 +215,7 @@ engine::TemplateRef LicencesPopupTemplate() {
 engine::TemplateRef ThanksPopupTemplate() {
     return engine::MakeTemplate("ThanksPopup", [](engine::SceneObject& root) {
         auto& popup = root.AddBehaviour<NoticePopup>();
+        popup.forGrownUps = true;
         engine::Handle<NoticePopup> self(&popup);
         engine::SceneObject& card = look::Card(root, {1800, 1000}).object();
         look::Word(card, "Title", ui::Place::At({0.5f, 1}, {0, -170}, {1400, 170}), "thanks_title",

@@ -14,6 +14,7 @@
 #include "shell/behaviour_extended.h"
 #include "shell/button_feedbacks.h"
 #include "shell/title_band.h"
+#include "shell/touch_floor.h"
 
 void RoundedCorners::ModifyMesh(engine::UIMesh& mesh) {
     if (mesh.size() < 3) return;
@@ -62,6 +63,18 @@ void FitToParent::Fit() {
     engine::Vec2 size = own->sizeDelta();
     if (size.x <= 0 || size.y <= 0 || parent.width <= 0 || parent.height <= 0) return;
     if (designedHeight_ <= 0) designedHeight_ = size.y;
+    if (designedWidth_ <= 0) designedWidth_ = size.x;
+    if (wholeScreenOnPhone) {
+        const bool phone = layout::PhoneSized(layout::CurrentDisplay(runtime()));
+        const engine::Vec2 whole{parent.width - 2 * margin, parent.height - 2 * margin};
+        size = phone ? whole : engine::Vec2{designedWidth_, designedHeight_};
+        if (phone) {
+            if (own->sizeDelta() != size) own->SetSizeDelta(size);
+            if (std::abs(object().localScale().x - 1) > 1e-4f) object().SetLocalScale({1, 1, 1});
+            return;
+        }
+        if (std::abs(own->sizeDelta().x - size.x) > 0.5f) own->SetSizeDelta(size);
+    }
     if (tallest > designedHeight_) {
         const float across = std::min(1.0f, (parent.width - 2 * margin) / size.x);
         const float room = (parent.height - 2 * margin) / std::max(across, 1e-3f);

@@ -31,7 +31,8 @@ class RoundedCorners : public engine::MeshModifier {
 class FitToParent : public engine::Behaviour {
   public:
     float margin = ui::look::kEdge;
-    float tallest = 0;  // 0: the card keeps the height it was given
+    float tallest = 0;                // 0: the card keeps the height it was given
+    bool wholeScreenOnPhone = false;  // a phone's screen less the margin, at full scale
 
   protected:
     void OnCreate() override { Fit(); }
@@ -42,6 +43,7 @@ class FitToParent : public engine::Behaviour {
     void Fit();
 
     float designedHeight_ = 0;
+    float designedWidth_ = 0;
 };
 
 namespace popup_look {

@@ -1,0 +1,132 @@
+#include "popups/grownups_corner_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/rect_transform.h"
+#include "shell/touch_floor.h"
+
+namespace {
+
+constexpr float kMargin = 60;      // from the screen's edges, on a phone, as FitToParent keeps
+constexpr float kGap = 30;         // between neighbours
+constexpr float kLanguageH = 160;  // a language button's height
+constexpr float kLanguageW = 500;  // and its width, in rows across
+constexpr float kButtonH = 170;
+constexpr float kToggle = 260;
+constexpr float kToggleLabel = 200;  // the word under a switch
+
+// Places a control from the top centre of its parent, with the shadow drawn beside it.
+void Put(engine::RectTransform* rect, engine::Vec2 pos, engine::Vec2 size) {
+    if (!rect) return;
+    engine::SetPlacement(*rect, {0.5f, 1}, {0.5f, 1}, pos, size);
+    engine::SceneObject* parent = rect->object().parent();
+    if (engine::SceneObject* shadow =
+            parent ? parent->Find(rect->object().name() + "Shadow") : nullptr)
+        if (auto* s = shadow->GetBehaviour<engine::RectTransform>())
+            engine::SetPlacement(*s, {0.5f, 1}, {0.5f, 1}, pos + engine::Vec2{8, -18}, size);
+}
+
+}  // namespace
+
+float GrownUpsCornerLayout::Languages(float top, float width, int columns) {
+    const float cell = std::min(kLanguageW, (width - float(columns - 1) * kGap) / float(columns));
+    const float row = float(columns) * cell + float(columns - 1) * kGap;
+    // "As the device" (the first) takes two places: its words are the longest.
+    const int wide = columns >= 2 ? 2 : 1;
+    int slot = 0;
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        const int span = i == 0 ? wide : 1;
+        if (slot % columns + span > columns) slot += columns - slot % columns;
+        const int col = slot % columns, line = slot / columns;
+        const float w = float(span) * cell + float(span - 1) * kGap;
+        Put(languages[i].get(),
+            {-row / 2 + float(col) * (cell + kGap) + w / 2,
+             top - kLanguageH / 2 - float(line) * (kLanguageH + kGap)},
+            {w, kLanguageH});
+        slot += span;
+    }
+    const int lines = (slot + columns - 1) / columns;
+    return float(lines) * (kLanguageH + kGap);
+}
+
+float GrownUpsCornerLayout::Column(float width) {
+    const float inner = width - 2 * kGap;
+    float y = -20;
+    Put(languageLabel.get(), {0, y - 55}, {inner, 110});
+    y -= 130;
+    y -= Languages(y, inner, 2) + kGap;
+    Put(music.get(), {-width / 3, y - kToggle / 2}, {kToggle, kToggle});
+    Put(sounds.get(), {0, y - kToggle / 2}, {kToggle, kToggle});
+    Put(calm.get(), {width / 3, y - kToggle / 2}, {kToggle, kToggle});
+    y -= kToggle + kToggleLabel;
+    // Five lines of small print on the narrowest phone.
+    Put(privacy.get(), {0, y - 330}, {inner, 660});
+    y -= 680;
+    Put(version.get(), {0, y - 60}, {inner, 120});
+    y -= 140;
+    for (engine::RectTransform* b : {keep ? keep.get() : storage.get(), licences.get()}) {
+        if (!b) continue;
+        Put(b, {0, y - kButtonH / 2}, {std::min(inner, 900.0f), kButtonH});
+        y -= kButtonH + kGap;
+    }
+    return -y + 20;
+}
+
+float GrownUpsCornerLayout::Rows(float width) {
+    const float inner = width - 2 * kGap;
+    float y = -20;
+    Put(languageLabel.get(), {0, y - 55}, {std::min(inner, 1700.0f), 110});
+    y -= 130;
+    const int columns =
+        std::clamp(int((std::min(inner, 2200.0f) + kGap) / (kLanguageW + kGap)), 1, 4);
+    y -= Languages(y, inner, columns) + 20;
+    // The switches on the left of what the app keeps, the version and the buttons under them.
+    Put(music.get(), {-930, y - 150}, {kToggle, kToggle});
+    Put(sounds.get(), {-600, y - 150}, {kToggle, kToggle});
+    Put(calm.get(), {-270, y - 150}, {kToggle, kToggle});
+    Put(privacy.get(), {530, y - 200}, {1020, 400});
+    y -= 440;
+    Put(version.get(), {-790, y - 105}, {560, 120});
+    Put(keep ? keep.get() : storage.get(), {30, y - 105}, {820, kButtonH});
+    Put(licences.get(), {770, y - 105}, {580, kButtonH});
+    y -= 210;
+    return -y;
+}
+
+void GrownUpsCornerLayout::Apply() {
+    auto* own = object().GetBehaviour<engine::RectTransform>();
+    if (!own || !page) return;
+    const engine::RectF parent = own->parentRect();
+    if (parent.width <= 0 || parent.height <= 0) return;
+    const bool phone = layout::PhoneSized(layout::CurrentDisplay(runtime()));
+    const bool upright = parent.height > parent.width;
+    const engine::Vec2 card =
+        phone ? engine::Vec2{parent.width - 2 * kMargin, parent.height - 2 * kMargin} : cardSize;
+    if (std::fabs(own->sizeDelta().x - card.x) > 0.5f ||
+        std::fabs(own->sizeDelta().y - card.y) > 0.5f)
+        own->SetSizeDelta(card);
+    if (title) {
+        // Clear of the close button at the top-right, so a narrow card keeps its title whole.
+        const float right = phone && upright ? 300 : 250;
+        engine::SetPlacement(*title, {0, 1}, {1, 1}, {(60 - right) / 2, -150},
+                             {-(60 + right), 170});
+    }
+    const engine::RectF view = page->parentRect();
+    float scale = 1;
+    if (phone && !upright) {
+        // A phone on its side has room to spare around the card's rows: they grow into it.
+        const float needed = Rows(view.width);
+        scale = std::clamp(std::min(view.height / needed, view.width / cardSize.x), 1.0f, 1.5f);
+    }
+    const float width = view.width / scale;
+    const float needed = phone && upright ? Column(width) : Rows(width);
+    const float height = std::max(needed, view.height / scale);
+    if (std::fabs(page->sizeDelta().x - (width - view.width)) > 0.5f ||
+        std::fabs(page->sizeDelta().y - height) > 0.5f)
+        page->SetSizeDelta({width - view.width, height});
+    if (std::fabs(page->object().localScale().x - scale) > 1e-4f)
+        page->object().SetLocalScale({scale, scale, 1});
+}
