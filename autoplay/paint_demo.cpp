@@ -249,7 +249,8 @@ void SaveRound(DemoPlayer& d, const std::string& picture, int round, KeptBy kept
             (DominantPaletteColor(*s) + 1) % std::min(kSaveLoopColors, int(s->colorList.size()));
         const int stamps = SaveLoopStamps(color);
         p.Tap("clear", [] { return DemoPlayer::FindInScreen("Tools/ClearButton"); });
-        p.WaitSeconds(0.2f);
+        p.WaitForInput().Tap("yes, clear", [] { return DemoPlayer::FindAnywhere("ClearYes"); });
+        p.WaitSeconds(0.6f).WaitForInput();
         p.Tap("fill mode", [] { return DemoPlayer::FindInScreen("Tools/FillButton"); });
         p.WaitSeconds(0.3f);
         TapListEntry(p, color);

@@ -17,7 +17,7 @@ std::vector<engine::TemplateRef> ScreenTemplates() {
 }
 
 std::vector<engine::TemplateRef> PopupTemplates() {
-    return {AgeGatePopupTemplate(), InfoPopupTemplate(),         RatePopupTemplate(),
-            ExitPopupTemplate(),    GrownUpsPopupTemplate(),     LicencesPopupTemplate(),
-            ThanksPopupTemplate(),  KeptPaintingsPopupTemplate()};
+    return {AgeGatePopupTemplate(), InfoPopupTemplate(),          RatePopupTemplate(),
+            ExitPopupTemplate(),    GrownUpsPopupTemplate(),      LicencesPopupTemplate(),
+            ThanksPopupTemplate(),  KeptPaintingsPopupTemplate(), ClearPopupTemplate()};
 }

@@ -11,16 +11,16 @@ void ButtonFeedbacks::ScaleTo(float scale, float duration) {
 
 void ButtonFeedbacks::OnPointerDown(engine::PointerEventData&) {
     over_ = true;
-    ScaleTo(0.9f, 0.05f);
+    ScaleTo(0.9f * rest, 0.05f);
 }
 
 void ButtonFeedbacks::OnPointerExit(engine::PointerEventData&) {
     over_ = false;
-    ScaleTo(1, 0.1f);
+    ScaleTo(rest, 0.1f);
 }
 
 void ButtonFeedbacks::OnPointerUp(engine::PointerEventData&) {
     if (!over_) return;
-    ScaleTo(1, 0.05f);
+    ScaleTo(rest, 0.05f);
     over_ = false;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Makes a button shrink while it is held and spring back when let go or left. The scales are
-// absolute: a button is taken to have scale 1 at rest.
+// absolute: a button rests at `rest` (1, or more for a chosen tool that stands raised).
 #include "engine/ui/pointer_events.h"
 #include "shell/behaviour_extended.h"
 #include "tween/tween.h"
@@ -11,6 +11,7 @@ class ButtonFeedbacks : public BehaviourExtended,
                         public engine::PointerUpHandler {
   public:
     tween::InstanceHandle tween;
+    float rest = 1;
 
     bool over() const { return over_; }
 

@@ -13,14 +13,18 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "games/paint/clear_popup.h"
 #include "games/paint/game_paint_canvas.h"
 #include "games/paint/paint_brush_controller.h"
 #include "games/paint/painting_store.h"
 #include "games/paint/texture_painter.h"
+#include "localization/language_manager.h"
 #include "packs/pack_asset_manager.h"
 #include "prefs/app_prefs.h"
 #include "shell/analytics_controller.h"
 #include "shell/ui_build.h"
+#include "shell/button_feedbacks.h"
 
 namespace {
 
@@ -39,6 +43,7 @@ const char* Why(GamePaint::KeepReason why) {
     }
     return "";
 }
+constexpr float kChosenToolScale = 1.12f;
 
 const char* Flag(bool b) {
     return b ? "true" : "false";
@@ -246,6 +251,17 @@ engine::Routine GamePaint::Saving() {
 void GamePaint::ShowSaveFailed(bool failed) {
     saveFailed = failed;
     if (saveButtonImage) saveButtonImage->SetSprite(failed ? saveFailedSprite : saveSprite);
+    if (engine::UIText* why = saveProblem.get()) {
+        // A store that refuses every write is read-only (a full or locked disk, a read-only
+        // folder); anything else failed in the encoding.
+        auto* store = runtime().Service<engine::PreferencesStore>();
+        const bool readOnly =
+            store && (store->backing() == engine::PreferencesStore::Backing::ReadOnlyFile ||
+                      store->backing() == engine::PreferencesStore::Backing::Unavailable);
+        why->SetText(LanguageManager::Of(runtime()).GetWord(readOnly ? "save_failed_read_only"
+                                                                     : "save_failed"));
+        if (engine::SceneObject* note = why->object().parent()) note->SetActive(failed);
+    }
     if (failed) SoundManager::Of(runtime()).PlaySound(kSaveFailedSound);
 }
 
@@ -291,23 +307,42 @@ void GamePaint::ChangeMode(PaintMode next) {
 
 void GamePaint::ChooseBrushSize(paint::BrushSize size) {
     brushSize = size;
-    if (mode != PaintMode::Brush)
+    if (mode != PaintMode::Brush && mode != PaintMode::Erase)
         ChangeMode(PaintMode::Brush);
     else
         ShowMode();
 }
 
+void GamePaint::AskToClear() {
+    ScreenController* controller = ScreenController::Of(runtime());
+    auto* ask =
+        controller ? dynamic_cast<ClearPopup*>(controller->CreatePopup("ClearPopup")) : nullptr;
+    if (!ask) return;
+    engine::Handle<GamePaint> self(this);
+    ask->confirmed = [self] {
+        if (self) self->Clear();
+    };
+}
+
 void GamePaint::ShowMode() {
-    // The mode that is off greys out, so the one that is on stands out.
-    const engine::Color on = engine::Color::White(), off{0.62f, 0.62f, 0.66f, 0.55f};
-    const auto show = [&](const engine::Handle<engine::UIImage>& image, bool lit) {
-        if (auto* i = image.get()) i->SetColor(lit ? on : off);
+    // Grey would read as "can't": every tool keeps its colour, and the one in use stands
+    // raised in its ring.
+    const auto show = [](const engine::Handle<engine::UIImage>& image, bool lit) {
+        engine::UIImage* i = image.get();
+        if (!i) return;
+        i->SetColor(engine::Color::White());
+        const float scale = lit ? kChosenToolScale : 1.0f;
+        i->object().SetLocalScale({scale, scale, 1});
+        if (auto* feel = i->object().GetBehaviour<ButtonFeedbacks>()) feel->rest = scale;
+        if (engine::SceneObject* ring = i->object().Find("Ring")) ring->SetActive(lit);
     };
     show(fillModeImage, mode == PaintMode::Fill);
     show(brushModeImage, mode == PaintMode::Brush);
     show(stampModeImage, mode == PaintMode::Stamp);
+    show(eraserModeImage, mode == PaintMode::Erase);
+    const bool drawing = mode == PaintMode::Brush || mode == PaintMode::Erase;
     for (std::size_t i = 0; i < brushSizeImages.size() && i < paint::kBrushSizes.size(); ++i)
-        show(brushSizeImages[i], mode == PaintMode::Brush && paint::kBrushSizes[i] == brushSize);
+        show(brushSizeImages[i], drawing && paint::kBrushSizes[i] == brushSize);
 }
 
 void GamePaint::MoveRightScrollView(float amount) {

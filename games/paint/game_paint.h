@@ -23,11 +23,12 @@ class RectTransform;
 class SceneObject;
 class ScrollView;
 class UIImage;
+class UIText;
 }  // namespace engine
 class GamePaintCanvas;
 
-// A tap fills a region; a finger draws; a tap places a stamp.
-enum class PaintMode { Fill, Brush, Stamp };
+// A tap fills a region; a finger draws; a tap places a stamp; a finger rubs out.
+enum class PaintMode { Fill, Brush, Stamp, Erase };
 class PaintBrushController;
 class TexturePainter;
 
@@ -56,6 +57,8 @@ class GamePaint : public BasicScreen {
     engine::Handle<engine::UIImage> saveButtonImage;
     engine::SpritePtr saveSprite;
     engine::SpritePtr saveFailedSprite;
+    // Under the tick, while a save has failed: why, in words for the grown-up.
+    engine::Handle<engine::UIText> saveProblem;
     bool saveFailed = false;
     bool resumed = false;
     bool savedAtLeastOnce = false;
@@ -63,11 +66,12 @@ class GamePaint : public BasicScreen {
     std::int32_t changeModeCount = 0;
     // The last fills, strokes, stamps and clears, for Undo.
     paint::PaintHistory history;
-    // The mode buttons' images: the one whose mode is on shows in full colour, as does the
-    // brush width chosen while the brush is on.
+    // The mode buttons' images: every one in full colour, the one whose mode is on raised and
+    // ringed (its "Ring" child), as is the width chosen while the brush or the eraser is on.
     engine::Handle<engine::UIImage> fillModeImage;
     engine::Handle<engine::UIImage> brushModeImage;
     engine::Handle<engine::UIImage> stampModeImage;
+    engine::Handle<engine::UIImage> eraserModeImage;
     std::vector<engine::Handle<engine::UIImage>> brushSizeImages;  // thin to thick
 
     // Nine bright colors a child tells apart at a glance.
@@ -78,12 +82,16 @@ class GamePaint : public BasicScreen {
 
     void Init(ScreenController* owner) override;
     void Save();
+    // Asks first, with a picture of the bin and a big yes and no: a tap on the bin alone
+    // changes nothing.
+    void AskToClear();
     void Clear();
     // Takes back the last fill, stroke, stamp or clear; nothing when there is none.
     void Undo();
     engine::SpritePtr GrabStampSprite(const std::string& spriteName) const;
     void ChangeMode(PaintMode next);
-    // Chooses the brush's width and turns the brush on.
+    // Chooses the width of the brush (or of the eraser, while it is on) and turns the brush on
+    // otherwise.
     void ChooseBrushSize(paint::BrushSize size);
     void SetStamp(engine::SpritePtr stampSprite) { selectedStamp = std::move(stampSprite); }
     void MoveRightScrollView(float amount);

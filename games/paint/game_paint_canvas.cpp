@@ -106,7 +106,8 @@ std::optional<GamePaintCanvas::StampArray> StampArrayFromJson(std::string_view t
 // --- Gestures -------------------------------------------------------------------------------
 
 bool GamePaintCanvas::BrushMode() const {
-    return gamePaint && gamePaint->mode == PaintMode::Brush;
+    return gamePaint &&
+           (gamePaint->mode == PaintMode::Brush || gamePaint->mode == PaintMode::Erase);
 }
 
 bool GamePaintCanvas::stroking() const {
@@ -118,7 +119,8 @@ void GamePaintCanvas::BeginStroke(int pointer, engine::Vec2 from) {
     if (!paintComponent || !gamePaint) return;
     const auto* texture = paintComponent->drawingTexture().get();
     const float radius = paint::BrushRadius(gamePaint->brushSize, texture ? texture->width() : 1);
-    if (paintComponent->BeginStroke(from, radius)) strokePointer_ = pointer;
+    if (paintComponent->BeginStroke(from, radius, gamePaint->mode == PaintMode::Erase))
+        strokePointer_ = pointer;
 }
 
 void GamePaintCanvas::StrokeTo(engine::Vec2 at) {
@@ -195,6 +197,7 @@ void GamePaintCanvas::OnPointerUp(engine::PointerEventData& e) {
             break;
         }
         case PaintMode::Brush:
+        case PaintMode::Erase:
             // A tap is a dot.
             if (tap) {
                 BeginStroke(tap->pointer, tap->at);

@@ -56,6 +56,7 @@ void PaintBrushController::Entry::AnimateSelected(bool state) {
     if (animationinstance) animationinstance->End(false, false);
     animationinstance = {};
     if (!root || !graphNode) return;
+    if (engine::SceneObject* ring = root->Find("Ring")) ring->SetActive(state);
     const engine::Vec2 to =
         state && selectedMarker ? selectedMarker->anchoredPosition() : startingPos;
     const engine::Vec3 scale =
@@ -176,6 +177,10 @@ void PaintBrushController::SetCurrentColor(Brush& brush) {
         gamePaint->paintComponent->SetFillColor(engine::ToColor32(brush.color));
     if (selectedBrush) selectedBrush->AnimateSelected(false);
     brush.AnimateSelected(true);
+    if (engine::UIImage* big = current.get()) {
+        if (brush.graph) big->SetSprite(brush.graph->sprite());
+        big->SetColor(brush.color);
+    }
     selectedBrush = &brush;
     lastSelectedColor = brush.index;
 }
@@ -186,6 +191,10 @@ void PaintBrushController::SetCurrentStamp(Stamp& stamp) {
     if (gamePaint) gamePaint->selectedStamp = stamp.sprite;
     if (selectedStamp) selectedStamp->AnimateSelected(false);
     stamp.AnimateSelected(true);
+    if (engine::UIImage* big = current.get()) {
+        big->SetSprite(stamp.sprite);
+        big->SetColor(engine::Color::White());
+    }
     selectedStamp = &stamp;
     lastSelectedStamp = stamp.index;
 }

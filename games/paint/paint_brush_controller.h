@@ -1,7 +1,8 @@
 #pragma once
-// The palette on the right of the paint screen: one button per color (brush mode) or per stamp
-// (stamp mode) in a scrolling list. The chosen button's moving part tweens to its marker's look;
-// the choice goes to the painting component (a color) or to the paint screen (a stamp).
+// The paint screen's palette: one button per color (brush mode) or per stamp (stamp mode), every
+// one in view. The chosen button's moving part tweens to its marker's look and its "Ring" shows;
+// the choice goes to the painting component (a color) or to the paint screen (a stamp), and is
+// shown large in `current`.
 #include <cstdint>
 #include <vector>
 
@@ -58,6 +59,8 @@ class PaintBrushController : public BehaviourExtended {
 
     engine::Handle<GamePaint> gamePaint;
     engine::Handle<engine::RectTransform> listRoot;
+    // The chosen colour (or stamp) shown large beside the tools.
+    engine::Handle<engine::UIImage> current;
     engine::TemplateRef brushTemplate;
     engine::TemplateRef stampTemplate;
     bool operatingWithBrushes = false;

@@ -17,27 +17,30 @@
 #include "games/paint/stamp_sounds.h"
 #include "games/paint/texture_painter.h"
 #include "localization/set_localized_text.h"
-#include "packs/grid_content_fit.h"
 #include "shell/button_kit.h"
+#include "shell/every_choice_in_view.h"
 
 namespace {
 
 using Dir = ScreenController::Direction;
 using engine::Vec2;
 
-constexpr float kPaper = paint::kSheetUnits;  // the square sheet, left of the tools
-constexpr float kPaperLeft = 330;             // clear of the back button's column
+constexpr float kPaper = paint::kSheetUnits;  // the square sheet between the tools and palette
 constexpr float kOutline = 14;                // the dark frame around the paper
 constexpr float kSheet = kPaper + 2 * kOutline;
-constexpr float kColumn = 470;  // the tools column on the right
-constexpr Vec2 kPaletteCell{400, 200};
-constexpr float kToolsHeight = 460;  // three rows of tool buttons above the palette
-constexpr float kSmallTool = 130;    // three of them side by side in the column
-constexpr float kToolStep = 140;     // from one tool's centre to the next, across and down
-constexpr float kFirstRow = -75;
+constexpr Vec2 kPaletteCell{240, 240};
+constexpr float kTool = 190;
 const engine::Color kShadow{0.1f, 0.08f, 0.25f, 0.22f};
 
-// A color button: the tinted drop ("graph") slides left and grows when chosen.
+// The bold ring round the chosen colour, stamp or tool, shown only while it is chosen.
+void Ring(engine::SceneObject& parent, float grow) {
+    engine::UIImage& ring =
+        ui::Image(parent, "Ring", ui::Place::Fill(-grow, -grow, -grow, -grow), "ui/paint/ring");
+    ring.SetRaycastTarget(false);
+    ring.object().SetActive(false);
+}
+
+// A color button: the tinted drop ("graph") grows in place and is ringed when chosen.
 engine::TemplateRef BrushButtonTemplate() {
     return engine::MakeTemplate("PaintBrushButton", [](engine::SceneObject& root) {
         auto& rect = ui::RectOf(root);
@@ -45,11 +48,11 @@ engine::TemplateRef BrushButtonTemplate() {
         auto& hit = root.AddBehaviour<engine::UIImage>();
         hit.SetColor(engine::Color::Clear());
         root.AddBehaviour<engine::Button>();
-        ui::Image(root, "graph", ui::Place::Center({30, 0}, {170, 170}), "ui/paint/swatch")
+        Ring(root, -8);
+        ui::Image(root, "graph", ui::Place::Center({}, {180, 180}), "ui/paint/swatch")
             .SetRaycastTarget(false);
-        engine::SceneObject& marker =
-            ui::Rect(root, "selected", ui::Place::Center({-50, 0}, {170, 170}));
-        marker.SetLocalScale({1.2f, 1.2f, 1});
+        engine::SceneObject& marker = ui::Rect(root, "selected", ui::Place::Center({}, {180, 180}));
+        marker.SetLocalScale({1.15f, 1.15f, 1});
     });
 }
 
@@ -61,8 +64,9 @@ engine::TemplateRef StampButtonTemplate() {
         auto& hit = root.AddBehaviour<engine::UIImage>();
         hit.SetColor(engine::Color::Clear());
         root.AddBehaviour<engine::Button>();
+        Ring(root, -4);
         engine::UIImage& card =
-            ui::Panel(root, "bg", ui::Place::Center({30, 0}, {180, 180}), ui::look::kInk);
+            ui::Panel(root, "bg", ui::Place::Center({}, {170, 170}), ui::look::kInk);
         card.SetRaycastTarget(false);
         ui::Panel(card.object(), "paper", ui::Place::Fill(10, 10, 10, 10), ui::look::kWhite)
             .SetRaycastTarget(false);
@@ -70,9 +74,8 @@ engine::TemplateRef StampButtonTemplate() {
             ui::Image(card.object(), "graph", ui::Place::Fill(18, 18, 18, 18), "");
         graph.SetPreserveAspect(true);
         graph.SetRaycastTarget(false);
-        engine::SceneObject& marker =
-            ui::Rect(root, "selected", ui::Place::Center({-50, 0}, {180, 180}));
-        marker.SetLocalScale({1.2f, 1.2f, 1});
+        engine::SceneObject& marker = ui::Rect(root, "selected", ui::Place::Center({}, {170, 170}));
+        marker.SetLocalScale({1.12f, 1.12f, 1});
     });
 }
 
@@ -107,82 +110,93 @@ engine::SceneObject& Paper(engine::SceneObject& root, GamePaint& screen) {
     return sheet;
 }
 
-engine::Button& Tool(engine::SceneObject& parent, const char* name, Vec2 pos, float size,
-                     const char* sprite, GamePaint& screen, std::function<void(GamePaint&)> act) {
+engine::Button& Tool(engine::SceneObject& parent, const char* name, const char* sprite,
+                     GamePaint& screen, std::function<void(GamePaint&)> act) {
     engine::Handle<GamePaint> self(&screen);
-    return ui::PushButton(parent, name, ui::Place::At({0.5f, 1}, pos, {size, size}), sprite,
-                          engine::Handle<BehaviourExtended>(&screen), ui::ClickSound::Click,
-                          [self, act] {
-                              if (self) act(*self);
-                          });
+    engine::Button& b = ui::PushButton(parent, name, ui::Place::Center({}, {kTool, kTool}), sprite,
+                                       engine::Handle<BehaviourExtended>(&screen),
+                                       ui::ClickSound::Click, [self, act] {
+                                           if (self) act(*self);
+                                       });
+    Ring(b.object(), 18);
+    return b;
 }
 
-// The tools: undo, clear and save on top; the three modes; the three brush widths; then the
-// scrolling palette.
-void Tools(engine::SceneObject& root, GamePaint& screen, PaintScreenLayout& layout) {
-    engine::SceneObject& column = ui::Rect(
-        root, "Tools",
-        {{1, 0}, {1, 1}, {-ui::look::kEdge - kColumn / 2, 0}, {kColumn, -2 * ui::look::kEdge}});
-    layout.tools = &ui::RectOf(column);
-    // Places a tool at (column, row) of the three by three block; its image is returned.
-    const auto add = [&](const char* name, int col, int row, const char* sprite,
+// The tools (modes, undo, widths, clear; the tick apart), the chosen colour shown large and the
+// palette with every choice in view; PaintScreenLayout places them for the screen's shape.
+void Tools(engine::SceneObject& screenRoot, GamePaint& screen, PaintScreenLayout& layout) {
+    // Over the whole screen, so the layout places everything in the screen's own coordinates.
+    engine::SceneObject& root = ui::Rect(screenRoot, "Tools", ui::Place::Fill());
+    const auto add = [&](const char* name, const char* sprite,
                          std::function<void(GamePaint&)> act) -> engine::Handle<engine::UIImage> {
-        engine::Button& b =
-            Tool(column, name, {kToolStep * float(col - 1), kFirstRow - kToolStep * float(row)},
-                 kSmallTool, sprite, screen, std::move(act));
-        layout.buttons.emplace_back(&ui::RectOf(b.object()));
+        engine::Button& b = Tool(root, name, sprite, screen, std::move(act));
+        layout.tools.emplace_back(&ui::RectOf(b.object()));
         return b.object().GetBehaviour<engine::UIImage>();
     };
-    add("UndoButton", 0, 0, "ui/paint/btn_undo", [](GamePaint& s) { s.Undo(); });
-    add("ClearButton", 1, 0, "ui/paint/btn_clear", [](GamePaint& s) { s.Clear(); });
-    screen.saveButtonImage =
-        add("SaveButton", 2, 0, "ui/paint/btn_save", [](GamePaint& s) { s.Save(); });
-    screen.fillModeImage = add("FillButton", 0, 1, "ui/paint/btn_fill",
-                               [](GamePaint& s) { s.ChangeMode(PaintMode::Fill); });
-    screen.brushModeImage = add("BrushButton", 1, 1, "ui/paint/btn_brush",
+    screen.fillModeImage =
+        add("FillButton", "ui/paint/btn_fill", [](GamePaint& s) { s.ChangeMode(PaintMode::Fill); });
+    screen.brushModeImage = add("BrushButton", "ui/paint/btn_brush",
                                 [](GamePaint& s) { s.ChangeMode(PaintMode::Brush); });
-    screen.stampModeImage = add("StampButton", 2, 1, "ui/paint/btn_stamp",
+    screen.eraserModeImage = add("EraserButton", "ui/paint/btn_eraser",
+                                 [](GamePaint& s) { s.ChangeMode(PaintMode::Erase); });
+    screen.stampModeImage = add("StampButton", "ui/paint/btn_stamp",
                                 [](GamePaint& s) { s.ChangeMode(PaintMode::Stamp); });
+    add("UndoButton", "ui/paint/btn_undo", [](GamePaint& s) { s.Undo(); });
     const char* const widths[] = {"ui/paint/btn_width_thin", "ui/paint/btn_width_medium",
                                   "ui/paint/btn_width_thick"};
     for (int i = 0; i < 3; ++i) {
         const paint::BrushSize size = paint::kBrushSizes[std::size_t(i)];
-        screen.brushSizeImages.push_back(add(("BrushSize" + std::to_string(i + 1)).c_str(), i, 2,
+        screen.brushSizeImages.push_back(add(("BrushSize" + std::to_string(i + 1)).c_str(),
                                              widths[i],
                                              [size](GamePaint& s) { s.ChooseBrushSize(size); }));
     }
+    add("ClearButton", "ui/paint/btn_clear", [](GamePaint& s) { s.AskToClear(); });
+    engine::Button& save =
+        Tool(root, "SaveButton", "ui/paint/btn_save", screen, [](GamePaint& s) { s.Save(); });
+    layout.save = &ui::RectOf(save.object());
+    screen.saveButtonImage = save.object().GetBehaviour<engine::UIImage>();
     screen.saveSprite = ui::Sprite("ui/paint/btn_save");
     screen.saveFailedSprite = ui::Sprite("ui/paint/btn_save_failed");
+    engine::UIImage& current =
+        ui::Image(root, "CurrentChoice", ui::Place::Center({}, {300, 300}), "ui/paint/swatch");
+    current.SetPreserveAspect(true);
+    current.SetRaycastTarget(false);
+    Ring(current.object(), 10);
+    current.object().Find("Ring")->SetActive(true);
+    layout.current = &ui::RectOf(current.object());
 
     engine::UIImage& frame =
-        ui::Panel(column, "PaletteFrame", ui::Place::Fill(0, 0, 0, kToolsHeight), ui::look::kInk);
+        ui::Panel(root, "PaletteFrame", ui::Place::Center({}, {600, 1400}), ui::look::kInk);
     frame.SetRaycastTarget(false);
     layout.palette = &ui::RectOf(frame.object());
     engine::UIImage& view =
         ui::Panel(frame.object(), "Palette", ui::Place::Fill(12, 12, 12, 12), ui::look::kPaper);
-    auto& scroll = view.object().AddBehaviour<engine::ScrollView>();
-    engine::SceneObject& content =
-        ui::Rect(view.object(), "List", {{0, 1}, {1, 1}, {0, 0}, {0, 1900}, {0.5f, 1}});
+    engine::SceneObject& content = ui::Rect(view.object(), "List", ui::Place::Fill());
     auto& grid = content.AddBehaviour<engine::GridLayout>();
     grid.cellSize = kPaletteCell;
-    grid.spacing = {0, 16};
+    grid.spacing = {16, 16};
     grid.constraint = engine::GridLayout::Constraint::FixedColumnCount;
-    grid.constraintCount = 1;
-    // Centred in a list that is exactly as tall as its rows and padding: the padding lies above
-    // the first row too, so a chosen entry, drawn larger, keeps its whole frame in view.
+    grid.constraintCount = 2;
     grid.childAlignment = engine::TextAnchor::MiddleCenter;
-    auto& fit = content.AddBehaviour<GridContentFit>();
-    fit.viewport = &ui::RectOf(view.object());
-    fit.padding = 24;
+    content.AddBehaviour<EveryChoiceInView>();
     layout.paletteGrid = &grid;
-    layout.paletteInset = 12 + 24;  // the frame's border and the list's padding
-    scroll.content = &ui::RectOf(content);
-    screen.rightScrollView = &scroll;
+    layout.paletteInset = 12 + 24;  // the frame's border and the padding round the cells
 
     auto& palette = view.object().AddBehaviour<PaintBrushController>();
     palette.listRoot = &ui::RectOf(content);
     palette.brushTemplate = BrushButtonTemplate();
     palette.stampTemplate = StampButtonTemplate();
+    palette.current = &current;
+    // Why a save failed, for the grown-up: the child has the tick's grey look.
+    engine::UIImage& note =
+        ui::Panel(root, "SaveProblem", ui::Place::Center({}, {700, 260}), ui::look::kWhite);
+    note.SetRaycastTarget(false);
+    engine::UIText& why = ui::Text(note.object(), "Text", ui::Place::Fill(20, 10, 20, 10), "",
+                                   ui::look::kSmall, ui::look::kInk);
+    why.SetRaycastTarget(false);
+    note.object().SetActive(false);
+    screen.saveProblem = &why;
+    layout.saveNote = &ui::RectOf(note.object());
 }
 
 // A card over the paper that says what is happening ("loading", "saving").
@@ -218,9 +232,7 @@ engine::TemplateRef GamePaintTemplate() {
         engine::SceneObject& sheet = Paper(root, screen);
         layout.sheet = &ui::RectOf(sheet);
         layout.sheetSize = kSheet;
-        layout.sheetLeft = kPaperLeft - kOutline;
-        layout.column = kColumn;
-        layout.buttonsHeight = kToolsHeight;
+        layout.toolSize = kTool;
         Tools(root, screen, layout);
         screen.loadingIndicator = &Indicator(sheet, "LoadingIndicator", "loading");
         screen.savingIndicator = &Indicator(sheet, "SavingIndicator", "saving");

@@ -1,9 +1,11 @@
 #pragma once
-// Places the paint screen's sheet and tools for the screen's shape: on a wide screen the sheet
-// sits left of a full-height tools column, the two together in the middle; on a tall one the sheet
-// spans the width under the back button and the tools fill the band below it, the buttons left of
-// the palette, which takes as many columns as show every color at once, shrunk to the band where it
-// must. The sheet shrinks where the screen is too small for it.
+// Places the paint screen's sheet, tools and palette for the screen's shape. Held sideways the
+// tools stand in a column left of the sheet, under the back button, and the palette in two or
+// three columns right of it, the tick and the chosen colour shown large above it; held upright the
+// sheet spans the width under the back button, and the tools, then the chosen colour beside the
+// palette, stand in rows under it. Every choice shows at once (the palette frame shrinks as a
+// whole where it must); the tools never shrink under the child's touch floor, and the sheet takes
+// what is left, as large as it can be.
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -17,22 +19,24 @@ class RectTransform;
 
 class PaintScreenLayout : public engine::Behaviour {
   public:
-    engine::Handle<engine::RectTransform> sheet;    // square, scaled as a whole
-    engine::Handle<engine::RectTransform> tools;    // holds the buttons and the palette
-    engine::Handle<engine::RectTransform> palette;  // the palette's frame, inside tools
-    // Anchored to the top centre of tools on wide screens, to its top left on tall ones.
-    std::vector<engine::Handle<engine::RectTransform>> buttons;
+    engine::Handle<engine::RectTransform> sheet;               // square, scaled as a whole
+    std::vector<engine::Handle<engine::RectTransform>> tools;  // square buttons, in order
+    // The tick: last of the tools upright; sideways at the top of the palette's side, opposite
+    // the back button. What went wrong with a save shows under it.
+    engine::Handle<engine::RectTransform> save;
+    engine::Handle<engine::RectTransform> saveNote;
+    engine::Handle<engine::RectTransform> palette;   // the palette's frame
     engine::Handle<engine::GridLayout> paletteGrid;  // the palette's list of choices
-    int paletteShown = 9;     // tall screens: the choices shown at once (every color)
+    engine::Handle<engine::RectTransform> current;   // the chosen choice, shown large
     float paletteInset = 36;  // from the frame's edge to the list's cells, each side
 
-    float sheetSize = 1828;  // the sheet's side, frame included
-    float sheetLeft = 316;   // wide screens: the sheet's left edge, clear of the back button
-    float topClear = 300;    // tall screens: the sheet's top edge, under the back button
-    float column = 470;      // the tools' width beside the sheet, and the buttons' block
-    float buttonsHeight = 460;
+    float sheetSize = 1856;  // the sheet's side, frame included
+    float topClear = 320;    // under the back button
+    float toolSize = 190;    // a tool's side where there is room
+    float toolGap = 20;
+    float currentSize = 300;
     float edge = 60;  // kept free at the screen's edges
-    float gap = 40;   // between the sheet and the tools
+    float gap = 40;   // between the sheet, the tools and the palette
 
     bool tall() const { return tall_; }
 
@@ -44,7 +48,11 @@ class PaintScreenLayout : public engine::Behaviour {
     void Apply();
     void Wide(engine::Vec2 screen);
     void Tall(engine::Vec2 screen);
+    // The palette's frame, `columns` wide, fitted into `area`, its centre at `at` from the
+    // screen's bottom-left; returns its size on screen.
+    engine::Vec2 Palette(int columns, engine::Vec2 area, engine::Vec2 at);
+    int Choices() const;
+    void PlaceSave(engine::Vec2 centre, float size);
 
     bool tall_ = false;
-    std::vector<float> buttonX_;  // each button's offset from the tools' centre line
 };

@@ -90,6 +90,17 @@ void StrokePainter::Begin(std::span<const std::uint8_t> painting, int width, int
     hasLast_ = false;
     active_ = true;
     rows_ = {};
+    page_.clear();
+}
+
+void StrokePainter::BeginErase(std::span<const std::uint8_t> painting,
+                               std::span<const std::uint8_t> page, int width, int height,
+                               float radius) {
+    Begin(painting, width, height, {}, radius);
+    if (page.size() == before_.size())
+        page_.assign(page.begin(), page.end());
+    else
+        active_ = false;  // no page to rub back to: the stroke draws nothing
 }
 
 RowRange StrokePainter::LineTo(std::span<std::uint8_t> painting, std::span<const std::uint8_t> mask,
@@ -118,7 +129,8 @@ RowRange StrokePainter::LineTo(std::span<std::uint8_t> painting, std::span<const
             cover_[i] = cover;
             for (std::size_t k = 0; k < 4; ++k) {
                 const int b = before_[i * 4 + k];
-                painting[i * 4 + k] = static_cast<std::uint8_t>(b + Mix(int(color_[k]) - b, cover));
+                const int to = page_.empty() ? int(color_[k]) : int(page_[i * 4 + k]);
+                painting[i * 4 + k] = static_cast<std::uint8_t>(b + Mix(to - b, cover));
             }
             changed.first = std::min(changed.first, y);
             changed.last = std::max(changed.last, y);

@@ -46,6 +46,10 @@ class StrokePainter {
   public:
     void Begin(std::span<const std::uint8_t> painting, int width, int height, engine::Rgba color,
                float radius);
+    // A stroke that rubs out: each pixel it covers goes back to `page` (the unpainted picture,
+    // as large as the painting), fills and strokes alike; the outlines stay untouched.
+    void BeginErase(std::span<const std::uint8_t> painting, std::span<const std::uint8_t> page,
+                    int width, int height, float radius);
     // Paints from the last point to `to`; the first point of a stroke paints a dot. Returns
     // the rows it changed.
     RowRange LineTo(std::span<std::uint8_t> painting, std::span<const std::uint8_t> mask,
@@ -59,6 +63,7 @@ class StrokePainter {
   private:
     std::vector<std::uint8_t> before_;
     std::vector<std::uint8_t> cover_;  // 0..255 per pixel, the most this stroke gave it
+    std::vector<std::uint8_t> page_;   // erasing: the pixels to go back to; else empty
     int width_ = 0, height_ = 0;
     engine::Rgba color_{};
     float radius_ = 1;

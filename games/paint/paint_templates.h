@@ -7,5 +7,7 @@ engine::TemplateRef PaintOptionsTemplate();
 engine::TemplateRef GamePaintTemplate();
 // "KeptPaintingsPopup": writes the saved paintings into the pictures folder and says how it went.
 engine::TemplateRef KeptPaintingsPopupTemplate();
+// "ClearPopup": asks before the paint screen clears the whole picture.
+engine::TemplateRef ClearPopupTemplate();
 // Pictures the options screen offers per pack.
 constexpr int kPaintPictures = 4;

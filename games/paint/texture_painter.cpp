@@ -126,13 +126,17 @@ bool TexturePainter::FillAtScreenPoint(engine::Vec2 screenPoint, paint::PixelPat
     return true;
 }
 
-bool TexturePainter::BeginStroke(engine::Vec2 screenPoint, float radius) {
+bool TexturePainter::BeginStroke(engine::Vec2 screenPoint, float radius, bool erase) {
     if (stroking()) EndStroke();
     const auto at = SurfacePointAtScreenPoint(screenPoint);
     if (!at) return false;
-    stroke_.Begin({drawing_->mutableData(), drawing_->byteSize()}, drawing_->width(),
-                  drawing_->height(), {fillColor_.r, fillColor_.g, fillColor_.b, fillColor_.a},
-                  radius);
+    if (erase)
+        stroke_.BeginErase({drawing_->mutableData(), drawing_->byteSize()}, unpainted_,
+                           drawing_->width(), drawing_->height(), radius);
+    else
+        stroke_.Begin({drawing_->mutableData(), drawing_->byteSize()}, drawing_->width(),
+                      drawing_->height(), {fillColor_.r, fillColor_.g, fillColor_.b, fillColor_.a},
+                      radius);
     // Points a third of the radius apart keep the edge of the line free of scallops.
     smoother_.emplace(radius / 3);
     DrawStrokePoints(smoother_->Add(*at));

@@ -50,7 +50,8 @@ class TexturePainter : public engine::Behaviour {
     bool FillAtScreenPoint(engine::Vec2 screenPoint, paint::PixelPatch* undo = nullptr);
     // A brush stroke in the fill colour, smoothed between the screen points it passes; it shows
     // as it goes. False when there is no painting to draw on.
-    bool BeginStroke(engine::Vec2 screenPoint, float radius);
+    // With `erase`, the stroke rubs out back to the unpainted picture instead.
+    bool BeginStroke(engine::Vec2 screenPoint, float radius, bool erase = false);
     void StrokeTo(engine::Vec2 screenPoint);
     // Ends the stroke; false when it changed no pixel. With `undo`, it receives what the stroke
     // overwrote.

@@ -49,13 +49,14 @@ void TapPaper(DemoPlayer& d, engine::Vec2 fraction) {
      }).WaitSeconds(0.4f);
 }
 
-TEST(PaintUndo, TakesBackFillsStampsAndAClearExactlyAndNothingBeyond) {
+TEST(PaintUndo, AClearAsksFirstThenUndoTakesBackItFillsAndStampsExactlyAndNothingBeyond) {
     TempDir data("pp-paint-undo");
     AppRun app;
     app.dataDir = data.str();
     auto pages = std::make_shared<std::vector<Page>>();  // before each step, then at the end
     std::vector<Page> undone;
     std::size_t historyAfterBeyond = 99;
+    Page asked;
     const auto remember = [pages](DemoPlayer&) { pages->push_back(Now()); };
     ASSERT_EQ(app.Play([&](DemoPlayer& d, engine::Runtime&) {
         QueueOpenGame(d, "natal", "paint", "PaintOptions");
@@ -70,8 +71,11 @@ TEST(PaintUndo, TakesBackFillsStampsAndAClearExactlyAndNothingBeyond) {
         d.Then("before the stamp", remember);
         TapPaper(d, {0.6f, 0.4f});
         d.Then("before the clear", remember);
+        // A tap on the bin only asks; the big tick clears.
         Tool(d, "ClearButton");
-        d.Then("cleared", remember);
+        d.WaitForInput().Then("asked", [&asked](DemoPlayer&) { asked = Now(); });
+        d.Tap("yes", [] { return DemoPlayer::FindAnywhere("ClearYes"); }).WaitSeconds(0.6f);
+        d.WaitForInput().Then("cleared", remember);
         for (int i = 0; i < 4; ++i) {
             Tool(d, "UndoButton");
             d.Then("after undo", [&undone](DemoPlayer&) { undone.push_back(Now()); });
@@ -90,6 +94,7 @@ TEST(PaintUndo, TakesBackFillsStampsAndAClearExactlyAndNothingBeyond) {
     // Each step changed the page, so each undo below is a real check.
     for (std::size_t i = 0; i + 1 < p.size(); ++i) EXPECT_FALSE(p[i] == p[i + 1]) << i;
     EXPECT_NE(p[3].stamps, p[2].stamps) << "the stamp was placed";
+    EXPECT_TRUE(asked == p[3]) << "a tap on the bin alone changes nothing";
     ASSERT_EQ(undone.size(), 5u);
     EXPECT_TRUE(undone[0] == p[3]) << "the clear taken back: pixels and the stamp";
     EXPECT_TRUE(undone[1] == p[2]) << "the stamp taken back";

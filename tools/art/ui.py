@@ -139,13 +139,38 @@ def g_save_failed(p):
     p.ctx.new_path()
 
 
-def g_clear(p):
+def g_eraser(p):
     ctx = p.ctx
     ctx.save()
     ctx.rotate(-0.6)
     p.rrect(-0.34, -0.16, 0.36, 0.32, 0.06, PINK, shade=False)
     p.rrect(0.0, -0.16, 0.34, 0.32, 0.06, SKY, shade=False)
     ctx.restore()
+
+
+def g_clear(p):
+    # A bin: the whole picture goes.
+    p.rrect(-0.1, -0.4, 0.2, 0.12, 0.04, WHITE, shade=False)
+    p.rrect(-0.32, -0.3, 0.64, 0.12, 0.05, WHITE, shade=False)
+    p.poly([(-0.25, -0.15), (0.25, -0.15), (0.2, 0.38), (-0.2, 0.38)], WHITE, shade=False)
+    for x in (-0.1, 0.0, 0.1):
+        p.rrect(x - 0.025, -0.06, 0.05, 0.34, 0.025, RED, shade=False)
+
+
+def ring(size=B):
+    """The bold ring round a chosen tool or colour: yellow, outlined dark inside and out (the focus
+    ring of keys and switches is the white one)."""
+    surf, ctx = new_surface(size, size)
+    c = size / 2
+    ctx.set_line_width(size * 0.11)
+    ctx.set_source_rgb(*INK)
+    ctx.arc(c, c, size * 0.43, 0, 2 * math.pi)
+    ctx.stroke()
+    ctx.set_line_width(size * 0.07)
+    ctx.set_source_rgb(*YELLOW)
+    ctx.arc(c, c, size * 0.43, 0, 2 * math.pi)
+    ctx.stroke()
+    return surface_to_rgba(surf)
 
 
 def g_brush(p):
@@ -218,13 +243,13 @@ def g_loading(p):
 
 GLYPH_COLOURS = dict(back=ORANGE, play=GREEN, settings=BLUE, close=RED, quit=RED, home=TEAL,
                      replay=GREEN, music_on=PINK, music_off=GREY, sound_on=SKY, sound_off=GREY, save=GREEN,
-                     clear=ORANGE, brush=BLUE, stamp=MAGENTA, undo=PURPLE, grownups=PURPLE, fill=TEAL,
-                     width_thin=NAVY, width_medium=NAVY, width_thick=NAVY, calm_on=NAVY, calm_off=GREY)
+                     clear=RED, eraser=ORANGE, brush=BLUE, stamp=MAGENTA, undo=PURPLE, grownups=PURPLE,
+                     fill=TEAL, width_thin=NAVY, width_medium=NAVY, width_thick=NAVY, calm_on=NAVY, calm_off=GREY)
 GLYPHS = dict(back=g_back, play=g_play, settings=g_settings, close=g_close, quit=g_quit, home=g_home,
               replay=g_replay, music_on=g_music_on, music_off=g_music_off, sound_on=g_sound_on, sound_off=g_sound_off,
-              save=g_save, clear=g_clear, brush=g_brush, stamp=g_stamp, undo=g_undo, grownups=g_grownups,
-              fill=g_fill, width_thin=g_width(0.07), width_medium=g_width(0.15), width_thick=g_width(0.27),
-              calm_on=g_calm_on, calm_off=g_calm_off)
+              save=g_save, clear=g_clear, eraser=g_eraser, brush=g_brush, stamp=g_stamp, undo=g_undo,
+              grownups=g_grownups, fill=g_fill, width_thin=g_width(0.07), width_medium=g_width(0.15),
+              width_thick=g_width(0.27), calm_on=g_calm_on, calm_off=g_calm_off)
 
 
 def round_button(col, glyph=None, size=B):
@@ -622,7 +647,7 @@ BGS = {
 def _jobs():
     jobs = []
     for name, glyph in GLYPHS.items():
-        paint_tools = ("save", "clear", "brush", "stamp", "undo", "fill", "width_thin", "width_medium", "width_thick")
+        paint_tools = ("save", "clear", "eraser", "brush", "stamp", "undo", "fill", "width_thin", "width_medium", "width_thick")
         folder = "paint" if name in paint_tools else "common"
         jobs.append((f"{folder}/btn_{name}", lambda g=glyph, n=name: round_button(GLYPH_COLOURS[n], g)))
     jobs.append(("common/btn_blank", lambda: round_button(ORANGE)))
@@ -649,6 +674,7 @@ def _jobs():
     jobs += [("paint/swatch", lambda: swatch()), ("paint/swatch_selected", lambda: swatch(selected=True))]
     # Shown on the paint screen when its colouring page cannot be read.
     jobs.append(("paint/picture_broken", picture_broken))
+    jobs.append(("paint/ring", ring))
     jobs += [("differences/mark_found", mark_found), ("differences/mark_miss", mark_miss),
              ("differences/magnifier", magnifier), ("differences/marker", marker)]
     jobs += [("particles/heart", lambda: particle("heart", 96)), ("particles/snowflake", lambda: particle("snowflake", 96)),

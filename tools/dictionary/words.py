@@ -147,6 +147,22 @@ w('saving', pt='Salvando...', es='Guardando...', en='Saving...', fr='Enregistrem
 w('loading', pt='Carregando...', es='Cargando...', en='Loading...', fr='Chargement...',
   de='Wird geladen...', it='Caricamento...', nl='Laden...', pl='Ładowanie...',
   ru='Загрузка...', tr='Yükleniyor...')
+# Under the paint screen's tick when a save failed: for the grown-up beside the child.
+w('save_failed_read_only', pt='Não foi possível salvar: o armazenamento é somente leitura',
+  es='No se pudo guardar: el almacenamiento es de solo lectura',
+  en='Could not save: the storage is read-only',
+  fr='Enregistrement impossible : le stockage est en lecture seule',
+  de='Speichern nicht möglich: der Speicher ist schreibgeschützt',
+  it='Impossibile salvare: la memoria è di sola lettura',
+  nl='Opslaan mislukt: de opslag is alleen-lezen',
+  pl='Nie można zapisać: pamięć jest tylko do odczytu',
+  ru='Не удалось сохранить: хранилище только для чтения',
+  tr='Kaydedilemedi: depolama salt okunur')
+w('save_failed', pt='Não foi possível salvar a pintura', es='No se pudo guardar el dibujo',
+  en='Could not save the painting', fr="Impossible d'enregistrer le dessin",
+  de='Das Bild konnte nicht gespeichert werden', it='Impossibile salvare il disegno',
+  nl='De tekening kon niet worden opgeslagen', pl='Nie można zapisać obrazka',
+  ru='Не удалось сохранить рисунок', tr='Resim kaydedilemedi')
 
 # ---------------------------------------------------------------- settings
 w('settings', pt='Configurações', es='Ajustes', en='Settings', fr='Réglages', de='Einstellungen',

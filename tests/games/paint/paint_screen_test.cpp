@@ -173,11 +173,10 @@ TEST_F(PaintFixture, PaletteChoosesOnceSendsBytesAndRemembersAcrossModes) {
     EXPECT_EQ(g.selectedStamp, g.stamps[2]);
     g.paintComponent->SetFillColor({1, 2, 3, 4});
     g.ChangeMode(PaintMode::Fill);
-    g.ChangeMode(PaintMode::Fill);  // counts and scrolls even when nothing changes
+    g.ChangeMode(PaintMode::Fill);  // counts even when nothing changes
     EXPECT_EQ(g.changeModeCount, 3);
     EXPECT_EQ(pbc.lastSelectedColor, 3);
     EXPECT_EQ(g.paintComponent->fillColor(), (engine::Color32{255, 128, 0, 255}));
-    EXPECT_FLOAT_EQ(g.rightScrollView->normalizedPosition(), 1);
     g.ChangeMode(PaintMode::Stamp);
     EXPECT_EQ(g.selectedStamp, g.stamps[2]);
 }

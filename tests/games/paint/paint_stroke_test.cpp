@@ -146,3 +146,54 @@ TEST(StrokeSmoother, RunsThroughEverySampleWithoutGapsAndEndsAtTheLast) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Eraser, RubsFillsAndStrokesBackToTheUnpaintedPageAndLeavesTheOutlinesAsTheyWere) {
+    Page page;
+    const std::vector<std::uint8_t> unpainted = page.pixels;
+    paint::SpanFiller filler;
+    filler.Fill(page.pixels, page.mask, Page::kW, Page::kH, 5, 5, {30, 200, 60, 255});
+    filler.Fill(page.pixels, page.mask, Page::kW, Page::kH, 30, 5, {20, 60, 220, 255});
+    page.Draw({{3, 4}, {36, 4}}, 1.5f);  // a red line over both fills
+    const std::vector<std::uint8_t> painted = page.pixels;
+
+    const std::vector<Vec2> path{{2, 8}, {37, 8}};
+    const float radius = 3;
+    page.stroke.BeginErase(page.pixels, unpainted, Page::kW, Page::kH, radius);
+    for (Vec2 p : path) page.stroke.LineTo(page.pixels, page.mask, p);
+    page.stroke.End();
+
+    int rubbed = 0, kept = 0;
+    for (int y = 0; y < Page::kH; ++y)
+        for (int x = 0; x < Page::kW; ++x) {
+            const std::size_t i = std::size_t(y * Page::kW + x) * 4;
+            const auto at = [&](const std::vector<std::uint8_t>& v) {
+                return std::vector<std::uint8_t>(v.begin() + long(i), v.begin() + long(i) + 4);
+            };
+            SCOPED_TRACE(testing::Message() << x << "," << y);
+            const float d = DistanceToPolyline({float(x) + 0.5f, float(y) + 0.5f}, path);
+            if (!page.mask[std::size_t(y * Page::kW + x)]) {
+                EXPECT_EQ(at(page.pixels), at(painted)) << "an outline is never rubbed out";
+            } else if (d <= radius - 0.5f) {
+                EXPECT_EQ(at(page.pixels), at(unpainted)) << "under the finger: the page again";
+                rubbed += at(painted) != at(unpainted);
+            } else if (d >= radius + 0.5f) {
+                EXPECT_EQ(at(page.pixels), at(painted)) << "away from the finger: as painted";
+                ++kept;
+            }
+        }
+    EXPECT_GT(rubbed, 60) << "fills and the red line were under the eraser";
+    EXPECT_GT(kept, 100);
+}
+
+TEST(Eraser, WithoutAPageOfTheRightSizeItRubsOutNothing) {
+    Page page;
+    const std::vector<std::uint8_t> before = page.pixels;
+    page.stroke.BeginErase(page.pixels, std::vector<std::uint8_t>(8, 255), Page::kW, Page::kH, 3);
+    EXPECT_FALSE(page.stroke.active());
+    page.stroke.LineTo(page.pixels, page.mask, {10, 10});
+    EXPECT_EQ(page.pixels, before);
+}
+
+}  // namespace
