@@ -58,10 +58,11 @@ float GrownUpsCornerLayout::Column(float width) {
     Put(languageLabel.get(), {0, y - 55}, {inner, 110});
     y -= 130;
     y -= Languages(y, inner, 2) + kGap;
-    Put(music.get(), {-width / 3, y - kToggle / 2}, {kToggle, kToggle});
-    Put(sounds.get(), {0, y - kToggle / 2}, {kToggle, kToggle});
-    Put(calm.get(), {width / 3, y - kToggle / 2}, {kToggle, kToggle});
-    y -= kToggle + kToggleLabel;
+    const float toggle = std::min(kToggle, (inner - 2 * kGap) / 3);
+    Put(music.get(), {-inner / 3, y - toggle / 2}, {toggle, toggle});
+    Put(sounds.get(), {0, y - toggle / 2}, {toggle, toggle});
+    Put(calm.get(), {inner / 3, y - toggle / 2}, {toggle, toggle});
+    y -= toggle + kToggleLabel;
     // Five lines of small print on the narrowest phone.
     Put(privacy.get(), {0, y - 330}, {inner, 660});
     y -= 680;
@@ -87,8 +88,8 @@ float GrownUpsCornerLayout::Rows(float width) {
     Put(music.get(), {-930, y - 150}, {kToggle, kToggle});
     Put(sounds.get(), {-600, y - 150}, {kToggle, kToggle});
     Put(calm.get(), {-270, y - 150}, {kToggle, kToggle});
-    Put(privacy.get(), {530, y - 200}, {1020, 400});
-    y -= 440;
+    Put(privacy.get(), {500, y - 210}, {1180, 420});
+    y -= 460;
     Put(version.get(), {-790, y - 105}, {560, 120});
     Put(keep ? keep.get() : storage.get(), {30, y - 105}, {820, kButtonH});
     Put(licences.get(), {770, y - 105}, {580, kButtonH});

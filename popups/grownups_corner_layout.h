@@ -17,7 +17,7 @@ class RectTransform;
 
 class GrownUpsCornerLayout : public engine::Behaviour {
   public:
-    engine::Vec2 cardSize{2300, 1660};  // the card on a tablet or a desktop
+    engine::Vec2 cardSize{2300, 1690};  // the card on a tablet or a desktop
     float pageTop = 250;                // the title's band above the page
     engine::Handle<engine::RectTransform> title;
     engine::Handle<engine::RectTransform> page;  // the scrolled content

@@ -30,7 +30,7 @@ namespace {
 
 namespace look = popup_look;
 
-constexpr engine::Vec2 kCorner{2300, 1660};
+constexpr engine::Vec2 kCorner{2300, 1690};
 constexpr engine::Color kPurple{0.58f, 0.40f, 0.90f, 1};
 constexpr engine::Vec2 kLanguageButton{500, 160};
 constexpr float kLicenceText = 48;

@@ -10,6 +10,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/storage/resources.h"
+#include "engine/storage/preferences_store.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_image.h"
