@@ -67,8 +67,12 @@ engine::Routine KeptPaintingsPopup::Export() {
         co_await engine::WaitForEndOfFrame{};
     }
     written_ = job->written().size();
-    engine::LogInfo("Keep my paintings: wrote " + std::to_string(written_) + " of " +
-                    std::to_string(job->total()) + " into " + folder_.string() + ".");
+    std::string summary = "Keep my paintings: wrote " + std::to_string(written_) + " of " +
+                          std::to_string(job->total()) + " into " + folder_.string();
+    if (job->incomplete() > 0)
+        summary += "; " + std::to_string(job->incomplete()) +
+                   " without their outlines or some stamps (their pack or pictures are missing)";
+    engine::LogInfo(summary + ".");
     outcome_ = written_ > 0 ? Outcome::Written : Outcome::Failed;
     Say(written_ > 0 ? "paintings_kept" : "paintings_failed", written_, written_);
 }

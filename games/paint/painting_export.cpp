@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/storage/file_io.h"
 #include "engine/storage/png.h"
 #include "engine/storage/preferences_store.h"
 #include "engine/storage/resources.h"
@@ -26,9 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kMaxPicturesPerPack = 100;
 constexpr int kMaxAttempts = 1000;
-constexpr std::string_view kPng[] = {".png"};
 
 // Source over destination in 8 bits, as the screen blends.
 void Over(std::uint8_t* dst, const float src[4]) {
@@ -58,13 +58,18 @@ void Bilinear(const engine::Image& im, float tx, float ty, float out[4]) {
 }
 
 void DrawStamp(engine::Image& out, const PlacedStamp& s) {
-    if (!s.sprite || !engine::HasValidSize(*s.sprite) || s.size.x <= 0 || s.size.y <= 0) return;
+    if (!s.sprite || !engine::HasValidSize(*s.sprite) || !(s.size.x > 0) || !(s.size.y > 0)) return;
     const float left = s.centre.x - s.size.x / 2, bottom = s.centre.y - s.size.y / 2;
+    // Clipped to the sheet before any whole number is taken, so no position can overflow one.
+    const auto first = [](float edge, int size) {
+        return int(std::clamp(std::ceil(edge - 0.5f), 0.0f, float(size)));
+    };
+    const auto last = [](float edge, int size) {
+        return int(std::clamp(std::ceil(edge - 0.5f), 0.0f, float(size))) - 1;
+    };
     // Pixels whose centres lie inside the quad, as the rasteriser takes them.
-    const int x0 = std::max(0, int(std::ceil(left - 0.5f)));
-    const int x1 = std::min(out.width - 1, int(std::ceil(left + s.size.x - 0.5f)) - 1);
-    const int y0 = std::max(0, int(std::ceil(bottom - 0.5f)));
-    const int y1 = std::min(out.height - 1, int(std::ceil(bottom + s.size.y - 0.5f)) - 1);
+    const int x0 = first(left, out.width), x1 = last(left + s.size.x, out.width);
+    const int y0 = first(bottom, out.height), y1 = last(bottom + s.size.y, out.height);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             const float u = (float(x) + 0.5f - left) / s.size.x;
@@ -75,48 +80,18 @@ void DrawStamp(engine::Image& out, const PlacedStamp& s) {
         }
 }
 
-// Writes the bytes to a new file; false, with nothing left behind, when the name is taken
-// (`taken` set) or the write fails.
-bool WriteNewFile(const fs::path& path, const std::vector<std::uint8_t>& bytes, bool& taken,
-                  std::string& why) {
-    taken = false;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        taken = errno == EEXIST;
-        why = std::strerror(errno);
-        return false;
-    }
-    std::size_t off = 0;
-    while (off < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + off, bytes.size() - off);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        off += std::size_t(n);
-    }
-    const bool whole = off == bytes.size();
-    if (!whole) why = std::strerror(errno);
-    if (::close(fd) != 0 && whole) {
-        why = std::strerror(errno);
-        ::unlink(path.c_str());
-        return false;
-    }
-    if (!whole) ::unlink(path.c_str());
-    return whole;
+// A pack id as part of a file name: letters, digits, '-' and '_' only, so no stored name can
+// reach outside the folder or hide the file.
+std::string FileNamePart(const std::string& pack) {
+    std::string out = pack.substr(0, 64);
+    for (char& c : out)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') c = '_';
+    return out.empty() ? "painting" : out;
 }
 
-std::vector<SavedPainting> FindSaved(const engine::Resources& content,
-                                     const engine::PreferencesStore& store) {
-    std::vector<std::string> packs;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(content.root() / "packs", ec))
-        if (e.is_directory(ec)) packs.push_back(e.path().filename().string());
-    std::sort(packs.begin(), packs.end());
+std::vector<SavedPainting> FindSaved(const engine::PreferencesStore& store) {
     std::vector<SavedPainting> out;
-    for (const std::string& pack : packs)
-        for (int n = 1; n <= kMaxPicturesPerPack; ++n) {
-            if (!content.Exists("packs/" + pack + "/game_paint_" + std::to_string(n), kPng)) break;
-            if (store.HasKey(SaveKeysFor(pack, n).painting)) out.push_back({pack, n});
-        }
+    for (const ListedPainting& listed : PaintingStore(store).List()) out.push_back(listed.painting);
     return out;
 }
 
@@ -146,8 +121,8 @@ engine::Image ComposePainting(const engine::Image& painting, const engine::Image
 }
 
 std::string PaintingFileName(const SavedPainting& painting, std::string_view date, int attempt) {
-    std::string name =
-        painting.pack + "-" + std::to_string(painting.picture) + "-" + std::string(date);
+    std::string name = FileNamePart(painting.pack) + "-" + std::to_string(painting.picture) + "-" +
+                       std::string(date);
     if (attempt > 1) name += "-" + std::to_string(attempt);
     return name + ".png";
 }
@@ -159,7 +134,7 @@ PaintingExport::PaintingExport(const engine::Resources& content,
       store_(store),
       folder_(std::move(folder)),
       date_(std::move(date)),
-      paintings_(FindSaved(content, store)) {}
+      paintings_(FindSaved(store)) {}
 
 bool PaintingExport::OpenFolder(std::string* why) {
     std::error_code ec;
@@ -177,74 +152,105 @@ bool PaintingExport::OpenFolder(std::string* why) {
 
 bool PaintingExport::WriteNext() {
     if (next_ >= paintings_.size()) return false;
-    if (!Write(paintings_[next_])) ++failed_;
+    switch (Write(paintings_[next_])) {
+        case Outcome::Written:
+            break;
+        case Outcome::Incomplete:
+            ++incomplete_;
+            break;
+        case Outcome::Failed:
+            ++failed_;
+            break;
+    }
     ++next_;
     return true;
 }
 
-bool PaintingExport::Write(const SavedPainting& saved) {
+PaintingExport::Outcome PaintingExport::Write(const SavedPainting& saved) {
     const std::string label = saved.pack + " picture " + std::to_string(saved.picture);
     const PaintingLoad stored = PaintingStore(store_).Load(saved);
-    const std::optional<engine::Image>& painting = stored.pixels;
-    if (!painting) {
+    if (!stored.pixels) {
         engine::LogWarning("Export: the saved painting of " + label + " is " +
                            (stored.problem.empty() ? "empty" : stored.problem) +
                            "; it is skipped.");
-        return false;
+        return Outcome::Failed;
     }
-    const auto picture =
-        content_.LoadImage("packs/" + saved.pack + "/game_paint_" + std::to_string(saved.picture));
-    if (!picture || picture->width != painting->width || picture->height != painting->height) {
-        engine::LogWarning("Export: the picture of " + label +
-                           " is missing or not the painting's size; it is skipped.");
-        return false;
+    const engine::Image& painting = *stored.pixels;
+    bool whole = true;
+    const std::string picturePath =
+        "packs/" + saved.pack + "/game_paint_" + std::to_string(saved.picture);
+    auto picture = content_.LoadImage(picturePath);
+    if (!picture || picture->width != painting.width || picture->height != painting.height) {
+        engine::LogWarning("Export: the picture of " + label + " (" + picturePath + ") is " +
+                           (picture ? "not the painting's size" : "missing from the content") +
+                           "; it is written without its outlines.");
+        picture = engine::Image{};
+        whole = false;
     }
     std::map<std::string, engine::Image> sprites;
     std::vector<PlacedStamp> placed;
-    if (const auto stamps = StampArrayFromJson(stored.stamps.value_or(""))) {
-        std::vector<GamePaintCanvas::Stamp> ordered = stamps->stamps;
-        std::stable_sort(ordered.begin(), ordered.end(),
-                         [](const auto& a, const auto& b) { return a.order < b.order; });
-        const float kx = float(painting->width) / kSheetUnits;
-        const float ky = float(painting->height) / kSheetUnits;
-        for (const auto& s : ordered) {
-            auto it = sprites.find(s.name);
-            if (it == sprites.end()) {
-                auto image = content_.LoadImage("ui/paint/stamps/" + s.name);
-                if (!image) {
-                    engine::LogWarning("Export: " + label + " has a stamp \"" + s.name +
-                                       "\" the content lacks; it is left out.");
-                    continue;
-                }
-                it = sprites.emplace(s.name, std::move(image).value()).first;
-            }
-            const engine::Image& sprite = it->second;
-            placed.push_back({&sprite,
-                              {(s.pos.x + kSheetUnits / 2) * kx, (s.pos.y + kSheetUnits / 2) * ky},
-                              {float(sprite.width) * kx, float(sprite.height) * ky}});
-        }
+    const auto stamps = StampArrayFromJson(stored.stamps.value_or(R"({"stamps":[]})"));
+    if (!stamps) {
+        engine::LogWarning("Export: the stamps of " + label +
+                           " cannot be read; it is written without them.");
+        whole = false;
     }
-    const auto png = engine::EncodePng(ComposePainting(*painting, *picture, placed));
+    std::vector<GamePaintCanvas::Stamp> ordered =
+        stamps ? stamps->stamps : std::vector<GamePaintCanvas::Stamp>{};
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.order < b.order; });
+    const float kx = float(painting.width) / kSheetUnits;
+    const float ky = float(painting.height) / kSheetUnits;
+    for (const auto& s : ordered) {
+        // Far off the sheet, it would not show on the screen either.
+        if (!IsSaneStampPosition(s.pos)) {
+            engine::LogWarning("Export: " + label + " has a stamp \"" + engine::LogExcerpt(s.name) +
+                               "\" at no place on the sheet; it is left out.");
+            continue;
+        }
+        auto it = sprites.find(s.name);
+        if (it == sprites.end()) {
+            auto image = content_.LoadImage("ui/paint/stamps/" + s.name);
+            if (!image) {
+                engine::LogWarning("Export: " + label + " has a stamp \"" +
+                                   engine::LogExcerpt(s.name) +
+                                   "\" the content lacks; it is left out.");
+                whole = false;
+                continue;
+            }
+            it = sprites.emplace(s.name, std::move(image).value()).first;
+        }
+        const engine::Image& sprite = it->second;
+        placed.push_back({&sprite,
+                          {(s.pos.x + kSheetUnits / 2) * kx, (s.pos.y + kSheetUnits / 2) * ky},
+                          {float(sprite.width) * kx, float(sprite.height) * ky}});
+    }
+    const auto png = engine::EncodePng(ComposePainting(painting, *picture, placed));
     if (!png) {
         engine::LogWarning("Export: " + label + " could not be encoded; it is skipped.");
-        return false;
+        return Outcome::Failed;
     }
-    std::string why;
     for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
         const fs::path path = folder_ / PaintingFileName(saved, date_, attempt);
-        bool taken = false;
-        if (WriteNewFile(path, *png, taken, why)) {
+        const engine::NewFileResult r = engine::WriteNewFile(path, *png);
+        if (r.outcome == engine::NewFileOutcome::Written) {
             engine::LogInfo("Export: wrote " + path.string());
             written_.push_back(path);
-            return true;
+            return whole ? Outcome::Written : Outcome::Incomplete;
         }
-        if (!taken) {
-            engine::LogWarning("Export: " + path.string() + " could not be written (" + why + ")");
-            return false;
+        if (r.outcome == engine::NewFileOutcome::Failed) {
+            engine::LogWarning("Export: " + path.string() + " could not be written (" + r.why +
+                               ")");
+            return Outcome::Failed;
         }
     }
     engine::LogWarning("Export: every file name for " + label + " is taken; it is skipped.");
-    return false;
+    return Outcome::Failed;
+}
+
+bool IsSaneStampPosition(engine::Vec2 pos) {
+    return std::isfinite(pos.x) && std::isfinite(pos.y) && std::abs(pos.x) <= kSheetUnits &&
+           std::abs(pos.y) <= kSheetUnits;
 }
 
 std::string TodayForFileNames() {

@@ -13,10 +13,11 @@
 
 class BackgroundRun {
   public:
-    BackgroundRun(const std::string& args, std::filesystem::path log) : log_(std::move(log)) {
-        const std::string cmd =
-            std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy exec ") +
-            PLAYPACKS_BINARY + " --headless " + args;
+    // `shell` runs first in the same shell (a ulimit, say).
+    BackgroundRun(const std::string& args, std::filesystem::path log, const std::string& shell = "")
+        : log_(std::move(log)) {
+        const std::string cmd = shell + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy exec " +
+                                PLAYPACKS_BINARY + " --headless " + args;
         pid_ = ::fork();
         if (pid_ == 0) {
             const int out = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

@@ -4,20 +4,26 @@
 // earlier file, and says so, or says there are none or that the folder cannot be written; the
 // command line does the same with --export-paintings.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
 #include "app_run.h"
 #include "autoplay/demo_steps.h"
 #include "autoplay/paint_demo.h"
+#include "background_run.h"
 #include "engine/render/texture.h"
 #include "engine/storage/png.h"
 #include "engine/storage/preferences_store.h"
@@ -25,6 +31,7 @@
 #include "engine/ui/ui_text.h"
 #include "games/paint/game_paint.h"
 #include "games/paint/kept_paintings_popup.h"
+#include "games/paint/paint_save.h"
 #include "games/paint/painting_export.h"
 #include "games/paint/texture_painter.h"
 #include "run_helpers.h"
@@ -279,6 +286,123 @@ TEST(PaintExport, TheCommandLineWritesEveryPaintingAndRefusesABadFolder) {
     r = RunPlaypacks("--export-paintings " + (data.path() / "a-file").string() + dd);
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_NE(r.output.find("nothing written"), std::string::npos) << r.output;
+}
+
+// A store the export finds as it is, and what the export must say and leave.
+struct DamagedStore {
+    const char* name;
+    std::function<void(const fs::path& file)> make;
+    int status;
+    const char* says;
+};
+
+std::string FileText(const fs::path& p) {
+    const std::vector<char> bytes = Bytes(p);
+    return {bytes.begin(), bytes.end()};
+}
+
+// A red painting of the size of natal's colouring pages.
+void SaveRed(const fs::path& file, const std::string& pack, const std::string& stamps) {
+    auto store = engine::PreferencesStore::Open(file);
+    engine::Image red = engine::MakeImage(1024, 1024);
+    for (int y = 0; y < red.height; ++y)
+        for (int x = 0; x < red.width; ++x) engine::SetPixel(red, x, y, {220, 0, 0, 255});
+    const paint::SaveKeys keys = paint::SaveKeysFor(pack, 1);
+    store->SetString(keys.painting, paint::EncodeStoredPicture(red));
+    store->SetString(keys.stamps, stamps);
+}
+
+TEST(PaintExport, TheCommandLineTellsTheTruthAboutEveryStoreAndLeavesItByteForByte) {
+    const std::string absurd =
+        R"({"stamps":[{"name":"stamp_star","pos":{"x":1e10,"y":0},"order":1},)"
+        R"({"name":"stamp_star","pos":{"x":0,"y":-3e38},"order":2}]})";
+    const DamagedStore cases[] = {
+        {"far-off stamps", [&](const fs::path& f) { SaveRed(f, "natal", absurd); }, 0,
+         "wrote 1 of 1 paintings into"},
+        {"a missing pack", [](const fs::path& f) { SaveRed(f, "gone", R"({"stamps":[]})"); }, 1,
+         "1 without their outlines or some stamps"},
+        {"an unreadable store",
+         [](const fs::path& f) { std::ofstream(f) << std::string(4096, 'x'); }, 1,
+         "preferences.db cannot be read"},
+        {"a FIFO", [](const fs::path& f) { ::mkfifo(f.c_str(), 0644); }, 1,
+         "preferences.db is a FIFO, not a store file"},
+        {"a store locked past the wait",
+         [](const fs::path& f) { SaveRed(f, "natal", R"({"stamps":[]})"); }, 1,
+         "preferences.db is still locked by another program after 10.0 s"},
+    };
+    for (const DamagedStore& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir data("pp-export-damaged");
+        const fs::path file = data.path() / "preferences.db";
+        c.make(file);
+        const bool fifo = fs::is_fifo(file);
+        const std::string before = fifo ? "" : FileText(file);
+        // Another program keeping the file to itself shuts even readers out.
+        sqlite3* holder = nullptr;
+        if (std::string(c.name).find("locked") != std::string::npos) {
+            sqlite3_open(file.c_str(), &holder);
+            sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr,
+                         nullptr, nullptr);
+        }
+        const RunResult r = RunPlaypacks("--export-paintings " + (data.path() / "out").string() +
+                                         " --data-dir " + data.str());
+        sqlite3_close(holder);
+        EXPECT_EQ(r.status, c.status) << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("no saved paintings"), std::string::npos) << r.output;
+        if (!fifo) EXPECT_EQ(FileText(file), before) << "the store is only read";
+        EXPECT_FALSE(fs::exists(data.path() / "preferences.db.corrupt-1"));
+    }
+}
+
+// Killed while it writes, the export leaves only whole pictures under their final names.
+TEST(PaintExport, AKillDuringTheWriteLeavesNoShortFileUnderAFinalName) {
+    TempDir data("pp-export-kill");
+    {
+        auto store = engine::PreferencesStore::Open(data.path() / "preferences.db");
+        // Noise compresses badly: large files, written slowly enough to be killed midway.
+        engine::Image noise = engine::MakeImage(1024, 1024);
+        std::uint32_t seed = 1;
+        for (std::uint8_t& b : noise.rgba)
+            b = std::uint8_t((seed = seed * 1664525u + 1013904223u) >> 24);
+        for (int i = 0; i < 4; ++i) noise.rgba[std::size_t(i) * 4 + 3] = 255;
+        const std::string text = paint::EncodeStoredPicture(noise);
+        for (int picture = 1; picture <= 12; ++picture)
+            store->SetString(paint::SaveKeysFor("natal", picture).painting, text);
+    }
+    const fs::path out = data.path() / "out";
+    const std::string args = "--export-paintings " + out.string() + " --data-dir " + data.str();
+    {
+        // Files may not grow past 256 KiB: the kernel kills the program in its first write.
+        BackgroundRun limited(args, data.path() / "export.log", "ulimit -f 512;");
+        ASSERT_TRUE(limited.started());
+        EXPECT_EQ(limited.Wait(), -1) << limited.Output();
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(out, ec))
+            EXPECT_EQ(e.path().filename().string().front(), '.')
+                << e.path() << " carries a final name but was cut short";
+    }
+    std::size_t finals = 0;
+    // Each kill lands while a later painting is being written: after the first is out.
+    for (int delayMs : {0, 20, 60, 120, 250}) {
+        BackgroundRun run(args, data.path() / "export.log");
+        ASSERT_TRUE(run.started());
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (run.Output().find("Export: wrote") == std::string::npos &&
+               std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        run.Kill(SIGKILL);
+        run.Wait();
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(out, ec)) {
+            const std::string name = e.path().filename();
+            if (name.front() == '.') continue;  // a temporary never is a final name
+            ++finals;
+            EXPECT_TRUE(engine::LoadPngFile(e.path())) << name << " killed after " << delayMs;
+        }
+    }
+    EXPECT_GT(finals, 0u) << "some were written before the kills";
 }
 
 }  // namespace

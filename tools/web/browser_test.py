@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Plays the browser build in headless Chromium against a local server: every game's demo at a
 phone's and a tablet's viewport, a touch sequence through the browser's own input, saves that
-survive a reload (also a painting kept as the page is hidden), a reload with the server gone, and screenshots checked to be drawn."""
+survive a reload (also a painting kept as the page is hidden), a second tab kept read-only, a
+reload with the server gone, and screenshots checked to be drawn."""
 import argparse
 import base64
 import os
@@ -319,6 +320,31 @@ def test_hidden_page(session):
         browser.close()
 
 
+def test_second_tab(session):
+    """A second tab of the app shows the saves read-only and says so; the first keeps them."""
+    browser = session.browser("phone")
+    try:
+        browser.open(session.base + "?log-events")
+        wait_for_home(browser)
+        first = browser.driver.current_window_handle
+        browser.driver.switch_to.new_window("tab")
+        browser.open(session.base + "?log-events")
+        browser.wait_for(r"is in use: another tab of the app has the saves open; opened read-only")
+        wait_for_home(browser)
+        notice = browser.driver.execute_script(
+            "const n = document.getElementById('read-only-notice'); return n && n.textContent")
+        if not notice or "another tab" not in notice:
+            raise Failure(f"the second tab shows no read-only notice: {notice!r}")
+        browser.screenshot(session.shots / "phone-second-tab.png")
+        browser.driver.close()
+        browser.driver.switch_to.window(first)
+        if browser.driver.execute_script("return !!document.getElementById('read-only-notice')"):
+            raise Failure("the first tab shows the read-only notice")
+        print("  the second tab said it is read-only; the first kept the saves", flush=True)
+    finally:
+        browser.close()
+
+
 def test_offline(session):
     """After one visit the service worker starts the app with the server gone."""
     browser = session.browser("phone")
@@ -373,6 +399,7 @@ def run(args):
                           lambda v=viewport: test_demos(session, v, args.games)))
         tests += [("touch", lambda: test_touch(session)), ("saves", lambda: test_saves(session)),
                   ("hidden page", lambda: test_hidden_page(session)),
+                  ("second tab", lambda: test_second_tab(session)),
                   ("offline", lambda: test_offline(session))]
         for name, test in tests:
             if args.only and not any(o in name for o in args.only):

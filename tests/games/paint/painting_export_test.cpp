@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/storage/png.h"
 #include "engine/storage/preferences_store.h"
 #include "engine/storage/resources.h"
@@ -158,6 +161,75 @@ TEST_F(PaintingExportTest, FoldersThatCannotBeWrittenAreRefusedAndBadSavesSkippe
     EXPECT_EQ(job.failed(), 1u);
     EXPECT_TRUE(job.written().empty());
     EXPECT_TRUE(fs::is_empty(dir / "out")) << "nothing half-written is left";
+}
+
+TEST_F(PaintingExportTest, StampsAtNoPlaceAreLeftOutAndOthersAreClippedToTheSheet) {
+    SavePainting();
+    const paint::SaveKeys keys = paint::SaveKeysFor("natal", 2);
+    // The centre star, and one over the top left corner, partly off the sheet.
+    const std::string sane = R"({"name":"stamp_star","pos":{"x":0,"y":0},"order":0},)"
+                             R"({"name":"stamp_star","pos":{"x":-890,"y":890},"order":3})";
+    store->SetString(keys.stamps, "{\"stamps\":[" + sane + "]}");
+    paint::PaintingExport plain(content, *store, dir / "plain", "d");
+    ASSERT_TRUE(plain.OpenFolder(nullptr));
+    plain.WriteAll();
+    ASSERT_EQ(plain.written().size(), 1u);
+
+    // Far off, near the largest float, and the sane ones among them.
+    store->SetString(keys.stamps,
+                     R"({"stamps":[{"name":"stamp_star","pos":{"x":1e10,"y":0},"order":1},)"
+                     R"({"name":"stamp_star","pos":{"x":0,"y":-3e38},"order":2},)"
+                     R"({"name":"stamp_star","pos":{"x":-1e30,"y":-1e30},"order":4},)" +
+                         sane + "]}");
+    engine::LogCapture log;
+    paint::PaintingExport absurd(content, *store, dir / "absurd", "d");
+    ASSERT_TRUE(absurd.OpenFolder(nullptr));
+    absurd.WriteAll();
+    ASSERT_EQ(absurd.written().size(), 1u);
+    EXPECT_EQ(absurd.failed() + absurd.incomplete(), 0u) << "the painting as the screen shows it";
+    EXPECT_EQ(Bytes(absurd.written()[0]), Bytes(plain.written()[0]));
+    int warned = 0;
+    for (const auto& line : log.lines())
+        warned += line.text.find("at no place on the sheet") != std::string::npos;
+    EXPECT_EQ(warned, 3);
+
+    const engine::Vec2 cases[] = {{0, 0},      {900, -900},        {-1800, 1800}, {1801, 0},
+                                  {0, -1e10f}, {std::nanf(""), 0}, {0, INFINITY}};
+    const bool sanes[] = {true, true, true, false, false, false, false};
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(paint::IsSaneStampPosition(cases[i]), sanes[i]) << i;
+}
+
+TEST_F(PaintingExportTest, EverySavedPaintingIsWrittenEvenWithoutItsPackAndTheCountSaysSo) {
+    SavePainting();
+    engine::Image red = engine::MakeImage(64, 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) engine::SetPixel(red, x, y, {220, 0, 0, 255});
+    store->SetString(paint::SaveKeysFor("gone", 4).painting, paint::EncodeStoredPicture(red));
+    store->SetString(paint::SaveKeysFor("gone", 4).stamps,
+                     R"({"stamps":[{"name":"stamp_none","pos":{"x":0,"y":0},"order":0}]})");
+    // A stored name that would reach outside the folder, as a file name.
+    store->SetString(paint::SaveKeysFor("../up", 1).painting, paint::EncodeStoredPicture(red));
+    engine::LogCapture log;
+    paint::PaintingExport job(content, *store, dir / "out", "d");
+    ASSERT_TRUE(job.OpenFolder(nullptr));
+    EXPECT_EQ(job.total(), 3u);
+    job.WriteAll();
+    EXPECT_EQ(job.written().size(), 3u);
+    EXPECT_EQ(job.incomplete(), 2u);
+    EXPECT_EQ(job.failed(), 0u);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir / "out")) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"___up-1-d.png", "gone-4-d.png", "natal-2-d.png"}));
+    EXPECT_FALSE(fs::exists(dir / "up-1-d.png"));
+    const auto gone = engine::LoadPngFile(dir / "out" / "gone-4-d.png");
+    ASSERT_TRUE(gone);
+    EXPECT_EQ(engine::GetPixel(*gone, 10, 10), (engine::Rgba{220, 0, 0, 255})) << "no outlines";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "the picture of gone picture 4 (packs/gone/game_paint_4) is missing "
+                             "from the content; it is written without its outlines"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"stamp_none\" the content lacks"));
 }
 
 }  // namespace
