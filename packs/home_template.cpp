@@ -66,7 +66,7 @@ void PackButton(engine::SceneObject& grid, const std::string& packId) {
     progress.wholePack = true;
     progress.mark = &done.object();
     engine::UIText& name =
-        ui::Text(cell, "Name", ui::Place::At({0.5f, 0}, {0, 75}, {kCell.x + 20, 140}), "",
+        ui::Text(cell, "Name", ui::Place::At({0.5f, 0}, {0, 75}, {kCell.x - 10, 140}), "",
                  ui::look::kSmall, ui::look::kInk, engine::TextAnchor::MiddleCenter);
     popup_look::OneLine(name);
     pack.text = &name;

@@ -6,6 +6,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_text.h"
 #include "shell/touch_floor.h"
 
 namespace {
@@ -52,6 +53,20 @@ float GrownUpsCornerLayout::Languages(float top, float width, int columns) {
     return float(lines) * (kLanguageH + kGap);
 }
 
+void GrownUpsCornerLayout::ToggleLabels(float width) {
+    for (engine::RectTransform* t : {music.get(), sounds.get(), calm.get()}) {
+        engine::SceneObject* label = t ? t->object().Find("Label") : nullptr;
+        auto* r = label ? label->GetBehaviour<engine::RectTransform>() : nullptr;
+        auto* text = label ? label->GetBehaviour<engine::UIText>() : nullptr;
+        if (!r || !text || std::fabs(r->sizeDelta().x - width) < 0.5f) continue;
+        engine::SetPlacement(*r, {0.5f, 0}, {0.5f, 0}, r->anchoredPosition(),
+                             {width, r->sizeDelta().y});
+        // One line, shrinking where a language's word is long.
+        text->SetWrap(false);
+        text->SetMinFontSize(0.5f * text->fontSize());
+    }
+}
+
 float GrownUpsCornerLayout::Column(float width) {
     const float inner = width - 2 * kGap;
     float y = -20;
@@ -59,9 +74,14 @@ float GrownUpsCornerLayout::Column(float width) {
     y -= 130;
     y -= Languages(y, inner, 2) + kGap;
     const float toggle = std::min(kToggle, (inner - 2 * kGap) / 3);
-    Put(music.get(), {-inner / 3, y - toggle / 2}, {toggle, toggle});
-    Put(sounds.get(), {0, y - toggle / 2}, {toggle, toggle});
-    Put(calm.get(), {inner / 3, y - toggle / 2}, {toggle, toggle});
+    const float third = inner / 3;
+    float x = -third;
+    for (engine::RectTransform* t : {music.get(), sounds.get(), calm.get()}) {
+        Put(t, {x, y - toggle / 2}, {toggle, toggle});
+        x += third;
+    }
+    // Each word keeps to its third of the row, so neighbours never run together.
+    ToggleLabels(third - kGap);
     y -= toggle + kToggleLabel;
     // Five lines of small print on the narrowest phone.
     Put(privacy.get(), {0, y - 330}, {inner, 660});
@@ -88,6 +108,7 @@ float GrownUpsCornerLayout::Rows(float width) {
     Put(music.get(), {-930, y - 150}, {kToggle, kToggle});
     Put(sounds.get(), {-600, y - 150}, {kToggle, kToggle});
     Put(calm.get(), {-270, y - 150}, {kToggle, kToggle});
+    ToggleLabels(kToggle + 200);
     Put(privacy.get(), {500, y - 210}, {1180, 420});
     y -= 460;
     Put(version.get(), {-790, y - 105}, {560, 120});

@@ -38,4 +38,5 @@ class GrownUpsCornerLayout : public engine::Behaviour {
     // The sections in rows across a page `width` wide; returns their height.
     float Rows(float width);
     float Languages(float top, float width, int columns);
+    void ToggleLabels(float width);
 };
