@@ -350,7 +350,9 @@ TEST(PaintExport, TheCommandLineTellsTheTruthAboutEveryStoreAndLeavesItByteForBy
         EXPECT_EQ(r.status, c.status) << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
         EXPECT_EQ(r.output.find("no saved paintings"), std::string::npos) << r.output;
-        if (!fifo) EXPECT_EQ(FileText(file), before) << "the store is only read";
+        if (!fifo) {
+            EXPECT_EQ(FileText(file), before) << "the store is only read";
+        }
         EXPECT_FALSE(fs::exists(data.path() / "preferences.db.corrupt-1"));
     }
 }
