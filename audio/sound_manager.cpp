@@ -39,7 +39,7 @@ void SoundContainer::OnCreate() {
         // Whichever way the container comes to be, the saved setting holds from the start.
         manager.muted = AppPrefs::Of(runtime()).GetInt("sfxVolume", 1) == 0;
         manager.container_ = this;
-        runtime().scenes().DontDestroyOnLoad(object());
+        runtime().scenes().KeepAcrossScenes(object());
     }
     for (const auto& clip : defaultClips)
         if (clip) manager.RegisterClip(clip);
@@ -66,8 +66,8 @@ Sound* SoundManager::PlaySound(const std::string& soundName, SoundOptions option
     Init();
     if (muted) return nullptr;
     const std::string name = ExpandSoundVariants(soundName, &runtime_.random());
-    auto found = clipsNames.find(name);
-    if (found == clipsNames.end() || !found->second) {
+    auto found = clipsByName.find(name);
+    if (found == clipsByName.end() || !found->second) {
         engine::LogWarning("Missing sound \"" + name + "\".");
         return nullptr;
     }
@@ -114,7 +114,7 @@ void SoundManager::RegisterClip(const engine::ClipPtr& clip) {
         clips.push_back(clip);
         clipsUseCount[clip] = 1;
     }
-    clipsNames.try_emplace(clip->name(), clip);
+    clipsByName.try_emplace(clip->name(), clip);
 }
 
 void SoundManager::UnregisterClip(const engine::ClipPtr& clip) {
@@ -126,12 +126,12 @@ void SoundManager::UnregisterClip(const engine::ClipPtr& clip) {
     clipsUseCount.erase(clip);
     // Only the owner of the name gives it up, and another registered clip of that name takes
     // it over, so separately loaded copies of one clip stay playable.
-    auto named = clipsNames.find(clip->name());
-    if (named == clipsNames.end() || named->second != clip) return;
-    clipsNames.erase(named);
+    auto named = clipsByName.find(clip->name());
+    if (named == clipsByName.end() || named->second != clip) return;
+    clipsByName.erase(named);
     for (const auto& other : clips)
         if (other->name() == clip->name()) {
-            clipsNames.emplace(other->name(), other);
+            clipsByName.emplace(other->name(), other);
             break;
         }
 }

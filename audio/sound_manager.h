@@ -39,7 +39,7 @@ class SoundManager {
 
     std::map<engine::ClipPtr, int> clipsUseCount;
     // The first clip registered under a name owns it.
-    std::unordered_map<std::string, engine::ClipPtr> clipsNames;
+    std::unordered_map<std::string, engine::ClipPtr> clipsByName;
     std::vector<engine::ClipPtr> clips;
     // In creation order; an entry leaves on the step after it finished.
     std::vector<std::unique_ptr<Sound>> sounds;

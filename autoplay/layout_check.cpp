@@ -169,7 +169,7 @@ struct Checker {
             minY = std::min(minY, v.position.y);
             maxY = std::max(maxY, v.position.y);
         }
-        const float pixels = text.shownFontSize() * std::fabs(o.lossyScale().y) * pixelsPerUnit;
+        const float pixels = text.shownFontSize() * std::fabs(o.worldScale().y) * pixelsPerUnit;
         const float floor = ForGrownUps(o) ? layout::GrownUpTextFloor(display)
                                            : kSmallestText * std::min(width, height);
         if (measured)
@@ -208,7 +208,7 @@ struct Checker {
             Add(o, std::to_string(hidden) + " of its " + std::to_string(cells) +
                        " choices out of view");
         if (columns > 1 || cells < 2) return;
-        const float scale = std::fabs(o.lossyScale().x) * pixelsPerUnit;
+        const float scale = std::fabs(o.worldScale().x) * pixelsPerUnit;
         const float across = rect.rect().width * scale;
         const Vec2 cell = grid.cellSize * scale;
         const float shrink = std::min(1.0f, across / (2 * cell.x + grid.spacing.x * scale));

@@ -8,13 +8,13 @@
 #include "autoplay/demo_steps.h"
 #include "engine/core/scene_object.h"
 #include "games/memory/game_memory.h"
-#include "games/memory/game_memory_part.h"
+#include "games/memory/memory_card.h"
 
 namespace {
 
 using engine::SceneObject;
 using engine::Vec3;
-using CardHandle = engine::Handle<GameMemoryPart>;
+using CardHandle = engine::Handle<MemoryCard>;
 
 constexpr int kMisses = 2;      // attempts that go wrong before the child gets it
 constexpr float kLook = 0.35f;  // seconds between taps

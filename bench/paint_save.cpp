@@ -39,7 +39,7 @@ void BM_WholeSave(benchmark::State& state) {
     runtime.scenes().Register(0, "bench", [](engine::Scene&) {});
     engine::Scene* scene = runtime.scenes().LoadScene(0);
     engine::SceneObject& area = scene->CreateRoot("Area");
-    area.AddBehaviour<engine::RectTransform>().SetSizeDelta({1800, 1800});
+    area.AddBehaviour<engine::RectTransform>().SetSizeOffset({1800, 1800});
     auto& painter = scene->CreateRoot("Surface").AddBehaviour<TexturePainter>();
     painter.referenceArea = area.GetBehaviour<engine::RectTransform>();
     const engine::TexturePtr picture = Picture();

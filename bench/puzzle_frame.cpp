@@ -53,7 +53,7 @@ struct PuzzleScreen {
             controller.CreateScreen("Puzzle", root.position(), {.pack = PackId("natal")}));
         if (!board) return;
         for (const auto& piece : board->pieces)
-            for (const auto& side : piece->pieces) sides.push_back(side->image());
+            for (const auto& side : piece->sides) sides.push_back(side->image());
         // Let the pieces fly out and settle.
         for (int i = 0; i < 120; ++i) Frame();
     }

@@ -47,7 +47,7 @@ void BM_RebuildFiftyModifiedMeshes(benchmark::State& state) {
     std::vector<UIImage*> images;
     for (int i = 0; i < 50; ++i) {
         SceneObject& o = root.CreateChild("side");
-        o.AddBehaviour<RectTransform>().SetSizeDelta({200, 200});
+        o.AddBehaviour<RectTransform>().SetSizeOffset({200, 200});
         auto& img = o.AddBehaviour<UIImage>();
         img.SetSprite(sprite);
         o.AddBehaviour<DiamondModifier>();

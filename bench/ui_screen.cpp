@@ -70,12 +70,12 @@ struct Screen {
         for (int p = 0; p < 10; ++p) {
             SceneObject& panel = root.CreateChild("panel");
             auto& prt = panel.AddBehaviour<RectTransform>();
-            prt.SetSizeDelta({600, 600});
+            prt.SetSizeOffset({600, 600});
             prt.SetAnchoredPosition({-1500.0f + 330 * p, 0});
             for (int i = 0; i < 30; ++i) {
                 SceneObject& e = panel.CreateChild("e");
                 auto& rt = e.AddBehaviour<RectTransform>();
-                rt.SetSizeDelta({100, 100});
+                rt.SetSizeOffset({100, 100});
                 rt.SetAnchoredPosition({(i % 5) * 110.0f - 220, (i / 5) * 110.0f - 275});
                 if (i % 6 == 5) {
                     auto& t = e.AddBehaviour<UIText>();

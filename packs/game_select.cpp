@@ -70,8 +70,8 @@ void GameSelect::StopWaiting() {
     if (waitingSign) waitingSign->SetActive(false);
 }
 
-void GameSelect::OnRemoved() {
+void GameSelect::OnDestroyed() {
     AnalyticsController::Of(runtime()).LogEvent("game_mode_selection",
                                                 {{"current_pack", args.pack.id()}});
-    BasicScreen::OnRemoved();
+    BasicScreen::OnDestroyed();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The game-selection screen of the pack chosen on Home: four game buttons and a way back home. Where
-// the pack's pictures arrive after the start (in the browser), a chosen game opens once they
+// The game-selection screen of the pack chosen on Home: four game buttons and a way back home.
+// Where the pack's pictures arrive after the start (in the browser), a chosen game opens once they
 // are here, with a spinner turning until then.
 #include <optional>
 
@@ -18,7 +18,7 @@ class GameSelect : public BasicScreen {
 
   protected:
     void OnFrame() override;
-    void OnRemoved() override;
+    void OnDestroyed() override;
 
   private:
     void StopWaiting();

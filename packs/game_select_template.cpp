@@ -75,8 +75,7 @@ void GameButton(engine::SceneObject& grid, const GameEntry& game, GameSelect& sc
     engine::Handle<GameSelect> self(&screen);
     const BasicScreen::ScreenChangePreset opening{game.screen, Dir::left};
     ui::PushButton(wiggle, "Button", ui::Place::Fill(), game.icon,
-                   engine::Handle<BehaviourExtended>(&screen), ui::ClickSound::Click,
-                   [self, opening] {
+                   engine::Handle<UIBehaviour>(&screen), ui::ClickSound::Click, [self, opening] {
                        if (self) self->ChooseGame(opening);
                    });
     // Hangs from just under the button, so a name on two lines grows downwards, never over it.
@@ -96,7 +95,7 @@ void GameButton(engine::SceneObject& grid, const GameEntry& game, GameSelect& sc
 engine::TemplateRef GameSelectTemplate() {
     return engine::MakeTemplate("GameSelect", [](engine::SceneObject& root) {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
-        ui::RectOf(root).SetSizeDelta({0, 0});
+        ui::RectOf(root).SetSizeOffset({0, 0});
         auto& screen = root.AddBehaviour<GameSelect>();
         screen.screenChangePresets = {{ScreenExit::Back, {"Home", Dir::right}}};
         auto& attention = root.AddBehaviour<GameModeAnimationsController>();
@@ -130,7 +129,7 @@ engine::TemplateRef GameSelectTemplate() {
         screen.waitingSign = &waiting.object();
 
         engine::Handle<GameSelect> self(&screen);
-        ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
+        ui::BackButton(root, engine::Handle<UIBehaviour>(&screen), [self] {
             if (self) self->ChangeScreen(ScreenExit::Back);
         });
     });

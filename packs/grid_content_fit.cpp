@@ -34,8 +34,8 @@ void GridContentFit::OnLateFrame() {
         if (choice.scale > 0) scale = choice.scale;
         // Stretched across the view, the content is as wide as the view once scaled.
         const float widthDelta = width / scale - width;
-        if (std::fabs(rect->sizeDelta().x - widthDelta) > 0.5f)
-            rect->SetSizeDelta({widthDelta, rect->sizeDelta().y});
+        if (std::fabs(rect->sizeOffset().x - widthDelta) > 0.5f)
+            rect->SetSizeOffset({widthDelta, rect->sizeOffset().y});
         if (std::fabs(object().localScale().x - scale) > 1e-4f)
             object().SetLocalScale({scale, scale, 1});
     } else {
@@ -50,6 +50,6 @@ void GridContentFit::OnLateFrame() {
     const float height =
         std::max(viewport->rect().height / scale,
                  NeededHeight(count, columns, grid->cellSize.y, grid->spacing.y, padding));
-    if (std::fabs(rect->sizeDelta().y - height) > 0.5f)
-        rect->SetSizeDelta({rect->sizeDelta().x, height});
+    if (std::fabs(rect->sizeOffset().y - height) > 0.5f)
+        rect->SetSizeOffset({rect->sizeOffset().x, height});
 }

@@ -9,9 +9,10 @@
 #include "packs/pack_asset_manager.h"
 #include "packs/pack_contents.h"
 #include "prefs/app_prefs.h"
+#include "shell/button_sounds.h"
 #include "shell/screen_controller.h"
 
-void HomePack::OnCreated() {
+void HomePack::OnCreate() {
     if (PackAssetManager::IsDisabled(runtime(), packId)) {
         // Hidden at once so the grid reflows before the first draw.
         object().SetActive(false);
@@ -30,7 +31,7 @@ void HomePack::OnFirstFrame() {
     if (isNewObject) isNewObject->SetActive(isNew());
 }
 
-void HomePack::OnRemoved() {
+void HomePack::OnDestroyed() {
     if (nameListener_) LanguageManager::Of(runtime()).UnregisterLangChangeEvent(*nameListener_);
     nameListener_.reset();
 }
@@ -41,11 +42,11 @@ void HomePack::UpdateName() {
 }
 
 void HomePack::Clicked() {
-    if (screenController) screenController->PlayClickSound();
+    if (screenController) PlayClickSound(runtime());
     // Where pictures arrive later, they start coming while the child picks a game.
     auto* delivery = runtime().Service<engine::ContentDelivery>();
     if (delivery && PackIsPackaged(PackId(packId))) delivery->Request(PackFolder(packId));
-    SetIsNew(false);
+    MarkOpened();
     if (screenController)
         screenController->ChangeScreen(ScreenExit::Next, {.pack = PackId(packId)});
 }
@@ -54,6 +55,6 @@ bool HomePack::isNew() const {
     return AppPrefs::Of(runtime()).GetInt(IsNewKey(packId), 0) == 0;
 }
 
-void HomePack::SetIsNew(bool value) {
-    if (!value) AppPrefs::Of(runtime()).SetInt(IsNewKey(packId), 1);
+void HomePack::MarkOpened() {
+    AppPrefs::Of(runtime()).SetInt(IsNewKey(packId), 1);
 }

@@ -6,7 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
-#include "shell/behaviour_extended.h"
+#include "shell/ui_behaviour.h"
 
 namespace engine {
 class SceneObject;
@@ -17,7 +17,7 @@ class UIText;
 class PackAssetManager;
 class ScreenController;
 
-class HomePack : public BehaviourExtended {
+class HomePack : public UIBehaviour {
   public:
     std::string packId;
     engine::Handle<engine::UIImage> image;
@@ -31,13 +31,13 @@ class HomePack : public BehaviourExtended {
     void UpdateName();
 
   protected:
-    void OnCreated() override;
+    void OnCreate() override;
     void OnFirstFrame() override;
-    void OnRemoved() override;
+    void OnDestroyed() override;
 
   private:
     bool isNew() const;
-    void SetIsNew(bool value);
+    void MarkOpened();
 
     engine::Handle<PackAssetManager> packManager;
     engine::Handle<ScreenController> screenController;

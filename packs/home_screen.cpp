@@ -36,12 +36,12 @@ void HomeScreen::OnFrame() {
     SpawnPopup("ExitPopup");
 }
 
-void HomeScreen::OnRemoved() {
+void HomeScreen::OnDestroyed() {
     AnalyticsController::Of(runtime()).LogEvent(
         "home_screen", {{"interacted_with_objects", interactedWithObjects ? "true" : "false"},
                         {"app_starting", appStarting() ? "true" : "false"}});
     runtime().app().Get<FirstHome>().gone = true;
-    BasicScreen::OnRemoved();
+    BasicScreen::OnDestroyed();
 }
 
 float HomeScreen::snowAlpha() const {

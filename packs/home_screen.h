@@ -32,7 +32,7 @@ class HomeScreen : public BasicScreen {
 
   protected:
     void OnFrame() override;
-    void OnRemoved() override;
+    void OnDestroyed() override;
 
   private:
     engine::Routine FadeIn(float duration);

@@ -99,7 +99,7 @@ void PackGrid(engine::SceneObject& root) {
 void Decoration(engine::SceneObject& root, engine::Handle<HomeScreen> screen, const char* name,
                 ui::Place place, const char* sprite, float angle) {
     engine::Button& deco =
-        ui::PushButton(root, name, place, sprite, engine::Handle<BehaviourExtended>(screen),
+        ui::PushButton(root, name, place, sprite, engine::Handle<UIBehaviour>(screen),
                        ui::ClickSound::Click, nullptr);
     deco.object().SetLocalEulerAngles({0, 0, angle});
     deco.object().AddBehaviour<engine::AmbientMotion>();
@@ -147,11 +147,11 @@ const char* const* PackIds(int* count) {
 engine::TemplateRef HomeTemplate() {
     return engine::MakeTemplate("Home", [](engine::SceneObject& root) {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
-        ui::RectOf(root).SetSizeDelta({0, 0});
+        ui::RectOf(root).SetSizeOffset({0, 0});
         auto& screen = root.AddBehaviour<HomeScreen>();
         screen.screenChangePresets = {{ScreenExit::Next, {"GameSelect", Dir::left}}};
         engine::Handle<HomeScreen> self(&screen);
-        engine::Handle<BehaviourExtended> owner(&screen);
+        engine::Handle<UIBehaviour> owner(&screen);
 
         ui::Backdrop(root, "ui/home/bg_home");
         // Behind everything else on the screen: never over a name or a button, and dimmed with

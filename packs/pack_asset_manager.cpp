@@ -22,7 +22,7 @@ PackAssetManager* PackAssetManager::Of(engine::Runtime& runtime) {
     return runtime.app().Current<PackAssetManager>();
 }
 
-void PackAssetManager::OnCreated() {
+void PackAssetManager::OnCreate() {
     runtime().app().SetCurrent(this);
 }
 

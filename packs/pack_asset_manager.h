@@ -7,10 +7,10 @@
 
 #include "engine/core/handle.h"
 #include "engine/render/sprite.h"
-#include "shell/behaviour_extended.h"
 #include "shell/screen_args.h"
+#include "shell/ui_behaviour.h"
 
-class PackAssetManager : public BehaviourExtended {
+class PackAssetManager : public UIBehaviour {
   public:
     // The running app's manager: the last one created, while it lives.
     static PackAssetManager* Of(engine::Runtime& runtime);
@@ -26,7 +26,7 @@ class PackAssetManager : public BehaviourExtended {
     engine::SpritePtr GetSprite(const std::string& asset, const PackId& pack) const;
 
   protected:
-    void OnCreated() override;
+    void OnCreate() override;
 
   private:
     // Each missing picture is logged once, however often a screen asks for it.

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/core/handle.h"
-#include "shell/behaviour_extended.h"
+#include "shell/ui_behaviour.h"
 
 class PackAssetManager;
 
-class SetPackSprite : public BehaviourExtended {
+class SetPackSprite : public UIBehaviour {
   public:
     std::string asset;
 

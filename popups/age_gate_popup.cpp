@@ -113,9 +113,9 @@ void AgeGatePopup::OnFrame() {
     t->SetColor(engine::Lerp(lerpColor, defaultColor, f));
 }
 
-void AgeGatePopup::OnRemoved() {
+void AgeGatePopup::OnDestroyed() {
     ClearListeners();
-    BasicPopup::OnRemoved();
+    BasicPopup::OnDestroyed();
 }
 
 void AgeGatePopup::SetTyped(std::string digits) {

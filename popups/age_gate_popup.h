@@ -63,7 +63,7 @@ class AgeGatePopup : public BasicPopup {
 
   protected:
     void OnFrame() override;
-    void OnRemoved() override;
+    void OnDestroyed() override;
 
   private:
     void SetProblem();

@@ -57,7 +57,7 @@ engine::TemplateRef AgeGatePopupTemplate() {
             &ui::Text(box, "Input", ui::Place::Fill(20, 10, 20, 10), "", 120, gate.defaultColor);
 
         Keypad(card, self);
-        look::CloseButton(card, engine::Handle<BehaviourExtended>(self), [self] {
+        look::CloseButton(card, engine::Handle<UIBehaviour>(self), [self] {
             if (self) self->Cancel();
         });
     });

@@ -58,9 +58,9 @@ void GrownUpsCornerLayout::ToggleLabels(float width) {
         engine::SceneObject* label = t ? t->object().Find("Label") : nullptr;
         auto* r = label ? label->GetBehaviour<engine::RectTransform>() : nullptr;
         auto* text = label ? label->GetBehaviour<engine::UIText>() : nullptr;
-        if (!r || !text || std::fabs(r->sizeDelta().x - width) < 0.5f) continue;
+        if (!r || !text || std::fabs(r->sizeOffset().x - width) < 0.5f) continue;
         engine::SetPlacement(*r, {0.5f, 0}, {0.5f, 0}, r->anchoredPosition(),
-                             {width, r->sizeDelta().y});
+                             {width, r->sizeOffset().y});
         // One line, shrinking where a language's word is long.
         text->SetWrap(false);
         text->SetMinFontSize(0.5f * text->fontSize());
@@ -127,9 +127,9 @@ void GrownUpsCornerLayout::Apply() {
     const bool upright = parent.height > parent.width;
     const engine::Vec2 card =
         phone ? engine::Vec2{parent.width - 2 * kMargin, parent.height - 2 * kMargin} : cardSize;
-    if (std::fabs(own->sizeDelta().x - card.x) > 0.5f ||
-        std::fabs(own->sizeDelta().y - card.y) > 0.5f)
-        own->SetSizeDelta(card);
+    if (std::fabs(own->sizeOffset().x - card.x) > 0.5f ||
+        std::fabs(own->sizeOffset().y - card.y) > 0.5f)
+        own->SetSizeOffset(card);
     if (title) {
         // Clear of the close button at the top-right, so a narrow card keeps its title whole.
         const float right = phone && upright ? 300 : 250;
@@ -146,9 +146,9 @@ void GrownUpsCornerLayout::Apply() {
     const float width = view.width / scale;
     const float needed = phone && upright ? Column(width) : Rows(width);
     const float height = std::max(needed, view.height / scale);
-    if (std::fabs(page->sizeDelta().x - (width - view.width)) > 0.5f ||
-        std::fabs(page->sizeDelta().y - height) > 0.5f)
-        page->SetSizeDelta({width - view.width, height});
+    if (std::fabs(page->sizeOffset().x - (width - view.width)) > 0.5f ||
+        std::fabs(page->sizeOffset().y - height) > 0.5f)
+        page->SetSizeOffset({width - view.width, height});
     if (std::fabs(page->object().localScale().x - scale) > 1e-4f)
         page->object().SetLocalScale({scale, scale, 1});
 }

@@ -82,8 +82,8 @@ void GrownUpsPopup::ShowVersion() {
                    AppPrefs::AppVersion());
 }
 
-void GrownUpsPopup::OnRemoved() {
+void GrownUpsPopup::OnDestroyed() {
     if (listening_) LanguageManager::Of(runtime()).UnregisterLangChangeEvent(languageListener_);
     listening_ = false;
-    BasicPopup::OnRemoved();
+    BasicPopup::OnDestroyed();
 }

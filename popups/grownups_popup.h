@@ -43,7 +43,7 @@ class GrownUpsPopup : public BasicPopup {
     void KeepPaintings();
 
   protected:
-    void OnRemoved() override;
+    void OnDestroyed() override;
 
   private:
     void ShowChoice();

@@ -8,15 +8,15 @@
 
 namespace {
 
-AnParam Became(const char* name, bool state) {
-    return AnParam(name, std::string("became ") + (state ? "true" : "false"));
+AnalyticsParam Became(const char* name, bool state) {
+    return AnalyticsParam(name, std::string("became ") + (state ? "true" : "false"));
 }
 
 }  // namespace
 
-std::vector<AnParam> InfoPopupParams(bool musicInitial, bool musicNow, bool sfxInitial,
-                                     bool sfxNow) {
-    std::vector<AnParam> p;
+std::vector<AnalyticsParam> InfoPopupParams(bool musicInitial, bool musicNow, bool sfxInitial,
+                                            bool sfxNow) {
+    std::vector<AnalyticsParam> p;
     if (musicNow != musicInitial) p.push_back(Became("music_toggle_changed", musicNow));
     if (sfxNow != sfxInitial) p.push_back(Became("sfx_toggle_changed", sfxNow));
     return p;
@@ -24,10 +24,6 @@ std::vector<AnParam> InfoPopupParams(bool musicInitial, bool musicNow, bool sfxI
 
 void InfoPopup::Init(ScreenController* owner) {
     BasicPopup::Init(owner);
-    if (runtime().platform() == engine::Platform::Android)
-        for (const auto& o : disableOnAndroid)
-            if (o) o->SetActive(false);
-
     musicToggleInitialState = musicToggleCurrentState = MusicOn(runtime());
     sfxToggleInitialState = sfxToggleCurrentState = SoundsOn(runtime());
 
@@ -57,15 +53,15 @@ void InfoPopup::OnSFXToggle(bool state) {
     SetSoundsOn(runtime(), state);
 }
 
-void InfoPopup::DEBUG_CHANGE_LANG(const std::string& lang) {
+void InfoPopup::ChangeLanguage(const std::string& lang) {
     LanguageManager::Of(runtime()).SetLanguage(lang);
 }
 
-void InfoPopup::OnRemoved() {
+void InfoPopup::OnDestroyed() {
     if (init())
         AnalyticsController::Of(runtime()).LogEvent(
             "popup_info", false,
             InfoPopupParams(musicToggleInitialState, musicToggleCurrentState, sfxToggleInitialState,
                             sfxToggleCurrentState));
-    BasicPopup::OnRemoved();
+    BasicPopup::OnDestroyed();
 }

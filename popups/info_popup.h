@@ -14,12 +14,11 @@ class Toggle;
 }  // namespace engine
 
 // The "popup_info" parameters: one per toggle that ends in another state than it started.
-std::vector<AnParam> InfoPopupParams(bool musicInitial, bool musicNow, bool sfxInitial,
-                                     bool sfxNow);
+std::vector<AnalyticsParam> InfoPopupParams(bool musicInitial, bool musicNow, bool sfxInitial,
+                                            bool sfxNow);
 
 class InfoPopup : public BasicPopup {
   public:
-    std::vector<engine::Handle<engine::SceneObject>> disableOnAndroid;
     engine::Handle<engine::Toggle> musicToggle;
     engine::Handle<engine::Toggle> sfxToggle;
 
@@ -27,10 +26,10 @@ class InfoPopup : public BasicPopup {
     void OnMusicToggle(bool state);
     void OnSFXToggle(bool state);
     // For development language buttons wired in the template.
-    void DEBUG_CHANGE_LANG(const std::string& lang);
+    void ChangeLanguage(const std::string& lang);
 
   protected:
-    void OnRemoved() override;
+    void OnDestroyed() override;
 
   private:
     bool musicToggleInitialState = true;

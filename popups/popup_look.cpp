@@ -11,12 +11,12 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "localization/set_localized_text.h"
-#include "shell/behaviour_extended.h"
 #include "shell/button_feedbacks.h"
 #include "shell/title_band.h"
 #include "shell/touch_floor.h"
-
-void RoundedCorners::ModifyMesh(engine::UIMesh& mesh) {
+    
+    void
+    RoundedCorners::ModifyMesh(engine::UIMesh& mesh) {
     if (mesh.size() < 3) return;
     float x0 = mesh[0].position.x, x1 = x0, y0 = mesh[0].position.y, y1 = y0;
     float u0 = mesh[0].uv0.x, u1 = u0, v0 = mesh[0].uv0.y, v1 = v0;
@@ -60,7 +60,7 @@ void FitToParent::Fit() {
     auto* own = object().GetBehaviour<engine::RectTransform>();
     if (!own) return;
     const engine::RectF parent = own->parentRect();
-    engine::Vec2 size = own->sizeDelta();
+    engine::Vec2 size = own->sizeOffset();
     if (size.x <= 0 || size.y <= 0 || parent.width <= 0 || parent.height <= 0) return;
     if (designedHeight_ <= 0) designedHeight_ = size.y;
     if (designedWidth_ <= 0) designedWidth_ = size.x;
@@ -69,11 +69,11 @@ void FitToParent::Fit() {
         const engine::Vec2 whole{parent.width - 2 * margin, parent.height - 2 * margin};
         size = phone ? whole : engine::Vec2{designedWidth_, designedHeight_};
         if (phone) {
-            if (own->sizeDelta() != size) own->SetSizeDelta(size);
+            if (own->sizeOffset() != size) own->SetSizeOffset(size);
             if (std::abs(object().localScale().x - 1) > 1e-4f) object().SetLocalScale({1, 1, 1});
             return;
         }
-        if (std::abs(own->sizeDelta().x - size.x) > 0.5f) own->SetSizeDelta(size);
+        if (std::abs(own->sizeOffset().x - size.x) > 0.5f) own->SetSizeOffset(size);
     }
     if (tallest > designedHeight_) {
         const float across = std::min(1.0f, (parent.width - 2 * margin) / size.x);
@@ -81,7 +81,7 @@ void FitToParent::Fit() {
         const float height = std::clamp(room, designedHeight_, tallest);
         if (std::abs(height - size.y) > 0.5f) {
             size.y = height;
-            own->SetSizeDelta(size);
+            own->SetSizeOffset(size);
         }
     }
     const float s = std::min(
@@ -118,7 +118,7 @@ engine::UIImage& Shape(engine::SceneObject& parent, std::string name, const ui::
 }
 
 engine::UIImage& Card(engine::SceneObject& root, engine::Vec2 size) {
-    ui::RectOf(root).SetSizeDelta(size);
+    ui::RectOf(root).SetSizeOffset(size);
     root.AddBehaviour<FitToParent>();
     engine::UIImage& card = Shape(root, "Card", ui::Place::Fill(), ui::look::kWhite, 90);
     return card;
@@ -182,7 +182,7 @@ engine::Button& SpriteButton(engine::SceneObject& parent, std::string name, cons
     return b;
 }
 
-engine::Button& CloseButton(engine::SceneObject& card, engine::Handle<BehaviourExtended> owner,
+engine::Button& CloseButton(engine::SceneObject& card, engine::Handle<UIBehaviour> owner,
                             std::function<void()> onClick) {
     const ui::Place place = ui::Place::At({1, 1}, {-50, -50}, {kClose, kClose});
     engine::Button& b = SpriteButton(card, "Close", place, "ui/common/btn_close", "\u00d7", kRed,
@@ -224,7 +224,7 @@ engine::Toggle& IconToggle(engine::SceneObject& parent, std::string name, const 
     return toggle;
 }
 
-void SoundOnChange(engine::Toggle& toggle, engine::Handle<BehaviourExtended> owner) {
+void SoundOnChange(engine::Toggle& toggle, engine::Handle<UIBehaviour> owner) {
     toggle.onValueChanged.Add([owner](bool) {
         if (owner)
             owner->CallAfter("ToggleSound", 0, [owner] {

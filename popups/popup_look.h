@@ -78,7 +78,7 @@ engine::UIText& ScreenTitle(engine::SceneObject& screen, const std::string& key,
                             float height);
 // Who plays a button's sound, and which one.
 struct Sound {
-    engine::Handle<BehaviourExtended> owner;
+    engine::Handle<UIBehaviour> owner;
     ui::ClickSound kind = ui::ClickSound::Click;
 };
 
@@ -94,7 +94,7 @@ engine::Button& SpriteButton(engine::SceneObject& parent, std::string name, cons
                              std::function<void()> onClick);
 // The round close control at the card's top-right: the back sound, and the back key presses it
 // while its popup is the shown one.
-engine::Button& CloseButton(engine::SceneObject& card, engine::Handle<BehaviourExtended> owner,
+engine::Button& CloseButton(engine::SceneObject& card, engine::Handle<UIBehaviour> owner,
                             std::function<void()> onClick);
 // A big toggle: its off and on sprites with a word below; without the sprites a square that is
 // grey while off and colored while on. Toggles shrink while held, like the buttons.
@@ -104,13 +104,13 @@ engine::Toggle& IconToggle(engine::SceneObject& parent, std::string name, const 
 // Every popup closes the same way, with the back sound and the back key.
 template <class P>
 void AddClose(engine::SceneObject& card, engine::Handle<P> self) {
-    CloseButton(card, engine::Handle<BehaviourExtended>(self), [self] {
+    CloseButton(card, engine::Handle<UIBehaviour>(self), [self] {
         if (self) self->Close(false);
     });
 }
 // Toggles answer every touch with their own sound, whichever way they go. It waits for the next
 // frame so that it follows the toggle's own listeners: switching the sounds back on is heard.
-void SoundOnChange(engine::Toggle& toggle, engine::Handle<BehaviourExtended> owner);
+void SoundOnChange(engine::Toggle& toggle, engine::Handle<UIBehaviour> owner);
 // A wide toggle row: a switch (or a tick box) and a word.
 engine::Toggle& CheckRow(engine::SceneObject& parent, std::string name, const ui::Place& place,
                          const std::string& key);

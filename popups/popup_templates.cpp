@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
@@ -27,7 +28,6 @@ void LanguageButtons(engine::SceneObject& card, InfoPopup& popup) {
     if (codes.empty()) codes = {"pt", "es", "en", "fr", "de", "it", "nl", "pl", "ru", "tr"};
     engine::SceneObject& group =
         ui::Rect(card, "Languages", ui::Place::At({0.5f, 0}, {0, 330}, {1600, 560}));
-    popup.disableOnAndroid.emplace_back(&group);
     look::Word(group, "Label", ui::Place::At({0.5f, 1}, {0, -50}, {1400, 100}), "language",
                ui::look::kSmall);
     engine::Handle<InfoPopup> self(&popup);
@@ -41,7 +41,7 @@ void LanguageButtons(engine::SceneObject& card, InfoPopup& popup) {
         look::LabelButton(
             group, "Lang_" + code, place, code, look::kBlue, {self},
             [self, code] {
-                if (self) self->DEBUG_CHANGE_LANG(code);
+                if (self) self->ChangeLanguage(code);
             },
             true);
     }
@@ -107,7 +107,7 @@ engine::TemplateRef ExitPopupTemplate() {
                    "exit_question", ui::look::kTitle);
         look::LabelButton(card, "Quit", ui::Place::At({0.5f, 0}, {-330, 230}, {560, 250}), "yes",
                           look::kOrange, {self}, [self] {
-                              if (self) self->Quit();
+                              if (self) self->runtime().Quit();
                           });
         look::LabelButton(card, "Stay", ui::Place::At({0.5f, 0}, {330, 230}, {560, 250}), "no",
                           look::kGreen, {self, ui::ClickSound::Back}, [self] {

@@ -13,12 +13,13 @@ constexpr int kStartsBetween = 4;
 constexpr float kFinishDelay = 0.4f;
 }  // namespace
 
-std::vector<AnParam> RatePopupParams(bool reminderState, bool clickedRate, bool solvedAgeGate) {
+std::vector<AnalyticsParam> RatePopupParams(bool reminderState, bool clickedRate,
+                                            bool solvedAgeGate) {
     const char* button = clickedRate
                              ? (solvedAgeGate ? "went_to_store" : "failed_age_gate")
                              : (reminderState ? "dont_show_again" : "just_closed_the_popup");
-    return {AnParam("reminder_checkbox_state", reminderState ? "selected" : "deselected"),
-            AnParam("button_state", button)};
+    return {AnalyticsParam("reminder_checkbox_state", reminderState ? "selected" : "deselected"),
+            AnalyticsParam("button_state", button)};
 }
 
 bool RatePopup::TryOpen(engine::Runtime& runtime) {
@@ -66,7 +67,6 @@ void RatePopup::BtnRateNow() {
 
 void RatePopup::BtnRateNowResult() {
     solvedAgeGate = true;
-    RateApp();
     CallAfter("BtnRateNowFinish", kFinishDelay, [this] { BtnRateNowFinish(); });
 }
 
@@ -76,9 +76,9 @@ void RatePopup::BtnRateNowFinish() {
     if (screenController) screenController->CreatePopup("ThanksPopup");
 }
 
-void RatePopup::OnRemoved() {
+void RatePopup::OnDestroyed() {
     if (init())
         AnalyticsController::Of(runtime()).LogEvent(
             "popup_rate", false, RatePopupParams(reminderState, clickedRate, solvedAgeGate));
-    BasicPopup::OnRemoved();
+    BasicPopup::OnDestroyed();
 }

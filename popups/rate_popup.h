@@ -10,7 +10,8 @@ class Toggle;
 }
 
 // The "popup_rate" parameters, in their order.
-std::vector<AnParam> RatePopupParams(bool reminderState, bool clickedRate, bool solvedAgeGate);
+std::vector<AnalyticsParam> RatePopupParams(bool reminderState, bool clickedRate,
+                                            bool solvedAgeGate);
 
 class RatePopup : public BasicPopup {
   public:
@@ -24,7 +25,7 @@ class RatePopup : public BasicPopup {
     void ReminderChangedState(bool newState);
 
   protected:
-    void OnRemoved() override;
+    void OnDestroyed() override;
 
   private:
     void BtnRateNowResult();

@@ -11,7 +11,7 @@
 void TextStack::OnLateFrame() {
     auto* own = object().GetBehaviour<engine::RectTransform>();
     if (!own) return;
-    const float scale = std::max(1e-3f, std::fabs(object().lossyScale().y));
+    const float scale = std::max(1e-3f, std::fabs(object().worldScale().y));
     // A little over the floor, so that rounding to whole pixels never takes it under.
     const float floor = 1.05f * layout::GrownUpTextFloor(layout::CurrentDisplay(runtime())) *
                         layout::UnitsPerPixel(runtime()) / scale;
@@ -26,9 +26,9 @@ void TextStack::OnLateFrame() {
         const float height =
             (float(std::max(1, text->lineCount())) + 0.5f) * size * lineRatio + gap;
         const engine::Vec2 pos{0, -top - height / 2}, delta{-2 * inset, height};
-        if (rect->anchoredPosition() != pos || rect->sizeDelta() != delta)
+        if (rect->anchoredPosition() != pos || rect->sizeOffset() != delta)
             engine::SetPlacement(*rect, {0, 1}, {1, 1}, pos, delta);
         top += height;
     }
-    if (std::fabs(own->sizeDelta().y - top) > 0.5f) own->SetSizeDelta({own->sizeDelta().x, top});
+    if (std::fabs(own->sizeOffset().y - top) > 0.5f) own->SetSizeOffset({own->sizeOffset().x, top});
 }

@@ -55,7 +55,7 @@ engine::Image GeneratedSky() {
 engine::RectTransform& AddRect(engine::SceneObject& o, engine::Vec2 position, engine::Vec2 size) {
     auto& rect = o.AddBehaviour<engine::RectTransform>();
     rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
+    rect.SetSizeOffset(size);
     return rect;
 }
 
@@ -68,10 +68,10 @@ engine::SpritePtr Background(const engine::Runtime& runtime) {
 }
 
 void AddBackground(engine::SceneObject& root, const engine::Runtime& runtime) {
-    engine::SceneObject& bg = root.CreateChild("Background");
-    auto& rect = AddRect(bg, {0, 0}, {0, 0});
+    engine::SceneObject& background = root.CreateChild("Background");
+    auto& rect = AddRect(background, {0, 0}, {0, 0});
     rect.SetAnchors({0, 0}, {1, 1});
-    auto& image = bg.AddBehaviour<engine::UIImage>();
+    auto& image = background.AddBehaviour<engine::UIImage>();
     image.SetSprite(Background(runtime));
     image.SetRaycastTarget(false);
 }

@@ -27,19 +27,21 @@ std::string Escaped(const std::string& value) {
 
 }  // namespace
 
-std::string FormatAnalyticsEvent(const std::string& eventName, const std::vector<AnParam>& p) {
+std::string FormatAnalyticsEvent(const std::string& eventName,
+                                 const std::vector<AnalyticsParam>& p) {
     std::string line = "analytics: " + eventName;
-    for (const AnParam& param : p) line += " " + param.name + "=\"" + Escaped(param.value) + "\"";
+    for (const AnalyticsParam& param : p)
+        line += " " + param.name + "=\"" + Escaped(param.value) + "\"";
     return line;
 }
 
 void AnalyticsController::LogEvent(const std::string& eventName,
-                                   const std::vector<AnParam>& p) const {
+                                   const std::vector<AnalyticsParam>& p) const {
     LogEvent(eventName, false, p);
 }
 
 void AnalyticsController::LogEvent(const std::string& eventName, bool /*timed*/,
-                                   const std::vector<AnParam>& p) const {
+                                   const std::vector<AnalyticsParam>& p) const {
     // The sink forwards nothing; the log line is a debugging aid only.
     if (logEvents) engine::LogInfo(FormatAnalyticsEvent(eventName, p));
 }

@@ -17,8 +17,9 @@ namespace engine {
 class Runtime;
 }
 
-struct AnParam {
-    AnParam(std::string name, std::string value) : name(std::move(name)), value(std::move(value)) {}
+struct AnalyticsParam {
+    AnalyticsParam(std::string name, std::string value)
+        : name(std::move(name)), value(std::move(value)) {}
     std::string name;
     std::string value;
 };
@@ -33,9 +34,11 @@ class AnalyticsController {
 
     // Called once at start-up; there is nothing to set up.
     void Init() {}
-    void LogEvent(const std::string& eventName, const std::vector<AnParam>& p) const;
-    void LogEvent(const std::string& eventName, bool timed, const std::vector<AnParam>& p) const;
+    void LogEvent(const std::string& eventName, const std::vector<AnalyticsParam>& p) const;
+    void LogEvent(const std::string& eventName, bool timed,
+                  const std::vector<AnalyticsParam>& p) const;
 };
 
 // The log line of one event, in the format above.
-std::string FormatAnalyticsEvent(const std::string& eventName, const std::vector<AnParam>& p);
+std::string FormatAnalyticsEvent(const std::string& eventName,
+                                 const std::vector<AnalyticsParam>& p);

@@ -159,7 +159,7 @@ void BasicPopup::OnFirstFrame() {
     if (!screenController) engine::Destroy(object());
 }
 
-void BasicPopup::OnRemoved() {
+void BasicPopup::OnDestroyed() {
     RemoveFromStack(this);
-    BehaviourExtended::OnRemoved();
+    UIBehaviour::OnDestroyed();
 }

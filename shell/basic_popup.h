@@ -6,11 +6,11 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
-#include "shell/behaviour_extended.h"
 #include "shell/screen_controller.h"
+#include "shell/ui_behaviour.h"
 #include "tween/tween.h"
 
-class BasicPopup : public BehaviourExtended {
+class BasicPopup : public UIBehaviour {
   public:
     enum class PopupState : int { Inactive = 0, Active = 1, Closed = 2 };
 
@@ -39,7 +39,7 @@ class BasicPopup : public BehaviourExtended {
   protected:
     void OnFirstFrame() override;
     void OnFrame() override;
-    void OnRemoved() override;
+    void OnDestroyed() override;
     void FindNextPopup();
     void Animate();
     void AnimateFinish();

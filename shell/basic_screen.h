@@ -5,13 +5,13 @@
 
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
-#include "shell/behaviour_extended.h"
 #include "shell/screen_args.h"
 #include "shell/screen_controller.h"
 #include "shell/screen_exit.h"
+#include "shell/ui_behaviour.h"
 #include "tween/tween.h"
 
-class BasicScreen : public BehaviourExtended {
+class BasicScreen : public UIBehaviour {
   public:
     struct ScreenChangePreset {
         std::string nextScreenName;

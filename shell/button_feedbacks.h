@@ -2,10 +2,10 @@
 // Makes a button shrink while it is held and spring back when let go or left. The scales are
 // absolute: a button rests at `rest` (1, or more for a chosen tool that stands raised).
 #include "engine/ui/pointer_events.h"
-#include "shell/behaviour_extended.h"
+#include "shell/ui_behaviour.h"
 #include "tween/tween.h"
 
-class ButtonFeedbacks : public BehaviourExtended,
+class ButtonFeedbacks : public UIBehaviour,
                         public engine::PointerDownHandler,
                         public engine::PointerExitHandler,
                         public engine::PointerUpHandler {

@@ -4,20 +4,20 @@
 #include "engine/ui/button.h"
 #include "shell/btn_return_event.h"
 #include "shell/button_feedbacks.h"
+#include "shell/button_sounds.h"
 
 namespace ui {
 
-void GiveFeel(engine::Button& button, engine::Handle<BehaviourExtended> soundOwner,
-              ClickSound sound) {
+void GiveFeel(engine::Button& button, engine::Handle<UIBehaviour> soundOwner, ClickSound sound) {
     if (!button.object().GetBehaviour<ButtonFeedbacks>())
         button.object().AddBehaviour<ButtonFeedbacks>();
     if (sound == ClickSound::None) return;
     button.onClick.Add([soundOwner, sound] {
         if (!soundOwner) return;
         if (sound == ClickSound::Back)
-            soundOwner->PlayBackSound();
+            PlayBackSound(soundOwner->runtime());
         else
-            soundOwner->PlayClickSound();
+            PlayClickSound(soundOwner->runtime());
     });
 }
 
@@ -27,16 +27,15 @@ void TakeBackKey(engine::Button& button) {
 }
 
 engine::Button& PushButton(engine::SceneObject& parent, std::string name, const Place& place,
-                           const std::string& spritePath,
-                           engine::Handle<BehaviourExtended> soundOwner, ClickSound sound,
-                           std::function<void()> onClick) {
+                           const std::string& spritePath, engine::Handle<UIBehaviour> soundOwner,
+                           ClickSound sound, std::function<void()> onClick) {
     engine::Button& button = Button(parent, std::move(name), place, spritePath, nullptr);
     GiveFeel(button, std::move(soundOwner), sound);
     if (onClick) button.onClick.Add(std::move(onClick));
     return button;
 }
 
-engine::Button& BackButton(engine::SceneObject& screen, engine::Handle<BehaviourExtended> owner,
+engine::Button& BackButton(engine::SceneObject& screen, engine::Handle<UIBehaviour> owner,
                            std::function<void()> onClick) {
     engine::Button& button =
         PushButton(screen, "BackButton",

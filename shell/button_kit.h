@@ -11,7 +11,7 @@
 namespace engine {
 class Button;
 }
-class BehaviourExtended;
+class UIBehaviour;
 
 namespace ui {
 
@@ -19,17 +19,15 @@ enum class ClickSound { None, Click, Back };
 
 // Gives an existing button the app's feel: it shrinks while held and plays its sound before
 // the button's own listeners.
-void GiveFeel(engine::Button& button, engine::Handle<BehaviourExtended> soundOwner,
-              ClickSound sound);
+void GiveFeel(engine::Button& button, engine::Handle<UIBehaviour> soundOwner, ClickSound sound);
 // Lets the device's back key press the button whenever it belongs to what is on top.
 void TakeBackKey(engine::Button& button);
 
 engine::Button& PushButton(engine::SceneObject& parent, std::string name, const Place& place,
-                           const std::string& spritePath,
-                           engine::Handle<BehaviourExtended> soundOwner, ClickSound sound,
-                           std::function<void()> onClick);
+                           const std::string& spritePath, engine::Handle<UIBehaviour> soundOwner,
+                           ClickSound sound, std::function<void()> onClick);
 // The back arrow at the top-left corner, which the back key also presses.
-engine::Button& BackButton(engine::SceneObject& screen, engine::Handle<BehaviourExtended> owner,
+engine::Button& BackButton(engine::SceneObject& screen, engine::Handle<UIBehaviour> owner,
                            std::function<void()> onClick);
 
 // Where the corner buttons sit: their centre this far in from both edges, so their edges keep

@@ -15,7 +15,7 @@ void GridFit::Apply() {
     if (!rect || !grid) return;
     if (!captured_) {
         // The template stretched the rectangle over its parent, less margins.
-        const engine::Vec2 p = rect->anchoredPosition(), s = rect->sizeDelta();
+        const engine::Vec2 p = rect->anchoredPosition(), s = rect->sizeOffset();
         margin0_ = {p.x - s.x / 2, p.y - s.y / 2};
         margin1_ = {-s.x / 2 - p.x, -s.y / 2 - p.y};
         if (grid->constraint == engine::GridLayout::Constraint::FixedColumnCount)

@@ -46,7 +46,7 @@ void ScreenController::OnCreate() {
         // A quarter of a centimetre.
         inputDispatcher->dragThreshold = static_cast<float>(static_cast<int>(dpi * 0.25f / 2.54f));
     }
-    BehaviourExtended::OnCreate();
+    UIBehaviour::OnCreate();
     if (popupDimmerImage) popupDimmerAlpha = popupDimmerImage->color().a;
     // Screens and popups left under the controller never survive start-up.
     for (auto* s : object().GetBehavioursInChildren<BasicScreen>(true))

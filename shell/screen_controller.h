@@ -9,9 +9,9 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/template.h"
-#include "shell/behaviour_extended.h"
 #include "shell/screen_args.h"
 #include "shell/screen_exit.h"
+#include "shell/ui_behaviour.h"
 
 namespace engine {
 class InputDispatcher;
@@ -23,7 +23,7 @@ class UIImage;
 class BasicScreen;
 class BasicPopup;
 
-class ScreenController : public BehaviourExtended {
+class ScreenController : public UIBehaviour {
   public:
     enum class Direction : int { center = 0, left = -1, right = 1, up = 2, down = -2 };
 

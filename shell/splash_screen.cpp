@@ -168,7 +168,7 @@ void SplashScreen::SpinIndicator() {
 void SplashScreen::Finish() {
     AnalyticsController::Of(runtime()).LogEvent(
         "splash_screen", false,
-        {AnParam("language", LanguageManager::Of(runtime()).currentLanguage())});
+        {AnalyticsParam("language", LanguageManager::Of(runtime()).currentLanguage())});
     // A parent reading the log should not think anything left the device.
     engine::LogInfo(kAnalyticsStayLine);
     delayEnded_ = true;

@@ -16,8 +16,8 @@ void TitleBand::Apply() {
     const layout::Insets band =
         layout::TitleBand(parent.width, text->NaturalWidth(), corner, edge, rightCornerFree);
     const engine::Vec2 position{(band.left - band.right) / 2, rect->anchoredPosition().y};
-    const engine::Vec2 size{-(band.left + band.right), rect->sizeDelta().y};
+    const engine::Vec2 size{-(band.left + band.right), rect->sizeOffset().y};
     if (std::fabs(position.x - rect->anchoredPosition().x) > 0.5f ||
-        std::fabs(size.x - rect->sizeDelta().x) > 0.5f)
+        std::fabs(size.x - rect->sizeOffset().x) > 0.5f)
         engine::SetPlacement(*rect, {0, 1}, {1, 1}, position, size);
 }

@@ -21,7 +21,7 @@ engine::SceneObject& Rect(engine::SceneObject& parent, std::string name, const P
     auto& r = RectOf(o);
     r.SetAnchors(place.anchorMin, place.anchorMax);
     r.SetPivot(place.pivot);
-    r.SetSizeDelta(place.size);
+    r.SetSizeOffset(place.size);
     r.SetAnchoredPosition(place.pos);
     return o;
 }

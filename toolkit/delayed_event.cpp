@@ -16,7 +16,7 @@ void DelayedEvent::OnFrame() {
     const float now = clock().time();
     // One due entry at a time: a listener may hide the object (which clears the list) or ask
     // for more firings while the walk runs.
-    while (isActiveAndEnabled()) {
+    while (live()) {
         auto due =
             std::find_if(invokeList.begin(), invokeList.end(), [now](float t) { return now >= t; });
         if (due == invokeList.end()) return;

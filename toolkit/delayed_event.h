@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "shell/behaviour_extended.h"
+#include "shell/ui_behaviour.h"
 
-class DelayedEvent : public BehaviourExtended {
+class DelayedEvent : public UIBehaviour {
   public:
     engine::Event<> delayedEvent;
     // Game times at which the event is due, in the order asked for.

@@ -1,9 +1,9 @@
 #pragma once
 // Fires its event each time its object is shown or the behaviour enabled, the first time too.
 #include "engine/core/event.h"
-#include "shell/behaviour_extended.h"
+#include "shell/ui_behaviour.h"
 
-class OnActivation : public BehaviourExtended {
+class OnActivation : public UIBehaviour {
   public:
     engine::Event<> onActivation;
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/scene_object.h"
 
-void PreserveRotation::OnCreated() {
+void PreserveRotation::OnCreate() {
     lastRot = object().rotation();
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // Keeps an object's world rotation as it was on creation while its parents turn.
 #include "engine/core/math.h"
-#include "shell/behaviour_extended.h"
+#include "shell/ui_behaviour.h"
 
-class PreserveRotation : public BehaviourExtended {
+class PreserveRotation : public UIBehaviour {
   public:
     engine::Quat lastRot;
 
   protected:
-    void OnCreated() override;
+    void OnCreate() override;
     void OnLateFrame() override;
 };

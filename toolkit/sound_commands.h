@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/behaviour_extended.h"
+#include "shell/ui_behaviour.h"
 
 class Sound;
 class SoundManager;
@@ -55,7 +55,7 @@ void SetVolumeFromCommand(SoundManager& sounds, engine::Random* random,
 
 // The commands for scene wiring, on a behaviour of their own; the markers can be changed per
 // behaviour.
-class SoundCommands : public BehaviourExtended {
+class SoundCommands : public UIBehaviour {
   public:
     SoundMarkers markers = kSoundMarkers;
 

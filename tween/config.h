@@ -26,7 +26,7 @@ enum class Property : std::int32_t {
     localScale = 6,
     uiTextColor = 7,
     anchoredPosition = 8,
-    sizeDelta = 9,
+    sizeOffset = 9,
     groupAlpha = 10,
     spriteColor = 11,
     followTarget = 12,

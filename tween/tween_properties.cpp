@@ -69,9 +69,9 @@ Value GetPropertyValue(SceneObject& target, Property property) {
             auto* rect = target.GetBehaviour<engine::RectTransform>();
             return rect ? rect->anchoredPosition() : Vec2{};
         }
-        case Property::sizeDelta: {
+        case Property::sizeOffset: {
             auto* rect = target.GetBehaviour<engine::RectTransform>();
-            return rect ? rect->sizeDelta() : Vec2{};
+            return rect ? rect->sizeOffset() : Vec2{};
         }
         case Property::groupAlpha: {
             auto* group = target.GetBehaviour<engine::CanvasGroup>();
@@ -131,10 +131,10 @@ void SetPropertyValue(SceneObject& target, Property property, const Value& start
                 if (auto* rect = target.GetBehaviour<engine::RectTransform>())
                     rect->SetAnchoredPosition(Blend(*s, *t, e));
             break;
-        case Property::sizeDelta:
+        case Property::sizeOffset:
             if (auto* s = As<Vec2>(start), *t = As<Vec2>(end); s && t)
                 if (auto* rect = target.GetBehaviour<engine::RectTransform>())
-                    rect->SetSizeDelta(Blend(*s, *t, e));
+                    rect->SetSizeOffset(Blend(*s, *t, e));
             break;
         case Property::groupAlpha:
             if (auto* s = As<float>(start), *t = As<float>(end); s && t)

@@ -29,7 +29,7 @@ const Clock& Behaviour::clock() const {
     return runtime().clock();
 }
 
-bool Behaviour::isActiveAndEnabled() const {
+bool Behaviour::live() const {
     return enabled_ && created_ && !destroyRequested_ && !destroyed_ && object_ &&
            ObjectRunning(*object_);
 }
@@ -51,7 +51,7 @@ void Behaviour::RunEnableHooks() {
         OnCreate();
     }
     // OnCreate may have disabled, deactivated or destroyed it.
-    if (!enabledHookRan_ && isActiveAndEnabled()) {
+    if (!enabledHookRan_ && live()) {
         enabledHookRan_ = true;
         if (!started_) runtime().QueueFirstFrame(*this);
         OnEnabled();
@@ -115,7 +115,7 @@ void Destroy(Behaviour& behaviour) {
     if (behaviour.alive()) behaviour.runtime().RequestDestroy(behaviour);
 }
 
-void DestroyImmediate(SceneObject& object) {
+void DestroyNow(SceneObject& object) {
     object.runtime()->DestroyNow(object);
 }
 

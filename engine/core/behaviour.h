@@ -30,7 +30,7 @@ class Behaviour : public Tracked {
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, created and not being destroyed.
-    bool isActiveAndEnabled() const;
+    bool live() const;
 
     // Calls of this behaviour's own operation by name after a delay in game time.
     void CallAfter(std::string name, float delaySeconds, std::function<void()> fn);
@@ -78,6 +78,6 @@ class Behaviour : public Tracked {
 void Destroy(SceneObject& object);
 void Destroy(Behaviour& behaviour);
 // Destroys at once; for tests and tear-down, not for use inside hooks of the same tree.
-void DestroyImmediate(SceneObject& object);
+void DestroyNow(SceneObject& object);
 
 }  // namespace engine

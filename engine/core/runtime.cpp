@@ -145,7 +145,7 @@ void Runtime::ForEachActive(F&& f) {
     const std::size_t n = registry_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = registry_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) f(*b);
+        if (b && b->started_ && b->live()) f(*b);
     }
     --iterating_;
     CompactRegistry();
@@ -160,7 +160,7 @@ void Runtime::RunStarts() {
     const std::size_t n = startQueue_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = startQueue_[i].get();
-        if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
+        if (!b || b->started_ || !b->live()) continue;
         b->started_ = true;
         b->OnFirstFrame();
     }

@@ -29,8 +29,6 @@ namespace engine {
 class Behaviour;
 class SceneObject;
 
-enum class Platform { Android, IOS, Other };
-
 class Runtime {
   public:
     // Timers due within this many seconds of now count as due (float delays, summed frames).
@@ -101,8 +99,6 @@ class Runtime {
     bool calm() const { return calm_; }
     void SetCalm(bool calm) { calm_ = calm; }
 
-    Platform platform() const { return platform_; }
-    void SetPlatform(Platform p) { platform_ = p; }
     // A quit request; a quit filter that returns false holds it back (a monkey run counts the
     // app's quits and plays on). An empty filter lets every request through.
     void Quit() {
@@ -173,7 +169,6 @@ class Runtime {
     std::vector<Handle<Behaviour>> behaviourDestroyQueue_;
     std::vector<const SceneObject*> tearingDown_;  // trees whose destruction hooks are running
     int lastObjectId_ = 0;
-    Platform platform_ = Platform::Other;
     float ambientRate_ = 1;
     bool calm_ = false;
     double frameRequest_ = kNothingDue;  // real seconds, made during the current frame

@@ -28,7 +28,7 @@ SceneObject* Scene::FindRoot(const std::string& name) const {
 }
 
 SceneManager::SceneManager(Runtime& runtime)
-    : runtime_(runtime), persistent_(std::make_unique<Scene>(runtime, -1, "DontDestroyOnLoad")) {}
+    : runtime_(runtime), persistent_(std::make_unique<Scene>(runtime, -1, "KeepAcrossScenes")) {}
 
 SceneManager::~SceneManager() = default;
 
@@ -123,9 +123,9 @@ std::vector<Scene*> SceneManager::loadedScenes() const {
     return out;
 }
 
-void SceneManager::DontDestroyOnLoad(SceneObject& object) {
+void SceneManager::KeepAcrossScenes(SceneObject& object) {
     if (object.parent()) {
-        LogWarning("DontDestroyOnLoad: only root objects can survive; '" + object.name() +
+        LogWarning("KeepAcrossScenes: only root objects can survive; '" + object.name() +
                    "' has a parent");
         return;
     }

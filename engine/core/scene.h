@@ -80,7 +80,7 @@ class SceneManager {
             if (s) visit(*s);
     }
     // Keeps a root object alive across scene loads and unloads.
-    void DontDestroyOnLoad(SceneObject& object);
+    void KeepAcrossScenes(SceneObject& object);
 
     // Runs pending loads and unloads; the runtime calls this at the start of each frame.
     void ProcessPending();

@@ -109,7 +109,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (!parent && !parent_) return;
     const Vec3 worldPos = position();
     const Quat worldRot = rotation();
-    const Vec3 worldScale = lossyScale();
+    const Vec3 scaleInWorld = worldScale();
     const bool wasActive = activeInHierarchy();
 
     auto& from = SiblingList();
@@ -129,9 +129,10 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
-        const Vec3 ps = parent ? parent->lossyScale() : Vec3{1, 1, 1};
+        const Vec3 ps = parent ? parent->worldScale() : Vec3{1, 1, 1};
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-        localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        localScale_ = {div(scaleInWorld.x, ps.x), div(scaleInWorld.y, ps.y),
+                       div(scaleInWorld.z, ps.z)};
     }
     TouchTransform();
     const bool nowActive = activeInHierarchy();
@@ -205,9 +206,9 @@ void SceneObject::SetRotation(Quat world) {
     SetLocalRotation(parent_ ? parent_->rotation().Inverse() * world.Normalized() : world);
 }
 
-Vec3 SceneObject::lossyScale() const {
+Vec3 SceneObject::worldScale() const {
     // Ignores the skew a rotated, non-uniformly scaled parent would add.
-    return parent_ ? Scale(parent_->lossyScale(), localScale_) : localScale_;
+    return parent_ ? Scale(parent_->worldScale(), localScale_) : localScale_;
 }
 
 void SceneObject::Attach(std::unique_ptr<Behaviour> b) {

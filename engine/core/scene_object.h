@@ -70,7 +70,7 @@ class SceneObject final : public Tracked {
     void SetRotation(Quat world);
     Vec3 eulerAngles() const { return rotation().ToEuler(); }
     void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::FromEuler(degrees)); }
-    Vec3 lossyScale() const;
+    Vec3 worldScale() const;
     Mat4 localToWorld() const;
     Mat4 worldToLocal() const { return localToWorld().InverseAffine(); }
     // Bumped whenever this object's local pose or its place in the hierarchy changes; UI layout

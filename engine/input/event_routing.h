@@ -12,7 +12,7 @@ namespace engine {
 template <class... H>
 bool HasHandler(const SceneObject& object) {
     for (const auto& b : object.behaviours())
-        if (b->isActiveAndEnabled() && ((dynamic_cast<H*>(b.get()) != nullptr) || ...)) return true;
+        if (b->live() && ((dynamic_cast<H*>(b.get()) != nullptr) || ...)) return true;
     return false;
 }
 
@@ -32,9 +32,9 @@ bool SendToHandlers(const Handle<SceneObject>& target, Fn&& fn) {
     for (const auto& b : target->behaviours()) snapshot.emplace_back(b.get());
     bool any = false;
     for (const Handle<Behaviour>& b : snapshot) {
-        Behaviour* live = b.get();
-        if (!live || !live->isActiveAndEnabled()) continue;
-        if (H* h = dynamic_cast<H*>(live)) {
+        Behaviour* behaviour = b.get();
+        if (!behaviour || !behaviour->live()) continue;
+        if (H* h = dynamic_cast<H*>(behaviour)) {
             fn(*h);
             any = true;
         }

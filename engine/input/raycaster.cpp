@@ -11,7 +11,7 @@ namespace {
 bool TakesPoint(const SceneObject& object, Vec2 point) {
     for (const auto& b : object.behaviours()) {
         const auto* target = dynamic_cast<const RaycastTarget*>(b.get());
-        if (target && b->isActiveAndEnabled() && target->HitTest(point)) return true;
+        if (target && b->live() && target->HitTest(point)) return true;
     }
     return false;
 }

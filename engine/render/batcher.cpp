@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr const char* kMainTexture = "_MainTex";
+constexpr const char* kMainTexture = "main_texture";
 
 bool ClipIsEmpty(const std::optional<ClipRect>& c) {
     return c && (c->xMax <= c->xMin || c->yMax <= c->yMin);

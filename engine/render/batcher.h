@@ -23,7 +23,7 @@ struct Batch {
     std::vector<ClipRect> itemBounds;  // each item's, in the order of `items`
 };
 
-// The main texture of an item: its own, else the material's "_MainTex", else none.
+// The main texture of an item: its own, else the material's "main_texture", else none.
 TexturePtr ResolveMainTexture(const DrawItem& item);
 // The same, not shared: for looking at it within the frame.
 const Texture* MainTextureOf(const DrawItem& item);

@@ -20,7 +20,7 @@ struct ClipRect {  // in world units
 
 struct DrawItem {
     MaterialPtr material;  // null: the default UI material
-    TexturePtr texture;    // the main texture ("_MainTex"); null: white
+    TexturePtr texture;    // the main texture ("main_texture"); null: white
     std::uint32_t firstVertex = 0;
     std::uint32_t vertexCount = 0;  // a triangle list, world-space positions
     std::optional<ClipRect> clip;

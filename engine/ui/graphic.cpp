@@ -63,7 +63,7 @@ void Graphic::CollectDraw(DrawList& list, float alpha) {
 }
 
 bool Graphic::HitTest(Vec2 screenPoint) const {
-    if (!raycastTarget_ || !isActiveAndEnabled()) return false;
+    if (!raycastTarget_ || !live()) return false;
     const RectTransform* rt = rectTransform();
     const Camera* camera = runtime().Service<Camera>();
     if (!rt || !camera || !GroupsBlockRaycasts(object())) return false;

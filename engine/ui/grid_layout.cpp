@@ -47,7 +47,7 @@ void GridLayout::Arrange() {
         const Vec2 cellTopLeft{left + (i % cols) * step.x, top - (i / cols) * step.y};
         const Vec2 p = rt->pivot();
         rt->SetAnchors({0, 1}, {0, 1});
-        rt->SetSizeDelta(cellSize);
+        rt->SetSizeOffset(cellSize);
         rt->SetAnchoredPosition(cellTopLeft + Vec2{p.x * cellSize.x, -(1 - p.y) * cellSize.y});
     }
     std::swap(last_, measured_);

@@ -19,8 +19,8 @@ RectF RectTransform::parentRect() const {
 
 RectF RectTransform::rect() const {
     const RectF pr = parentRect();
-    const float w = pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
-    const float h = pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
+    const float w = pr.width * (anchorMax_.x - anchorMin_.x) + sizeOffset_.x;
+    const float h = pr.height * (anchorMax_.y - anchorMin_.y) + sizeOffset_.y;
     return {-pivot_.x * w, -pivot_.y * h, w, h};
 }
 
@@ -66,9 +66,9 @@ void RectTransform::SetAnchoredPosition(Vec2 v) {
     Place(parentRect());
 }
 
-void RectTransform::SetSizeDelta(Vec2 v) {
+void RectTransform::SetSizeOffset(Vec2 v) {
     Sync();
-    sizeDelta_ = v;
+    sizeOffset_ = v;
 }
 
 // Anchor and pivot changes keep anchoredPosition, so the element moves like its parent says.
@@ -103,13 +103,13 @@ void RectTransform::GetWorldCorners(Vec3 out[4]) const {
 }
 
 void SetPlacement(RectTransform& rect, Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition,
-                  Vec2 sizeDelta, float tolerance) {
+                  Vec2 sizeOffset, float tolerance) {
     const auto moved = [tolerance](Vec2 a, Vec2 b) {
         return std::fabs(a.x - b.x) > tolerance || std::fabs(a.y - b.y) > tolerance;
     };
     if (rect.anchorMin() != anchorMin || rect.anchorMax() != anchorMax)
         rect.SetAnchors(anchorMin, anchorMax);
-    if (moved(rect.sizeDelta(), sizeDelta)) rect.SetSizeDelta(sizeDelta);
+    if (moved(rect.sizeOffset(), sizeOffset)) rect.SetSizeOffset(sizeOffset);
     if (moved(rect.anchoredPosition(), anchoredPosition))
         rect.SetAnchoredPosition(anchoredPosition);
 }

@@ -16,13 +16,13 @@ class RectTransform : public Behaviour {
     Vec2 anchorMax() const { return anchorMax_; }
     Vec2 pivot() const { return pivot_; }
     Vec2 anchoredPosition() const;
-    Vec2 sizeDelta() const { return sizeDelta_; }
+    Vec2 sizeOffset() const { return sizeOffset_; }
     void SetAnchorMin(Vec2 v);
     void SetAnchorMax(Vec2 v);
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 v);
     void SetAnchoredPosition(Vec2 v);
-    void SetSizeDelta(Vec2 v);
+    void SetSizeOffset(Vec2 v);
 
     // The rectangle in the object's local space, relative to the pivot.
     RectF rect() const;
@@ -44,7 +44,7 @@ class RectTransform : public Behaviour {
     void Place(const RectF& parent) const;
 
     Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
-    Vec2 sizeDelta_{100, 100};
+    Vec2 sizeOffset_{100, 100};
     // Derived state, kept in step with the transform lazily.
     mutable Vec2 anchoredPosition_{};
     mutable Vec3 placedLocal_{};
@@ -54,6 +54,6 @@ class RectTransform : public Behaviour {
 // For layouts redone every frame: writes only the values that moved by more than the
 // tolerance, so a steady layout dirties nothing.
 void SetPlacement(RectTransform& rect, Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition,
-                  Vec2 sizeDelta, float tolerance = 0.25f);
+                  Vec2 sizeOffset, float tolerance = 0.25f);
 
 }  // namespace engine

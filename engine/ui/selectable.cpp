@@ -7,7 +7,7 @@
 namespace engine {
 
 bool Selectable::IsInteractable() const {
-    return interactable && isActiveAndEnabled() && GroupsInteractable(object());
+    return interactable && live() && GroupsInteractable(object());
 }
 
 Graphic* Selectable::Target() const {

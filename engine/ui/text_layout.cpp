@@ -156,7 +156,7 @@ int OnScreenPixelSize(float fontSize, const SceneObject& object, const Camera* c
     float pixelsPerUnit = 1;
     if (camera && camera->viewHeight() > 0)
         pixelsPerUnit = static_cast<float>(camera->screenHeight()) / camera->viewHeight();
-    const float size = fontSize * std::fabs(object.lossyScale().y) * pixelsPerUnit;
+    const float size = fontSize * std::fabs(object.worldScale().y) * pixelsPerUnit;
     return std::max(1, static_cast<int>(std::lround(size)));
 }
 

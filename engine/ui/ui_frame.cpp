@@ -36,12 +36,11 @@ void ForEachRoot(Runtime& runtime, F&& visit) {
 
 void LayoutObject(SceneObject& o) {
     for (const auto& b : o.behaviours()) {
-        if (!b->isActiveAndEnabled()) continue;
+        if (!b->live()) continue;
         if (auto* root = dynamic_cast<UIRoot*>(b.get())) root->Refresh();
     }
     if (auto* rt = o.GetBehaviour<RectTransform>()) rt->Sync();
-    if (auto* grid = o.GetBehaviour<GridLayout>(); grid && grid->isActiveAndEnabled())
-        grid->Arrange();
+    if (auto* grid = o.GetBehaviour<GridLayout>(); grid && grid->live()) grid->Arrange();
     for (const auto& c : o.children())
         if (c->activeSelf()) LayoutObject(*c);
 }
@@ -54,14 +53,14 @@ struct WalkState {
 
 void WalkObject(SceneObject& o, WalkState state, std::vector<DrawEntry>& out) {
     for (const auto& b : o.behaviours()) {
-        if (!b->isActiveAndEnabled()) continue;
+        if (!b->live()) continue;
         if (auto* g = dynamic_cast<CanvasGroup*>(b.get())) state.alpha *= g->alpha;
         if (auto* m = dynamic_cast<ClipSource*>(b.get()))
             state.clip = Intersect(state.clip, m->WorldClip());
         if (dynamic_cast<AmbientMotion*>(b.get())) state.ambient = true;
     }
     for (const auto& b : o.behaviours()) {
-        if (!b->isActiveAndEnabled()) continue;
+        if (!b->live()) continue;
         auto* d = dynamic_cast<Drawable*>(b.get());
         auto* t = dynamic_cast<RaycastTarget*>(b.get());
         if (!d && !t) continue;

@@ -19,7 +19,7 @@ void UIImage::SetPreserveAspect(bool on) {
 void UIImage::SetNativeSize() {
     RectTransform* rt = rectTransform();
     if (!rt || !sprite_) return;
-    rt->SetSizeDelta(sprite_->size());
+    rt->SetSizeOffset(sprite_->size());
 }
 
 TexturePtr UIImage::mainTexture() const {

@@ -17,7 +17,7 @@ void UIRoot::Refresh() {
     const Camera* camera = runtime().Service<Camera>();
     const float aspect = camera ? camera->aspect() : 1.0f;
     const Vec2 size{kReferenceHeight * aspect, kReferenceHeight};
-    if (!(rt->sizeDelta() == size)) rt->SetSizeDelta(size);
+    if (!(rt->sizeOffset() == size)) rt->SetSizeOffset(size);
     if (!(rt->anchorMin() == Vec2{0.5f, 0.5f}) || !(rt->anchorMax() == Vec2{0.5f, 0.5f}))
         rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     if (!(rt->pivot() == Vec2{0.5f, 0.5f})) rt->SetPivot({0.5f, 0.5f});

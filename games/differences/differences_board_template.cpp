@@ -4,8 +4,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
-#include "games/differences/differences_button.h"
 #include "games/differences/differences_game.h"
+#include "games/differences/differences_picture.h"
 #include "games/differences/differences_templates.h"
 #include "games/differences/magnifier.h"
 #include "games/differences/picture_pair_fit.h"
@@ -24,7 +24,7 @@ constexpr engine::Color kFoundColor{0.30f, 0.80f, 0.36f, 1};
 engine::TemplateRef MarkTemplate(const char* name, const char* sprite, float size) {
     const std::string path = sprite;
     return engine::MakeTemplate(name, [path, size](engine::SceneObject& root) {
-        ui::RectOf(root).SetSizeDelta({size, size});
+        ui::RectOf(root).SetSizeOffset({size, size});
         auto& image = root.AddBehaviour<engine::UIImage>();
         image.SetSprite(ui::Sprite(path));
         // Taps go through to the picture, so a found difference can be tapped again.
@@ -34,13 +34,13 @@ engine::TemplateRef MarkTemplate(const char* name, const char* sprite, float siz
 }
 
 engine::UIImage& Picture(engine::SceneObject& area, const char* name,
-                         DifferencesButton::Version version) {
+                         DifferencesPicture::Version version) {
     engine::SceneObject& frame =
         ui::Rect(area, std::string("Frame") + name, ui::Place::Center({}, {1000, 750}));
     popup_look::Shape(frame, "Border", ui::Place::Fill(-26, -26, -26, -26), ui::look::kWhite, 40)
         .SetRaycastTarget(false);
     engine::UIImage& image = ui::Image(frame, std::string("Picture") + name, ui::Place::Fill(), "");
-    auto& button = image.object().AddBehaviour<DifferencesButton>();
+    auto& button = image.object().AddBehaviour<DifferencesPicture>();
     button.image = &image;
     button.version = version;
     return image;
@@ -79,7 +79,7 @@ void Markers(engine::SceneObject& root, DifferencesGame& board) {
 engine::TemplateRef DifferencesBoardTemplate() {
     return engine::MakeTemplate("Differences", [](engine::SceneObject& root) {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
-        ui::RectOf(root).SetSizeDelta({0, 0});
+        ui::RectOf(root).SetSizeOffset({0, 0});
         auto& board = root.AddBehaviour<DifferencesGame>();
         board.screenChangePresets = {{ScreenExit::Back, {"DifferencesOptions", Dir::right}},
                                      {ScreenExit::Next, {"DifferencesEnd", Dir::left}}};
@@ -92,8 +92,8 @@ engine::TemplateRef DifferencesBoardTemplate() {
 
         engine::SceneObject& area =
             ui::Rect(root, "Pictures", ui::Place::Fill(ui::look::kEdge, 270, ui::look::kEdge, 280));
-        engine::UIImage& a = Picture(area, "A", DifferencesButton::Version::A);
-        engine::UIImage& b = Picture(area, "B", DifferencesButton::Version::B);
+        engine::UIImage& a = Picture(area, "A", DifferencesPicture::Version::A);
+        engine::UIImage& b = Picture(area, "B", DifferencesPicture::Version::B);
         board.versionA = &a;
         board.versionB = &b;
         auto& fit = area.AddBehaviour<PicturePairFit>();
@@ -107,7 +107,7 @@ engine::TemplateRef DifferencesBoardTemplate() {
         Markers(root, board);
 
         engine::Handle<DifferencesGame> self(&board);
-        ui::BackButton(root, engine::Handle<BehaviourExtended>(&board), [self] {
+        ui::BackButton(root, engine::Handle<UIBehaviour>(&board), [self] {
             if (self) self->ChangeScreen(ScreenExit::Back);
         });
     });

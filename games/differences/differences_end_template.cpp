@@ -39,7 +39,7 @@ void Hearts(engine::SceneObject& root, DifferencesEnd& screen) {
 engine::TemplateRef DifferencesEndTemplate() {
     return engine::MakeTemplate("DifferencesEnd", [](engine::SceneObject& root) {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
-        ui::RectOf(root).SetSizeDelta({0, 0});
+        ui::RectOf(root).SetSizeOffset({0, 0});
         auto& screen = root.AddBehaviour<DifferencesEnd>();
         screen.screenChangePresets = {{ScreenExit::Back, {"DifferencesOptions", Dir::right}},
                                       {ScreenExit::Replay, {"Differences", Dir::left}}};
@@ -58,11 +58,11 @@ engine::TemplateRef DifferencesEndTemplate() {
 
         engine::Handle<DifferencesEnd> self(&screen);
         ui::PushButton(root, "PlayAgainButton", ui::Place::At({0.5f, 0}, {0, 60 + 130}, {260, 260}),
-                       "ui/common/btn_replay", engine::Handle<BehaviourExtended>(&screen),
+                       "ui/common/btn_replay", engine::Handle<UIBehaviour>(&screen),
                        ui::ClickSound::Click, [self] {
                            if (self) self->ChangeScreen(ScreenExit::Replay);
                        });
-        ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
+        ui::BackButton(root, engine::Handle<UIBehaviour>(&screen), [self] {
             if (self) self->ChangeScreen(ScreenExit::Back);
         });
     });

@@ -12,7 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "games/differences/difference_count.h"
-#include "games/differences/differences_button.h"
+#include "games/differences/differences_picture.h"
 #include "games/differences/left_out_differences.h"
 #include "games/differences/reference_map.h"
 #include "packs/pack_asset_manager.h"
@@ -102,8 +102,8 @@ void DifferencesGame::ShowMarkers(int shown) {
     }
     if (engine::SceneObject* band = progressMarkers[0]->object().parent())
         if (auto* rect = band->GetBehaviour<engine::RectTransform>())
-            rect->SetSizeDelta(
-                {rect->sizeDelta().x - float(markers - shown) * step, rect->sizeDelta().y});
+            rect->SetSizeOffset(
+                {rect->sizeOffset().x - float(markers - shown) * step, rect->sizeOffset().y});
 }
 
 void DifferencesGame::DrawLeftOut(const std::vector<bool>& leftOut) {
@@ -131,7 +131,7 @@ engine::Vec2 DifferencesGame::FindCenterOfColor(int colorIndex) const {
     return differences::FindCenterOfColor(reference.get(), colorIndex);
 }
 
-void DifferencesGame::Click(DifferencesButton& sender, engine::Vec3,
+void DifferencesGame::Click(DifferencesPicture& sender, engine::Vec3,
                             engine::Vec2 relativePosition) {
     const int code = CheckReference(relativePosition);
     const std::optional<int> slot = differences::SlotOfCode(code);
@@ -154,7 +154,7 @@ void DifferencesGame::Click(DifferencesButton& sender, engine::Vec3,
     if (foundAll()) CallAfter("FoundAll", kFoundAllDelay, [this] { FoundAll(); });
 }
 
-void DifferencesGame::Miss(DifferencesButton& sender, engine::Vec2 relativePosition) {
+void DifferencesGame::Miss(DifferencesPicture& sender, engine::Vec2 relativePosition) {
     SoundManager::Of(runtime()).PlaySound("game_errors_reject");
     sender.ShowClickFeedback(relativePosition, clickWrongTemplate, true);
 }
@@ -166,7 +166,7 @@ void DifferencesGame::FoundAll() {
     ChangeScreen(ScreenExit::Next);
 }
 
-void DifferencesGame::OnRemoved() {
+void DifferencesGame::OnDestroyed() {
     if (init()) {
         const std::string pack = args.pack.id();
         AnalyticsController::Of(runtime()).LogEvent(
@@ -174,5 +174,5 @@ void DifferencesGame::OnRemoved() {
                             {"current_asset", pack + " " + std::to_string(selectedImage)},
                             {"errors_found", std::to_string(found)}});
     }
-    BasicScreen::OnRemoved();
+    BasicScreen::OnDestroyed();
 }

@@ -12,7 +12,7 @@
 namespace engine {
 class UIImage;
 }
-class DifferencesButton;
+class DifferencesPicture;
 
 class DifferencesGame : public BasicScreen {
   public:
@@ -27,7 +27,7 @@ class DifferencesGame : public BasicScreen {
     int found = 0;
     // The picture played last, from 1; kept after the board is gone for the end screen.
     int selectedImage = 1;
-    std::vector<engine::Handle<DifferencesButton>> pictureButtons;
+    std::vector<engine::Handle<DifferencesPicture>> pictureButtons;
 
     // Differences asked for (the pack's count, 3, 5 or 7; Init reads it).
     int asked = 7;
@@ -41,17 +41,17 @@ class DifferencesGame : public BasicScreen {
 
     void Init(ScreenController* owner) override;
     // A tap on one of the pictures, in fractions of it; worldPosition is not used.
-    void Click(DifferencesButton& sender, engine::Vec3 worldPosition,
+    void Click(DifferencesPicture& sender, engine::Vec3 worldPosition,
                engine::Vec2 relativePosition);
     void FoundAll();
 
   protected:
-    void OnRemoved() override;
+    void OnDestroyed() override;
 
   private:
     int CheckReference(engine::Vec2 relativePosition) const;
     engine::Vec2 FindCenterOfColor(int colorIndex) const;
     void ShowMarkers(int shown);
     void DrawLeftOut(const std::vector<bool>& leftOut);
-    void Miss(DifferencesButton& sender, engine::Vec2 relativePosition);
+    void Miss(DifferencesPicture& sender, engine::Vec2 relativePosition);
 };

@@ -9,9 +9,9 @@ void DifferencesOptions::Init(ScreenController* owner) {
     if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Home);
 }
 
-void DifferencesOptions::OnRemoved() {
+void DifferencesOptions::OnDestroyed() {
     // Logged even when Init never ran.
     AnalyticsController::Of(runtime()).LogEvent("game_errors_options",
                                                 {{"current_pack", args.pack.id()}});
-    BasicScreen::OnRemoved();
+    BasicScreen::OnDestroyed();
 }

@@ -13,5 +13,5 @@ class DifferencesOptions : public BasicScreen {
     void Init(ScreenController* owner) override;
 
   protected:
-    void OnRemoved() override;
+    void OnDestroyed() override;
 };

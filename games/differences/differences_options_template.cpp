@@ -41,8 +41,8 @@ void PictureButton(engine::SceneObject& grid, int index, DifferencesOptions& scr
         .SetRaycastTarget(false);
     engine::Handle<DifferencesOptions> self(&screen);
     engine::Button& button = ui::PushButton(
-        cell, "Button", ui::Place::Fill(30, 30, 30, 30), "",
-        engine::Handle<BehaviourExtended>(&screen), ui::ClickSound::Click, [self, index] {
+        cell, "Button", ui::Place::Fill(30, 30, 30, 30), "", engine::Handle<UIBehaviour>(&screen),
+        ui::ClickSound::Click, [self, index] {
             if (!self) return;
             self->ChangeScreen(ScreenExit::Next,
                                {.pack = self->args.pack, .picture = PictureNumber::AtIndex(index)});
@@ -76,7 +76,7 @@ void CountButtons(engine::SceneObject& root, DifferencesOptions& screen) {
             cell, "Chosen", ui::Place::Center({}, kCountButton * 1.18f), "ui/puzzle/size_chosen");
         mark.SetRaycastTarget(false);
         ui::PushButton(cell, "Button", ui::Place::Fill(), "ui/differences/count_" + differences,
-                       engine::Handle<BehaviourExtended>(&screen), ui::ClickSound::Click,
+                       engine::Handle<UIBehaviour>(&screen), ui::ClickSound::Click,
                        [chooser, count] {
                            if (chooser) chooser->Choose(count);
                        });
@@ -89,7 +89,7 @@ void CountButtons(engine::SceneObject& root, DifferencesOptions& screen) {
 engine::TemplateRef DifferencesOptionsTemplate() {
     return engine::MakeTemplate("DifferencesOptions", [](engine::SceneObject& root) {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
-        ui::RectOf(root).SetSizeDelta({0, 0});
+        ui::RectOf(root).SetSizeOffset({0, 0});
         auto& screen = root.AddBehaviour<DifferencesOptions>();
         screen.screenChangePresets = {{ScreenExit::Back, {"GameSelect", Dir::right}},
                                       {ScreenExit::Next, {"Differences", Dir::left}}};
@@ -114,7 +114,7 @@ engine::TemplateRef DifferencesOptionsTemplate() {
         CountButtons(root, screen);
 
         engine::Handle<DifferencesOptions> self(&screen);
-        ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
+        ui::BackButton(root, engine::Handle<UIBehaviour>(&screen), [self] {
             if (self) self->ChangeScreen(ScreenExit::Back);
         });
     });

@@ -6,7 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/rect_transform.h"
-#include "games/memory/game_memory_part.h"
+#include "games/memory/memory_card.h"
 #include "games/memory/memory_rules.h"
 #include "packs/pack_asset_manager.h"
 #include "packs/pack_contents.h"
@@ -61,7 +61,7 @@ void GameMemory::Rebuild() {
         engine::SceneObject& card = partReference->Instantiate(&container->object());
         card.SetLocalScale({1, 1, 1});
         card.SetLocalPosition({0, 0, 0});
-        auto* part = card.GetBehaviour<GameMemoryPart>();
+        auto* part = card.GetBehaviour<MemoryCard>();
         if (!part) continue;
         parts_.emplace_back(part);
         part->Set(this, pool[static_cast<std::size_t>(i)]);
@@ -95,7 +95,7 @@ std::string GameMemory::setupLabel() const {
     return HasSetup() ? memory::SetupLabel(setups[static_cast<std::size_t>(currentSetup)]) : "";
 }
 
-void GameMemory::OnRemoved() {
+void GameMemory::OnDestroyed() {
     if (init()) {
         const std::string label = setupLabel();
         AnalyticsController::Of(runtime()).LogEvent(
@@ -104,5 +104,5 @@ void GameMemory::OnRemoved() {
                             {"board_completion_" + label, std::to_string(rightPairCount)},
                             {"board_misses_count_" + label, std::to_string(wrongPairCount)}});
     }
-    BasicScreen::OnRemoved();
+    BasicScreen::OnDestroyed();
 }

@@ -14,15 +14,15 @@ namespace engine {
 class ParticleSystem;
 class RectTransform;
 }  // namespace engine
-class GameMemoryPart;
+class MemoryCard;
 
 class GameMemory : public BasicScreen {
   public:
     std::vector<engine::Handle<engine::RectTransform>> gridContainers;
     std::vector<engine::Vec2> setups;
     engine::TemplateRef partReference;
-    engine::Handle<GameMemoryPart> firstTurned;
-    engine::Handle<GameMemoryPart> secondTurned;
+    engine::Handle<MemoryCard> firstTurned;
+    engine::Handle<MemoryCard> secondTurned;
     float winAnimationDuration = 2;
     int currentSetup = 0;
     int pairsRemaining = 0;
@@ -38,12 +38,12 @@ class GameMemory : public BasicScreen {
     void CallEndScreen();
 
     // The cards on the board, in dealing order.
-    const std::vector<engine::Handle<GameMemoryPart>>& parts() const { return parts_; }
+    const std::vector<engine::Handle<MemoryCard>>& parts() const { return parts_; }
     // The label of the layout in use, "4x3" for four by three ("" without a layout).
     std::string setupLabel() const;
 
   protected:
-    void OnRemoved() override;
+    void OnDestroyed() override;
 
   private:
     std::vector<int> GeneratePool(int uniques);
@@ -51,5 +51,5 @@ class GameMemory : public BasicScreen {
         return currentSetup >= 0 && currentSetup < static_cast<int>(setups.size());
     }
 
-    std::vector<engine::Handle<GameMemoryPart>> parts_;
+    std::vector<engine::Handle<MemoryCard>> parts_;
 };

@@ -20,10 +20,10 @@ void GameMemoryOptions::Init(ScreenController* owner) {
                 button->SetActive(false);
 }
 
-void GameMemoryOptions::OnRemoved() {
+void GameMemoryOptions::OnDestroyed() {
     AnalyticsController::Of(runtime()).LogEvent(
         "game_memory_options",
         {{"interacted_with_objects", interactedWithObjects_ ? "true" : "false"},
          {"current_pack", args.pack.id()}});
-    BasicScreen::OnRemoved();
+    BasicScreen::OnDestroyed();
 }

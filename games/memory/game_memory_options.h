@@ -11,7 +11,7 @@ class GameMemoryOptions : public BasicScreen {
     bool interactedWithObjects() const { return interactedWithObjects_; }
 
   protected:
-    void OnRemoved() override;
+    void OnDestroyed() override;
 
   private:
     bool interactedWithObjects_ = false;

@@ -4,7 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
-#include "games/memory/game_memory_part.h"
+#include "games/memory/memory_card.h"
 #include "games/memory/memory_templates.h"
 #include "shell/ui_build.h"
 
@@ -37,26 +37,26 @@ engine::AnimationCurve PopCurve() {
 
 engine::TemplateRef MemoryCardTemplate() {
     return engine::MakeTemplate("Card", [](engine::SceneObject& root) {
-        ui::RectOf(root).SetSizeDelta({300, 300});
+        ui::RectOf(root).SetSizeOffset({300, 300});
         // The card's own rectangle takes the taps, so they land however far it has turned.
         auto& hit = root.AddBehaviour<engine::UIImage>();
         hit.SetColor(engine::Color::Clear());
-        auto& part = root.AddBehaviour<GameMemoryPart>();
+        auto& part = root.AddBehaviour<MemoryCard>();
         part.scaleCurve = PopCurve();
 
         engine::SceneObject& anchor = ui::Rect(root, "RotationAnchor", ui::Place::Fill());
         part.rotationAnchor = &ui::RectOf(anchor);
         engine::UIImage& back = Side(anchor, "Back");
-        part.backGO = back.object().parent();
+        part.back = back.object().parent();
         part.backImage = &back;
         engine::UIImage& face = Side(anchor, "Front");
         engine::SceneObject& front = *face.object().parent();
         // Turned half round, so the face reads the right way when the anchor is at 180°.
         front.SetLocalEulerAngles({0, 180, 0});
-        part.frontGO = &front;
+        part.front = &front;
         part.partImage = &face;
 
-        engine::Handle<GameMemoryPart> self(&part);
+        engine::Handle<MemoryCard> self(&part);
         root.AddBehaviour<engine::Button>().onClick.Add([self] {
             if (self) self->Turn();
         });

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/random.h"
-#include "shell/game_utils.h"
 
 namespace memory {
 
@@ -24,11 +23,11 @@ std::vector<int> DealPool(int totalPieces, int uniques, engine::Random& random) 
     if (uniques > totalPieces) uniques = totalPieces;
     std::vector<int> a(static_cast<std::size_t>(totalPieces));
     for (int i = 0; i < totalPieces; ++i) a[static_cast<std::size_t>(i)] = i;
-    GameUtils::Shuffle(a, random);
+    engine::Shuffle(a, random);
     std::vector<int> b(static_cast<std::size_t>(2 * uniques));
     for (int i = 0; i < 2 * uniques; ++i)
         b[static_cast<std::size_t>(i)] = a[static_cast<std::size_t>(i % uniques)];
-    GameUtils::Shuffle(b, random);
+    engine::Shuffle(b, random);
     return b;
 }
 

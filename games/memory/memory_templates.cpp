@@ -30,7 +30,7 @@ using engine::Vec2;
 
 void FillScreen(engine::SceneObject& root) {
     ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
-    ui::RectOf(root).SetSizeDelta({0, 0});
+    ui::RectOf(root).SetSizeOffset({0, 0});
 }
 
 // A small picture of a layout: its columns and rows of card backs inside the button.
@@ -62,7 +62,7 @@ void LayoutButton(engine::SceneObject& grid, GameMemoryOptions& screen, int inde
     engine::Handle<GameMemoryOptions> self(&screen);
     engine::Button& button = ui::PushButton(
         cell, "Button", ui::Place::At({0.5f, 1}, {0, -280}, {540, 540}), "",
-        engine::Handle<BehaviourExtended>(&screen), ui::ClickSound::Click, [self, index] {
+        engine::Handle<UIBehaviour>(&screen), ui::ClickSound::Click, [self, index] {
             if (!self) return;
             self->ChangeScreen(ScreenExit::Next, {.pack = self->args.pack, .layout = index});
         });
@@ -81,7 +81,7 @@ void Decoration(engine::SceneObject& root, GameMemoryOptions& screen, const char
                 ui::Place place, const char* asset, float angle) {
     engine::Handle<GameMemoryOptions> self(&screen);
     engine::Button& deco =
-        ui::PushButton(root, name, place, "", engine::Handle<BehaviourExtended>(&screen),
+        ui::PushButton(root, name, place, "", engine::Handle<UIBehaviour>(&screen),
                        ui::ClickSound::Click, nullptr);
     deco.object().GetBehaviour<engine::UIImage>()->SetColor(ui::look::kInk);
     engine::UIImage& picture =
@@ -156,7 +156,7 @@ engine::TemplateRef MemoryOptionsTemplate() {
             LayoutButton(layouts, screen, i, setups[static_cast<std::size_t>(i)]);
 
         engine::Handle<GameMemoryOptions> self(&screen);
-        ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
+        ui::BackButton(root, engine::Handle<UIBehaviour>(&screen), [self] {
             if (self) self->ChangeScreen(ScreenExit::Back);
         });
     });
@@ -190,7 +190,7 @@ engine::TemplateRef MemoryTemplate() {
         MatchEffect(root, "MatchParticle2", "ui/particles/sparkle", screen.matchParticle2,
                     {1, 1, 1, 1}, {0.75f, 0.9f, 1, 1});
         engine::Handle<GameMemory> self(&screen);
-        ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
+        ui::BackButton(root, engine::Handle<UIBehaviour>(&screen), [self] {
             if (self) self->ChangeScreen(ScreenExit::Back);
         });
     });
@@ -233,11 +233,11 @@ engine::TemplateRef MemoryEndTemplate() {
 
         engine::Handle<GameMemoryEnd> self(&screen);
         ui::PushButton(root, "PlayAgain", ui::Place::At({0.5f, 0}, {0, 250}, {300, 300}),
-                       "ui/common/btn_replay", engine::Handle<BehaviourExtended>(&screen),
+                       "ui/common/btn_replay", engine::Handle<UIBehaviour>(&screen),
                        ui::ClickSound::Click, [self] {
                            if (self) self->ChangeScreen(ScreenExit::Replay);
                        });
-        ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
+        ui::BackButton(root, engine::Handle<UIBehaviour>(&screen), [self] {
             if (self) self->ChangeScreen(ScreenExit::Back);
         });
     });

@@ -58,11 +58,11 @@ std::vector<engine::Color> GamePaint::DefaultColors() {
             {0.62f, 0.32f, 0.84f, 1}, {1.00f, 0.47f, 0.72f, 1}, {0.56f, 0.36f, 0.20f, 1}};
 }
 
-void GamePaint::OnCreated() {
-    BasicScreen::OnCreated();
+void GamePaint::OnCreate() {
+    BasicScreen::OnCreate();
     for (const engine::SpritePtr& s : stamps) {
         if (!s) continue;
-        if (!stampDict.emplace(s->name(), s).second)
+        if (!stampsByName.emplace(s->name(), s).second)
             engine::LogError("GamePaint: two stamps are named \"" + s->name() + "\".");
     }
 }
@@ -81,8 +81,8 @@ void GamePaint::Init(ScreenController* owner) {
     } else {
         engine::LogError("GamePaint: the drawing area has no canvas.");
     }
-    pbc = object().GetBehaviourInChildren<PaintBrushController>();
-    if (pbc) pbc->Init(*this, colorList, stamps);
+    palette = object().GetBehaviourInChildren<PaintBrushController>();
+    if (palette) palette->Init(*this, colorList, stamps);
     ShowMode();
 
     if (loadingIndicator) loadingIndicator->SetActive(true);
@@ -288,8 +288,8 @@ void GamePaint::Undo() {
 }
 
 engine::SpritePtr GamePaint::GrabStampSprite(const std::string& spriteName) const {
-    auto it = stampDict.find(spriteName);
-    if (it != stampDict.end()) return it->second;
+    auto it = stampsByName.find(spriteName);
+    if (it != stampsByName.end()) return it->second;
     engine::LogError("GamePaint: there is no stamp named \"" + spriteName + "\".");
     return nullptr;
 }
@@ -299,7 +299,7 @@ void GamePaint::ChangeMode(PaintMode next) {
     ++changeModeCount;
     mode = next;
     ShowMode();
-    if (pbc) mode == PaintMode::Stamp ? pbc->CreateStamps() : pbc->CreateBrushes();
+    if (palette) mode == PaintMode::Stamp ? palette->CreateStamps() : palette->CreateBrushes();
     if (rightScrollView) {
         rightScrollView->SetVelocity({0, 0});
         rightScrollView->SetNormalizedPosition(1);
@@ -354,7 +354,7 @@ void GamePaint::MoveRightScrollView(float amount) {
     rightScrollView->SetVelocity({0, amount});
 }
 
-void GamePaint::OnRemoved() {
+void GamePaint::OnDestroyed() {
     if (init()) {
         AnalyticsController::Of(runtime()).LogEvent(
             "game_paint", {{"current_pack", packName},
@@ -365,6 +365,6 @@ void GamePaint::OnRemoved() {
                            {"change_mode_count", std::to_string(changeModeCount)}});
     }
     runtime().onSuspend.Remove(suspendHook_);
-    BasicScreen::OnRemoved();
+    BasicScreen::OnDestroyed();
     if (paintComponent) engine::Destroy(paintComponent->object());
 }

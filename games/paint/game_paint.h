@@ -44,12 +44,12 @@ class GamePaint : public BasicScreen {
     float minZoom = 1;
     float maxZoom = 5;
     std::vector<engine::Color> colorList = DefaultColors();
-    engine::Handle<PaintBrushController> pbc;
+    engine::Handle<PaintBrushController> palette;
     PaintMode mode = PaintMode::Fill;
     paint::BrushSize brushSize = paint::BrushSize::Medium;
     engine::SpritePtr selectedStamp;
     std::vector<engine::SpritePtr> stamps;
-    std::map<std::string, engine::SpritePtr> stampDict;
+    std::map<std::string, engine::SpritePtr> stampsByName;
     engine::Handle<engine::SceneObject> loadingIndicator;
     engine::Handle<engine::SceneObject> savingIndicator;
     engine::Handle<engine::ScrollView> rightScrollView;
@@ -97,9 +97,9 @@ class GamePaint : public BasicScreen {
     void MoveRightScrollView(float amount);
 
   protected:
-    void OnCreated() override;
+    void OnCreate() override;
     void OnFrame() override;
-    void OnRemoved() override;
+    void OnDestroyed() override;
 
   private:
     void LoadInitialImage();

@@ -46,7 +46,7 @@ void GamePaintCanvas::Stamp::CreateWorldObject(engine::RectTransform& container,
     sprite.SetSprite(gamePaint.GrabStampSprite(name));
     engine::RectTransform* rect = o.GetBehaviour<engine::RectTransform>();
     if (!rect) rect = &o.AddBehaviour<engine::RectTransform>();
-    if (const auto& s = sprite.sprite()) rect->SetSizeDelta(s->size());
+    if (const auto& s = sprite.sprite()) rect->SetSizeOffset(s->size());
     o.SetLocalScale({1, 1, 1});
     sceneObject = &o;
     element = rect;
@@ -169,7 +169,7 @@ void GamePaintCanvas::OnDrag(engine::PointerEventData& e) {
     if (height <= 0) return;
     // The sheet shrinks to fit small screens; the picture still keeps under the finger.
     const engine::SceneObject* parent = object().parent();
-    const float sheet = parent ? std::fabs(parent->lossyScale().x) : 1;
+    const float sheet = parent ? std::fabs(parent->worldScale().x) : 1;
     const float scale = float(height) * kUnitsPerHeight * float(pressed) * (sheet > 0 ? sheet : 1);
     area->SetAnchoredPosition(area->anchoredPosition() + e.delta * (1.0f / scale));
 }

@@ -12,7 +12,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/ui/pointer_events.h"
-#include "shell/behaviour_extended.h"
+#include "shell/ui_behaviour.h"
 
 namespace engine {
 class RectTransform;
@@ -21,7 +21,7 @@ class SceneObject;
 class GamePaint;
 class TexturePainter;
 
-class GamePaintCanvas : public BehaviourExtended,
+class GamePaintCanvas : public UIBehaviour,
                         public engine::PointerDownHandler,
                         public engine::PointerUpHandler,
                         public engine::BeginDragHandler,

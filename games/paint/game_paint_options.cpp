@@ -42,12 +42,12 @@ void GamePaintOptions::Init(ScreenController* owner) {
     if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Home);
 }
 
-void GamePaintOptions::OnRemoved() {
+void GamePaintOptions::OnDestroyed() {
     AnalyticsController::Of(runtime()).LogEvent(
         "game_paint_options",
         {{"interacted_with_objects", interactedWithObjects ? "true" : "false"},
          {"current_pack", args.pack.id()}});
-    BasicScreen::OnRemoved();
+    BasicScreen::OnDestroyed();
     // The renderer drops a texture's GPU copy once the texture is gone.
     while (!textures.empty()) textures.erase(textures.begin());
     while (!sprites.empty()) sprites.erase(sprites.begin());

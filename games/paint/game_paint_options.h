@@ -23,5 +23,5 @@ class GamePaintOptions : public BasicScreen {
     void InteractedWithObjects() { interactedWithObjects = true; }
 
   protected:
-    void OnRemoved() override;
+    void OnDestroyed() override;
 };

@@ -21,7 +21,7 @@ const char* const kSelectSound = "game_paint_right_list";
 bool PaintBrushController::Entry::Place(PaintBrushController& owner, engine::SceneObject& copy,
                                         engine::RectTransform& listReference, std::int32_t i) {
     index = i;
-    pbc = &owner;
+    palette = &owner;
     root = &copy;
     element = copy.GetBehaviour<engine::RectTransform>();
     copy.SetParent(&listReference.object(), false);
@@ -80,7 +80,7 @@ bool PaintBrushController::Brush::Create(PaintBrushController& owner, engine::Sc
 }
 
 void PaintBrushController::Brush::SetColor() {
-    if (pbc) pbc->SetCurrentColor(*this);
+    if (palette) palette->SetCurrentColor(*this);
 }
 
 bool PaintBrushController::Stamp::Create(PaintBrushController& owner, engine::SceneObject& copy,
@@ -95,7 +95,7 @@ bool PaintBrushController::Stamp::Create(PaintBrushController& owner, engine::Sc
 }
 
 void PaintBrushController::Stamp::SetStamp() {
-    if (pbc) pbc->SetCurrentStamp(*this);
+    if (palette) palette->SetCurrentStamp(*this);
 }
 
 // --- Lists ----------------------------------------------------------------------------------

@@ -10,7 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/core/template.h"
 #include "engine/render/sprite.h"
-#include "shell/behaviour_extended.h"
+#include "shell/ui_behaviour.h"
 #include "tween/tween.h"
 
 namespace engine {
@@ -21,7 +21,7 @@ class UIImage;
 }  // namespace engine
 class GamePaint;
 
-class PaintBrushController : public BehaviourExtended {
+class PaintBrushController : public UIBehaviour {
   public:
     // The parts both kinds of button share.
     struct Entry {
@@ -33,7 +33,7 @@ class PaintBrushController : public BehaviourExtended {
         engine::Handle<engine::RectTransform> graphNode;
         engine::Handle<engine::RectTransform> selectedMarker;
         engine::Vec2 startingPos{};
-        engine::Handle<PaintBrushController> pbc;
+        engine::Handle<PaintBrushController> palette;
         tween::InstanceHandle animationinstance;
 
         void AnimateSelected(bool state);

@@ -44,7 +44,7 @@ void Ring(engine::SceneObject& parent, float grow) {
 engine::TemplateRef BrushButtonTemplate() {
     return engine::MakeTemplate("PaintBrushButton", [](engine::SceneObject& root) {
         auto& rect = ui::RectOf(root);
-        rect.SetSizeDelta(kPaletteCell);
+        rect.SetSizeOffset(kPaletteCell);
         auto& hit = root.AddBehaviour<engine::UIImage>();
         hit.SetColor(engine::Color::Clear());
         root.AddBehaviour<engine::Button>();
@@ -60,7 +60,7 @@ engine::TemplateRef BrushButtonTemplate() {
 engine::TemplateRef StampButtonTemplate() {
     return engine::MakeTemplate("PaintStampButton", [](engine::SceneObject& root) {
         auto& rect = ui::RectOf(root);
-        rect.SetSizeDelta(kPaletteCell);
+        rect.SetSizeOffset(kPaletteCell);
         auto& hit = root.AddBehaviour<engine::UIImage>();
         hit.SetColor(engine::Color::Clear());
         root.AddBehaviour<engine::Button>();
@@ -113,11 +113,11 @@ engine::SceneObject& Paper(engine::SceneObject& root, GamePaint& screen) {
 engine::Button& Tool(engine::SceneObject& parent, const char* name, const char* sprite,
                      GamePaint& screen, std::function<void(GamePaint&)> act) {
     engine::Handle<GamePaint> self(&screen);
-    engine::Button& b = ui::PushButton(parent, name, ui::Place::Center({}, {kTool, kTool}), sprite,
-                                       engine::Handle<BehaviourExtended>(&screen),
-                                       ui::ClickSound::Click, [self, act] {
-                                           if (self) act(*self);
-                                       });
+    engine::Button& b =
+        ui::PushButton(parent, name, ui::Place::Center({}, {kTool, kTool}), sprite,
+                       engine::Handle<UIBehaviour>(&screen), ui::ClickSound::Click, [self, act] {
+                           if (self) act(*self);
+                       });
     Ring(b.object(), 18);
     return b;
 }
@@ -219,7 +219,7 @@ engine::SceneObject& Indicator(engine::SceneObject& sheet, const char* name, con
 engine::TemplateRef GamePaintTemplate() {
     return engine::MakeTemplate("GamePaint", [](engine::SceneObject& root) {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
-        ui::RectOf(root).SetSizeDelta({0, 0});
+        ui::RectOf(root).SetSizeOffset({0, 0});
         auto& screen = root.AddBehaviour<GamePaint>();
         screen.screenChangePresets = {{ScreenExit::Back, {"PaintOptions", Dir::right}}};
         for (const char* name : kStampNames)
@@ -238,7 +238,7 @@ engine::TemplateRef GamePaintTemplate() {
         screen.savingIndicator = &Indicator(sheet, "SavingIndicator", "saving");
 
         engine::Handle<GamePaint> self(&screen);
-        ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
+        ui::BackButton(root, engine::Handle<UIBehaviour>(&screen), [self] {
             if (self) self->ChangeScreen(ScreenExit::Back);
         });
     });

@@ -23,7 +23,7 @@ void PictureButton(engine::SceneObject& grid, GamePaintOptions& screen, int inde
         .SetRaycastTarget(false);
     engine::Handle<GamePaintOptions> self(&screen);
     engine::Button& button = ui::PushButton(
-        cell, "Button", ui::Place::Fill(), "", engine::Handle<BehaviourExtended>(&screen),
+        cell, "Button", ui::Place::Fill(), "", engine::Handle<UIBehaviour>(&screen),
         ui::ClickSound::Click, [self, index] {
             if (!self) return;
             self->InteractedWithObjects();
@@ -46,7 +46,7 @@ void PictureButton(engine::SceneObject& grid, GamePaintOptions& screen, int inde
 engine::TemplateRef PaintOptionsTemplate() {
     return engine::MakeTemplate("PaintOptions", [](engine::SceneObject& root) {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
-        ui::RectOf(root).SetSizeDelta({0, 0});
+        ui::RectOf(root).SetSizeOffset({0, 0});
         auto& screen = root.AddBehaviour<GamePaintOptions>();
         screen.screenChangePresets = {{ScreenExit::Back, {"GameSelect", Dir::right}},
                                       {ScreenExit::Next, {"GamePaint", Dir::left}}};
@@ -66,7 +66,7 @@ engine::TemplateRef PaintOptionsTemplate() {
         for (int i = 0; i < kPaintPictures; ++i) PictureButton(pictures, screen, i);
 
         engine::Handle<GamePaintOptions> self(&screen);
-        ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
+        ui::BackButton(root, engine::Handle<UIBehaviour>(&screen), [self] {
             if (self) self->ChangeScreen(ScreenExit::Back);
         });
     });

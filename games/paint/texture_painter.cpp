@@ -26,7 +26,7 @@ struct LayerEntry {
 void CollectLayer(const engine::SceneObject& o, std::vector<LayerEntry>& out) {
     if (!o.activeInHierarchy()) return;
     for (const auto& b : o.behaviours())
-        if (auto* d = dynamic_cast<engine::Drawable*>(b.get()); d && b->isActiveAndEnabled())
+        if (auto* d = dynamic_cast<engine::Drawable*>(b.get()); d && b->live())
             out.push_back({d, o.position().z});
     for (const auto& c : o.children()) CollectLayer(*c, out);
 }
@@ -83,8 +83,8 @@ void TexturePainter::FollowReferenceArea() {
     object().SetRotation(ref.rotation());
     // The surface sits at the scene's root: it takes the area's whole scale, sheet included.
     const engine::SceneObject* parent = object().parent();
-    const engine::Vec3 world = ref.lossyScale();
-    const engine::Vec3 outer = parent ? parent->lossyScale() : engine::Vec3{1, 1, 1};
+    const engine::Vec3 world = ref.worldScale();
+    const engine::Vec3 outer = parent ? parent->worldScale() : engine::Vec3{1, 1, 1};
     const auto div = [](float a, float b) { return b != 0 ? a / b : a; };
     object().SetLocalScale({div(world.x, outer.x), div(world.y, outer.y), div(world.z, outer.z)});
     surfaceRect_ = area->rect();

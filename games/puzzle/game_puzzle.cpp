@@ -29,8 +29,8 @@ void Show(PuzzleMeshOverride& side, const engine::SpritePtr& sprite) {
 
 }  // namespace
 
-void GamePuzzle::OnCreated() {
-    BasicScreen::OnCreated();
+void GamePuzzle::OnCreate() {
+    BasicScreen::OnCreate();
     if (puzzleMaterial) puzzle::RegisterPieceShader(runtime());
     FixMatchReferences();
     RandomizeVariants();
@@ -38,7 +38,7 @@ void GamePuzzle::OnCreated() {
 
 PuzzleMeshOverride* GamePuzzle::Edge(int piece, int side) const {
     if (piece < 0 || piece >= static_cast<int>(pieces.size()) || !pieces[piece]) return nullptr;
-    return pieces[piece]->pieces[side].get();
+    return pieces[piece]->sides[side].get();
 }
 
 void GamePuzzle::MakeMatchReference(PuzzleMeshOverride& a, PuzzleMeshOverride& b) {
@@ -70,7 +70,7 @@ void GamePuzzle::RandomizeVariants() {
     engine::Random& random = runtime().random();
     for (const auto& piece : pieces) {
         if (!piece) continue;
-        for (const auto& handle : piece->pieces) {
+        for (const auto& handle : piece->sides) {
             PuzzleMeshOverride* side = handle.get();
             if (!side) continue;
             PuzzleMeshOverride* match = side->match.get();
@@ -123,7 +123,7 @@ void GamePuzzle::ShowPicture() {
                                         sprite->texture()->height()));
         puzzleMaterial->SetTexture(puzzle::kPictureProperty, sprite->texture());
     }
-    if (bg) bg->SetSprite(sprite);
+    if (boardPicture) boardPicture->SetSprite(sprite);
 }
 
 void GamePuzzle::Scatter() {
@@ -147,7 +147,7 @@ void GamePuzzle::CheckEndConditions() {
     SoundManager::Of(runtime()).PlaySound("game_puzzle_accept");
     for (const auto& p : pieces)
         if (p && !p->placed) return;
-    if (btnBack) btnBack->interactable = false;
+    if (backButton) backButton->interactable = false;
     if (endParticle) endParticle->Play();
     CallAfter("PlayEndingSound", 0.15f, [this] { PlayEndingSound(); });
     if (!boardContainer) {
@@ -189,7 +189,7 @@ void GamePuzzle::PlayEndingSound() {
     SoundManager::Of(runtime()).PlaySound("game_puzzle_end");
 }
 
-void GamePuzzle::OnRemoved() {
+void GamePuzzle::OnDestroyed() {
     if (init()) {
         const std::string pack = args.pack.id();
         AnalyticsController::Of(runtime()).LogEvent(
@@ -197,7 +197,7 @@ void GamePuzzle::OnRemoved() {
                             {"current_asset", pack + " " + std::to_string(selectedImage_)},
                             {"pieces_placed", std::to_string(piecesPlaced)}});
     }
-    BasicScreen::OnRemoved();
+    BasicScreen::OnDestroyed();
     // Only a screen that replaced the picture puts the old one back.
     if (puzzleMaterial && init())
         puzzleMaterial->SetTexture(puzzle::kPictureProperty, previousTexture);

@@ -28,13 +28,12 @@ class GamePuzzle : public BasicScreen {
     engine::MaterialPtr puzzleMaterial;
     engine::Handle<engine::RectTransform> boardContainer;
     engine::Handle<engine::RectTransform> startingArea;
-    engine::Handle<engine::Button> btnBack;
-    engine::Handle<engine::UIImage> bg;
+    engine::Handle<engine::Button> backButton;
+    engine::Handle<engine::UIImage> boardPicture;
     std::vector<engine::Handle<GamePuzzlePiece>> pieces;  // in grid order
     // Template data: lays a grid's pieces on the board at their places and adds them to
     // `pieces`. Init calls it once, when it knows the count.
     std::function<void(GamePuzzle&, puzzle::Grid)> layPieces;
-    float border = 1;  // not read by the running game
     float acceptRange = 100;
     engine::SpritePtr pieceBorder;
     engine::SpritePtr pieceComplete;
@@ -53,8 +52,8 @@ class GamePuzzle : public BasicScreen {
     puzzle::Grid grid() const { return grid_; }
 
   protected:
-    void OnCreated() override;
-    void OnRemoved() override;
+    void OnCreate() override;
+    void OnDestroyed() override;
 
   private:
     static void MakeMatchReference(PuzzleMeshOverride& a, PuzzleMeshOverride& b);

@@ -14,11 +14,11 @@ void GamePuzzleOptions::Init(ScreenController* owner) {
         choice->SetActive(false);
 }
 
-void GamePuzzleOptions::OnRemoved() {
+void GamePuzzleOptions::OnDestroyed() {
     const std::string& pack = args.pack.id();
     AnalyticsController::Of(runtime()).LogEvent(
         "game_puzzle_options",
         {{"interacted_with_objects", interactedWithObjects ? "true" : "false"},
          {"current_pack", pack}});
-    BasicScreen::OnRemoved();
+    BasicScreen::OnDestroyed();
 }

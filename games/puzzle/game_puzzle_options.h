@@ -10,7 +10,7 @@ class GamePuzzleOptions : public BasicScreen {
     void InteractedWithObjects() { interactedWithObjects = true; }
 
   protected:
-    void OnRemoved() override;
+    void OnDestroyed() override;
 
   private:
     bool interactedWithObjects = false;

@@ -29,9 +29,9 @@ void ShowComplete(PuzzleMeshOverride& side, const engine::SpritePtr& complete) {
 
 }  // namespace
 
-void GamePuzzlePiece::OnCreated() {
-    BehaviourExtended::OnCreated();
-    for (auto& side : pieces)
+void GamePuzzlePiece::OnCreate() {
+    UIBehaviour::OnCreate();
+    for (auto& side : sides)
         if (side) side->gamePuzzlePiece = this;
 }
 
@@ -88,9 +88,9 @@ float GamePuzzlePiece::StaggerOn(const engine::Vec3 corners[4]) {
     if (length <= 0 || depth <= 0) return 0;
     const engine::Vec3 u = down * (1 / length), v = in * (1 / depth);
     // The waiting piece's size in the world, its tabs included.
-    const engine::Vec3 scale = object().parent()->lossyScale();
-    const float w = rect->sizeDelta().x * waitingScale * std::fabs(scale.x) * kWithTabs;
-    const float h = rect->sizeDelta().y * waitingScale * std::fabs(scale.y) * kWithTabs;
+    const engine::Vec3 scale = object().parent()->worldScale();
+    const float w = rect->sizeOffset().x * waitingScale * std::fabs(scale.x) * kWithTabs;
+    const float h = rect->sizeOffset().y * waitingScale * std::fabs(scale.y) * kWithTabs;
     const auto extent = [&](engine::Vec3 d) { return std::fabs(d.x) * w + std::fabs(d.y) * h; };
     engine::Vec3 boardCorners[4];
     board->boardContainer->GetWorldCorners(boardCorners);
@@ -260,7 +260,7 @@ void GamePuzzlePiece::EmitMatchParticle() {
 void GamePuzzlePiece::RemoveBorder() {
     GamePuzzle* board = gamePuzzle.get();
     const engine::SpritePtr complete = board ? board->pieceComplete : nullptr;
-    for (auto& handle : pieces) {
+    for (auto& handle : sides) {
         PuzzleMeshOverride* side = handle.get();
         if (!side) continue;
         if (!side->match) {

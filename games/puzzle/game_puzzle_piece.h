@@ -10,14 +10,14 @@
 #include "engine/core/math.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/pointer_events.h"
-#include "shell/behaviour_extended.h"
+#include "shell/ui_behaviour.h"
 #include "tween/tween.h"
 
 class GamePuzzle;
 class PuzzleMeshOverride;
 class TapToPlace;
 
-class GamePuzzlePiece : public BehaviourExtended,
+class GamePuzzlePiece : public UIBehaviour,
                         public engine::PointerDownHandler,
                         public engine::PointerUpHandler,
                         public engine::DragHandler {
@@ -28,9 +28,7 @@ class GamePuzzlePiece : public BehaviourExtended,
     static constexpr float kWithTabs = 1.4f;
 
     // Left, top, right, bottom.
-    std::array<engine::Handle<PuzzleMeshOverride>, 4> pieces;
-    engine::RectF uvRect{};  // not read by the running game
-    float border = 1;        // not read by the running game
+    std::array<engine::Handle<PuzzleMeshOverride>, 4> sides;
     bool placed = false;
     engine::Vec2 startingPosition{};
     engine::Vec2 rightPosition{};
@@ -61,7 +59,7 @@ class GamePuzzlePiece : public BehaviourExtended,
     float stagger() const { return stagger_; }
 
   protected:
-    void OnCreated() override;
+    void OnCreate() override;
     void OnLateFrame() override;
 
   private:

@@ -27,7 +27,7 @@ constexpr float kFirstHeart = 0.5f;
 engine::TemplateRef PuzzleEndTemplate() {
     return engine::MakeTemplate("PuzzleEnd", [](engine::SceneObject& root) {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
-        ui::RectOf(root).SetSizeDelta({0, 0});
+        ui::RectOf(root).SetSizeOffset({0, 0});
         auto& screen = root.AddBehaviour<GamePuzzleEnd>();
         screen.screenChangePresets = {{ScreenExit::Back, {"PuzzleOptions", Dir::right}},
                                       {ScreenExit::Replay, {"Puzzle", Dir::left}}};
@@ -63,11 +63,11 @@ engine::TemplateRef PuzzleEndTemplate() {
 
         engine::Handle<GamePuzzleEnd> self(&screen);
         ui::PushButton(root, "ReplayButton", ui::Place::At({0.5f, 0}, {0, 250}, {300, 300}),
-                       "ui/common/btn_replay", engine::Handle<BehaviourExtended>(&screen),
+                       "ui/common/btn_replay", engine::Handle<UIBehaviour>(&screen),
                        ui::ClickSound::Click, [self] {
                            if (self) self->ChangeScreen(ScreenExit::Replay);
                        });
-        ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
+        ui::BackButton(root, engine::Handle<UIBehaviour>(&screen), [self] {
             if (self) self->ChangeScreen(ScreenExit::Back);
         });
     });

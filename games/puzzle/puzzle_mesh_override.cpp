@@ -105,5 +105,5 @@ engine::UIImage* PuzzleMeshOverride::image() {
 
 void PuzzleMeshOverride::ModifyMesh(engine::UIMesh& mesh) {
     if (!enabled()) return;
-    mesh = PuzzleSideMesh(mesh, uvRect, piece, positive, border);
+    mesh = PuzzleSideMesh(mesh, uvRect, index, positive, border);
 }

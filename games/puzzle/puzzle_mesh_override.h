@@ -26,7 +26,7 @@ class PuzzleMeshOverride : public engine::MeshModifier {
     engine::Handle<GamePuzzlePiece> gamePuzzlePiece;
     float border = 0.3f;
     bool positive = false;
-    int piece = 0;  // 0 left, 1 top, 2 right, 3 bottom
+    int index = 0;  // 0 left, 1 top, 2 right, 3 bottom
 
     engine::RectTransform* elementRect();
     engine::UIImage* image();

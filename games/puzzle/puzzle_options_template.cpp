@@ -38,7 +38,7 @@ void PictureButton(engine::SceneObject& grid, GamePuzzleOptions& screen, int ind
     engine::SceneObject& cell =
         ui::Rect(grid, "Choice_" + std::to_string(index + 1), ui::Place::At({0, 1}, {}, kThumb));
     engine::Button& button = ui::PushButton(
-        cell, "Picture", ui::Place::Fill(), "", engine::Handle<BehaviourExtended>(&screen),
+        cell, "Picture", ui::Place::Fill(), "", engine::Handle<UIBehaviour>(&screen),
         ui::ClickSound::Click, [self, index] {
             if (!self) return;
             self->ChangeScreen(ScreenExit::Next,
@@ -70,7 +70,7 @@ void SizeButtons(engine::SceneObject& root, GamePuzzleOptions& screen) {
             cell, "Chosen", ui::Place::Center({}, kSizeButton * 1.18f), "ui/puzzle/size_chosen");
         mark.SetRaycastTarget(false);
         ui::PushButton(cell, "Button", ui::Place::Fill(), "ui/puzzle/size_" + pieces,
-                       engine::Handle<BehaviourExtended>(&screen), ui::ClickSound::Click,
+                       engine::Handle<UIBehaviour>(&screen), ui::ClickSound::Click,
                        [chooser, count] {
                            if (chooser) chooser->Choose(count);
                        });
@@ -83,7 +83,7 @@ void Decoration(engine::SceneObject& root, GamePuzzleOptions& screen, const char
     engine::Handle<GamePuzzleOptions> self(&screen);
     engine::Button& deco =
         ui::PushButton(root, name, ui::Place::At(anchor, pos, {300, 300}), sprite,
-                       engine::Handle<BehaviourExtended>(&screen), ui::ClickSound::Click, nullptr);
+                       engine::Handle<UIBehaviour>(&screen), ui::ClickSound::Click, nullptr);
     deco.object().SetLocalEulerAngles({0, 0, angle});
     ui::WiggleOnTouch(deco, [self] {
         if (self) self->InteractedWithObjects();
@@ -95,7 +95,7 @@ void Decoration(engine::SceneObject& root, GamePuzzleOptions& screen, const char
 engine::TemplateRef PuzzleOptionsTemplate() {
     return engine::MakeTemplate("PuzzleOptions", [](engine::SceneObject& root) {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
-        ui::RectOf(root).SetSizeDelta({0, 0});
+        ui::RectOf(root).SetSizeOffset({0, 0});
         auto& screen = root.AddBehaviour<GamePuzzleOptions>();
         screen.screenChangePresets = {{ScreenExit::Back, {"GameSelect", Dir::right}},
                                       {ScreenExit::Next, {"Puzzle", Dir::left}}};
@@ -119,7 +119,7 @@ engine::TemplateRef PuzzleOptionsTemplate() {
         for (const char* name : {"DecorationPiece", "DecorationStar"})
             freeSpace.decorations.emplace_back(root.Find(name));
         engine::Handle<GamePuzzleOptions> self(&screen);
-        ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
+        ui::BackButton(root, engine::Handle<UIBehaviour>(&screen), [self] {
             if (self) self->ChangeScreen(ScreenExit::Back);
         });
     });

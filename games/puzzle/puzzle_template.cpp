@@ -44,7 +44,6 @@ void Piece(engine::SceneObject& board, GamePuzzle& screen, puzzle::Grid grid, in
                                      engine::Color::Clear());
     engine::SceneObject& o = hit.object();
     auto& piece = o.AddBehaviour<GamePuzzlePiece>();
-    piece.uvRect = puzzle::CellOf(grid, k);
     piece.waitingScale = puzzle::WaitingScale(grid, kBoard);
     // Behind the sides: the glow of a piece lifted by a tap.
     engine::UIImage& glow =
@@ -59,11 +58,11 @@ void Piece(engine::SceneObject& board, GamePuzzle& screen, puzzle::Grid grid, in
         image.SetRaycastTarget(false);
         image.SetMaterial(screen.puzzleMaterial);
         auto& shape = image.object().AddBehaviour<PuzzleMeshOverride>();
-        shape.uvRect = piece.uvRect;
-        shape.piece = side;
+        shape.uvRect = puzzle::CellOf(grid, k);
+        shape.index = side;
         // Laid on a live board, the piece has already run its creation hook.
         shape.gamePuzzlePiece = &piece;
-        piece.pieces[side] = &shape;
+        piece.sides[side] = &shape;
     }
     screen.pieces.emplace_back(&piece);
 }
@@ -79,9 +78,9 @@ void Board(engine::SceneObject& root, GamePuzzle& screen) {
     engine::SceneObject& board = ui::Rect(root, "Board", ui::Place::Center(kBoardPos, kBoard));
     screen.boardContainer = &ui::RectOf(board);
     ui::Panel(board, "Paper", ui::Place::Fill(), ui::look::kPaper).SetRaycastTarget(false);
-    engine::UIImage& bg = ui::Image(board, "Picture", ui::Place::Fill(), "", {1, 1, 1, 0.35f});
-    bg.SetRaycastTarget(false);
-    screen.bg = &bg;
+    engine::UIImage& picture = ui::Image(board, "Picture", ui::Place::Fill(), "", {1, 1, 1, 0.35f});
+    picture.SetRaycastTarget(false);
+    screen.boardPicture = &picture;
     ui::puzzle::PictureFrame(board, {}, kBoard);
     // Under the pieces: a tap on the board where no piece is.
     AddTapSurface(board, "BoardTaps", screen, true);
@@ -124,7 +123,7 @@ void Effects(engine::SceneObject& root, GamePuzzle& screen) {
 engine::TemplateRef PuzzleTemplate() {
     return engine::MakeTemplate("Puzzle", [](engine::SceneObject& root) {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
-        ui::RectOf(root).SetSizeDelta({0, 0});
+        ui::RectOf(root).SetSizeOffset({0, 0});
         auto& screen = root.AddBehaviour<GamePuzzle>();
         screen.screenChangePresets = {{ScreenExit::Back, {"PuzzleOptions", Dir::right}},
                                       {ScreenExit::Next, {"PuzzleEnd", Dir::left}}};
@@ -148,10 +147,9 @@ engine::TemplateRef PuzzleTemplate() {
         waiting.board = screen.boardContainer;
         Effects(root, screen);
         engine::Handle<GamePuzzle> self(&screen);
-        engine::Button& back =
-            ui::BackButton(root, engine::Handle<BehaviourExtended>(&screen), [self] {
-                if (self) self->ChangeScreen(ScreenExit::Back);
-            });
-        screen.btnBack = &back;
+        engine::Button& back = ui::BackButton(root, engine::Handle<UIBehaviour>(&screen), [self] {
+            if (self) self->ChangeScreen(ScreenExit::Back);
+        });
+        screen.backButton = &back;
     });
 }

@@ -40,7 +40,7 @@ void StartingAreaLayout::Apply() {
     }
     engine::SetPlacement(*rect, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
     if (board) {
-        const float s = BoardScale({parent.width, parent.height}, board->sizeDelta());
+        const float s = BoardScale({parent.width, parent.height}, board->sizeOffset());
         if (s > 0 && std::fabs(board->object().localScale().x - s) > 1e-4f)
             board->object().SetLocalScale({s, s, 1});
     }

@@ -33,7 +33,7 @@ void TapToPlace::BoardTapped(engine::Vec2 screen) {
     const engine::Vec3 world = camera->ScreenToWorldPoint(screen);
     const engine::Vec3 local = parent->worldToLocal().TransformPoint(world);
     const engine::Vec2 offset = engine::Vec2{local.x, local.y} - piece->rightPosition;
-    if (puzzle::TapSendsHome(offset, rect->sizeDelta()))
+    if (puzzle::TapSendsHome(offset, rect->sizeOffset()))
         piece->GoToPlace();
     else
         piece->PutDown();

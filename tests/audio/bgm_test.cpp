@@ -98,7 +98,7 @@ TEST_F(BgmTest, FadeDurationsByStateAndVolume) {
         Step(3);
         EXPECT_FLOAT_EQ(bgm.currentHomeVolume, 0.0f);
         EXPECT_FLOAT_EQ(bgm.currentPackVolume, pack);
-        engine::DestroyImmediate(bgm.object());
+        engine::DestroyNow(bgm.object());
     }
 }
 

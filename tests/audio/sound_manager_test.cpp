@@ -81,11 +81,11 @@ TEST_F(SoundManagerTest, ClipRegisteredTwiceSurvivesOneUnregistration) {
     EXPECT_EQ(SoundManager::Of(runtime).clipsUseCount[clip], 2);
     EXPECT_EQ(SoundManager::Of(runtime).clips.size(), 1u);
 
-    engine::DestroyImmediate(a);
+    engine::DestroyNow(a);
     EXPECT_NE(Play("game_memory_flip"), nullptr);
-    engine::DestroyImmediate(b);
+    engine::DestroyNow(b);
     EXPECT_TRUE(SoundManager::Of(runtime).clips.empty());
-    EXPECT_TRUE(SoundManager::Of(runtime).clipsNames.empty());
+    EXPECT_TRUE(SoundManager::Of(runtime).clipsByName.empty());
     EXPECT_EQ(Play("game_memory_flip"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Missing sound \"game_memory_flip\"."));
 }

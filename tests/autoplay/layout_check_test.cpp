@@ -64,9 +64,10 @@ TEST_F(LayoutCheckTest, NamesEachKindOfProblemOnceAndPassesWhatFits) {
     engine::UIText& small = print.AddBehaviour<engine::UIText>();
     small.SetFontSize(24);
     small.SetText("small");
-    engine::SceneObject& bg = Centered(*rootObject, {0, 0}, {1000, 1000}, "Background").object();
-    bg.AddBehaviour<engine::UIImage>().SetRaycastTarget(false);
-    bg.SetAsFirstSibling();
+    engine::SceneObject& background =
+        Centered(*rootObject, {0, 0}, {1000, 1000}, "Background").object();
+    background.AddBehaviour<engine::UIImage>().SetRaycastTarget(false);
+    background.SetAsFirstSibling();
 
     // Snow before the controls is fine; a second snow after them covers them.
     for (const char* name : {"SnowBelow", "SnowOver"}) {
@@ -105,7 +106,7 @@ TEST_F(LayoutCheckTest, AGrownUpsPopupHoldsItsControlsAndTextsToTheGrownUpsFloor
         auto& r = o.AddBehaviour<engine::RectTransform>();
         r.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         r.SetAnchoredPosition(at);
-        r.SetSizeDelta({135, 135});  // 51 px
+        r.SetSizeOffset({135, 135});  // 51 px
         o.AddBehaviour<engine::UIImage>();
         o.AddBehaviour<engine::Button>();
     };
@@ -174,16 +175,17 @@ TEST_F(LayoutCheckTest, AGridInOneColumnWhereTwoFitAtTheFloorAndAPaletteHidingAC
 }
 
 TEST_F(LayoutCheckTest, ABackgroundThatCoversKeepsItsAspectOnEveryShapeAndPasses) {
-    engine::SceneObject& bg = Centered(*rootObject, {0, 0}, {100, 100}, "Background").object();
-    auto& image = bg.AddBehaviour<engine::UIImage>();
+    engine::SceneObject& background =
+        Centered(*rootObject, {0, 0}, {100, 100}, "Background").object();
+    auto& image = background.AddBehaviour<engine::UIImage>();
     image.SetSprite(std::make_shared<engine::Sprite>(engine::Texture::Create(400, 300)));
-    bg.AddBehaviour<CoverParent>();
+    background.AddBehaviour<CoverParent>();
     for (const Vec2 screen : {Vec2{1024, 768}, Vec2{720, 1280}, Vec2{2520, 1080}, Vec2{800, 800}}) {
         SCOPED_TRACE(screen.x);
         camera.SetScreenSize(int(screen.x), int(screen.y));
         const std::vector<std::string> problems = Check();
         EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
-        const engine::RectF r = bg.GetBehaviour<engine::RectTransform>()->rect();
+        const engine::RectF r = background.GetBehaviour<engine::RectTransform>()->rect();
         EXPECT_NEAR(r.width / r.height, 4.0f / 3, 1e-3f);
     }
 }

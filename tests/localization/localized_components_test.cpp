@@ -97,8 +97,8 @@ TEST_F(LocalizedComponents, DestroyedComponentsUnregister) {
     flag.AddBehaviour<engine::UIImage>();
     flag.AddBehaviour<SetLocalizedSprite>();
     EXPECT_EQ(LanguageManager::Of(runtime).onLanguageChange.size(), before + 2);
-    engine::DestroyImmediate(label);
-    engine::DestroyImmediate(flag);
+    engine::DestroyNow(label);
+    engine::DestroyNow(flag);
     EXPECT_EQ(LanguageManager::Of(runtime).onLanguageChange.size(), before);
     LanguageManager::Of(runtime).SetLanguage("es");  // would reach freed components if still listed
 }
@@ -123,7 +123,7 @@ class LocalizedSprite : public LocalizedComponents {
                               std::vector<SetLocalizedSprite::Pair> pairs,
                               bool nativeSize = false) {
         auto recipe = engine::MakeTemplate("Flag", [=](engine::SceneObject& root) {
-            root.AddBehaviour<engine::RectTransform>().SetSizeDelta({50, 50});
+            root.AddBehaviour<engine::RectTransform>().SetSizeOffset({50, 50});
             if (image) root.AddBehaviour<engine::UIImage>().SetSprite(MakeSprite("design"));
             if (renderer)
                 root.AddBehaviour<engine::SpriteRenderer>().SetSprite(MakeSprite("design"));
@@ -164,8 +164,8 @@ TEST_F(LocalizedSprite, NativeSizeOnlyWhenAsked) {
     Load(kPtEsEn);
     engine::SceneObject& sized = Make(true, false, {{"en", MakeSprite("en", 64, 32)}}, true);
     engine::SceneObject& kept = Make(true, false, {{"en", MakeSprite("en", 64, 32)}}, false);
-    EXPECT_EQ(sized.GetBehaviour<engine::RectTransform>()->sizeDelta(), (engine::Vec2{64, 32}));
-    EXPECT_EQ(kept.GetBehaviour<engine::RectTransform>()->sizeDelta(), (engine::Vec2{50, 50}));
+    EXPECT_EQ(sized.GetBehaviour<engine::RectTransform>()->sizeOffset(), (engine::Vec2{64, 32}));
+    EXPECT_EQ(kept.GetBehaviour<engine::RectTransform>()->sizeOffset(), (engine::Vec2{50, 50}));
 }
 
 TEST_F(LocalizedSprite, RendererAloneIsEnough) {

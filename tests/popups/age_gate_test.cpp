@@ -164,7 +164,7 @@ TEST_F(AgeGateTest, BothListsAreEmptiedHoweverTheGateEnds) {
                 EXPECT_TRUE(listsEmpty());
                 break;
             case Ending::Destroyed:
-                engine::DestroyImmediate(gate->object());
+                engine::DestroyNow(gate->object());
                 break;
             case Ending::ClosedOtherwise:
                 gate->CloseAll();

@@ -20,7 +20,7 @@ class InfoPopupTest : public PopupTest {
         p.Close(false);
         StepSeconds(1);
     }
-    std::string InfoEvent(const std::vector<AnParam>& params) const {
+    std::string InfoEvent(const std::vector<AnalyticsParam>& params) const {
         return FormatAnalyticsEvent("popup_info", params);
     }
 
@@ -108,7 +108,7 @@ TEST_F(InfoPopupTest, BothChangesAreReportedMusicFirst) {
 }
 
 TEST_F(InfoPopupTest, WorksWithoutAMusicPlayer) {
-    engine::DestroyImmediate(bgm->object());
+    engine::DestroyNow(bgm->object());
     auto p = OpenInfo();
     p->musicToggle->SetIsOn(false);
     EXPECT_FLOAT_EQ(store->GetFloat("musicVolume", -1), 0);
@@ -120,29 +120,6 @@ TEST_F(InfoPopupTest, APopupNeverInitialisedLogsNothing) {
     Step(2);  // removes itself: no controller made it
     EXPECT_FALSE(o);
     EXPECT_TRUE(Events("popup_info").empty());
-}
-
-struct PlatformCase {
-    engine::Platform platform;
-    bool shown;
-};
-
-TEST_F(InfoPopupTest, AndroidHidesTheListedObjects) {
-    auto tpl = engine::MakeTemplate("ListedInfo", [](engine::SceneObject& root) {
-        auto& p = root.AddBehaviour<InfoPopup>();
-        p.disableOnAndroid = {&root.CreateChild("A"), nullptr, &root.CreateChild("B")};
-    });
-    controller->popupTemplates.push_back(tpl);
-    for (const PlatformCase c :
-         {PlatformCase{engine::Platform::Android, false}, PlatformCase{engine::Platform::IOS, true},
-          PlatformCase{engine::Platform::Other, true}}) {
-        runtime.SetPlatform(c.platform);
-        auto p = Open<InfoPopup>("ListedInfo");
-        ASSERT_TRUE(p);
-        EXPECT_EQ(p->object().Find("A")->activeSelf(), c.shown);
-        EXPECT_EQ(p->object().Find("B")->activeSelf(), c.shown);
-        CloseAndFinish(*p);
-    }
 }
 
 #ifndef NDEBUG

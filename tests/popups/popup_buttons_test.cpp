@@ -38,7 +38,7 @@ class PopupButtonsTest : public PopupTest {
         engine::SceneObject& o = ui::Rect(controller->object(), "Screen", ui::Place::Fill());
         auto& screen = o.AddBehaviour<BasicScreen>();
         screen.Init(controller.get());
-        ui::BackButton(o, engine::Handle<BehaviourExtended>(&screen), [this] { ++screenBacks; });
+        ui::BackButton(o, engine::Handle<UIBehaviour>(&screen), [this] { ++screenBacks; });
         return screen;
     }
     // Sounds asked for by name; the fixture registers no clips, so each ask is logged.

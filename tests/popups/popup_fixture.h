@@ -81,7 +81,7 @@ class PopupTest : public ::testing::Test, public harness::Driver<PopupTest> {
   private:
     void Build(engine::Scene& s) {
         engine::SceneObject& root = s.CreateRoot("Root");
-        ui::RectOf(root).SetSizeDelta({2731, 2048});
+        ui::RectOf(root).SetSizeOffset({2731, 2048});
         auto& c = root.AddBehaviour<ScreenController>();
         c.centerScreenPosition = harness::Anchor(root, "Center", {0, 0, 0});
         c.upScreenPosition = harness::Anchor(root, "Up", {0, 2048, 0});

@@ -15,7 +15,8 @@ class AnalyticsSink : public ::testing::Test {
 TEST_F(AnalyticsSink, DiscardsEveryEventSilentlyByDefault) {
     engine::LogCapture log;
     AnalyticsController::Of(runtime).Init();
-    AnalyticsController::Of(runtime).LogEvent("splash_screen", false, {AnParam("language", "de")});
+    AnalyticsController::Of(runtime).LogEvent("splash_screen", false,
+                                              {AnalyticsParam("language", "de")});
     AnalyticsController::Of(runtime).LogEvent("game_puzzle", {});
     EXPECT_TRUE(log.lines().empty());
 }
@@ -23,7 +24,8 @@ TEST_F(AnalyticsSink, DiscardsEveryEventSilentlyByDefault) {
 TEST_F(AnalyticsSink, LogEventsWritesOneInfoLinePerEvent) {
     AnalyticsController::Of(runtime).logEvents = true;
     engine::LogCapture log;
-    AnalyticsController::Of(runtime).LogEvent("splash_screen", false, {AnParam("language", "de")});
+    AnalyticsController::Of(runtime).LogEvent("splash_screen", false,
+                                              {AnalyticsParam("language", "de")});
     AnalyticsController::Of(runtime).LogEvent("popup_info", {});
     ASSERT_EQ(log.lines().size(), 2u);
     EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Info);
@@ -32,14 +34,14 @@ TEST_F(AnalyticsSink, LogEventsWritesOneInfoLinePerEvent) {
 }
 
 TEST(AnalyticsFormat, KeepsParameterOrderAndEscapesValues) {
-    EXPECT_EQ(FormatAnalyticsEvent("game_puzzle", {AnParam("current_pack", "natal"),
-                                                   AnParam("current_asset", "natal 3"),
-                                                   AnParam("pieces_placed", "12")}),
+    EXPECT_EQ(FormatAnalyticsEvent("game_puzzle", {AnalyticsParam("current_pack", "natal"),
+                                                   AnalyticsParam("current_asset", "natal 3"),
+                                                   AnalyticsParam("pieces_placed", "12")}),
               "analytics: game_puzzle current_pack=\"natal\" current_asset=\"natal 3\" "
               "pieces_placed=\"12\"");
-    EXPECT_EQ(FormatAnalyticsEvent("e", {AnParam("q", "say \"hi\"\\\nbye")}),
+    EXPECT_EQ(FormatAnalyticsEvent("e", {AnalyticsParam("q", "say \"hi\"\\\nbye")}),
               "analytics: e q=\"say \\\"hi\\\"\\\\\\nbye\"");
-    EXPECT_EQ(FormatAnalyticsEvent("e", {AnParam("empty", "")}), "analytics: e empty=\"\"");
+    EXPECT_EQ(FormatAnalyticsEvent("e", {AnalyticsParam("empty", "")}), "analytics: e empty=\"\"");
 }
 
 }  // namespace

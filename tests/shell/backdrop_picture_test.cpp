@@ -76,11 +76,11 @@ TEST_F(BackdropPicture, SquaresStaySquareUprightAndSideways) {
         engine::SceneObject& root = runtime.scenes().activeScene().CreateRoot("ui");
         root.AddBehaviour<engine::RectTransform>();
         root.AddBehaviour<engine::UIRoot>();
-        engine::SceneObject& bg = root.CreateChild("Background");
-        bg.AddBehaviour<engine::RectTransform>();
-        bg.AddBehaviour<engine::UIImage>().SetSprite(
+        engine::SceneObject& background = root.CreateChild("Background");
+        background.AddBehaviour<engine::RectTransform>();
+        background.AddBehaviour<engine::UIImage>().SetSprite(
             std::make_shared<engine::Sprite>(Checkerboard()));
-        bg.AddBehaviour<CoverParent>();
+        background.AddBehaviour<CoverParent>();
         for (int i = 0; i < 2; ++i) {
             engine::UpdateLayout(runtime);
             runtime.RunFrame(1.0 / 60);

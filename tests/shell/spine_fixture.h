@@ -43,7 +43,7 @@ class SpineFixture : public harness::Driver<SpineFixture, harness::InputFrames::
   private:
     void Build(engine::Scene& scene) {
         engine::SceneObject& root = scene.CreateRoot("Root");
-        ui::RectOf(root).SetSizeDelta({2048, 2048});
+        ui::RectOf(root).SetSizeOffset({2048, 2048});
         auto& c = root.AddBehaviour<ScreenController>();
         harness::AddSideAnchors(root, c, 2048);
         c.upScreenPosition = harness::Anchor(root, "Up", {0, 2048, 0});

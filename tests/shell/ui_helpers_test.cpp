@@ -12,7 +12,6 @@
 #include "shell/btn_return_event.h"
 #include "shell/button_feedbacks.h"
 #include "shell/decoration_wiggle.h"
-#include "shell/game_utils.h"
 #include "toolkit/delayed_event.h"
 #include "toolkit/on_activation.h"
 #include "toolkit/pixel_perfect_view.h"
@@ -197,32 +196,6 @@ TEST(PixelPerfectView, HalfHeightIsScreenPixelsOverPixelsPerUnit) {
     });
     runtime.scenes().LoadScene(0);
     EXPECT_FLOAT_EQ(camera.orthographicSize, 12);
-}
-
-TEST(GameUtilsShuffle, FisherYatesFromTheEndKeepsEveryElement) {
-    std::vector<int> v(12);
-    std::iota(v.begin(), v.end(), 0);
-    engine::Random a(7), b(7);
-    GameUtils::Shuffle(v, a);
-    // The same draws by hand.
-    std::vector<int> w(12);
-    std::iota(w.begin(), w.end(), 0);
-    for (int i = 11; i >= 1; --i) std::swap(w[i], w[b.Range(0, i + 1)]);
-    EXPECT_EQ(v, w);
-    std::vector<int> sorted = v;
-    std::sort(sorted.begin(), sorted.end());
-    std::vector<int> all(12);
-    std::iota(all.begin(), all.end(), 0);
-    EXPECT_EQ(sorted, all);
-    EXPECT_NE(v, all);
-
-    std::vector<int> empty;
-    std::array<int, 1> one{5};
-    engine::Random c(7);
-    GameUtils::Shuffle(empty, c);
-    GameUtils::Shuffle(one, c);
-    EXPECT_EQ(one[0], 5);
-    EXPECT_EQ(c.Range(0, 1000), engine::Random(7).Range(0, 1000));  // no draws were used
 }
 
 }  // namespace

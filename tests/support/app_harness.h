@@ -21,8 +21,8 @@
 #include "prefs/app_prefs.h"
 #include "shell/analytics_controller.h"
 #include "shell/basic_screen.h"
-#include "shell/behaviour_extended.h"
 #include "shell/screen_controller.h"
+#include "shell/ui_behaviour.h"
 #include "shell/ui_build.h"
 
 namespace harness {
@@ -73,7 +73,7 @@ inline engine::UIImage& AddDimmer(engine::SceneObject& root, ScreenController& c
 inline engine::TemplateRef HomeStandIn() {
     return engine::MakeTemplate("Home", [](engine::SceneObject& root) {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
-        ui::RectOf(root).SetSizeDelta({0, 0});
+        ui::RectOf(root).SetSizeOffset({0, 0});
         root.AddBehaviour<BasicScreen>();
     });
 }

@@ -23,7 +23,7 @@ engine::Button& LabelledButton(engine::SceneObject& parent, const char* name, ui
 engine::TemplateRef SpineHomeTemplate(const char* name) {
     return engine::MakeTemplate(name, [](engine::SceneObject& root) {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
-        ui::RectOf(root).SetSizeDelta({0, 0});
+        ui::RectOf(root).SetSizeOffset({0, 0});
         auto& screen = root.AddBehaviour<BasicScreen>();
         screen.screenChangePresets = {{ScreenExit::Next, {"SecondScreen", Dir::left}}};
         ui::Text(root, "Title", ui::Place::At({0.5f, 1}, {0, -240}, {1800, 200}), "playpacks",
@@ -43,7 +43,7 @@ engine::TemplateRef SpineHomeTemplate(const char* name) {
 engine::TemplateRef SpineSecondTemplate() {
     return engine::MakeTemplate("SecondScreen", [](engine::SceneObject& root) {
         ui::RectOf(root).SetAnchors({0, 0}, {1, 1});
-        ui::RectOf(root).SetSizeDelta({0, 0});
+        ui::RectOf(root).SetSizeOffset({0, 0});
         auto& screen = root.AddBehaviour<BasicScreen>();
         screen.screenChangePresets = {
             {ScreenExit::Back, {"Home", Dir::right}}};  // back to whatever stands as Home
@@ -59,7 +59,7 @@ engine::TemplateRef SpineSecondTemplate() {
 engine::TemplateRef SpinePopupTemplate(const char* name, const char* next) {
     std::string nextName = next ? next : "";
     return engine::MakeTemplate(name, [nextName](engine::SceneObject& root) {
-        ui::RectOf(root).SetSizeDelta({1400, 1000});
+        ui::RectOf(root).SetSizeOffset({1400, 1000});
         auto& popup = root.AddBehaviour<BasicPopup>();
         ui::Panel(root, "Card", ui::Place::Fill(), ui::look::kWhite);
         engine::Handle<BasicPopup> self(&popup);

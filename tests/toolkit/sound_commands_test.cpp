@@ -6,7 +6,8 @@
 #include <locale>
 #include <set>
 
-#include "shell/behaviour_extended.h"
+#include "shell/button_sounds.h"
+#include "shell/ui_behaviour.h"
 #include "tests/audio/audio_fixture.h"
 #include "toolkit/add_sound_to_manager.h"
 
@@ -199,8 +200,8 @@ TEST_F(SoundCommandTest, StoppingAVariantNameStopsNothing) {
 
 TEST_F(SoundCommandTest, ClickAndBackPlayBothVariants) {
     for (int i = 0; i < 30; ++i) {
-        wiring.PlayClickSound();
-        wiring.PlayBackSound();
+        PlayClickSound(runtime);
+        PlayBackSound(runtime);
     }
     EXPECT_EQ(PlayedNames(),
               (std::set<std::string>{"ui_back_1", "ui_back_2", "ui_click_1", "ui_click_2"}));

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <set>
+#include <vector>
 
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -103,4 +107,30 @@ TEST(RandomTest, SameSeedSameSequence) {
 }
 
 }  // namespace
+TEST(Shuffle, FisherYatesFromTheEndKeepsEveryElement) {
+    std::vector<int> v(12);
+    std::iota(v.begin(), v.end(), 0);
+    engine::Random a(7), b(7);
+    engine::Shuffle(v, a);
+    // The same draws by hand.
+    std::vector<int> w(12);
+    std::iota(w.begin(), w.end(), 0);
+    for (int i = 11; i >= 1; --i) std::swap(w[i], w[b.Range(0, i + 1)]);
+    EXPECT_EQ(v, w);
+    std::vector<int> sorted = v;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<int> all(12);
+    std::iota(all.begin(), all.end(), 0);
+    EXPECT_EQ(sorted, all);
+    EXPECT_NE(v, all);
+
+    std::vector<int> empty;
+    std::array<int, 1> one{5};
+    engine::Random c(7);
+    engine::Shuffle(empty, c);
+    engine::Shuffle(one, c);
+    EXPECT_EQ(one[0], 5);
+    EXPECT_EQ(c.Range(0, 1000), engine::Random(7).Range(0, 1000));  // no draws were used
+}
+
 }  // namespace engine

@@ -88,7 +88,7 @@ TEST_F(DestructionTest, DestroyingABehaviourKeepsItsObject) {
     Handle<Recorder> ha(a);
     Destroy(a);
     EXPECT_FALSE(ha.gone());
-    EXPECT_FALSE(a.isActiveAndEnabled());
+    EXPECT_FALSE(a.live());
     EXPECT_EQ(o.GetBehaviours<Recorder>().size(), 1u);  // no longer handed out
     Frame();
     EXPECT_TRUE(ha.gone());
@@ -97,10 +97,10 @@ TEST_F(DestructionTest, DestroyingABehaviourKeepsItsObject) {
     EXPECT_EQ(Only(j, "b:Frame").size(), 1u);
 }
 
-TEST_F(DestructionTest, DestroyImmediateRunsHooksAtOnce) {
+TEST_F(DestructionTest, DestroyNowRunsHooksAtOnce) {
     SceneObject& r = Tree();
     Handle<SceneObject> hc(r.Find("c"));
-    DestroyImmediate(*r.Find("c"));
+    DestroyNow(*r.Find("c"));
     EXPECT_TRUE(hc.gone());
     EXPECT_EQ(r.childCount(), 0u);
     EXPECT_EQ(Only(j, "g:"), (Journal{"g:Create0", "g:Enabled", "g:Disabled", "g:Destroyed"}));
@@ -114,8 +114,8 @@ TEST_F(DestructionTest, NeverCreatedBehavioursGetNoHooks) {
     Template disabled(
         "d", [&](SceneObject& root) { root.AddBehaviour<Recorder>(j, "y").SetEnabled(false); });
     SceneObject& d = disabled.InstantiateIn(rt.scenes().activeScene());
-    DestroyImmediate(o);
-    DestroyImmediate(d);
+    DestroyNow(o);
+    DestroyNow(d);
     // x never ran OnCreate; y was created but never enabled.
     EXPECT_EQ(j, (Journal{"y:Create0", "y:Destroyed"}));
 }
@@ -134,11 +134,11 @@ TEST_F(DestructionTest, DestructionHooksMayDestroyMoreInTheSameFrame) {
     EXPECT_TRUE(hb.gone());
 }
 
-TEST_F(DestructionTest, DestroyImmediateFromADestructionHookIsSafe) {
+TEST_F(DestructionTest, DestroyNowFromADestructionHookIsSafe) {
     struct Reentrant : Behaviour {
         void OnDestroyed() override {
-            DestroyImmediate(object());  // its own tree: already going
-            if (object().parent()) DestroyImmediate(*object().parent());  // deferred
+            DestroyNow(object());                                   // its own tree: already going
+            if (object().parent()) DestroyNow(*object().parent());  // deferred
         }
     };
     SceneObject& p = Root("p");
@@ -146,7 +146,7 @@ TEST_F(DestructionTest, DestroyImmediateFromADestructionHookIsSafe) {
     SceneObject& c = p.CreateChild("c");
     c.AddBehaviour<Reentrant>();
     c.AddBehaviour<Recorder>(j, "c");
-    DestroyImmediate(c);
+    DestroyNow(c);
     EXPECT_EQ(Only(j, "c:D"), (Journal{"c:Disabled", "c:Destroyed"}));
     EXPECT_EQ(p.childCount(), 0u);
     EXPECT_FALSE(hp.gone());
@@ -158,7 +158,7 @@ TEST_F(DestructionTest, CallsAndRoutinesOfDestroyedBehavioursAreDropped) {
     auto& r = Root("o").AddBehaviour<Recorder>(j, "r");
     bool ran = false;
     r.CallAfter("later", 0, [&] { ran = true; });
-    DestroyImmediate(r.object());
+    DestroyNow(r.object());
     Frame();
     EXPECT_FALSE(ran);
 }

@@ -42,7 +42,7 @@ TEST_F(HierarchyTest, WorldPoseComposesParentTranslationRotationAndScale) {
 
     ExpectNear(c.position(), {10, 2, 0});
     ExpectNear(c.eulerAngles(), {0, 0, 120}, 1e-3f);
-    ExpectNear(c.lossyScale(), {2, 2, 2});
+    ExpectNear(c.worldScale(), {2, 2, 2});
     ExpectNear(c.localToWorld().TransformPoint({0, 0, 0}), c.position());
 
     c.SetPosition({10, 6, 0});  // world → local undoes the parent
@@ -67,7 +67,7 @@ TEST_F(HierarchyTest, ReparentingKeepsOrResetsTheWorldPose) {
     kept.SetParent(&b, true);
     EXPECT_EQ(kept.parent(), &b);
     ExpectNear(kept.position(), world);
-    ExpectNear(kept.lossyScale(), {2, 2, 2});
+    ExpectNear(kept.worldScale(), {2, 2, 2});
     ExpectNear(kept.eulerAngles(), {0, 0, 0}, 1e-3f);
     EXPECT_GT(kept.transformVersion(), version);
 
@@ -132,10 +132,10 @@ TEST_F(HierarchyTest, SiblingOrderMoves) {
 
 TEST_F(HierarchyTest, FindFollowsAPathOfNamesFirstMatchFirst) {
     SceneObject& screen = Root("screen");
-    SceneObject& bg = screen.CreateChild("bg");
-    SceneObject& graph = bg.CreateChild("graph");
+    SceneObject& card = screen.CreateChild("bg");
+    SceneObject& graph = card.CreateChild("graph");
     screen.CreateChild("bg").CreateChild("other");  // a later namesake is not searched
-    EXPECT_EQ(screen.Find("bg"), &bg);
+    EXPECT_EQ(screen.Find("bg"), &card);
     EXPECT_EQ(screen.Find("bg/graph"), &graph);
     for (const char* missing : {"bg/other", "graph", "", "bg/", "/bg", "bg//graph", "bg/graph/x"})
         EXPECT_EQ(screen.Find(missing), nullptr) << missing;
@@ -146,7 +146,7 @@ TEST_F(HierarchyTest, IdentityNumbersAreDistinctAndNeverMinusOne) {
     SceneObject& root = Root("root");
     ids.insert(root.id());
     for (int i = 0; i < 200; ++i) ids.insert(root.CreateChild("c").id());
-    DestroyImmediate(*root.child(0));
+    DestroyNow(*root.child(0));
     ids.insert(root.CreateChild("late").id());
     EXPECT_EQ(ids.size(), 202u);
     EXPECT_EQ(ids.count(-1), 0u);
@@ -181,7 +181,7 @@ TEST_F(HierarchyTest, HandlesReportGoneAndConvert) {
     Handle<SceneObject> ho(o);
     Handle<SceneObject> copy = ho;
     EXPECT_TRUE(copy == ho);
-    DestroyImmediate(o);
+    DestroyNow(o);
     for (bool gone : {hb.gone(), hm.gone(), ho.gone(), copy.gone()}) EXPECT_TRUE(gone);
     EXPECT_EQ(ho.get(), nullptr);
     EXPECT_TRUE(copy == ho);  // still the same target, now gone

@@ -140,7 +140,7 @@ TEST_F(LifecycleTest, SetActiveRunsHooksInHierarchyOrder) {
 
     p.SetActive(false);
     EXPECT_EQ(j, (Journal{"p:Disabled", "c:Disabled"}));
-    EXPECT_FALSE(cr.isActiveAndEnabled());
+    EXPECT_FALSE(cr.live());
     EXPECT_FALSE(c.activeInHierarchy());
     EXPECT_TRUE(c.activeSelf());
     j.clear();

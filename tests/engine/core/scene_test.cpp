@@ -63,12 +63,12 @@ TEST_F(SceneTest, UnloadDestroysTheSceneButNotItsSurvivors) {
     Scene* splash = rt.scenes().GetScene(0);
     ASSERT_NE(splash, nullptr);
     SceneObject& keeper = *splash->FindRoot("keeper");
-    rt.scenes().DontDestroyOnLoad(keeper);
+    rt.scenes().KeepAcrossScenes(keeper);
     EXPECT_EQ(keeper.scene(), &rt.scenes().persistentScene());
     {
         LogCapture log;  // only roots can survive
-        rt.scenes().DontDestroyOnLoad(*splash->FindRoot("spinner")->child(0));
-        EXPECT_TRUE(log.Contains(LogLevel::Warning, "DontDestroyOnLoad"));
+        rt.scenes().KeepAcrossScenes(*splash->FindRoot("spinner")->child(0));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "KeepAcrossScenes"));
     }
     Handle<SceneObject> spinner(splash->FindRoot("spinner"));
     Handle<SceneObject> dot(spinner->child(0));
@@ -90,7 +90,7 @@ TEST_F(SceneTest, UnloadDestroysTheSceneButNotItsSurvivors) {
 // A root that moves itself to the persistent scene on creation, like the sound manager.
 class MovesToPersistent : public Behaviour {
   protected:
-    void OnCreate() override { runtime().scenes().DontDestroyOnLoad(object()); }
+    void OnCreate() override { runtime().scenes().KeepAcrossScenes(object()); }
 };
 
 TEST_F(SceneTest, ARootMovingAwayOnCreationDoesNotKeepTheNextRootAsleep) {

@@ -154,7 +154,7 @@ TEST(InputDispatcher, DestroyedPressedElementIsSkipped) {
     InputStage s;
     SceneObject& button = s.Element("button", kButton);
     s.Play("at 1 down 0 150 150\nat 3 move 0 190 150\nat 4 up 0 190 150", 2);
-    DestroyImmediate(button);
+    DestroyNow(button);
     s.Step(5);
     EXPECT_EQ(s.log.lines, (Lines{"button:enter", "button:down"}));
     EXPECT_FALSE(s.dispatcher->IsPointerOverElement(0));
@@ -163,7 +163,7 @@ TEST(InputDispatcher, DestroyedPressedElementIsSkipped) {
 TEST(InputDispatcher, RegistersAsTheCurrentDispatcher) {
     InputStage s;
     EXPECT_EQ(InputDispatcher::Current(s.runtime), s.dispatcher);
-    DestroyImmediate(*s.root);
+    DestroyNow(*s.root);
     EXPECT_EQ(InputDispatcher::Current(s.runtime), nullptr);
 }
 

@@ -27,7 +27,7 @@ constexpr Color kBackground{0.9f, 0.9f, 0.9f, 1};
 SceneObject& Box(SceneObject& parent, const char* name, Vec2 pos, Vec2 size) {
     SceneObject& o = parent.CreateChild(name);
     auto& r = o.AddBehaviour<RectTransform>();
-    r.SetSizeDelta(size);
+    r.SetSizeOffset(size);
     r.SetAnchoredPosition(pos);
     return o;
 }
@@ -73,9 +73,9 @@ class HeadlessSceneTest : public ::testing::Test {
         SceneObject& canvas = s.CreateRoot("Canvas");
         canvas.AddBehaviour<RectTransform>();
         canvas.AddBehaviour<UIRoot>();
-        auto& bg = Fill(canvas, "Background", {}, {}, kBackground);
-        bg.object().GetBehaviour<RectTransform>()->SetAnchors({0, 0}, {1, 1});
-        bg.object().GetBehaviour<RectTransform>()->SetSizeDelta({0, 0});
+        auto& background = Fill(canvas, "Background", {}, {}, kBackground);
+        background.object().GetBehaviour<RectTransform>()->SetAnchors({0, 0}, {1, 1});
+        background.object().GetBehaviour<RectTransform>()->SetSizeOffset({0, 0});
         Fill(canvas, "Red", {-800, 500}, {300, 300}, {1, 0, 0, 1});
         SceneObject& group = Box(canvas, "Group", {800, 500}, {300, 300});
         group.AddBehaviour<CanvasGroup>().alpha = 0.5f;

@@ -94,7 +94,7 @@ std::vector<BatchCase> Cases() {
          2},
         {"material main texture equals item texture",
          [=](DrawList& l) {
-             m1->SetTexture("_MainTex", a);
+             m1->SetTexture("main_texture", a);
              quads(l, 10, [&](int i) { return Pick{i % 2 ? a : nullptr, m1, {}}; });
          },
          1},

@@ -64,7 +64,7 @@ TEST_F(GraphicTest, MeshIsRebuiltOnlyWhenSomethingChanged) {
     Collect();
     EXPECT_EQ(img.rebuildCount(), 3);
 
-    img.object().GetBehaviour<RectTransform>()->SetSizeDelta({120, 50});
+    img.object().GetBehaviour<RectTransform>()->SetSizeOffset({120, 50});
     Collect();
     EXPECT_EQ(img.rebuildCount(), 4);
     EXPECT_NEAR(img.mesh()[2].position.x, 60, 1e-4f);
@@ -88,7 +88,7 @@ TEST_F(GraphicTest, ImageIsOneQuadFillingItsRectWithTheSpriteUvs) {
     ExpectNear(img.mesh()[2].position, {25, 25, 0});
 
     img.SetNativeSize();
-    ExpectNear(img.object().GetBehaviour<RectTransform>()->sizeDelta(), {32, 32});
+    ExpectNear(img.object().GetBehaviour<RectTransform>()->sizeOffset(), {32, 32});
 }
 
 TEST_F(GraphicTest, MeshModifierReplacesTheVerticesAndRunsOnEachRebuild) {

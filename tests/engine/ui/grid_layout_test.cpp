@@ -53,7 +53,7 @@ TEST_F(GridTest, ArrangesChildrenInSiblingOrder) {
         UpdateLayout(runtime);
         for (int i = 0; i < 5; ++i) {
             ExpectNear(children[i]->object().position().xy(), c.positions[i]);
-            ExpectNear(children[i]->sizeDelta(), {100, 100});
+            ExpectNear(children[i]->sizeOffset(), {100, 100});
         }
     }
 }
@@ -75,7 +75,7 @@ TEST_F(GridTest, RearrangesOnlyWhenChildrenOrSettingsChange) {
     ExpectNear(children[1]->object().position().xy(), {-40, 100});
 
     Centered(container.object(), {0, 0}, {1, 1});  // a new child takes the next cell
-    container.SetSizeDelta({500, 300});            // now four columns fit
+    container.SetSizeOffset({500, 300});           // now four columns fit
     UpdateLayout(runtime);
     EXPECT_EQ(grid->columns(), 4);
     EXPECT_EQ(grid->arrangeCount(), 4);

@@ -8,7 +8,7 @@ namespace {
 
 struct AnchorCase {
     const char* name;
-    Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeOffset;
     RectF rect;
     Vec2 localPosition;
 };
@@ -19,7 +19,7 @@ class RectMath : public UITest {
     RectTransform& parent;
 };
 
-TEST_F(RectMath, AnchorsPivotsAndSizeDeltaPlaceTheRect) {
+TEST_F(RectMath, AnchorsPivotsAndSizeOffsetPlaceTheRect) {
     // Parent rect: (-200, -100) to (200, 100).
     const AnchorCase cases[] = {
         {"centre",
@@ -60,7 +60,7 @@ TEST_F(RectMath, AnchorsPivotsAndSizeDeltaPlaceTheRect) {
     for (const AnchorCase& c : cases) {
         SCOPED_TRACE(c.name);
         RectTransform& e = Element(parent.object(), c.anchorMin, c.anchorMax, c.pivot,
-                                   c.anchoredPosition, c.sizeDelta);
+                                   c.anchoredPosition, c.sizeOffset);
         const RectF r = e.rect();
         EXPECT_NEAR(r.x, c.rect.x, 1e-3f);
         EXPECT_NEAR(r.y, c.rect.y, 1e-3f);
@@ -100,11 +100,11 @@ TEST_F(RectMath, ChildrenFollowAParentResize) {
     RectTransform& child = Element(parent.object(), {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 50});
     RectTransform& stretched =
         Element(parent.object(), {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -20});
-    parent.SetSizeDelta({800, 600});
+    parent.SetSizeOffset({800, 600});
     UpdateLayout(runtime);
     ExpectNear(child.object().position().xy(), {390, 290});
     ExpectNear(child.anchoredPosition(), {-10, -10});
-    ExpectNear(child.sizeDelta(), {50, 50});
+    ExpectNear(child.sizeOffset(), {50, 50});
     EXPECT_NEAR(stretched.rect().width, 780, 1e-3f);
     EXPECT_NEAR(stretched.rect().height, 580, 1e-3f);
 }

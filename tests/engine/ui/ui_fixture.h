@@ -53,12 +53,12 @@ class UITest : public ::testing::Test {
 
     // A child element with the given anchoring.
     RectTransform& Element(SceneObject& parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot,
-                           Vec2 anchoredPosition, Vec2 sizeDelta, const char* name = "e") {
+                           Vec2 anchoredPosition, Vec2 sizeOffset, const char* name = "e") {
         SceneObject& o = parent.CreateChild(name);
         auto& rt = o.AddBehaviour<RectTransform>();
         rt.SetAnchors(anchorMin, anchorMax);
         rt.SetPivot(pivot);
-        rt.SetSizeDelta(sizeDelta);
+        rt.SetSizeOffset(sizeOffset);
         rt.SetAnchoredPosition(anchoredPosition);
         return rt;
     }

@@ -42,8 +42,8 @@ class DifferencesBoardTest : public DifferencesTest {
         initEvents = Events("game_errors");
         log.Clear();
     }
-    void Tap(DifferencesButton& picture, Vec2 at) { board->Click(picture, {}, at); }
-    std::vector<engine::SceneObject*> Marks(DifferencesButton& picture, const char* name) {
+    void Tap(DifferencesPicture& picture, Vec2 at) { board->Click(picture, {}, at); }
+    std::vector<engine::SceneObject*> Marks(DifferencesPicture& picture, const char* name) {
         std::vector<engine::SceneObject*> out;
         for (const auto& c : picture.object().parent()->children())
             if (c->name() == name && !c->destroyRequested()) out.push_back(c.get());
@@ -55,8 +55,8 @@ class DifferencesBoardTest : public DifferencesTest {
     }
 
     DifferencesGame* board = nullptr;
-    DifferencesButton* a = nullptr;
-    DifferencesButton* b = nullptr;
+    DifferencesPicture* a = nullptr;
+    DifferencesPicture* b = nullptr;
     std::vector<std::string> initEvents;
 };
 
@@ -85,7 +85,7 @@ TEST_F(DifferencesBoardTest, AHitMarksBothPicturesAtTheCentreOfItsCode) {
     // A tap anywhere in slot 2's area puts the marks at its centre pixel, on A and B alike.
     Tap(*a, {21.0f / 79.0f, 0.1f});
     const Vec2 centre = differences::FindCenterOfColor(board->reference.get(), 140);
-    for (DifferencesButton* picture : {a, b}) {
+    for (DifferencesPicture* picture : {a, b}) {
         auto marks = Marks(*picture, "FoundMark");
         ASSERT_EQ(marks.size(), 1u);
         Vec3 corners[4];

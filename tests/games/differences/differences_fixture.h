@@ -22,8 +22,8 @@
 #include "engine/storage/resources.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_root.h"
-#include "games/differences/differences_button.h"
 #include "games/differences/differences_game.h"
+#include "games/differences/differences_picture.h"
 #include "games/differences/differences_templates.h"
 #include "localization/language_manager.h"
 #include "packs/pack_asset_manager.h"
@@ -56,9 +56,9 @@ class DifferencesTest : public ::testing::Test, public harness::Driver<Differenc
         EXPECT_NE(board, nullptr);
         return board;
     }
-    DifferencesButton* PictureOf(DifferencesGame& board, const char* path) {
+    DifferencesPicture* PictureOf(DifferencesGame& board, const char* path) {
         engine::SceneObject* o = board.object().Find(path);
-        return o ? o->GetBehaviour<DifferencesButton>() : nullptr;
+        return o ? o->GetBehaviour<DifferencesPicture>() : nullptr;
     }
     int Plays(const std::string& sound) const { return harness::SoundPlays(log, sound); }
     std::vector<std::string> Events(const std::string& name) const {

@@ -14,7 +14,7 @@ TEST_F(DifferencesTest, AMissMarkFadesOutOverTwoSecondsAndGoes) {
     DifferencesGame* board = OpenBoard();
     ASSERT_NE(board, nullptr);
     board->reference = BlankMap(4, 4);
-    DifferencesButton* a = PictureOf(*board, "Pictures/FrameA/PictureA");
+    DifferencesPicture* a = PictureOf(*board, "Pictures/FrameA/PictureA");
     ASSERT_NE(a, nullptr);
     board->Click(*a, {}, {0.3f, 0.6f});
     engine::SceneObject* parent = a->object().parent();
@@ -36,7 +36,7 @@ TEST_F(DifferencesTest, SeveralMissMarksFadeEachOnTheirOwnClock) {
     DifferencesGame* board = OpenBoard();
     ASSERT_NE(board, nullptr);
     board->reference = BlankMap(4, 4);
-    DifferencesButton* b = PictureOf(*board, "Pictures/FrameB/PictureB");
+    DifferencesPicture* b = PictureOf(*board, "Pictures/FrameB/PictureB");
     ASSERT_NE(b, nullptr);
     engine::Handle<engine::SceneObject> first(
         b->ShowClickFeedback({0.2f, 0.2f}, board->clickWrongTemplate, true));

@@ -124,7 +124,7 @@ TEST_F(FewerDifferencesTest, TheGameEndsAfterAsManyFindsAsAskedAndLeftOutOnesAre
         RememberDifferenceCount(runtime, "natal", *DifferenceCountOf(asked));
         DifferencesGame* board = OpenBoard();
         ASSERT_TRUE(board && board->reference);
-        DifferencesButton* b = PictureOf(*board, "Pictures/FrameB/PictureB");
+        DifferencesPicture* b = PictureOf(*board, "Pictures/FrameB/PictureB");
         ASSERT_NE(b, nullptr);
         const auto at = [&](int slot) {
             const int code = differences::kFirstCode + differences::kCodesPerSlot * slot;

@@ -70,7 +70,7 @@ TEST_F(MemoryBoardTest, EachLayoutDealsItsPairsFaceDownIntoItsOwnContainer) {
         for (auto* card : cards) {
             ++counts[card->part];
             EXPECT_FALSE(card->showing);
-            EXPECT_FALSE(card->frontGO->activeSelf());
+            EXPECT_FALSE(card->front->activeSelf());
             EXPECT_EQ(card->object().parent(), &container);
             ASSERT_TRUE(card->sprite());
             EXPECT_NE(card->sprite(), packs->missingSprite);

@@ -12,11 +12,11 @@ namespace {
 using MemoryCardTest = MemoryFixture;
 
 // A tap as the card template wires it.
-void Tap(GameMemoryPart* card) {
+void Tap(MemoryCard* card) {
     card->object().GetBehaviour<engine::Button>()->onClick.Invoke();
 }
 
-float AnchorScale(const GameMemoryPart* card) {
+float AnchorScale(const MemoryCard* card) {
     return card->rotationAnchor->object().localScale().x;
 }
 
@@ -39,8 +39,8 @@ TEST(MemoryRules, SwellAndSidesByTurnAngle) {
 
 TEST_F(MemoryCardTest, ATapSpinsTheCardFaceUpInTwoThirdsOfASecondSwellingOnTheWay) {
     GameMemory& board = Board();
-    GameMemoryPart* card = Cards(board).at(0);
-    ASSERT_FALSE(card->frontGO->activeSelf()) << "dealt face down";
+    MemoryCard* card = Cards(board).at(0);
+    ASSERT_FALSE(card->front->activeSelf()) << "dealt face down";
     Tap(card);
     EXPECT_TRUE(card->showing);
     EXPECT_TRUE(card->turning);
@@ -60,8 +60,8 @@ TEST_F(MemoryCardTest, ATapSpinsTheCardFaceUpInTwoThirdsOfASecondSwellingOnTheWa
         at = s.frame;
         EXPECT_NEAR(card->turnAngle(), s.angle, 0.05f) << "frame " << s.frame;
         EXPECT_NEAR(AnchorScale(card), s.scale, 1e-3f) << "frame " << s.frame;
-        EXPECT_EQ(card->frontGO->activeSelf(), s.front) << "frame " << s.frame;
-        EXPECT_EQ(card->backGO->activeSelf(), s.back) << "frame " << s.frame;
+        EXPECT_EQ(card->front->activeSelf(), s.front) << "frame " << s.frame;
+        EXPECT_EQ(card->back->activeSelf(), s.back) << "frame " << s.frame;
     }
     Step(39 - at);
     EXPECT_TRUE(card->turning) << "still short of 180° after 39 frames";
@@ -69,8 +69,8 @@ TEST_F(MemoryCardTest, ATapSpinsTheCardFaceUpInTwoThirdsOfASecondSwellingOnTheWa
     EXPECT_FALSE(card->turning) << "up after 40 frames (2/3 s)";
     EXPECT_NEAR(card->turnAngle(), 180, 1e-3f);
     EXPECT_FLOAT_EQ(AnchorScale(card), 1);
-    EXPECT_TRUE(card->frontGO->activeSelf());
-    EXPECT_FALSE(card->backGO->activeSelf());
+    EXPECT_TRUE(card->front->activeSelf());
+    EXPECT_FALSE(card->back->activeSelf());
     EXPECT_EQ(Plays("game_memory_flip"), 1);
 }
 
@@ -97,7 +97,7 @@ TEST_F(MemoryCardTest, TapsAreIgnoredSilentlyWhileTurningOnFoundCardsAndWhenTwoA
 
     // With two cards turned a third does nothing, even while the second is still turning.
     Tap(t.other);
-    GameMemoryPart* third = nullptr;
+    MemoryCard* third = nullptr;
     for (auto* c : Cards(board))
         if (c != t.a && c != t.other && c != t.twin) third = c;
     Step(5);
@@ -147,8 +147,8 @@ TEST_F(MemoryCardTest, AMismatchCountsAtOnceAndTurnsBackHalfASecondAfterTheSecon
     Step(40);
     EXPECT_FALSE(t.a->turning || t.other->turning);
     EXPECT_NEAR(t.a->turnAngle(), 0, 1e-3f);
-    EXPECT_TRUE(t.a->backGO->activeSelf());
-    EXPECT_FALSE(t.a->frontGO->activeSelf());
+    EXPECT_TRUE(t.a->back->activeSelf());
+    EXPECT_FALSE(t.a->front->activeSelf());
     EXPECT_EQ(Plays("game_memory_accept"), 0);
 }
 
@@ -185,7 +185,7 @@ TEST_F(MemoryCardTest, AMatchPopsBothCardsPlaysTheEffectsAndLeavesThemFaceUpAtEi
     EXPECT_NEAR(t.a->object().localScale().x, 0.8f, 1e-4f);
     EXPECT_NEAR(t.twin->object().localScale().x, 0.8f, 1e-4f);
     EXPECT_TRUE(t.twin->showing);
-    EXPECT_TRUE(t.twin->frontGO->activeSelf());
+    EXPECT_TRUE(t.twin->front->activeSelf());
 }
 
 }  // namespace

@@ -21,13 +21,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "games/memory/game_memory.h"
-#include "games/memory/game_memory_part.h"
+#include "games/memory/memory_card.h"
 #include "games/memory/memory_templates.h"
 #include "packs/pack_asset_manager.h"
 #include "shell/analytics_controller.h"
 #include "shell/basic_screen.h"
-#include "shell/behaviour_extended.h"
 #include "shell/screen_controller.h"
+#include "shell/ui_behaviour.h"
 #include "shell/ui_build.h"
 
 class MemoryFixture : public ::testing::Test, public harness::Driver<MemoryFixture> {
@@ -49,15 +49,15 @@ class MemoryFixture : public ::testing::Test, public harness::Driver<MemoryFixtu
         EXPECT_NE(board, nullptr);
         return *board;
     }
-    std::vector<GameMemoryPart*> Cards(const GameMemory& board) const {
-        std::vector<GameMemoryPart*> out;
+    std::vector<MemoryCard*> Cards(const GameMemory& board) const {
+        std::vector<MemoryCard*> out;
         for (const auto& c : board.parts())
             if (c) out.push_back(c.get());
         return out;
     }
     // Two cards of the same picture, and one that differs from the first.
     struct Trio {
-        GameMemoryPart *a = nullptr, *twin = nullptr, *other = nullptr;
+        MemoryCard *a = nullptr, *twin = nullptr, *other = nullptr;
     };
     Trio Pick(const GameMemory& board) const {
         Trio t;
@@ -95,7 +95,7 @@ class MemoryFixture : public ::testing::Test, public harness::Driver<MemoryFixtu
             std::make_shared<const engine::Sprite>(engine::Texture::Create(1, 1), "missing");
         packs = &manager;
         engine::SceneObject& root = s.CreateRoot("Root");
-        ui::RectOf(root).SetSizeDelta({2731, 2048});
+        ui::RectOf(root).SetSizeOffset({2731, 2048});
         auto& c = root.AddBehaviour<ScreenController>();
         harness::AddSideAnchors(root, c, 2731);
         c.screenTemplates = {MemoryOptionsTemplate(), MemoryTemplate(), MemoryEndTemplate(),

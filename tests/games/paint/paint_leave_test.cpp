@@ -22,7 +22,7 @@ class PaintLeaveTest : public PaintFixture {
   protected:
     // Fills the sky with palette colour `color`; returns that colour.
     engine::Color32 PaintSky(GamePaint& g, std::size_t color) {
-        g.pbc->brushes[color]->SetColor();
+        g.palette->brushes[color]->SetColor();
         Tap(ScreenOfPixel(g, kSkyX, kSkyY));
         EXPECT_EQ(Pixel(g, kSkyX, kSkyY), engine::ToColor32(g.colorList[color]));
         return Pixel(g, kSkyX, kSkyY);

@@ -150,32 +150,32 @@ TEST_F(PaintFixture, PinchScalesByFingerDistanceWithinZoomAndBoundsCoverThePaper
 
 TEST_F(PaintFixture, PaletteChoosesOnceSendsBytesAndRemembersAcrossModes) {
     GamePaint& g = OpenPaint();
-    PaintBrushController& pbc = *g.pbc;
-    ASSERT_EQ(pbc.brushes.size(), 9u);
-    EXPECT_EQ(pbc.selectedBrush, pbc.brushes[0].get());
+    PaintBrushController& palette = *g.palette;
+    ASSERT_EQ(palette.brushes.size(), 9u);
+    EXPECT_EQ(palette.selectedBrush, palette.brushes[0].get());
     Step(40);  // the chosen look is reached in 0.5 s
-    EXPECT_EQ(pbc.brushes[0]->graphNode->anchoredPosition(),
-              pbc.brushes[0]->selectedMarker->anchoredPosition());
+    EXPECT_EQ(palette.brushes[0]->graphNode->anchoredPosition(),
+              palette.brushes[0]->selectedMarker->anchoredPosition());
 
-    pbc.colorList[3] = {1, 0.5f, 0, 1};
-    pbc.brushes[3]->color = {1, 0.5f, 0, 1};
-    pbc.brushes[3]->SetColor();
+    palette.colorList[3] = {1, 0.5f, 0, 1};
+    palette.brushes[3]->color = {1, 0.5f, 0, 1};
+    palette.brushes[3]->SetColor();
     EXPECT_EQ(g.paintComponent->fillColor(), (engine::Color32{255, 128, 0, 255}));
-    const auto tween = pbc.brushes[3]->animationinstance;
-    pbc.brushes[3]->SetColor();  // the chosen one again: nothing restarts
-    EXPECT_EQ(pbc.brushes[3]->animationinstance, tween);
+    const auto tween = palette.brushes[3]->animationinstance;
+    palette.brushes[3]->SetColor();  // the chosen one again: nothing restarts
+    EXPECT_EQ(palette.brushes[3]->animationinstance, tween);
 
     g.ChangeMode(PaintMode::Stamp);
     EXPECT_EQ(g.mode, PaintMode::Stamp);
-    EXPECT_EQ(pbc.stamps.size(), g.stamps.size());
+    EXPECT_EQ(palette.stamps.size(), g.stamps.size());
     EXPECT_EQ(g.selectedStamp, g.stamps[0]);
-    pbc.stamps[2]->SetStamp();
+    palette.stamps[2]->SetStamp();
     EXPECT_EQ(g.selectedStamp, g.stamps[2]);
     g.paintComponent->SetFillColor({1, 2, 3, 4});
     g.ChangeMode(PaintMode::Fill);
     g.ChangeMode(PaintMode::Fill);  // counts even when nothing changes
     EXPECT_EQ(g.changeModeCount, 3);
-    EXPECT_EQ(pbc.lastSelectedColor, 3);
+    EXPECT_EQ(palette.lastSelectedColor, 3);
     EXPECT_EQ(g.paintComponent->fillColor(), (engine::Color32{255, 128, 0, 255}));
     g.ChangeMode(PaintMode::Stamp);
     EXPECT_EQ(g.selectedStamp, g.stamps[2]);

@@ -17,7 +17,7 @@
 namespace {
 
 PuzzleMeshOverride& SideOf(GamePuzzle& board, int piece, int side) {
-    return *board.pieces[piece]->pieces[side];
+    return *board.pieces[piece]->sides[side];
 }
 const engine::Sprite* SpriteOf(PuzzleMeshOverride& side) {
     return side.image()->sprite().get();
@@ -54,7 +54,7 @@ TEST_F(PuzzleTest, ThePictureHandedOnChoosesThePictureOfTheHandedPack) {
             Open<GamePuzzle>("Puzzle", {.pack = pack, .picture = PictureNumber::AtIndex(c.index)});
         ASSERT_NE(board, nullptr) << c.index;
         EXPECT_EQ(board->selectedImage(), c.picture) << c.index;
-        const engine::SpritePtr shown = board->bg->sprite();
+        const engine::SpritePtr shown = board->boardPicture->sprite();
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown, ui::Sprite("packs/natal/game_puzzle_" + std::to_string(c.picture)));
         EXPECT_EQ(board->puzzleMaterial->GetTexture(puzzle::kPictureProperty), shown->texture());
@@ -84,7 +84,7 @@ TEST_F(PuzzleTest, TwoBoardsOfDifferentPacksAtOnceEachPlayTheirOwnPack) {
         SCOPED_TRACE(cases[i].pack);
         ASSERT_TRUE(boards[i]);
         EXPECT_EQ(boards[i]->pieces.size(), std::size_t(cases[i].pieces));
-        EXPECT_EQ(boards[i]->bg->sprite(),
+        EXPECT_EQ(boards[i]->boardPicture->sprite(),
                   ui::Sprite("packs/" + std::string(cases[i].pack) + "/game_puzzle_2"));
     }
     for (auto& board : boards) engine::Destroy(board->object());
@@ -123,7 +123,7 @@ TEST_F(PuzzleTest, AtEveryCountNeighboursShareOneTabAsTabAndSocketAndOuterEdgesA
         for (int k = 0; k < n; ++k)
             for (int s = 0; s < 4; ++s) {
                 PuzzleMeshOverride& side = SideOf(*board, k, s);
-                EXPECT_EQ(side.piece, s);
+                EXPECT_EQ(side.index, s);
                 EXPECT_EQ(side.gamePuzzlePiece.get(), board->pieces[k].get());
                 EXPECT_EQ(side.uvRect, puzzle::CellOf(board->grid(), k));
                 if (inner.count({k, s})) continue;
@@ -141,7 +141,7 @@ TEST_F(PuzzleTest, AtEveryCountEachPieceHasItsOwnHomeOnTheBoardAndWaitsLargeEnou
         SCOPED_TRACE(puzzle::PiecesIn(count));
         GamePuzzle* board = OpenPuzzle(count);
         ASSERT_NE(board, nullptr);
-        const engine::Vec2 boardSize = board->boardContainer->sizeDelta();
+        const engine::Vec2 boardSize = board->boardContainer->sizeOffset();
         const engine::Vec2 cell{boardSize.x / float(board->grid().columns),
                                 boardSize.y / float(board->grid().rows)};
         Places homes;
@@ -151,7 +151,7 @@ TEST_F(PuzzleTest, AtEveryCountEachPieceHasItsOwnHomeOnTheBoardAndWaitsLargeEnou
             EXPECT_NEAR(piece.rightPosition.x, home.x, 0.01f) << k;
             EXPECT_NEAR(piece.rightPosition.y, home.y, 0.01f) << k;
             homes.insert(Rounded({home.x, home.y, 0}));
-            EXPECT_EQ(piece.elementRect()->sizeDelta(), cell) << k;
+            EXPECT_EQ(piece.elementRect()->sizeOffset(), cell) << k;
             // Waiting, the longer side as large as a twelve-piece puzzle's, or larger.
             EXPECT_NEAR(std::max(cell.x, cell.y) * piece.object().localScale().x,
                         240 * puzzle::WaitingGrowth(board->grid()), 0.5f);
@@ -366,7 +366,7 @@ TEST_F(PuzzleTest, LeavingAfterFivePiecesLogsThePiecesPlaced) {
     ASSERT_NE(board, nullptr);
     ASSERT_EQ(Events("game_puzzle"), std::vector<std::string>{"analytics: game_puzzle"});
     for (int k : {0, 3, 4, 8, 11}) Place(*board->pieces[k]);
-    board->btnBack->onClick.Invoke();
+    board->backButton->onClick.Invoke();
     StepSeconds(0.7f);
     const std::vector<std::string> expected = {
         "analytics: game_puzzle",
@@ -381,11 +381,11 @@ TEST_F(PuzzleTest, TheLastPieceEndsTheGameSlidesTheBoardAndChangesToTheEndScreen
     ASSERT_NE(board, nullptr);
     board->boardContainer->SetAnchoredPosition({300, -40});
     for (int k = 0; k < 11; ++k) Place(*board->pieces[k]);
-    EXPECT_TRUE(board->btnBack->interactable);
+    EXPECT_TRUE(board->backButton->interactable);
     Release(*board->pieces[11], {});
     Step(12);  // the 0.2 s glide
     EXPECT_EQ(Plays("game_puzzle_accept"), 12);
-    EXPECT_FALSE(board->btnBack->interactable);
+    EXPECT_FALSE(board->backButton->interactable);
     EXPECT_TRUE(board->endParticle->isPlaying());
     EXPECT_EQ(Plays("game_puzzle_end"), 0);
     Step(9);

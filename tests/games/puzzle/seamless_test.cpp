@@ -105,10 +105,10 @@ TEST_F(SolvedPuzzleDrawn, EveryCountsSolvedBoardIsThePictureWithoutASeam) {
         auto* paper =
             board->boardContainer->object().Find("Paper")->GetBehaviour<engine::UIImage>();
         paper->SetColor({1, 0, 1, 1});
-        board->bg->SetColor(engine::Color::Clear());
+        board->boardPicture->SetColor(engine::Color::Clear());
         const engine::Image solved = Shot();
         for (const auto& piece : board->pieces) piece->object().SetActive(false);
-        board->bg->SetColor(engine::Color::White());
+        board->boardPicture->SetColor(engine::Color::White());
         const engine::Image picture = Shot();
 
         const Box box = BoardBox(*board);
@@ -133,8 +133,8 @@ TEST_F(SolvedPuzzleDrawn, EveryCountsSolvedBoardIsThePictureWithoutASeam) {
 
         // The comparison sees an outline left between two placed neighbours.
         for (const auto& piece : board->pieces) piece->object().SetActive(true);
-        board->bg->SetColor(engine::Color::Clear());
-        PuzzleMeshOverride& side = *board->pieces[0]->pieces[2];
+        board->boardPicture->SetColor(engine::Color::Clear());
+        PuzzleMeshOverride& side = *board->pieces[0]->sides[2];
         side.border = 0.3f;
         side.image()->SetSprite(board->pieceBorder);  // the straight side with its outline
         EXPECT_GT(PixelsOff(Shot(), picture, box, first), 100);

@@ -50,7 +50,7 @@ TEST_F(TapToPlaceTest, ATapLiftsAPieceAndATapOnItsPlaceSendsItHome) {
     EXPECT_EQ(piece.elementRect()->anchoredPosition(), piece.startingPosition)
         << "and stays where it waits";
     // Near its place, a third of a cell off, is near enough.
-    const engine::Vec2 cell = piece.elementRect()->sizeDelta();
+    const engine::Vec2 cell = piece.elementRect()->sizeOffset();
     taps->BoardTapped(OnBoard(piece, piece.rightPosition + engine::Vec2{cell.x / 3, 0}));
     EXPECT_TRUE(piece.placed);
     EXPECT_EQ(board->piecesPlaced, 1);

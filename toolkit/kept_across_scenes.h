@@ -2,7 +2,7 @@
 // Keeps its object alive across scene loads and unloads (it outlives the splash scene).
 #include "engine/core/behaviour.h"
 
-class DontDestroy : public engine::Behaviour {
+class KeptAcrossScenes : public engine::Behaviour {
   protected:
     void OnCreate() override;
 };

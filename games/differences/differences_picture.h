@@ -6,7 +6,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/template.h"
 #include "engine/ui/pointer_events.h"
-#include "shell/behaviour_extended.h"
+#include "shell/ui_behaviour.h"
 
 namespace engine {
 class SceneObject;
@@ -14,7 +14,7 @@ class UIImage;
 }  // namespace engine
 class DifferencesGame;
 
-class DifferencesButton : public BehaviourExtended, public engine::PointerClickHandler {
+class DifferencesPicture : public UIBehaviour, public engine::PointerClickHandler {
   public:
     enum class Version : int { A = 0, B = 1 };
 
@@ -33,5 +33,5 @@ class DifferencesButton : public BehaviourExtended, public engine::PointerClickH
     static constexpr float kFadeSeconds = 2;
 
   protected:
-    void OnCreated() override;
+    void OnCreate() override;
 };

@@ -1,4 +1,4 @@
-#include "games/differences/differences_button.h"
+#include "games/differences/differences_picture.h"
 
 #include <algorithm>
 
@@ -12,8 +12,8 @@
 #include "games/differences/differences_game.h"
 #include "games/differences/reference_map.h"
 
-void DifferencesButton::OnCreated() {
-    BehaviourExtended::OnCreated();
+void DifferencesPicture::OnCreate() {
+    UIBehaviour::OnCreate();
     for (engine::SceneObject* o = object().parent(); o; o = o->parent()) {
         if (auto* board = o->GetBehaviour<DifferencesGame>()) {
             differencesGame = board;
@@ -23,7 +23,7 @@ void DifferencesButton::OnCreated() {
     }
 }
 
-void DifferencesButton::OnPointerClick(engine::PointerEventData& e) {
+void DifferencesPicture::OnPointerClick(engine::PointerEventData& e) {
     if (!differencesGame) return;
     engine::RectTransform* rect = elementRect();
     const auto* camera = runtime().Service<engine::Camera>();
@@ -37,7 +37,7 @@ void DifferencesButton::OnPointerClick(engine::PointerEventData& e) {
     differencesGame->Click(*this, world, *relative);
 }
 
-engine::SceneObject* DifferencesButton::ShowClickFeedback(
+engine::SceneObject* DifferencesPicture::ShowClickFeedback(
     engine::Vec2 relativePosition, const engine::TemplateRef& feedbackTemplate, bool fade) {
     engine::RectTransform* rect = elementRect();
     if (!feedbackTemplate || !rect) return nullptr;
@@ -58,8 +58,8 @@ engine::SceneObject* DifferencesButton::ShowClickFeedback(
     return &copy;
 }
 
-engine::Routine DifferencesButton::HandleFade(engine::Handle<engine::SceneObject> target,
-                                              float duration) {
+engine::Routine DifferencesPicture::HandleFade(engine::Handle<engine::SceneObject> target,
+                                               float duration) {
     engine::Handle<engine::UIImage> mark(target ? target->GetBehaviour<engine::UIImage>()
                                                 : nullptr);
     const float t0 = clock().time();

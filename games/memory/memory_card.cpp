@@ -1,4 +1,4 @@
-#include "games/memory/game_memory_part.h"
+#include "games/memory/memory_card.h"
 
 #include <cmath>
 
@@ -24,7 +24,7 @@ void PlayAt(engine::ParticleSystem* effect, const engine::SceneObject& card) {
 
 }  // namespace
 
-void GameMemoryPart::Set(GameMemory* gameMemory, int partIndex) {
+void MemoryCard::Set(GameMemory* gameMemory, int partIndex) {
     part = partIndex;
     game_ = gameMemory;
     const PackAssetManager* packs = PackAssetManager::Of(runtime());
@@ -36,16 +36,16 @@ void GameMemoryPart::Set(GameMemory* gameMemory, int partIndex) {
     } else {
         engine::LogWarning("Missing part: " + std::to_string(part));
     }
-    if (frontGO) frontGO->SetActive(false);
+    if (front) front->SetActive(false);
 }
 
-bool GameMemoryPart::canTurn() const {
+bool MemoryCard::canTurn() const {
     const GameMemory* g = game_.get();
     const bool twoTurned = g && g->firstTurned && g->secondTurned;
     return !showing && !finished_ && !twoTurned;
 }
 
-void GameMemoryPart::Turn() {
+void MemoryCard::Turn() {
     GameMemory* g = game_.get();
     if (turning || !canTurn() || !g) return;
     turning = true;
@@ -56,7 +56,7 @@ void GameMemoryPart::Turn() {
         return;
     }
     g->secondTurned = this;
-    GameMemoryPart* first = g->firstTurned.get();
+    MemoryCard* first = g->firstTurned.get();
     if (first->part == part) {
         first->finished_ = true;
         finished_ = true;
@@ -67,19 +67,19 @@ void GameMemoryPart::Turn() {
     }
 }
 
-void GameMemoryPart::Show() {
+void MemoryCard::Show() {
     if (showing) return;
     showing = true;
     turning = true;
 }
 
-void GameMemoryPart::Hide() {
+void MemoryCard::Hide() {
     if (!showing) return;
     showing = false;
     turning = true;
 }
 
-void GameMemoryPart::Deactivate() {
+void MemoryCard::Deactivate() {
     Hide();
     CancelCall("OnEndTurnDelay");
     // Out of the grid's layout at once; gone at the end of the frame.
@@ -87,20 +87,20 @@ void GameMemoryPart::Deactivate() {
     engine::Destroy(object());
 }
 
-float GameMemoryPart::turnAngle() const {
+float MemoryCard::turnAngle() const {
     if (!rotationAnchor) return 0;
     if (rotationAnchor->object().localRotation() == writtenRotation_) return writtenAngle_;
     const float y = std::fmod(rotationAnchor->object().localEulerAngles().y, 360.0f);
     return y < 0 ? y + 360 : y;
 }
 
-void GameMemoryPart::OnFrame() {
+void MemoryCard::OnFrame() {
     const float dt = clock().deltaTime();
     if (!scaling && turning) StepTurn(dt);
     if (scaling && scaleProgression_ > 0) StepPop(dt);
 }
 
-void GameMemoryPart::StepTurn(float dt) {
+void MemoryCard::StepTurn(float dt) {
     const float angle = turnAngle();
     float b = angle + dt * angularVelocity;
     const bool wasShowing = showing;
@@ -122,28 +122,28 @@ void GameMemoryPart::StepTurn(float dt) {
     ShowSides(b);
 }
 
-void GameMemoryPart::ShowSides(float angle) {
-    const bool front = memory::FrontVisible(angle), back = memory::BackVisible(angle);
-    if (frontGO && frontGO->activeSelf() != front) frontGO->SetActive(front);
-    if (backGO && backGO->activeSelf() != back) backGO->SetActive(back);
+void MemoryCard::ShowSides(float angle) {
+    const bool faceUp = memory::FrontVisible(angle), backUp = memory::BackVisible(angle);
+    if (front && front->activeSelf() != faceUp) front->SetActive(faceUp);
+    if (back && back->activeSelf() != backUp) back->SetActive(backUp);
 }
 
-void GameMemoryPart::StepPop(float dt) {
+void MemoryCard::StepPop(float dt) {
     scaleProgression_ = engine::Clamp01(scaleProgression_ - dt * scaleVelocity);
     const float v = scaleCurve.Evaluate(scaleProgression_);
     if (object().localScale() != engine::Vec3(v, v, v)) object().SetLocalScale({v, v, v});
 }
 
-void GameMemoryPart::OnEndTurn() {
+void MemoryCard::OnEndTurn() {
     GameMemory* g = game_.get();
     if (!g || !showing || !g->secondTurned.Is(this)) return;
-    GameMemoryPart* first = g->firstTurned.get();
+    MemoryCard* first = g->firstTurned.get();
     if (!first) return;
     if (first->part != part) {
         CallAfter("OnEndTurnDelay", kMismatchLook, [this] { OnEndTurnDelay(); });
         return;
     }
-    for (GameMemoryPart* card : {first, this}) {
+    for (MemoryCard* card : {first, this}) {
         card->scaling = true;
         card->scaleProgression_ = 1;
     }
@@ -160,16 +160,16 @@ void GameMemoryPart::OnEndTurn() {
     SoundManager::Of(runtime()).PlaySound("game_memory_accept");
 }
 
-void GameMemoryPart::OnEndTurnDelay() {
+void MemoryCard::OnEndTurnDelay() {
     GameMemory* g = game_.get();
     if (!g) return;
-    if (GameMemoryPart* first = g->firstTurned.get()) first->Hide();
+    if (MemoryCard* first = g->firstTurned.get()) first->Hide();
     Hide();
     g->firstTurned.Reset();
     g->secondTurned.Reset();
 }
 
-void GameMemoryPart::OnRemoved() {
+void MemoryCard::OnDestroyed() {
     CancelCall("OnEndTurnDelay");
-    BehaviourExtended::OnRemoved();
+    UIBehaviour::OnDestroyed();
 }

@@ -6,7 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/effects/animation_curve.h"
-#include "shell/behaviour_extended.h"
+#include "shell/ui_behaviour.h"
 
 namespace engine {
 class RectTransform;
@@ -15,12 +15,12 @@ class UIImage;
 }  // namespace engine
 class GameMemory;
 
-class GameMemoryPart : public BehaviourExtended {
+class MemoryCard : public UIBehaviour {
   public:
     engine::Handle<engine::UIImage> partImage;
     engine::Handle<engine::UIImage> backImage;
-    engine::Handle<engine::SceneObject> frontGO;
-    engine::Handle<engine::SceneObject> backGO;
+    engine::Handle<engine::SceneObject> front;
+    engine::Handle<engine::SceneObject> back;
     engine::Handle<engine::RectTransform> rotationAnchor;
     // Scale of the whole card over the pop of a found pair, read from 1 down to 0.
     engine::AnimationCurve scaleCurve;
@@ -50,7 +50,7 @@ class GameMemoryPart : public BehaviourExtended {
 
   protected:
     void OnFrame() override;
-    void OnRemoved() override;
+    void OnDestroyed() override;
 
   private:
     void StepTurn(float dt);

@@ -1,0 +1,7 @@
+#include "toolkit/kept_across_scenes.h"
+
+#include "engine/core/runtime.h"
+
+void KeptAcrossScenes::OnCreate() {
+    runtime().scenes().KeepAcrossScenes(object());
+}
