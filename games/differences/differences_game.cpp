@@ -35,6 +35,18 @@ engine::SpritePtr PackSprite(engine::Runtime& runtime, const PackId& pack,
 
 }  // namespace
 
+void DifferencesGame::OnCreate() {
+    BasicScreen::OnCreate();
+    engine::Handle<DifferencesGame> self(this);
+    for (DifferencesPicture* picture : object().GetBehavioursInChildren<DifferencesPicture>(true)) {
+        pictureButtons.emplace_back(picture);
+        picture->tapped.Add(
+            [self](DifferencesPicture& sender, engine::Vec3 world, engine::Vec2 at) {
+                if (self) self->Click(sender, world, at);
+            });
+    }
+}
+
 void DifferencesGame::Init(ScreenController* owner) {
     BasicScreen::Init(owner);
     selectedImage = args.picture.number();

@@ -46,6 +46,8 @@ class DifferencesGame : public BasicScreen {
     void FoundAll();
 
   protected:
+    // Listens to the taps on its pictures.
+    void OnCreate() override;
     void OnDestroyed() override;
 
   private:

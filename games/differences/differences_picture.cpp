@@ -9,22 +9,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_utility.h"
 #include "engine/ui/ui_image.h"
-#include "games/differences/differences_game.h"
 #include "games/differences/reference_map.h"
 
-void DifferencesPicture::OnCreate() {
-    UIBehaviour::OnCreate();
-    for (engine::SceneObject* o = object().parent(); o; o = o->parent()) {
-        if (auto* board = o->GetBehaviour<DifferencesGame>()) {
-            differencesGame = board;
-            board->pictureButtons.emplace_back(this);
-            return;
-        }
-    }
-}
-
 void DifferencesPicture::OnPointerClick(engine::PointerEventData& e) {
-    if (!differencesGame) return;
     engine::RectTransform* rect = elementRect();
     const auto* camera = runtime().Service<engine::Camera>();
     if (!rect || !camera) return;
@@ -34,7 +21,7 @@ void DifferencesPicture::OnPointerClick(engine::PointerEventData& e) {
     const auto relative = differences::RelativeInRect(local, {r.width, r.height}, rect->pivot());
     if (!relative) return;
     const engine::Vec3 world = camera->ScreenToWorldPoint(e.position);
-    differencesGame->Click(*this, world, *relative);
+    tapped.Invoke(*this, world, *relative);
 }
 
 engine::SceneObject* DifferencesPicture::ShowClickFeedback(

@@ -1,6 +1,7 @@
 #pragma once
-// One picture of the differences board: registers with the board above it, turns a tap into
-// fractions of the picture and places the marks the board asks for.
+// One picture of the differences board: tells whoever listens where on it (in fractions of the
+// picture) a tap landed, and places the marks the board asks for.
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
@@ -12,14 +13,14 @@ namespace engine {
 class SceneObject;
 class UIImage;
 }  // namespace engine
-class DifferencesGame;
 
 class DifferencesPicture : public UIBehaviour, public engine::PointerClickHandler {
   public:
     enum class Version : int { A = 0, B = 1 };
 
-    engine::Handle<DifferencesGame> differencesGame;
     engine::Handle<engine::UIImage> image;
+    // A tap on the picture: the picture, the world point and the fractions of the picture.
+    engine::Event<DifferencesPicture&, engine::Vec3, engine::Vec2> tapped;
     Version version = Version::A;
 
     void OnPointerClick(engine::PointerEventData& e) override;
@@ -31,7 +32,4 @@ class DifferencesPicture : public UIBehaviour, public engine::PointerClickHandle
 
     // Seconds a miss mark takes to fade out.
     static constexpr float kFadeSeconds = 2;
-
-  protected:
-    void OnCreate() override;
 };

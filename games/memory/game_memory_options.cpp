@@ -3,7 +3,6 @@
 #include "audio/bgm.h"
 #include "engine/core/scene_object.h"
 #include "games/memory/memory_rules.h"
-#include "games/memory/memory_templates.h"
 #include "packs/pack_contents.h"
 #include "shell/analytics_controller.h"
 
@@ -12,7 +11,7 @@ void GameMemoryOptions::Init(ScreenController* owner) {
     if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Home);
     // A layout needing more pairs than the pack has pictures is not offered.
     const int pictures = MemoryPictureCount(runtime(), args.pack);
-    const auto& setups = MemorySetups();
+    const auto& setups = memory::Setups();
     for (std::size_t i = 0; i < setups.size(); ++i)
         if (memory::DealtCardCount(setups[i]) / 2 > pictures)
             if (engine::SceneObject* button =

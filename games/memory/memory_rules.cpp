@@ -7,6 +7,11 @@
 
 namespace memory {
 
+const std::vector<engine::Vec2>& Setups() {
+    static const std::vector<engine::Vec2> setups{{3, 2}, {4, 3}, {4, 4}, {6, 4}};
+    return setups;
+}
+
 int DealtCardCount(engine::Vec2 setup) {
     const int cards = static_cast<int>(setup.x) * static_cast<int>(setup.y);
     if (cards <= 0) return 0;

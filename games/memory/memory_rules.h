@@ -12,6 +12,8 @@ class Random;
 
 namespace memory {
 
+// The board sizes, columns by rows, in the order the options screen offers them.
+const std::vector<engine::Vec2>& Setups();
 // Integer parts of both sides multiplied, one fewer when odd (the last place stays empty).
 int DealtCardCount(engine::Vec2 setup);
 // Both sides to the nearest whole number, joined by "x": (2.9, 2) reads "3x2".

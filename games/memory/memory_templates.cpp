@@ -15,6 +15,7 @@
 #include "games/memory/game_memory_end.h"
 #include "games/memory/game_memory_options.h"
 #include "games/memory/memory_grid_fit.h"
+#include "games/memory/memory_rules.h"
 #include "packs/progress_mark.h"
 #include "packs/set_pack_sprite.h"
 #include "popups/popup_look.h"
@@ -122,11 +123,6 @@ void MatchEffect(engine::SceneObject& root, const char* name, const char* sprite
 
 }  // namespace
 
-const std::vector<Vec2>& MemorySetups() {
-    static const std::vector<Vec2> setups{{3, 2}, {4, 3}, {4, 4}, {6, 4}};
-    return setups;
-}
-
 engine::TemplateRef MemoryOptionsTemplate() {
     return engine::MakeTemplate("MemoryOptions", [](engine::SceneObject& root) {
         FillScreen(root);
@@ -151,7 +147,7 @@ engine::TemplateRef MemoryOptionsTemplate() {
         grid.childAlignment = engine::TextAnchor::MiddleCenter;
         // Four small pictures: on a very wide screen they grow into the room around them.
         grid.object().AddBehaviour<GridFit>().largest = 1.4f;
-        const auto& setups = MemorySetups();
+        const auto& setups = memory::Setups();
         for (int i = 0; i < static_cast<int>(setups.size()); ++i)
             LayoutButton(layouts, screen, i, setups[static_cast<std::size_t>(i)]);
 
@@ -168,7 +164,7 @@ engine::TemplateRef MemoryTemplate() {
         auto& screen = root.AddBehaviour<GameMemory>();
         screen.screenChangePresets = {{ScreenExit::Back, {"MemoryOptions", Dir::right}},
                                       {ScreenExit::Next, {"MemoryEnd", Dir::left}}};
-        screen.setups = MemorySetups();
+        screen.setups = memory::Setups();
         screen.partReference = MemoryCardTemplate();
         ui::Backdrop(root, "ui/memory/bg_memory");
         // Clear of the back button's column on both sides, so the board stays centred.

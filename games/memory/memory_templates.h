@@ -11,5 +11,3 @@ engine::TemplateRef MemoryTemplate();
 engine::TemplateRef MemoryEndTemplate();
 // One face-down card carrying a MemoryCard, as the board deals it.
 engine::TemplateRef MemoryCardTemplate();
-// The board sizes, columns by rows, in the order the options screen offers them.
-const std::vector<engine::Vec2>& MemorySetups();

@@ -12,6 +12,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/ui/pointer_events.h"
+#include "games/paint/paint_history.h"
 #include "shell/ui_behaviour.h"
 
 namespace engine {
@@ -26,7 +27,8 @@ class GamePaintCanvas : public UIBehaviour,
                         public engine::PointerUpHandler,
                         public engine::BeginDragHandler,
                         public engine::DragHandler,
-                        public engine::EndDragHandler {
+                        public engine::EndDragHandler,
+                        public paint::StampLayer {
   public:
     struct Stamp {
         engine::Handle<engine::SceneObject> sceneObject;
@@ -79,10 +81,10 @@ class GamePaintCanvas : public UIBehaviour,
     void ChangeScale(float mult);
     // False when no stamp could be placed (the limit, or a point off the sheet).
     bool CreateStamp(engine::Vec2 screenPosition);
-    void RemoveAllStamps();
-    void RemoveLastStamp();
+    void RemoveAllStamps() override;
+    void RemoveLastStamp() override;
     std::string SaveStamps() const;
-    void LoadStamps(const std::string& data);
+    void LoadStamps(const std::string& data) override;
 
   protected:
     void OnFrame() override {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "games/paint/game_paint_canvas.h"
 #include "games/paint/texture_painter.h"
 
 namespace paint {
@@ -55,14 +54,14 @@ void FillStep::Undo(UndoTarget& target) {
 }
 
 void StampStep::Undo(UndoTarget& target) {
-    if (target.canvas) target.canvas->RemoveLastStamp();
+    if (target.stamps) target.stamps->RemoveLastStamp();
 }
 
 void ClearStep::Undo(UndoTarget& target) {
     if (target.painter) target.painter->RestorePixels(patch_);
-    if (!target.canvas || stamps_.empty()) return;
-    target.canvas->RemoveAllStamps();
-    target.canvas->LoadStamps(stamps_);
+    if (!target.stamps || stamps_.empty()) return;
+    target.stamps->RemoveAllStamps();
+    target.stamps->LoadStamps(stamps_);
 }
 
 void PaintHistory::Push(std::unique_ptr<PaintStep> step) {

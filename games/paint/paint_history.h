@@ -14,9 +14,18 @@
 #include "games/paint/paint_pixels.h"
 
 class TexturePainter;
-class GamePaintCanvas;
 
 namespace paint {
+
+// The stamps an undo step takes back or puts back (the canvas holds them).
+class StampLayer {
+  public:
+    virtual ~StampLayer() = default;
+    virtual void RemoveLastStamp() = 0;
+    virtual void RemoveAllStamps() = 0;
+    // Places the stamps of their stored form.
+    virtual void LoadStamps(const std::string& data) = 0;
+};
 
 // The bytes a change overwrote, as runs of changed pixels per row.
 struct PixelPatch {
@@ -41,7 +50,7 @@ void ApplyPatch(std::span<std::uint8_t> pixels, const PixelPatch& patch);
 // What an undo step works on; a step leaves alone what is missing.
 struct UndoTarget {
     TexturePainter* painter = nullptr;
-    GamePaintCanvas* canvas = nullptr;
+    StampLayer* stamps = nullptr;
 };
 
 class PaintStep {

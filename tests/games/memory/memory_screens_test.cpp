@@ -6,6 +6,7 @@
 #include "games/memory/game_memory_end.h"
 #include "games/memory/game_memory_options.h"
 #include "games/memory/memory_grid_fit.h"
+#include "games/memory/memory_rules.h"
 #include "memory_fixture.h"
 
 namespace {
@@ -26,7 +27,7 @@ TEST_F(MemoryScreensTest, ALayoutButtonHandsItsIndexToTheBoardItOpens) {
         ASSERT_NE(board, nullptr);
         EXPECT_EQ(board->currentSetup, layout - 1);
         EXPECT_EQ(board->setups[static_cast<std::size_t>(layout - 1)],
-                  MemorySetups()[static_cast<std::size_t>(layout - 1)]);
+                  memory::Setups()[static_cast<std::size_t>(layout - 1)]);
         Step(40);
         engine::Destroy(board->object());
         Step();
