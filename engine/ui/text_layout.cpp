@@ -43,7 +43,8 @@ void BreakParagraph(Font& font, std::u32string_view p, int pixelSize, float maxW
     while (true) {
         float width = 0;
         // Where the line would end if broken at the last chance so far: a space, just after a
-        // hyphen inside a word ("Quebra-" / "cabeça"), or between two Chinese characters.
+        // hyphen inside a word ("Quebra-" / "cabeça") or a path's separator ("~/Pictures/" /
+        // "playpacks"), or between two Chinese characters.
         std::size_t lastBreak = std::u32string_view::npos;
         std::size_t i = start;
         for (; i < p.size(); ++i) {
@@ -54,7 +55,8 @@ void BreakParagraph(Font& font, std::u32string_view p, int pixelSize, float maxW
             // Spaces may hang past the edge; a line always keeps at least one glyph.
             else if (i > start && breakable && width + advance > maxWidth)
                 break;
-            else if (p[i] == U'-' && i + 1 < p.size() && p[i + 1] != U' ')
+            else if ((p[i] == U'-' || p[i] == U'/' || p[i] == U'\\') && i + 1 < p.size() &&
+                     p[i + 1] != U' ')
                 lastBreak = i + 1;
             width += advance;
         }

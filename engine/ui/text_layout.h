@@ -49,8 +49,8 @@ bool CutLongText(std::string& text);
 void LogCutText(std::size_t bytes, std::string_view owner);
 
 // Lines of the text, breaking at '\n' and, when maxWidthPixels > 0, wherever a line would
-// grow wider (at the last space, after a hyphen inside a word or between two characters of a
-// script without spaces, else before the glyph that does not fit).
+// grow wider (at the last space, after a hyphen or a path's separator inside a word or between
+// two characters of a script without spaces, else before the glyph that does not fit).
 std::vector<std::u32string> BreakLines(Font& font, std::u32string_view text, int pixelSize,
                                        float maxWidthPixels);
 

@@ -72,6 +72,7 @@ void DifferencesGame::CountDifferences(const std::string& picture) {
     toFind = std::min(codedCount, asked);
     // A slot left out is never to be found: it does not count, and its marker goes.
     const std::vector<bool> leftOut = differences::SlotsLeftOut(coded, toFind);
+    slotsLeftOut = leftOut;
     for (int slot = 0; slot < markers; ++slot)
         if (leftOut[std::size_t(slot)]) progressFound[std::size_t(slot)] = true;
     ShowMarkers(toFind);
@@ -154,7 +155,12 @@ void DifferencesGame::Click(DifferencesPicture& sender, engine::Vec3,
         engine::LogWarning("GameErrors: code " + std::to_string(code) + " has no marker.");
         return Miss(sender, relativePosition);
     }
-    if (progressFound[*slot]) return Miss(sender, relativePosition);
+    if (progressFound[*slot]) {
+        if (*slot < static_cast<int>(slotsLeftOut.size()) && slotsLeftOut[std::size_t(*slot)])
+            return Miss(sender, relativePosition);
+        // Found already: it was right, so no cross and no "wrong" sound; it stays found.
+        return;
+    }
 
     progressFound[*slot] = true;
     // Markers fill in the order the differences are found, whatever their slots.

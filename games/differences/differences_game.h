@@ -24,6 +24,8 @@ class DifferencesGame : public BasicScreen {
     engine::Color progressRightColor{0.30f, 0.78f, 0.38f, 1};
     std::vector<engine::Handle<engine::UIImage>> progressMarkers;
     std::vector<bool> progressFound;
+    // Slots of differences this round leaves out (drawn away): tapping one is a miss.
+    std::vector<bool> slotsLeftOut;
     int found = 0;
     // The picture played last, from 1; kept after the board is gone for the end screen.
     int selectedImage = 1;

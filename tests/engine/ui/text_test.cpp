@@ -26,7 +26,8 @@ TEST(BreakLines, BreaksAtSpacesThenInsideWordsAndAtNewlines) {
         {"x", 1, {U"x"}},                    // a line keeps at least one glyph
         {"abc-def", 55, {U"abc-", U"def"}},  // after a hyphen rather than inside the word
         {"ab-cd ef", 45, {U"ab-", U"cd", U"ef"}},
-        {"ab - cd", 45, {U"ab -", U"cd"}},  // a lone dash is no break
+        {"ab - cd", 45, {U"ab -", U"cd"}},              // a lone dash is no break
+        {"ab/cdef/gh", 55, {U"ab/", U"cdef/", U"gh"}},  // a path breaks after its separators
         // Chinese and Japanese break between characters, never before a closing mark.
         {"日本語です", 25, {U"日本", U"語で", U"す"}},
         {"ああ。", 25, {U"あ", U"あ。"}},

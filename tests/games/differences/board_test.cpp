@@ -113,16 +113,16 @@ TEST_F(DifferencesBoardTest, ASecondRedOfTheSameSlotLooksForItsOwnCentre) {
     EXPECT_NEAR(marks[0]->position().y, expected.y, 0.01f);
 }
 
-TEST_F(DifferencesBoardTest, TappingAFoundDifferenceAgainIsAMiss) {
+TEST_F(DifferencesBoardTest, TappingAFoundDifferenceAgainShowsNoCrossAndCountsNothing) {
     Tap(*a, SlotAt(4));
     Tap(*b, SlotAt(4));
     EXPECT_EQ(board->found, 1);
     EXPECT_TRUE(MarkerFound(0));
     EXPECT_FALSE(MarkerFound(1));
     EXPECT_EQ(Plays("game_errors_accept"), 1);
-    EXPECT_EQ(Plays("game_errors_reject"), 1);
-    // The miss mark goes on the tapped picture only; the found marks stay one per picture.
-    EXPECT_EQ(Marks(*b, "MissMark").size(), 1u);
+    EXPECT_EQ(Plays("game_errors_reject"), 0);
+    // No "wrong" cross over the green ring on either picture; the found marks stay one each.
+    EXPECT_TRUE(Marks(*b, "MissMark").empty());
     EXPECT_TRUE(Marks(*a, "MissMark").empty());
     EXPECT_EQ(Marks(*a, "FoundMark").size(), 1u);
     EXPECT_EQ(Marks(*b, "FoundMark").size(), 1u);
