@@ -187,7 +187,7 @@ Result<PrefMap> PreferencesDatabase::LoadAll() {
             values.emplace(std::move(key), select->ColumnText(2));
             continue;
         }
-        LogWarning("Preferences store: skipping malformed row for key \"" + key + "\"");
+        LogWarning("Preferences store: skipping malformed row for key \"" + LogExcerpt(key) + "\"");
     }
     if (rc != SQLITE_DONE) return Result<PrefMap>::Fail(sqlite3_errmsg(db_.get()));
     return values;
@@ -211,21 +211,27 @@ bool PreferencesDatabase::WriteOne(const std::string& key, const PrefMap& values
     return ok;
 }
 
+namespace {
+
+// One statement to completion, ready again for its next use.
+bool RunToEnd(SqliteStatement& statement) {
+    const bool ok = statement.Step() == SQLITE_DONE;
+    statement.Reset();
+    return ok;
+}
+
+}  // namespace
+
 std::optional<std::string> PreferencesDatabase::Commit(bool delete_all, const PrefKeySet& changed,
                                                        const PrefMap& values) {
     if (!statements_) return std::string("the store is open read-only");
     Statements& s = *statements_;
-    auto run = [](SqliteStatement& statement) {
-        const bool ok = statement.Step() == SQLITE_DONE;
-        statement.Reset();
-        return ok;
-    };
-    if (!run(s.begin)) return std::string(sqlite3_errmsg(db_.get()));
-    bool ok = !delete_all || run(s.remove_all);
+    if (!RunToEnd(s.begin)) return std::string(sqlite3_errmsg(db_.get()));
+    bool ok = !delete_all || RunToEnd(s.remove_all);
     for (auto it = changed.begin(); ok && it != changed.end(); ++it) ok = WriteOne(*it, values);
-    if (ok && run(s.commit)) return std::nullopt;
+    if (ok && RunToEnd(s.commit)) return std::nullopt;
     std::string why = sqlite3_errmsg(db_.get());
-    run(s.rollback);
+    RunToEnd(s.rollback);
     return why;
 }
 
@@ -235,18 +241,13 @@ Result<std::int32_t> PreferencesDatabase::ChangeInt(
     using Changed = Result<std::int32_t>;
     if (!statements_) return Changed::Fail("the store is open read-only");
     Statements& s = *statements_;
-    auto run = [](SqliteStatement& statement) {
-        const bool ok = statement.Step() == SQLITE_DONE;
-        statement.Reset();
-        return ok;
-    };
     auto failed = [&] {
         std::string why = sqlite3_errmsg(db_.get());
-        run(s.rollback);
+        RunToEnd(s.rollback);
         return Changed::Fail(why);
     };
     // BEGIN IMMEDIATE takes the write lock before the read: nobody writes in between.
-    if (!run(s.begin)) return Changed::Fail(sqlite3_errmsg(db_.get()));
+    if (!RunToEnd(s.begin)) return Changed::Fail(sqlite3_errmsg(db_.get()));
     auto select = SqliteStatement::Prepare(
         db_.get(), "SELECT value FROM prefs WHERE key = ?1 AND type = 'int'");
     if (!select || !select->BindText(1, key)) return failed();
@@ -263,7 +264,7 @@ Result<std::int32_t> PreferencesDatabase::ChangeInt(
     select.reset();
     const std::int32_t next = change(now);
     const PrefMap written{{key, next}};
-    if (!WriteOne(key, written) || !run(s.commit)) return failed();
+    if (!WriteOne(key, written) || !RunToEnd(s.commit)) return failed();
     return next;
 }
 

@@ -167,7 +167,9 @@ bool PaintingExport::WriteNext() {
 }
 
 PaintingExport::Outcome PaintingExport::Write(const SavedPainting& saved) {
-    const std::string label = saved.pack + " picture " + std::to_string(saved.picture);
+    // A stored name can be of any length: the log quotes a bounded part of it.
+    const std::string label =
+        engine::LogExcerpt(saved.pack, 64) + " picture " + std::to_string(saved.picture);
     const PaintingLoad stored = PaintingStore(store_).Load(saved);
     if (!stored.pixels) {
         engine::LogWarning("Export: the saved painting of " + label + " is " +
@@ -179,9 +181,11 @@ PaintingExport::Outcome PaintingExport::Write(const SavedPainting& saved) {
     bool whole = true;
     const std::string picturePath =
         "packs/" + saved.pack + "/game_paint_" + std::to_string(saved.picture);
+    const std::string pictureName = "packs/" + engine::LogExcerpt(saved.pack, 64) + "/game_paint_" +
+                                    std::to_string(saved.picture);
     auto picture = content_.LoadImage(picturePath);
     if (!picture || picture->width != painting.width || picture->height != painting.height) {
-        engine::LogWarning("Export: the picture of " + label + " (" + picturePath + ") is " +
+        engine::LogWarning("Export: the picture of " + label + " (" + pictureName + ") is " +
                            (picture ? "not the painting's size" : "missing from the content") +
                            "; it is written without its outlines.");
         picture = engine::Image{};

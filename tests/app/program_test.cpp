@@ -50,6 +50,19 @@ TEST(Program, AStoreThatIsAFifoIsRefusedAtOnceBeforeAnythingReadsItAndTheAppRuns
     EXPECT_TRUE(std::filesystem::is_fifo(dir.path() / "preferences.db")) << "left as it was";
 }
 
+TEST(Program, AHugeStoredValueIsNeverLoggedWhole) {
+    TempDir dir("pp-huge-value");
+    engine::PreferencesStore::Open(dir.path() / "preferences.db")
+        ->SetString("language", std::string(100000, 'x'));
+    auto r = RunPlaypacks("--frames 30 --data-dir " + dir.str());
+    ASSERT_EQ(r.status, 0) << r.output.substr(0, 2000);
+    EXPECT_NE(r.output.find("The saved language \"" + std::string(200, 'x') +
+                            "... (100000 bytes in all)\" is not in the dictionary"),
+              std::string::npos)
+        << r.output.substr(0, 2000);
+    EXPECT_EQ(r.output.find(std::string(201, 'x')), std::string::npos);
+}
+
 TEST(Program, AScreenshotNeverWritesThroughAPlantedLinkAndOneNotWrittenFailsTheRun) {
     TempDir dir("pp-shot-link");
     const std::filesystem::path shot = dir.path() / "last.png";
