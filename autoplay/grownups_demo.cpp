@@ -45,11 +45,16 @@ void Script(DemoPlayer& d, const DemoOptions& o) {
             [] { return DemoPlayer::FindAnywhere("Licences"); }, 8);
     if (o.picture == 2)
         d.WaitUntil("licences", [] { return Shown("LicencesPopup"); }).WaitForInput();
-    if (o.picture >= 3)
+    if (o.picture == 4)
+        ScrollIntoViewAndTap(
+            d, "packs", [] { return DemoPlayer::FindAnywhere("PageView"); },
+            [] { return DemoPlayer::FindAnywhere("PacksButton"); }, 8);
+    if (o.picture == 4) d.WaitUntil("packs", [] { return Shown("PacksPopup"); }).WaitForInput();
+    if (o.picture == 3)
         ScrollIntoViewAndTap(
             d, "keep my paintings", [] { return DemoPlayer::FindAnywhere("PageView"); },
             [] { return DemoPlayer::FindAnywhere("KeepPaintings"); }, 8);
-    if (o.picture >= 3)
+    if (o.picture == 3)
         d.WaitUntil("paintings kept", [] {
              const auto* p = Popups().empty()
                                  ? nullptr

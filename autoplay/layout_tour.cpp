@@ -56,6 +56,12 @@ void QueueLayoutTour(DemoPlayer& d, const DemoOptions& options) {
     GrownUpsDemo().script(d, licences);
     d.WaitForInput().Press(engine::Key::Escape).WaitSeconds(1);
     d.WaitForInput().Press(engine::Key::Escape).WaitSeconds(1);
+    // And the packs the grown-ups choose from.
+    DemoOptions packs = options;
+    packs.picture = 4;
+    GrownUpsDemo().script(d, packs);
+    d.WaitForInput().Press(engine::Key::Escape).WaitSeconds(1);
+    d.WaitForInput().Press(engine::Key::Escape).WaitSeconds(1);
     // The rate reminder, opened as it opens by itself on a start when due.
     d.WaitUntil("home", [] { return OnScreen("Home"); }).WaitForInput();
     d.Then("open the rate reminder", [](DemoPlayer& p) {

@@ -7,13 +7,15 @@
 #include "engine/ui/ui_text.h"
 #include "localization/language_manager.h"
 #include "packs/pack_asset_manager.h"
+#include "packs/pack_choices.h"
 #include "packs/pack_contents.h"
 #include "prefs/app_prefs.h"
 #include "shell/button_sounds.h"
 #include "shell/screen_controller.h"
 
 void HomePack::OnCreate() {
-    if (PackAssetManager::IsDisabled(runtime(), packId)) {
+    if (PackAssetManager::IsDisabled(runtime(), packId) ||
+        !PackChoices::Of(runtime()).IsShown(PackId(packId))) {
         // Hidden at once so the grid reflows before the first draw.
         object().SetActive(false);
         engine::Destroy(object());

@@ -5,7 +5,10 @@
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "packs/home_template.h"
 #include "packs/pack_asset_manager.h"
+#include "packs/pack_choices.h"
 #include "popups/age_gate_popup.h"
 #include "shell/analytics_controller.h"
 #include "shell/back_key.h"
@@ -27,6 +30,17 @@ void HomeScreen::Init(ScreenController* owner) {
     BasicScreen::Init(owner);
     if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Home);
     AnimateParticleIn();
+    packsListener_ = PackChoices::Of(runtime()).onChanged.Add([this] { RebuildPacks(); });
+}
+
+void HomeScreen::RebuildPacks() {
+    engine::SceneObject* content = object().Find("PackScroll/Packs");
+    if (!content) return;
+    for (const auto& child : content->children()) {
+        child->SetActive(false);  // out of the grid's layout at once
+        engine::Destroy(*child);
+    }
+    AddPackButtons(*content);
 }
 
 void HomeScreen::OnFrame() {
@@ -41,6 +55,8 @@ void HomeScreen::OnDestroyed() {
         "home_screen", {{"interacted_with_objects", interactedWithObjects ? "true" : "false"},
                         {"app_starting", appStarting() ? "true" : "false"}});
     runtime().app().Get<FirstHome>().gone = true;
+    if (packsListener_) PackChoices::Of(runtime()).onChanged.Remove(*packsListener_);
+    packsListener_.reset();
     BasicScreen::OnDestroyed();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The first full screen: one button per pack, the grown-ups' corner behind the parental gate,
 // snow when the Christmas pack is in the build, and the exit popup on the back key.
+#include <optional>
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/routine.h"
 #include "engine/render/material.h"
 #include "shell/basic_screen.h"
@@ -40,6 +42,10 @@ class HomeScreen : public BasicScreen {
     void SetSnowAlpha(float alpha);
     void StopFades();
 
+    // Lays the pack buttons out again after the grown-ups changed what Home shows.
+    void RebuildPacks();
+
+    std::optional<engine::CallbackId> packsListener_;
     int fadeInRoutine_ = -1;
     int fadeOutRoutine_ = -1;
 };

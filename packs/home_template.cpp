@@ -89,11 +89,7 @@ void PackGrid(engine::SceneObject& root) {
     fit.viewport = &ui::RectOf(view);
     fit.twoColumnsAtTheFloor = true;
     scroll.content = &ui::RectOf(content);
-    for (const char* id : kPackIds) PackButton(content, id);
-    // The family's own packs after the built-in ones, in the order they were made.
-    if (engine::Runtime* runtime = root.runtime())
-        for (const photo::PhotoPack& pack : PhotoPacks::Of(*runtime).packs())
-            PackButton(content, pack.id.id());
+    AddPackButtons(content);
 }
 
 void Decoration(engine::SceneObject& root, engine::Handle<HomeScreen> screen, const char* name,
@@ -138,6 +134,14 @@ void Snow(engine::SceneObject& root, HomeScreen& screen) {
 }
 
 }  // namespace
+
+void AddPackButtons(engine::SceneObject& content) {
+    for (const char* id : kPackIds) PackButton(content, id);
+    // The family's own packs after the built-in ones, in the order they were made.
+    if (engine::Runtime* runtime = content.runtime())
+        for (const photo::PhotoPack& pack : PhotoPacks::Of(*runtime).packs())
+            PackButton(content, pack.id.id());
+}
 
 const char* const* PackIds(int* count) {
     if (count) *count = static_cast<int>(std::size(kPackIds));

@@ -88,7 +88,8 @@ float GrownUpsCornerLayout::Column(float width) {
     y -= 680;
     Put(version.get(), {0, y - 60}, {inner, 120});
     y -= 140;
-    for (engine::RectTransform* b : {keep ? keep.get() : storage.get(), licences.get()}) {
+    for (engine::RectTransform* b :
+         {packs.get(), keep ? keep.get() : storage.get(), licences.get()}) {
         if (!b) continue;
         Put(b, {0, y - kButtonH / 2}, {std::min(inner, 900.0f), kButtonH});
         y -= kButtonH + kGap;
@@ -111,9 +112,10 @@ float GrownUpsCornerLayout::Rows(float width) {
     ToggleLabels(kToggle + 200);
     Put(privacy.get(), {500, y - 210}, {1180, 420});
     y -= 460;
-    Put(version.get(), {-790, y - 105}, {560, 120});
-    Put(keep ? keep.get() : storage.get(), {30, y - 105}, {820, kButtonH});
-    Put(licences.get(), {770, y - 105}, {580, kButtonH});
+    Put(version.get(), {-900, y - 105}, {360, 120});
+    Put(packs.get(), {-500, y - 105}, {380, kButtonH});
+    Put(keep ? keep.get() : storage.get(), {110, y - 105}, {800, kButtonH});
+    Put(licences.get(), {800, y - 105}, {540, kButtonH});
     y -= 210;
     return -y;
 }

@@ -161,9 +161,17 @@ engine::TemplateRef GrownUpsPopupTemplate() {
                                       ui::look::kSmall, ui::look::kInk);
         layout.version = &ui::RectOf(popup.versionText->object());
         const ui::Place button = ui::Place::At({0.5f, 1}, {}, {580, 170});
+        look::OneLine(*popup.versionText);
+        engine::Button& packs = look::LabelButton(page, "PacksButton", button, "packs_title",
+                                                  look::kOrange, {self}, [self] {
+                                                      if (self) self->SpawnPopup("PacksPopup");
+                                                  });
+        if (engine::SceneObject* label = packs.object().Find("Label"))
+            look::OneLine(*label->GetBehaviour<engine::UIText>());
+        layout.packs = &ui::RectOf(packs.object());
         // Where the browser keeps the saves, in the place a desktop's "keep my paintings" takes.
-        popup.storageText = &ui::Text(page, "Storage", ui::Place::At({0.5f, 1}, {}, {820, 170}),
-                                      "", ui::look::kSmall, ui::look::kInk);
+        popup.storageText = &ui::Text(page, "Storage", ui::Place::At({0.5f, 1}, {}, {820, 170}), "",
+                                      ui::look::kSmall, ui::look::kInk);
         popup.storageText->object().SetActive(false);
         layout.storage = &ui::RectOf(popup.storageText->object());
         if (kHasPicturesFolder) {

@@ -6,6 +6,7 @@
 #include "games/puzzle/puzzle_templates.h"
 #include "packs/game_select_template.h"
 #include "packs/home_template.h"
+#include "packs/packs_popup_template.h"
 #include "popups/popup_templates.h"
 
 std::vector<engine::TemplateRef> ScreenTemplates() {
@@ -19,5 +20,6 @@ std::vector<engine::TemplateRef> ScreenTemplates() {
 std::vector<engine::TemplateRef> PopupTemplates() {
     return {AgeGatePopupTemplate(), InfoPopupTemplate(),          RatePopupTemplate(),
             ExitPopupTemplate(),    GrownUpsPopupTemplate(),      LicencesPopupTemplate(),
-            ThanksPopupTemplate(),  KeptPaintingsPopupTemplate(), ClearPopupTemplate()};
+            ThanksPopupTemplate(),  KeptPaintingsPopupTemplate(), ClearPopupTemplate(),
+            PacksPopupTemplate()};
 }

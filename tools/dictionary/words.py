@@ -263,6 +263,21 @@ w('keep_paintings', pt='Guardar minhas pinturas', es='Guardar mis dibujos', en='
   fr='Garder mes dessins', de='Meine Bilder behalten', it='Conserva i miei disegni',
   nl='Mijn tekeningen bewaren', pl='Zachowaj moje obrazki', ru='Сохранить мои рисунки',
   tr='Resimlerimi sakla')
+# The grown-ups' packs: what Home shows, and the family's own packs.
+w('packs_title', pt='Pacotes', es='Paquetes', en='Packs', fr='Packs', de='Pakete',
+  it='Pacchetti', nl='Pakketten', pl='Pakiety', ru='Наборы', tr='Paketler')
+w('pack_shown', pt='Mostrar', es='Mostrar', en='Show', fr='Afficher', de='Zeigen',
+  it='Mostra', nl='Tonen', pl='Pokaż', ru='Показывать', tr='Göster')
+w('pack_delete', pt='Apagar', es='Borrar', en='Delete', fr='Supprimer', de='Löschen',
+  it='Elimina', nl='Verwijderen', pl='Usuń', ru='Удалить', tr='Sil')
+w('pack_delete_sure', pt='Apagar mesmo?', es='¿Borrar de verdad?', en='Really delete?',
+  fr='Vraiment supprimer ?', de='Wirklich löschen?', it='Eliminare davvero?',
+  nl='Echt verwijderen?', pl='Na pewno usunąć?', ru='Точно удалить?', tr='Silinsin mi?')
+w('pack_damaged', pt='Algumas fotos estão danificadas', es='Algunas fotos están dañadas',
+  en='Some photos are damaged', fr='Certaines photos sont abîmées',
+  de='Einige Fotos sind beschädigt', it='Alcune foto sono danneggiate',
+  nl='Sommige foto’s zijn beschadigd', pl='Niektóre zdjęcia są uszkodzone',
+  ru='Некоторые фото повреждены', tr='Bazı fotoğraflar bozuk')
 # {done}, {count} and {folder} are filled in by the grown-ups' corner.
 w('paintings_keeping', pt='Guardando as pinturas: {done} de {count}',
   es='Guardando los dibujos: {done} de {count}', en='Keeping the paintings: {done} of {count}',
