@@ -2,6 +2,7 @@
 // after the built-in packs, played like any pack, whole after a kill while they are made.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <string>
@@ -103,27 +104,32 @@ TEST_F(PhotoPackRun, APackKilledWhileItIsMadeIsWholeOrAbsent) {
     const std::string env = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ";
     const std::string command = std::string(PLAYPACKS_BINARY) + " --headless --data-dir " +
                                 data.str() + " --add-photos Killed" + large + " >/dev/null 2>&1";
+    // How long a whole run takes on this machine now; the kills come through its second half,
+    // where the pack's pictures are written.
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(std::system((env + command).c_str()), 0);
+    const double whole =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(photo::ListPhotoPacks(packsFolder()).size(), 1u);
+    fs::remove_all(packsFolder());
     int caughtHalfWay = 0;
-    for (int tenths = 1; tenths <= 15; ++tenths) {
-        const std::string killed =
-            env + "timeout -s KILL " + std::to_string(tenths / 10.0) + " " + command;
+    for (int twentieths = 8; twentieths <= 19; ++twentieths) {
+        const double after = whole * twentieths / 20.0;
+        const std::string killed = env + "timeout -s KILL " + std::to_string(after) + " " + command;
         const int raw = std::system(killed.c_str());
         (void)raw;  // killed, or done before the signal
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(packsFolder(), ec))
             caughtHalfWay += entry.path().filename().string().rfind(".new-", 0) == 0;
         for (const photo::PhotoPack& pack : photo::ListPhotoPacks(packsFolder())) {
-            EXPECT_EQ(pack.usable.size(), 4u) << tenths << "/10 s: " << pack.id.id();
-            EXPECT_TRUE(pack.problems.empty()) << tenths << "/10 s: " << pack.id.id();
+            EXPECT_EQ(pack.usable.size(), 4u) << after << " s: " << pack.id.id();
+            EXPECT_TRUE(pack.problems.empty()) << after << " s: " << pack.id.id();
         }
         // Listing cleared what the killed run left.
         for (const auto& entry : fs::directory_iterator(packsFolder(), ec))
             EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
     }
     EXPECT_GT(caughtHalfWay, 0) << "no kill came while a pack was being written";
-    // Left alone, the same command makes the pack.
-    ASSERT_EQ(std::system((env + command).c_str()), 0);
-    EXPECT_FALSE(photo::ListPhotoPacks(packsFolder()).empty());
 }
 
 TEST_F(PhotoPackRun, ThePackComesAfterTheBuiltInOnesAndOffersOnlyPuzzleAndMemory) {
