@@ -22,7 +22,7 @@ namespace {
 namespace look = popup_look;
 
 constexpr engine::Vec2 kCard{2300, 1660};
-constexpr float kRowHeight = 220;
+constexpr float kRowHeight = 240;
 constexpr float kRowGap = 30;
 constexpr float kIcon = 180;
 
@@ -53,14 +53,14 @@ void PackRow(engine::SceneObject& list, PacksPopup& popup, const PackId& pack, f
                 .SetAlignment(engine::TextAnchor::MiddleLeft);
     }
     engine::Toggle& shown = look::CheckRow(
-        row, "Shown", ui::Place::At({0.5f, 0.5f}, {320, 0}, {560, 180}), "pack_shown");
+        row, "Shown", ui::Place::At({0.5f, 0.5f}, {320, 0}, {600, 210}), "pack_shown");
     shown.onValueChanged.Add([self, pack](bool on) {
         if (self) self->SetShown(pack, on);
     });
     look::SoundOnChange(shown, {self});
     PacksPopup::Row entry{pack, &row, &shown, {}, {}};
     if (own) {
-        const ui::Place at = ui::Place::At({1, 0.5f}, {-210, 0}, {380, 170});
+        const ui::Place at = ui::Place::At({1, 0.5f}, {-210, 0}, {400, 210});
         engine::Button& ask =
             look::LabelButton(row, "Delete", at, "pack_delete", look::kRed, {self}, [self, pack] {
                 if (self) self->AskToDelete(pack);

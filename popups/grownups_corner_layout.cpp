@@ -112,10 +112,10 @@ float GrownUpsCornerLayout::Rows(float width) {
     ToggleLabels(kToggle + 200);
     Put(privacy.get(), {500, y - 210}, {1180, 420});
     y -= 460;
-    Put(version.get(), {-900, y - 105}, {360, 120});
-    Put(packs.get(), {-500, y - 105}, {380, kButtonH});
-    Put(keep ? keep.get() : storage.get(), {110, y - 105}, {800, kButtonH});
-    Put(licences.get(), {800, y - 105}, {540, kButtonH});
+    Put(version.get(), {-885, y - 105}, {440, 120});
+    Put(packs.get(), {-470, y - 105}, {380, kButtonH});
+    Put(keep ? keep.get() : storage.get(), {140, y - 105}, {800, kButtonH});
+    Put(licences.get(), {820, y - 105}, {500, kButtonH});
     y -= 210;
     return -y;
 }

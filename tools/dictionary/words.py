@@ -267,7 +267,7 @@ w('keep_paintings', pt='Guardar minhas pinturas', es='Guardar mis dibujos', en='
 w('packs_title', pt='Pacotes', es='Paquetes', en='Packs', fr='Packs', de='Pakete',
   it='Pacchetti', nl='Pakketten', pl='Pakiety', ru='Наборы', tr='Paketler')
 w('pack_shown', pt='Mostrar', es='Mostrar', en='Show', fr='Afficher', de='Zeigen',
-  it='Mostra', nl='Tonen', pl='Pokaż', ru='Показывать', tr='Göster')
+  it='Mostra', nl='Tonen', pl='Pokaż', ru='Видно', tr='Göster')
 w('pack_delete', pt='Apagar', es='Borrar', en='Delete', fr='Supprimer', de='Löschen',
   it='Elimina', nl='Verwijderen', pl='Usuń', ru='Удалить', tr='Sil')
 w('pack_delete_sure', pt='Apagar mesmo?', es='¿Borrar de verdad?', en='Really delete?',
