@@ -104,6 +104,20 @@ void LanguageManager::LoadDictionary() {
     loadedLanguages = std::move(table->languages);
     ChooseStartLanguage();
     ready_ = true;
+    LanguageChanged();
+}
+
+bool IsRightToLeft(std::string_view languageCode) {
+    const std::string_view language = languageCode.substr(0, languageCode.find('_'));
+    return language == "ar" || language == "he" || language == "fa" || language == "ur";
+}
+
+void LanguageManager::LanguageChanged() {
+    // Texts are drawn in the language's fonts and direction before anyone rebuilds them.
+    if (auto* font = runtime_.Service<engine::Font>())
+        font->SetTextLanguage(currentLanguage_, IsRightToLeft(currentLanguage_)
+                                                    ? engine::TextDirection::RightToLeft
+                                                    : engine::TextDirection::LeftToRight);
     onLanguageChange.Invoke();
 }
 
@@ -114,7 +128,7 @@ void LanguageManager::ChooseStartLanguage() {
 
 std::string LanguageManager::DeviceStartLanguage() {
     const std::string code = GetDeviceLanguage();
-    if (IndexOf(code.substr(0, 2)) >= 0) return code;
+    if (IndexOf(code) >= 0) return code;
     if (loadedLanguages.size() >= 3) return loadedLanguages[2];
     if (!loadedLanguages.empty()) {
         engine::LogWarning(
@@ -143,7 +157,7 @@ void LanguageManager::SetLanguage(const std::string& languageCode) {
     Init();
     currentLanguage_ = IndexOf(languageCode) >= 0 ? languageCode : "en";
     currentLanguageIndex_ = IndexOf(currentLanguage_);
-    onLanguageChange.Invoke();
+    LanguageChanged();
 }
 
 void LanguageManager::SetLanguage(int languageIndex) {
@@ -154,7 +168,7 @@ void LanguageManager::SetLanguage(int languageIndex) {
     }
     currentLanguage_ = loadedLanguages[static_cast<std::size_t>(languageIndex)];
     currentLanguageIndex_ = languageIndex;
-    onLanguageChange.Invoke();
+    LanguageChanged();
 }
 
 std::string LanguageManager::GetWord(const std::string& key) {

@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -24,6 +25,9 @@
 namespace engine {
 class Runtime;
 }
+
+// Arabic, Hebrew, Persian and Urdu run right to left ("ar", "he_IL", ...).
+bool IsRightToLeft(std::string_view languageCode);
 
 class LanguageManager {
   public:
@@ -35,7 +39,7 @@ class LanguageManager {
 
     // Path of the dictionary resource.
     std::string resourcesPath = "strings";
-    // The dictionary's two-letter codes in column order; position = language index.
+    // The dictionary's language codes ("pt", "zh_CN") in column order; position = index.
     std::vector<std::string> loadedLanguages;
     // Run after loading and after every language change, in the order added.
     engine::Event<> onLanguageChange;
@@ -72,6 +76,7 @@ class LanguageManager {
   private:
     void LoadDictionary();
     void NameFailure(const std::string& text);
+    void LanguageChanged();
     void ChooseStartLanguage();
     std::string GetDeviceLanguage() const;
     int IndexOf(const std::string& languageCode) const;

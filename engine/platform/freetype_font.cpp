@@ -206,6 +206,7 @@ Glyph FreeTypeFont::GlyphOf(std::size_t face, std::uint32_t glyphId, int pixelSi
     if (it == glyphs_.end() || (it->second.size.x > 0 && !atlas_.Find(key))) {
         Face* f = Sized(face, pixelSize);
         Glyph g;
+        g.id = glyphId;
         if (f && FT_Load_Glyph(f->ft, glyphId, FT_LOAD_DEFAULT) == 0 &&
             FT_Render_Glyph(f->ft->glyph, FT_RENDER_MODE_NORMAL) == 0) {
             const FT_GlyphSlot slot = f->ft->glyph;

@@ -19,6 +19,7 @@ struct Glyph {
     Vec2 size;             // bitmap size in pixels (0 for blanks such as a space)
     Vec4 uvRect;           // (uMin, vMin, uMax, vMax) of the bitmap in the atlas
     bool missing = false;  // the font has no glyph; the replacement glyph was used
+    std::uint32_t id = 0;  // the glyph's index in the font that drew it
 };
 
 enum class TextDirection { LeftToRight, RightToLeft };

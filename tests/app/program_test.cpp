@@ -159,9 +159,9 @@ TEST(Program, SplashLogsTheDeviceLanguageAndUnknownOnesStartInEnglish) {
     ASSERT_EQ(de.status, 0) << de.output;
     EXPECT_NE(de.output.find("analytics: splash_screen language=\"de\""), std::string::npos)
         << de.output;
-    auto ja = RunPlaypacks("--frames 200 --log-events --lang ja --data-dir " + data.str());
-    EXPECT_NE(ja.output.find("analytics: splash_screen language=\"en\""), std::string::npos)
-        << ja.output;
+    auto is = RunPlaypacks("--frames 200 --log-events --lang is --data-dir " + data.str());
+    EXPECT_NE(is.output.find("analytics: splash_screen language=\"en\""), std::string::npos)
+        << is.output;
 }
 
 // The start-up's counts, from its log line: every slice on a frame of its own while the spinner

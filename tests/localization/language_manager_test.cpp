@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/input/device_language.h"
 #include "localization_fixture.h"
 
 namespace {
@@ -334,15 +335,27 @@ TEST_F(LocalizationTest, UnregisteredListenerNoLongerRuns) {
     EXPECT_EQ(removed, 1);
 }
 
-TEST(DeviceLanguages, TableHoldsTheOlderCodes) {
-    const auto& t = LanguageManager::deviceLanguages;
-    EXPECT_EQ(t.size(), 43u);
-    EXPECT_EQ(t.at("Belarusian"), "by");
-    EXPECT_EQ(t.at("Hebrew"), "iw");
-    EXPECT_EQ(t.at("Indonesian"), "in");
-    EXPECT_EQ(t.at("Serbo-Croatian"), "sh");
-    EXPECT_EQ(t.at("Chinese (traditional)"), "zh");
-    EXPECT_EQ(t.at("undetermined"), "en");
+TEST(DeviceLanguages, EveryWayADeviceNamesALanguageReachesItsColumn) {
+    struct Case {
+        const char* locale;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"zh_Hans", "zh_CN"}, {"zh_CN", "zh_CN"}, {"zh-SG", "zh_CN"}, {"zh", "zh_CN"},
+        {"zh_Hant", "zh_TW"}, {"zh_TW", "zh_TW"}, {"zh-HK", "zh_TW"}, {"iw", "he"},
+        {"he_IL", "he"},      {"no", "nb"},       {"nn_NO", "nb"},    {"nb", "nb"},
+        {"in", "id"},         {"id_ID", "id"},    {"pt_BR", "pt"},    {"C", "en"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LanguageManager::deviceLanguages.at(engine::DeviceLanguageFromLocale(c.locale)),
+                  c.code)
+            << c.locale;
+}
+
+TEST(DeviceLanguages, ArabicAndHebrewRunRightToLeft) {
+    for (const char* code : {"ar", "he", "he_IL"}) EXPECT_TRUE(IsRightToLeft(code)) << code;
+    for (const char* code : {"en", "zh_CN", "hi", "th", ""})
+        EXPECT_FALSE(IsRightToLeft(code)) << code;
 }
 
 }  // namespace

@@ -12,13 +12,14 @@ fonts again (tools/fonts/build.py), whose check finds a character no font draws.
 """
 import argparse
 import os
+import re
 import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
-import words  # noqa: E402
+import table as words  # noqa: E402
 
 CSV = os.path.join(ROOT, 'content', 'strings.csv')
 REQUIRED = list(words.PACKS) + [str(d) for d in range(10)]
@@ -134,6 +135,15 @@ def check(path):
     for key in REQUIRED:
         if key not in seen:
             errors.append('missing key %s' % key)
+    for lang, key in words.STALE:
+        errors.append('more_words.py translates %s into %s, but words.py has no such key' % (key, lang))
+    # Placeholders the app fills in must survive translation.
+    for key, texts in words.WORDS.items():
+        wanted = sorted(re.findall(r'{[a-z_]+}', texts['en']))
+        for lang, text in texts.items():
+            if sorted(re.findall(r'{[a-z_]+}', text)) != wanted:
+                errors.append('text of %s in %s has placeholders %s, expected %s' % (
+                    key, lang, re.findall(r'{[a-z_]+}', text), wanted))
 
     return errors
 
@@ -149,6 +159,10 @@ def main():
             print('strings.csv: ' + e, file=sys.stderr)
         if not errors:
             print('strings.csv: %d keys x %d languages ok' % (len(words.WORDS), len(words.LANGS)))
+        if words.UNTRANSLATED:
+            # Not an error: a new key shows in English there until more_words.py has it.
+            print('strings.csv: %d texts still in English: %s' % (len(words.UNTRANSLATED), ', '.join(
+                '%s:%s' % lk for lk in words.UNTRANSLATED[:20])))
         return 1 if errors else 0
     with open(a.file, 'w', encoding='utf-8', newline='\n') as f:
         f.write(render())

@@ -24,7 +24,7 @@ from fontTools.ttLib import TTFont
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT, 'tools', 'dictionary'))
-import words  # noqa: E402
+import table as words  # noqa: E402
 
 OUT = os.path.join(ROOT, 'content', 'fonts')
 NOTO = '/usr/share/fonts/truetype/noto/'
@@ -40,6 +40,7 @@ FONTS = {
                    'Playpacks Devanagari'),
     'bengali': (NOTO + 'NotoSansBengali-Regular.ttf', 0, 'fonts-noto-core', 'Playpacks Bengali'),
     'thai': (NOTO + 'NotoLoopedThai-Regular.ttf', 0, 'fonts-noto-core', 'Playpacks Thai'),
+    'greek': (NOTO + 'NotoSans-Regular.ttf', 0, 'fonts-noto-core', 'Playpacks Greek'),
     'cjk_jp': (CJK, 0, 'fonts-noto-cjk', 'Playpacks Japanese'),
     'cjk_kr': (CJK, 1, 'fonts-noto-cjk', 'Playpacks Korean'),
     'cjk_sc': (CJK, 2, 'fonts-noto-cjk', 'Playpacks Simplified Chinese'),
@@ -48,13 +49,17 @@ FONTS = {
 
 # The font a language's texts are drawn with; the Latin font follows for what it lacks
 # (digits and punctuation in a Latin-script shape).
-SCRIPT_FONT = {'ar': 'arabic', 'he': 'hebrew', 'hi': 'devanagari', 'bn': 'bengali', 'th': 'thai',
+SCRIPT_FONT = {'el': 'greek', 'ar': 'arabic', 'he': 'hebrew', 'hi': 'devanagari', 'bn': 'bengali', 'th': 'thai',
                'ja': 'cjk_jp', 'ko': 'cjk_kr', 'zh_CN': 'cjk_sc', 'zh_TW': 'cjk_tc'}
 
 # Whole alphabets the Latin font keeps beyond the dictionary's own characters.
 LATIN_RANGES = [(0x20, 0x7E), (0xA0, 0x17F), (0x218, 0x21B), (0x300, 0x308), (0x370, 0x3CE),
                 (0x400, 0x45F), (0x490, 0x491), (0x1EA0, 0x1EF9), (0x2010, 0x2026),
                 (0x2039, 0x203A), (0x20AC, 0x20AC)]
+
+
+# Characters that draw nothing (the zero-width space between Thai words, joiners).
+INVISIBLE = {0x200B: True, 0x200C: True, 0x200D: True}
 
 
 def chain(lang):
@@ -149,10 +154,13 @@ def check():
         errors.append('fonts.txt differs from a fresh build; run tools/fonts/build.py')
     for lang in words.LANGS:
         fonts = [f for f in chain(lang) if f in covered]
+        missing = {}
         for key, texts in words.WORDS.items():
             for ch in texts[lang]:
-                if not any(ord(ch) in covered[f] for f in fonts):
-                    errors.append('no font of %s draws U+%04X %r (key %s)' % (lang, ord(ch), ch, key))
+                if not INVISIBLE.get(ord(ch)) and not any(ord(ch) in covered[f] for f in fonts):
+                    missing.setdefault(ch, key)
+        for ch, key in sorted(missing.items()):
+            errors.append('no font of %s draws U+%04X %r (first in %s)' % (lang, ord(ch), ch, key))
     return errors
 
 

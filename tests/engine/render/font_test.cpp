@@ -1,6 +1,10 @@
 #include "engine/render/font.h"
 
 #include <gtest/gtest.h>
+#include <hb.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "engine/platform/freetype_font.h"
 #include "engine/storage/resources.h"
@@ -82,10 +86,10 @@ TEST_F(FreeTypeFontTest, PortugueseAndRussianTextHaveEveryGlyph) {
 }
 
 TEST_F(FreeTypeFontTest, MissingGlyphsAreFlaggedAndCachedGlyphsReused) {
-    const Glyph missing = font->GetGlyph(U'\u4E2D', 24);  // Han: not in this font
+    const Glyph missing = font->GetGlyph(U'\u1200', 24);  // Ethiopic: in none of the fonts
     EXPECT_TRUE(missing.missing);
     const auto atlasBefore = font->atlas()->GetRawTextureData();
-    const Glyph again = font->GetGlyph(U'\u4E2D', 24);
+    const Glyph again = font->GetGlyph(U'\u1200', 24);
     EXPECT_EQ(again.uvRect, missing.uvRect);
     EXPECT_EQ(font->atlas()->GetRawTextureData(), atlasBefore);
 }
@@ -115,6 +119,87 @@ TEST_F(FreeTypeFontTest, HugeTitlesDrawEveryGlyphWhateverTheAtlasHeld) {
         }
     }
     EXPECT_GT(font->glyphAtlas().timesStartedAfresh(), 0);
+}
+
+// HarfBuzz's own shaping of a word with a cut font, as glyph indices from left to right.
+std::vector<std::uint32_t> HarfBuzzShapes(const std::string& fontFile, std::u32string_view word) {
+    const std::string path = std::string(PLAYPACKS_CONTENT_DIR "/fonts/") + fontFile;
+    hb_blob_t* blob = hb_blob_create_from_file(path.c_str());
+    hb_face_t* face = hb_face_create(blob, 0);
+    hb_font_t* font = hb_font_create(face);
+    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(word.data()),
+                        int(word.size()), 0, int(word.size()));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(font, buffer, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+    std::vector<std::uint32_t> ids;
+    for (unsigned i = 0; i < count; ++i) ids.push_back(info[i].codepoint);
+    hb_buffer_destroy(buffer);
+    hb_font_destroy(font);
+    hb_face_destroy(face);
+    hb_blob_destroy(blob);
+    return ids;
+}
+
+std::vector<std::uint32_t> IdsOf(const ShapedLine& line) {
+    std::vector<std::uint32_t> ids;
+    for (const PlacedGlyph& g : line.glyphs) ids.push_back(g.glyph.id);
+    return ids;
+}
+
+TEST_F(FreeTypeFontTest, EachScriptIsShapedAsHarfBuzzShapesIt) {
+    struct Case {
+        const char* language;
+        const char* font;
+        std::u32string word;
+        TextDirection direction;
+    };
+    const auto L = TextDirection::LeftToRight, R = TextDirection::RightToLeft;
+    const Case cases[] = {
+        {"ar", "arabic.ttf", U"أصدقاء", R},   {"he", "hebrew.ttf", U"חברים", R},
+        {"hi", "devanagari.ttf", U"दोस्त", L}, {"bn", "bengali.ttf", U"বন্ধুরা", L},
+        {"th", "thai.ttf", U"เพื่อน", L},       {"zh_CN", "cjk_sc.otf", U"朋友", L},
+        {"ja", "cjk_jp.otf", U"ともだち", L}, {"ko", "cjk_kr.otf", U"친구들", L},
+        {"el", "greek.ttf", U"Φίλοι", L},     {"uk", "latin.ttf", U"Друзі", L},
+        {"vi", "latin.ttf", U"Bạn bè", L},
+    };
+    for (const Case& c : cases) {
+        font->SetTextLanguage(c.language, c.direction);
+        const ShapedLine shaped = font->Shape(c.word, 40);
+        EXPECT_EQ(IdsOf(shaped), HarfBuzzShapes(c.font, c.word)) << c.language;
+        for (const PlacedGlyph& g : shaped.glyphs) EXPECT_FALSE(g.glyph.missing) << c.language;
+        EXPECT_GT(shaped.width, 20.0f) << c.language;
+    }
+}
+
+TEST_F(FreeTypeFontTest, ArabicLettersJoinAndDevanagariCombines) {
+    struct Case {
+        const char* language;
+        std::u32string word;
+        TextDirection direction;
+    };
+    const Case cases[] = {
+        {"ar", U"ثلاثة", TextDirection::RightToLeft},  // joined forms, not the isolated ones
+        {"hi", U"दोस्त", TextDirection::LeftToRight},   // the conjunct स्त is one glyph
+    };
+    for (const Case& c : cases) {
+        font->SetTextLanguage(c.language, c.direction);
+        std::vector<std::uint32_t> alone;
+        for (char32_t ch : c.word)
+            alone.push_back(font->Shape(std::u32string(1, ch), 40).glyphs[0].glyph.id);
+        std::vector<std::uint32_t> joined = IdsOf(font->Shape(c.word, 40));
+        if (c.direction == TextDirection::RightToLeft) std::reverse(joined.begin(), joined.end());
+        EXPECT_NE(joined, alone) << c.language;
+    }
+    font->SetTextLanguage("ar", TextDirection::RightToLeft);
+    // Right to left: what comes first is drawn rightmost, and a number keeps its own order.
+    const ShapedLine line = font->Shape(U"١٢ بطاقة", 40);
+    ASSERT_GE(line.glyphs.size(), 4u);
+    EXPECT_EQ(line.glyphs.back().first, 1u) << "the number on the right, ٢ after ١";
+    EXPECT_EQ(line.glyphs[line.glyphs.size() - 2].first, 0u);
+    EXPECT_GT(line.glyphs.front().first, 2u) << "the word's last letter on the left";
 }
 
 }  // namespace
