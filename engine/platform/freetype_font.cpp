@@ -242,7 +242,7 @@ Glyph FreeTypeFont::GlyphOf(std::size_t face, std::uint32_t glyphId, int pixelSi
 ShapedLine FreeTypeFont::Shape(std::u32string_view line, int pixelSize) {
     ShapedLine out;
     if (line.empty() || faces_.empty()) return out;
-    const std::vector<int> levels = ResolveLevels(line, direction_);
+    const std::vector<int> levels = ResolveLevels(line, ParagraphDirection(line, direction_));
     std::vector<std::size_t> faceOf(line.size());
     for (std::size_t i = 0; i < line.size(); ++i)
         faceOf[i] = FaceFor(line[i], i > 0 ? faceOf[i - 1] : kNoFace);

@@ -22,6 +22,17 @@ Strength StrengthOf(char32_t c) {
     return Strength::Left;
 }
 
+TextDirection ParagraphDirection(std::u32string_view text, TextDirection fallback) {
+    for (char32_t c : text) {
+        if (c >= U'0' && c <= U'9') continue;
+        const Strength s = StrengthOf(c);
+        if (s == Strength::Right) return TextDirection::RightToLeft;
+        if (s == Strength::Left && !(c >= 0x660 && c <= 0x669) && !(c >= 0x6F0 && c <= 0x6F9))
+            return TextDirection::LeftToRight;
+    }
+    return fallback;
+}
+
 std::vector<int> ResolveLevels(std::u32string_view text, TextDirection paragraph) {
     const int base = paragraph == TextDirection::RightToLeft ? 1 : 0;
     const int left = base == 0 ? 0 : 2, right = 1;

@@ -15,6 +15,10 @@ enum class Strength { Left, Right, Neutral, Mark };
 
 Strength StrengthOf(char32_t c);
 
+// The direction of the text's first letter that has one (numbers do not count), else the
+// fallback: an English licence in an Arabic screen still runs left to right.
+TextDirection ParagraphDirection(std::u32string_view text, TextDirection fallback);
+
 // Each character's level: even runs left to right, odd right to left (0 or 1 in a
 // left-to-right paragraph, 1 or 2 in a right-to-left one).
 std::vector<int> ResolveLevels(std::u32string_view text, TextDirection paragraph);

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/bidi_rules.h"
 #include "engine/render/camera.h"
 #include "engine/ui/line_break_rules.h"
 
@@ -133,8 +134,9 @@ int BuildTextMesh(UIMesh& mesh, Font& font, std::u32string_view text, const Text
     const float top = rect.y + blockHeight + (rect.height - blockHeight) * f.y;
 
     // Right-to-left texts start at the right: their alignment mirrors.
-    const float across =
-        font.direction() == TextDirection::RightToLeft && style.mirrorInRightToLeft ? 1 - f.x : f.x;
+    const bool rightToLeft =
+        ParagraphDirection(text, font.direction()) == TextDirection::RightToLeft;
+    const float across = rightToLeft && style.mirrorInRightToLeft ? 1 - f.x : f.x;
     float baseline = top - ascent;
     for (const std::u32string& line : lines) {
         const ShapedLine shaped = font.Shape(line, px);

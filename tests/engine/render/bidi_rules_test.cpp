@@ -31,6 +31,15 @@ TEST(BidiRules, LettersNumbersAndNeutralsTakeTheirLevels) {
     }
 }
 
+TEST(BidiRules, AParagraphRunsTheWayItsFirstLetterDoes) {
+    const auto L = TextDirection::LeftToRight, R = TextDirection::RightToLeft;
+    EXPECT_EQ(ParagraphDirection(U"Licences", R), L);
+    EXPECT_EQ(ParagraphDirection(U"12 שלום", L), R);
+    EXPECT_EQ(ParagraphDirection(U"٦ بطاقات", L), R);
+    EXPECT_EQ(ParagraphDirection(U"24 ...", R), R) << "no letter: the language's direction";
+    EXPECT_EQ(ParagraphDirection(U"", L), L);
+}
+
 TEST(BidiRules, RunsAppearInVisualOrder) {
     struct Case {
         std::vector<int> levels;
