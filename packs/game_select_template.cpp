@@ -17,6 +17,7 @@
 #include "popups/popup_look.h"
 #include "shell/button_kit.h"
 #include "shell/grid_fit.h"
+#include "shell/reading_direction.h"
 
 namespace {
 
@@ -116,6 +117,7 @@ engine::TemplateRef GameSelectTemplate() {
         engine::SceneObject& games = ui::Rect(
             root, "Games", ui::Place::Fill(ui::look::kEdge, ui::look::kEdge, ui::look::kEdge, 560));
         auto& grid = games.AddBehaviour<engine::GridLayout>();
+        FillInReadingOrder(grid);
         grid.cellSize = {kGameButton, kGameCell};
         grid.spacing = {90, 60};
         grid.childAlignment = engine::TextAnchor::MiddleCenter;

@@ -23,6 +23,7 @@
 #include "shell/button_kit.h"
 #include "shell/decoration_wiggle.h"
 #include "shell/decorations_in_free_space.h"
+#include "shell/reading_direction.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ void PackGrid(engine::SceneObject& root) {
     engine::SceneObject& content =
         ui::Rect(view, "Packs", {{0, 1}, {1, 1}, {0, 0}, {0, 1400}, {0.5f, 1}});
     auto& grid = content.AddBehaviour<engine::GridLayout>();
+    FillInReadingOrder(grid);
     grid.cellSize = kCell;
     grid.spacing = {40, 20};
     grid.childAlignment = engine::TextAnchor::MiddleCenter;

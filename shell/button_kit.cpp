@@ -5,6 +5,7 @@
 #include "shell/btn_return_event.h"
 #include "shell/button_feedbacks.h"
 #include "shell/button_sounds.h"
+#include "shell/reading_direction.h"
 
 namespace ui {
 
@@ -37,9 +38,13 @@ engine::Button& PushButton(engine::SceneObject& parent, std::string name, const 
 
 engine::Button& BackButton(engine::SceneObject& screen, engine::Handle<UIBehaviour> owner,
                            std::function<void()> onClick) {
+    // In a right-to-left language the way back is the top-right corner.
+    const bool mirrored = ScreensMirror();
     engine::Button& button =
         PushButton(screen, "BackButton",
-                   Place::At({0, 1}, {kCornerInset, -kCornerInset}, {kCornerButton, kCornerButton}),
+                   Place::At({mirrored ? 1.0f : 0.0f, 1},
+                             {mirrored ? -kCornerInset : kCornerInset, -kCornerInset},
+                             {kCornerButton, kCornerButton}),
                    "ui/common/btn_back", std::move(owner), ClickSound::Back, std::move(onClick));
     TakeBackKey(button);
     return button;

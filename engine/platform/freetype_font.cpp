@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "engine/core/log.h"
 #include "engine/render/bidi_rules.h"
@@ -48,6 +50,9 @@ struct FreeTypeFont::Library {
 
 struct FreeTypeFont::Face {
     std::string file;
+    // The file's bytes, read once: a font file replaced while the app runs cannot pull a
+    // mapped page away from under FreeType.
+    std::vector<unsigned char> bytes;
     FT_Face ft = nullptr;
 #ifdef PLAYPACKS_HAS_HARFBUZZ
     hb_font_t* hb = nullptr;
@@ -101,9 +106,14 @@ void FreeTypeFont::OrderFaces() {
         if (face->open()) continue;
         const std::optional<std::filesystem::path> path = locate_(face->file);
         if (!path) continue;  // not here (yet)
-        if (FT_New_Face(library_->ft, path->string().c_str(), 0, &face->ft) != 0) {
+        std::ifstream in(*path, std::ios::binary);
+        face->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (face->bytes.empty() ||
+            FT_New_Memory_Face(library_->ft, face->bytes.data(), FT_Long(face->bytes.size()), 0,
+                               &face->ft) != 0) {
             LogError("FreeTypeFont: cannot open " + path->string());
             face->ft = nullptr;
+            face->bytes.clear();
             continue;
         }
         face->pixelSize = 0;

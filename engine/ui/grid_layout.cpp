@@ -15,6 +15,7 @@ void GridLayout::Measure(Signature& s) const {
     s.constraint = constraint;
     s.constraintCount = constraintCount;
     s.childAlignment = childAlignment;
+    s.fillFromRight = fillFromRight;
     s.rect = {};
     if (const auto* rt = object().GetBehaviour<RectTransform>()) s.rect = rt->rect();
     s.children.clear();
@@ -40,11 +41,12 @@ void GridLayout::Arrange() {
     const int a = static_cast<int>(childAlignment);
     const float fx = static_cast<float>(a % 3) / 2, fyFromTop = static_cast<float>(a / 3) / 2;
     // Offsets from the container's top-left corner, where the children are anchored.
-    const float left = (s.rect.width - block.x) * fx;
+    const float left = (s.rect.width - block.x) * (fillFromRight ? 1 - fx : fx);
     const float top = -(s.rect.height - block.y) * fyFromTop;
     for (int i = 0; i < n; ++i) {
         auto* rt = s.children[i]->GetBehaviour<RectTransform>();
-        const Vec2 cellTopLeft{left + (i % cols) * step.x, top - (i / cols) * step.y};
+        const int col = fillFromRight ? usedCols - 1 - i % cols : i % cols;
+        const Vec2 cellTopLeft{left + col * step.x, top - (i / cols) * step.y};
         const Vec2 p = rt->pivot();
         rt->SetAnchors({0, 1}, {0, 1});
         rt->SetSizeOffset(cellSize);

@@ -22,6 +22,8 @@ class GridLayout : public Behaviour {
     Constraint constraint = Constraint::Flexible;  // Flexible: as many columns as fit the width
     int constraintCount = 2;                       // columns for FixedColumnCount
     TextAnchor childAlignment = TextAnchor::UpperLeft;
+    // Rows fill from the right (right-to-left languages); the alignment mirrors with them.
+    bool fillFromRight = false;
 
     // Arranges the children if anything changed since the last arrangement.
     void Arrange();
@@ -34,6 +36,7 @@ class GridLayout : public Behaviour {
         Constraint constraint;
         int constraintCount;
         TextAnchor childAlignment;
+        bool fillFromRight;
         RectF rect;
         std::vector<const SceneObject*> children;
         bool operator==(const Signature&) const = default;

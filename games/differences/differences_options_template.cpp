@@ -19,6 +19,7 @@
 #include "popups/popup_look.h"
 #include "shell/button_kit.h"
 #include "shell/grid_fit.h"
+#include "shell/reading_direction.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ engine::TemplateRef DifferencesOptionsTemplate() {
         engine::SceneObject& pictures = ui::Rect(
             root, "Pictures", ui::Place::Fill(ui::look::kEdge, kCountsRoom, ui::look::kEdge, 290));
         auto& grid = pictures.AddBehaviour<engine::GridLayout>();
+        FillInReadingOrder(grid);
         grid.cellSize = kCell;
         grid.spacing = {90, 60};
         grid.childAlignment = engine::TextAnchor::MiddleCenter;

@@ -10,6 +10,7 @@
 #include "popups/popup_look.h"
 #include "shell/button_kit.h"
 #include "shell/grid_fit.h"
+#include "shell/reading_direction.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ engine::TemplateRef PaintOptionsTemplate() {
             ui::Rect(root, "Pictures",
                      ui::Place::Fill(ui::look::kEdge, ui::look::kEdge, ui::look::kEdge, 300));
         auto& grid = pictures.AddBehaviour<engine::GridLayout>();
+        FillInReadingOrder(grid);
         grid.cellSize = {kPicture, kPicture};
         grid.spacing = {90, 70};
         grid.constraint = engine::GridLayout::Constraint::FixedColumnCount;

@@ -18,6 +18,7 @@
 #include "shell/decoration_wiggle.h"
 #include "shell/decorations_in_free_space.h"
 #include "shell/grid_fit.h"
+#include "shell/reading_direction.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ engine::TemplateRef PuzzleOptionsTemplate() {
         engine::SceneObject& pictures = ui::Rect(
             root, "Pictures", ui::Place::Fill(ui::look::kEdge, kSizesRoom, ui::look::kEdge, 330));
         auto& grid = pictures.AddBehaviour<engine::GridLayout>();
+        FillInReadingOrder(grid);
         grid.cellSize = kThumb;
         grid.spacing = {110, 80};
         grid.childAlignment = engine::TextAnchor::MiddleCenter;

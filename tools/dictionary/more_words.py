@@ -91,6 +91,8 @@ paintings_failed = تعذّر حفظ الرسومات في {folder}.
 thanks_title = شكرًا لك!
 thanks_text = لا يوجد متجر تطبيقات لفتحه على هذا الجهاز. شكرًا لرغبتك في تقييمنا!
 undo = تراجع
+storage_kept = يحتفظ هذا المتصفح بالرسومات حتى يحذفها أحد.
+storage_not_kept = قد يحذف هذا المتصفح الرسومات إذا ضاقت مساحته.
 '''
 
 _BLOCKS['he'] = '''
@@ -171,6 +173,8 @@ paintings_failed = לא ניתן היה לשמור את הציורים ב-{folde
 thanks_title = תודה!
 thanks_text = אין במכשיר הזה חנות אפליקציות לפתוח. תודה שרציתם לדרג אותנו!
 undo = ביטול
+storage_kept = הדפדפן הזה שומר את הציורים עד שמישהו ימחק אותם.
+storage_not_kept = הדפדפן הזה עלול למחוק את הציורים כשייגמר לו המקום.
 '''
 
 _BLOCKS['hi'] = '''
@@ -251,6 +255,8 @@ paintings_failed = चित्र {folder} में नहीं सहेज�
 thanks_title = धन्यवाद!
 thanks_text = इस डिवाइस पर खोलने के लिए कोई ऐप स्टोर नहीं है। हमें रेटिंग देना चाहने के लिए धन्यवाद!
 undo = पहले जैसा
+storage_kept = यह ब्राउज़र चित्रों को तब तक रखता है जब तक कोई उन्हें मिटा न दे।
+storage_not_kept = जगह कम होने पर यह ब्राउज़र चित्र मिटा सकता है।
 '''
 
 _BLOCKS['bn'] = '''
@@ -331,6 +337,8 @@ paintings_failed = ছবিগুলো {folder}-এ রাখা গেল ন
 thanks_title = ধন্যবাদ!
 thanks_text = এই ডিভাইসে খোলার মতো কোনো অ্যাপ স্টোর নেই। আমাদের রেটিং দিতে চাওয়ার জন্য ধন্যবাদ!
 undo = আগের মতো
+storage_kept = কেউ না মোছা পর্যন্ত এই ব্রাউজার ছবিগুলো রেখে দেয়।
+storage_not_kept = জায়গা কম পড়লে এই ব্রাউজার ছবিগুলো মুছে ফেলতে পারে।
 '''
 
 _BLOCKS['zh_CN'] = '''
@@ -411,6 +419,8 @@ paintings_failed = 无法把画作保存到 {folder}。
 thanks_title = 谢谢！
 thanks_text = 这台设备上没有可以打开的应用商店。谢谢您愿意给我们评分！
 undo = 撤销
+storage_kept = 这个浏览器会一直保留画作，直到有人删除。
+storage_not_kept = 空间不足时，这个浏览器可能会删除画作。
 '''
 
 _BLOCKS['zh_TW'] = '''
@@ -491,6 +501,8 @@ paintings_failed = 無法將畫作儲存到 {folder}。
 thanks_title = 謝謝！
 thanks_text = 這台裝置上沒有可以開啟的應用程式商店。謝謝您願意為我們評分！
 undo = 復原
+storage_kept = 這個瀏覽器會一直保留畫作，直到有人刪除。
+storage_not_kept = 空間不足時，這個瀏覽器可能會刪除畫作。
 '''
 
 _BLOCKS['ja'] = '''
@@ -571,6 +583,8 @@ paintings_failed = 作品を{folder}に保存できませんでした。
 thanks_title = ありがとう！
 thanks_text = この端末には開けるアプリストアがありません。評価しようとしてくださって、ありがとうございます！
 undo = もどす
+storage_kept = このブラウザは、消されるまで作品を保存します。
+storage_not_kept = 空き容量が足りないと、このブラウザは作品を消すことがあります。
 '''
 
 _BLOCKS['ko'] = '''
@@ -651,6 +665,8 @@ paintings_failed = {folder}에 그림을 저장하지 못했습니다.
 thanks_title = 고마워요!
 thanks_text = 이 기기에는 열 수 있는 앱 스토어가 없습니다. 평가해 주시려는 마음에 감사드립니다!
 undo = 되돌리기
+storage_kept = 이 브라우저는 누군가 지우기 전까지 그림을 보관합니다.
+storage_not_kept = 공간이 부족하면 이 브라우저가 그림을 지울 수 있습니다.
 '''
 
 _BLOCKS['id'] = '''
@@ -731,6 +747,8 @@ paintings_failed = Lukisan tidak dapat disimpan ke {folder}.
 thanks_title = Terima kasih!
 thanks_text = Tidak ada toko aplikasi yang bisa dibuka di perangkat ini. Terima kasih sudah ingin menilai kami!
 undo = Urungkan
+storage_kept = Browser ini menyimpan lukisan sampai ada yang menghapusnya.
+storage_not_kept = Browser ini bisa menghapus lukisan jika ruangnya hampir habis.
 '''
 
 _BLOCKS['vi'] = '''
@@ -811,6 +829,8 @@ paintings_failed = Không thể lưu tranh vào {folder}.
 thanks_title = Cảm ơn!
 thanks_text = Thiết bị này không có cửa hàng ứng dụng để mở. Cảm ơn bạn đã muốn đánh giá chúng tôi!
 undo = Hoàn tác
+storage_kept = Trình duyệt này giữ tranh cho đến khi có người xóa.
+storage_not_kept = Trình duyệt này có thể xóa tranh khi hết chỗ trống.
 '''
 
 _BLOCKS['th'] = '''
@@ -891,6 +911,8 @@ paintings_failed = เก็บ|ภาพ|วาด|ลง {folder} ไม่|�
 thanks_title = ขอบคุณ!
 thanks_text = อุปกรณ์|นี้|ไม่|มี|ร้าน|แอป|ให้|เปิด ขอบคุณ|ที่|อยาก|ให้|คะแนน|เรา!
 undo = ย้อน|กลับ
+storage_kept = เบราว์เซอร์|นี้|เก็บ|ภาพ|วาด|ไว้|จน|กว่า|จะ|มี|คน|ลบ
+storage_not_kept = เบราว์เซอร์|นี้|อาจ|ลบ|ภาพ|วาด|เมื่อ|พื้นที่|ไม่|พอ
 '''
 
 _BLOCKS['uk'] = '''
@@ -971,6 +993,8 @@ paintings_failed = Не вдалося записати малюнки в {folde
 thanks_title = Дякуємо!
 thanks_text = На цьому пристрої немає магазину застосунків. Дякуємо, що хотіли нас оцінити!
 undo = Скасувати
+storage_kept = Цей браузер зберігає малюнки, доки їх хтось не видалить.
+storage_not_kept = Цей браузер може видалити малюнки, коли забракне місця.
 '''
 
 _BLOCKS['el'] = '''
@@ -1051,6 +1075,8 @@ paintings_failed = Οι ζωγραφιές δεν γράφτηκαν στο {fol
 thanks_title = Ευχαριστούμε!
 thanks_text = Δεν υπάρχει κατάστημα εφαρμογών σε αυτή τη συσκευή. Ευχαριστούμε που θέλετε να μας βαθμολογήσετε!
 undo = Αναίρεση
+storage_kept = Αυτό το πρόγραμμα περιήγησης κρατά τις ζωγραφιές μέχρι να τις σβήσει κάποιος.
+storage_not_kept = Αυτό το πρόγραμμα περιήγησης μπορεί να σβήσει τις ζωγραφιές αν του λείψει χώρος.
 '''
 
 _BLOCKS['cs'] = '''
@@ -1131,6 +1157,8 @@ paintings_failed = Obrázky se nepodařilo zapsat do {folder}.
 thanks_title = Děkujeme!
 thanks_text = V tomto zařízení není žádný obchod s aplikacemi. Děkujeme, že nás chcete ohodnotit!
 undo = Vrátit
+storage_kept = Tento prohlížeč obrázky uchová, dokud je někdo nesmaže.
+storage_not_kept = Tento prohlížeč může obrázky smazat, když mu dojde místo.
 '''
 
 _BLOCKS['sv'] = '''
@@ -1211,6 +1239,8 @@ paintings_failed = Målningarna kunde inte sparas i {folder}.
 thanks_title = Tack!
 thanks_text = Det finns ingen appbutik att öppna på den här enheten. Tack för att du vill betygsätta oss!
 undo = Ångra
+storage_kept = Den här webbläsaren sparar målningarna tills någon tar bort dem.
+storage_not_kept = Den här webbläsaren kan ta bort målningarna om utrymmet tar slut.
 '''
 
 _BLOCKS['da'] = '''
@@ -1291,6 +1321,8 @@ paintings_failed = Tegningerne kunne ikke gemmes i {folder}.
 thanks_title = Tak!
 thanks_text = Der er ingen appbutik at åbne på denne enhed. Tak, fordi du vil bedømme os!
 undo = Fortryd
+storage_kept = Denne browser gemmer tegningerne, indtil nogen sletter dem.
+storage_not_kept = Denne browser kan slette tegningerne, hvis den mangler plads.
 '''
 
 _BLOCKS['nb'] = '''
@@ -1371,6 +1403,8 @@ paintings_failed = Tegningene kunne ikke lagres i {folder}.
 thanks_title = Takk!
 thanks_text = Det finnes ingen appbutikk å åpne på denne enheten. Takk for at du vil vurdere oss!
 undo = Angre
+storage_kept = Denne nettleseren tar vare på tegningene til noen sletter dem.
+storage_not_kept = Denne nettleseren kan slette tegningene hvis den får for lite plass.
 '''
 
 _BLOCKS['fi'] = '''
@@ -1451,6 +1485,8 @@ paintings_failed = Maalauksia ei voitu tallentaa kansioon {folder}.
 thanks_title = Kiitos!
 thanks_text = Tässä laitteessa ei ole sovelluskauppaa avattavaksi. Kiitos, että haluat arvioida meidät!
 undo = Kumoa
+storage_kept = Tämä selain säilyttää maalaukset, kunnes joku poistaa ne.
+storage_not_kept = Tämä selain voi poistaa maalaukset, jos tila käy vähiin.
 '''
 
 _BLOCKS['hu'] = '''
@@ -1531,6 +1567,8 @@ paintings_failed = A festményeket nem sikerült ide menteni: {folder}.
 thanks_title = Köszönjük!
 thanks_text = Ezen az eszközön nincs megnyitható alkalmazásbolt. Köszönjük, hogy értékelni szeretne minket!
 undo = Visszavonás
+storage_kept = Ez a böngésző megőrzi a festményeket, amíg valaki nem törli őket.
+storage_not_kept = Ez a böngésző helyhiány esetén törölheti a festményeket.
 '''
 
 _BLOCKS['ro'] = '''
@@ -1611,6 +1649,8 @@ paintings_failed = Desenele nu au putut fi scrise în {folder}.
 thanks_title = Mulțumim!
 thanks_text = Pe acest dispozitiv nu există un magazin de aplicații. Vă mulțumim că vreți să ne evaluați!
 undo = Anulează
+storage_kept = Acest browser păstrează desenele până când cineva le șterge.
+storage_not_kept = Acest browser poate șterge desenele când rămâne fără spațiu.
 '''
 
 

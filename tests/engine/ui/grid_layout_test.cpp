@@ -11,6 +11,7 @@ struct GridCase {
     int count;
     TextAnchor alignment;
     std::vector<Vec2> positions;  // centres of children 0..4
+    bool fromRight = false;
 };
 
 class GridTest : public UITest {
@@ -44,9 +45,23 @@ TEST_F(GridTest, ArrangesChildrenInSiblingOrder) {
          2,
          TextAnchor::UpperLeft,
          {{-150, 100}, {-40, 100}, {-150, -10}, {-40, -10}, {-150, -120}}},
+        // Right to left: rows fill from the right and the block keeps to the right.
+        {"fit, upper left, from the right",
+         GridLayout::Constraint::Flexible,
+         0,
+         TextAnchor::UpperLeft,
+         {{150, 100}, {40, 100}, {-70, 100}, {150, -10}, {40, -10}},
+         true},
+        {"fit, centred, from the right",
+         GridLayout::Constraint::Flexible,
+         0,
+         TextAnchor::MiddleCenter,
+         {{110, 55}, {0, 55}, {-110, 55}, {110, -55}, {0, -55}},
+         true},
     };
     for (const GridCase& c : cases) {
         SCOPED_TRACE(c.name);
+        grid->fillFromRight = c.fromRight;
         grid->constraint = c.constraint;
         grid->constraintCount = c.count;
         grid->childAlignment = c.alignment;
