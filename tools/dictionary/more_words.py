@@ -93,6 +93,8 @@ thanks_text = لا يوجد متجر تطبيقات لفتحه على هذا ا�
 undo = تراجع
 storage_kept = يحتفظ هذا المتصفح بالرسومات حتى يحذفها أحد.
 storage_not_kept = قد يحذف هذا المتصفح الرسومات إذا ضاقت مساحته.
+save_failed_read_only = تعذّر الحفظ: الذاكرة للقراءة فقط
+save_failed = تعذّر حفظ الرسمة
 '''
 
 _BLOCKS['he'] = '''
@@ -175,6 +177,8 @@ thanks_text = אין במכשיר הזה חנות אפליקציות לפתוח.
 undo = ביטול
 storage_kept = הדפדפן הזה שומר את הציורים עד שמישהו ימחק אותם.
 storage_not_kept = הדפדפן הזה עלול למחוק את הציורים כשייגמר לו המקום.
+save_failed_read_only = לא ניתן לשמור: האחסון לקריאה בלבד
+save_failed = לא ניתן היה לשמור את הציור
 '''
 
 _BLOCKS['hi'] = '''
@@ -257,6 +261,8 @@ thanks_text = इस डिवाइस पर खोलने के लिए 
 undo = पहले जैसा
 storage_kept = यह ब्राउज़र चित्रों को तब तक रखता है जब तक कोई उन्हें मिटा न दे।
 storage_not_kept = जगह कम होने पर यह ब्राउज़र चित्र मिटा सकता है।
+save_failed_read_only = सहेज नहीं सके: जगह सिर्फ़ पढ़ने के लिए है
+save_failed = चित्र सहेजा नहीं जा सका
 '''
 
 _BLOCKS['bn'] = '''
@@ -339,6 +345,8 @@ thanks_text = এই ডিভাইসে খোলার মতো কোন�
 undo = আগের মতো
 storage_kept = কেউ না মোছা পর্যন্ত এই ব্রাউজার ছবিগুলো রেখে দেয়।
 storage_not_kept = জায়গা কম পড়লে এই ব্রাউজার ছবিগুলো মুছে ফেলতে পারে।
+save_failed_read_only = রাখা গেল না: জায়গাটি শুধু পড়ার জন্য
+save_failed = ছবিটি রাখা গেল না
 '''
 
 _BLOCKS['zh_CN'] = '''
@@ -421,6 +429,8 @@ thanks_text = 这台设备上没有可以打开的应用商店。谢谢您愿意
 undo = 撤销
 storage_kept = 这个浏览器会一直保留画作，直到有人删除。
 storage_not_kept = 空间不足时，这个浏览器可能会删除画作。
+save_failed_read_only = 无法保存：存储空间是只读的
+save_failed = 无法保存这幅画
 '''
 
 _BLOCKS['zh_TW'] = '''
@@ -503,6 +513,8 @@ thanks_text = 這台裝置上沒有可以開啟的應用程式商店。謝謝您
 undo = 復原
 storage_kept = 這個瀏覽器會一直保留畫作，直到有人刪除。
 storage_not_kept = 空間不足時，這個瀏覽器可能會刪除畫作。
+save_failed_read_only = 無法儲存：儲存空間是唯讀的
+save_failed = 無法儲存這幅畫
 '''
 
 _BLOCKS['ja'] = '''
@@ -585,6 +597,8 @@ thanks_text = この端末には開けるアプリストアがありません。
 undo = もどす
 storage_kept = このブラウザは、消されるまで作品を保存します。
 storage_not_kept = 空き容量が足りないと、このブラウザは作品を消すことがあります。
+save_failed_read_only = 保存できません：読み取り専用です
+save_failed = 作品を保存できませんでした
 '''
 
 _BLOCKS['ko'] = '''
@@ -667,6 +681,8 @@ thanks_text = 이 기기에는 열 수 있는 앱 스토어가 없습니다. 평
 undo = 되돌리기
 storage_kept = 이 브라우저는 누군가 지우기 전까지 그림을 보관합니다.
 storage_not_kept = 공간이 부족하면 이 브라우저가 그림을 지울 수 있습니다.
+save_failed_read_only = 저장할 수 없어요: 읽기 전용 저장소예요
+save_failed = 그림을 저장하지 못했어요
 '''
 
 _BLOCKS['id'] = '''
@@ -749,6 +765,8 @@ thanks_text = Tidak ada toko aplikasi yang bisa dibuka di perangkat ini. Terima 
 undo = Urungkan
 storage_kept = Browser ini menyimpan lukisan sampai ada yang menghapusnya.
 storage_not_kept = Browser ini bisa menghapus lukisan jika ruangnya hampir habis.
+save_failed_read_only = Tidak bisa menyimpan: penyimpanan hanya bisa dibaca
+save_failed = Lukisan tidak bisa disimpan
 '''
 
 _BLOCKS['vi'] = '''
@@ -831,6 +849,8 @@ thanks_text = Thiết bị này không có cửa hàng ứng dụng để mở. 
 undo = Hoàn tác
 storage_kept = Trình duyệt này giữ tranh cho đến khi có người xóa.
 storage_not_kept = Trình duyệt này có thể xóa tranh khi hết chỗ trống.
+save_failed_read_only = Không lưu được: bộ nhớ chỉ đọc
+save_failed = Không lưu được tranh
 '''
 
 _BLOCKS['th'] = '''
@@ -913,6 +933,8 @@ thanks_text = อุปกรณ์|นี้|ไม่|มี|ร้าน|แ�
 undo = ย้อน|กลับ
 storage_kept = เบราว์เซอร์|นี้|เก็บ|ภาพ|วาด|ไว้|จน|กว่า|จะ|มี|คน|ลบ
 storage_not_kept = เบราว์เซอร์|นี้|อาจ|ลบ|ภาพ|วาด|เมื่อ|พื้นที่|ไม่|พอ
+save_failed_read_only = บันทึก|ไม่|ได้: ที่|เก็บ|อ่าน|ได้|อย่าง|เดียว
+save_failed = บันทึก|ภาพ|วาด|ไม่|ได้
 '''
 
 _BLOCKS['uk'] = '''
@@ -995,6 +1017,8 @@ thanks_text = На цьому пристрої немає магазину за�
 undo = Скасувати
 storage_kept = Цей браузер зберігає малюнки, доки їх хтось не видалить.
 storage_not_kept = Цей браузер може видалити малюнки, коли забракне місця.
+save_failed_read_only = Не вдалося зберегти: сховище лише для читання
+save_failed = Не вдалося зберегти малюнок
 '''
 
 _BLOCKS['el'] = '''
@@ -1077,6 +1101,8 @@ thanks_text = Δεν υπάρχει κατάστημα εφαρμογών σε �
 undo = Αναίρεση
 storage_kept = Αυτό το πρόγραμμα περιήγησης κρατά τις ζωγραφιές μέχρι να τις σβήσει κάποιος.
 storage_not_kept = Αυτό το πρόγραμμα περιήγησης μπορεί να σβήσει τις ζωγραφιές αν του λείψει χώρος.
+save_failed_read_only = Δεν έγινε αποθήκευση: ο χώρος είναι μόνο για ανάγνωση
+save_failed = Η ζωγραφιά δεν αποθηκεύτηκε
 '''
 
 _BLOCKS['cs'] = '''
@@ -1159,6 +1185,8 @@ thanks_text = V tomto zařízení není žádný obchod s aplikacemi. Děkujeme,
 undo = Vrátit
 storage_kept = Tento prohlížeč obrázky uchová, dokud je někdo nesmaže.
 storage_not_kept = Tento prohlížeč může obrázky smazat, když mu dojde místo.
+save_failed_read_only = Nelze uložit: úložiště je jen pro čtení
+save_failed = Obrázek se nepodařilo uložit
 '''
 
 _BLOCKS['sv'] = '''
@@ -1241,6 +1269,8 @@ thanks_text = Det finns ingen appbutik att öppna på den här enheten. Tack fö
 undo = Ångra
 storage_kept = Den här webbläsaren sparar målningarna tills någon tar bort dem.
 storage_not_kept = Den här webbläsaren kan ta bort målningarna om utrymmet tar slut.
+save_failed_read_only = Kunde inte spara: lagringen är skrivskyddad
+save_failed = Målningen kunde inte sparas
 '''
 
 _BLOCKS['da'] = '''
@@ -1323,6 +1353,8 @@ thanks_text = Der er ingen appbutik at åbne på denne enhed. Tak, fordi du vil 
 undo = Fortryd
 storage_kept = Denne browser gemmer tegningerne, indtil nogen sletter dem.
 storage_not_kept = Denne browser kan slette tegningerne, hvis den mangler plads.
+save_failed_read_only = Kunne ikke gemme: lageret er skrivebeskyttet
+save_failed = Tegningen kunne ikke gemmes
 '''
 
 _BLOCKS['nb'] = '''
@@ -1405,6 +1437,8 @@ thanks_text = Det finnes ingen appbutikk å åpne på denne enheten. Takk for at
 undo = Angre
 storage_kept = Denne nettleseren tar vare på tegningene til noen sletter dem.
 storage_not_kept = Denne nettleseren kan slette tegningene hvis den får for lite plass.
+save_failed_read_only = Kunne ikke lagre: lagringen er skrivebeskyttet
+save_failed = Tegningen kunne ikke lagres
 '''
 
 _BLOCKS['fi'] = '''
@@ -1487,6 +1521,8 @@ thanks_text = Tässä laitteessa ei ole sovelluskauppaa avattavaksi. Kiitos, ett
 undo = Kumoa
 storage_kept = Tämä selain säilyttää maalaukset, kunnes joku poistaa ne.
 storage_not_kept = Tämä selain voi poistaa maalaukset, jos tila käy vähiin.
+save_failed_read_only = Tallennus ei onnistunut: tallennustila on vain luettava
+save_failed = Maalausta ei voitu tallentaa
 '''
 
 _BLOCKS['hu'] = '''
@@ -1569,6 +1605,8 @@ thanks_text = Ezen az eszközön nincs megnyitható alkalmazásbolt. Köszönjü
 undo = Visszavonás
 storage_kept = Ez a böngésző megőrzi a festményeket, amíg valaki nem törli őket.
 storage_not_kept = Ez a böngésző helyhiány esetén törölheti a festményeket.
+save_failed_read_only = Nem sikerült menteni: a tárhely csak olvasható
+save_failed = A festményt nem sikerült menteni
 '''
 
 _BLOCKS['ro'] = '''
@@ -1651,6 +1689,8 @@ thanks_text = Pe acest dispozitiv nu există un magazin de aplicații. Vă mulț
 undo = Anulează
 storage_kept = Acest browser păstrează desenele până când cineva le șterge.
 storage_not_kept = Acest browser poate șterge desenele când rămâne fără spațiu.
+save_failed_read_only = Nu s-a putut salva: spațiul este doar pentru citire
+save_failed = Desenul nu a putut fi salvat
 '''
 
 
