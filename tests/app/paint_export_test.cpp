@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app_run.h"
+#include "engine/ui/scroll_view.h"
 #include "autoplay/demo_steps.h"
 #include "autoplay/paint_demo.h"
 #include "background_run.h"
@@ -156,7 +157,15 @@ struct Kept {
 void KeepThroughTheCorner(DemoPlayer& d, std::vector<Kept>& seen, int times) {
     AppRun::OpenGrownUpsCorner(d);
     for (int i = 0; i < times; ++i) {
-        d.Tap("keep my paintings", [] { return DemoPlayer::FindAnywhere("KeepPaintings"); })
+        // Thirty languages fill the corner's page: scroll to its end, where the button is.
+        d.Then("scroll to the end",
+               [](DemoPlayer&) {
+                   if (engine::SceneObject* view = DemoPlayer::FindAnywhere("PageView"))
+                       if (auto* scroll = view->GetBehaviour<engine::ScrollView>())
+                           scroll->SetNormalizedPosition(0);
+               })
+            .WaitSeconds(0.1f)
+            .Tap("keep my paintings", [] { return DemoPlayer::FindAnywhere("KeepPaintings"); })
             .WaitUntil("kept",
                        [] {
                            const auto* p =
