@@ -148,6 +148,14 @@ def g_eraser(p):
     ctx.restore()
 
 
+def g_gallery(p):
+    # A picture in its frame: a hill and a sun on white inside a golden border.
+    p.rrect(-0.36, -0.3, 0.72, 0.6, 0.05, YELLOW, shade=False)
+    p.rrect(-0.26, -0.2, 0.52, 0.4, 0.02, WHITE, shade=False)
+    p.poly([(-0.26, 0.2), (-0.08, -0.02), (0.06, 0.1), (0.16, 0.02), (0.26, 0.12), (0.26, 0.2)], GREEN, shade=False)
+    p.circle(0.12, -0.08, 0.07, ORANGE, shade=False)
+
+
 def g_clear(p):
     # A bin: the whole picture goes.
     p.rrect(-0.1, -0.4, 0.2, 0.12, 0.04, WHITE, shade=False)
@@ -244,12 +252,14 @@ def g_loading(p):
 GLYPH_COLOURS = dict(back=ORANGE, play=GREEN, settings=BLUE, close=RED, quit=RED, home=TEAL,
                      replay=GREEN, music_on=PINK, music_off=GREY, sound_on=SKY, sound_off=GREY, save=GREEN,
                      clear=RED, eraser=ORANGE, brush=BLUE, stamp=MAGENTA, undo=PURPLE, grownups=PURPLE,
-                     fill=TEAL, width_thin=NAVY, width_medium=NAVY, width_thick=NAVY, calm_on=NAVY, calm_off=GREY)
+                     fill=TEAL, width_thin=NAVY, width_medium=NAVY, width_thick=NAVY, calm_on=NAVY, calm_off=GREY,
+                     gallery=PURPLE)
 GLYPHS = dict(back=g_back, play=g_play, settings=g_settings, close=g_close, quit=g_quit, home=g_home,
               replay=g_replay, music_on=g_music_on, music_off=g_music_off, sound_on=g_sound_on, sound_off=g_sound_off,
               save=g_save, clear=g_clear, eraser=g_eraser, brush=g_brush, stamp=g_stamp, undo=g_undo,
               grownups=g_grownups, fill=g_fill, width_thin=g_width(0.07), width_medium=g_width(0.15),
-              width_thick=g_width(0.27), calm_on=g_calm_on, calm_off=g_calm_off)
+              width_thick=g_width(0.27), calm_on=g_calm_on, calm_off=g_calm_off,
+              gallery=g_gallery)
 
 
 def round_button(col, glyph=None, size=B):
@@ -647,7 +657,8 @@ BGS = {
 def _jobs():
     jobs = []
     for name, glyph in GLYPHS.items():
-        paint_tools = ("save", "clear", "eraser", "brush", "stamp", "undo", "fill", "width_thin", "width_medium", "width_thick")
+        paint_tools = ("save", "clear", "eraser", "brush", "stamp", "undo", "fill", "width_thin", "width_medium", "width_thick",
+                       "gallery")
         folder = "paint" if name in paint_tools else "common"
         jobs.append((f"{folder}/btn_{name}", lambda g=glyph, n=name: round_button(GLYPH_COLOURS[n], g)))
     jobs.append(("common/btn_blank", lambda: round_button(ORANGE)))

@@ -263,6 +263,10 @@ w('keep_paintings', pt='Guardar minhas pinturas', es='Guardar mis dibujos', en='
   fr='Garder mes dessins', de='Meine Bilder behalten', it='Conserva i miei disegni',
   nl='Mijn tekeningen bewaren', pl='Zachowaj moje obrazki', ru='Сохранить мои рисунки',
   tr='Resimlerimi sakla')
+# The gallery of the child's paintings (its title; the way in is a picture of a frame).
+w('my_paintings', pt='Minhas pinturas', es='Mis dibujos', en='My paintings', fr='Mes dessins',
+  de='Meine Bilder', it='I miei disegni', nl='Mijn tekeningen', pl='Moje obrazki',
+  ru='Мои рисунки', tr='Resimlerim')
 # The grown-ups' packs: what Home shows, and the family's own packs.
 w('packs_title', pt='Pacotes', es='Paquetes', en='Packs', fr='Packs', de='Pakete',
   it='Pacchetti', nl='Pakketten', pl='Pakiety', ru='Наборы', tr='Paketler')
