@@ -30,5 +30,5 @@ std::vector<engine::TemplateRef> PopupTemplates() {
     return {AgeGatePopupTemplate(), InfoPopupTemplate(),          RatePopupTemplate(),
             ExitPopupTemplate(),    GrownUpsPopupTemplate(),      LicencesPopupTemplate(),
             ThanksPopupTemplate(),  KeptPaintingsPopupTemplate(), ClearPopupTemplate(),
-            PacksPopupTemplate()};
+            PacksPopupTemplate(),   KeptPacksPopupTemplate()};
 }

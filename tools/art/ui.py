@@ -243,6 +243,42 @@ def mark_done(size=B // 2):
     return surface_to_rgba(surf)
 
 
+def g_cloud_cross(p):
+    """A cloud with a red cross: the pictures could not come. Each puff is outlined first and
+    all are filled after, so only the cloud's outer edge keeps its line."""
+    puffs = [(-0.22, 0.04, 0.2), (0.0, -0.1, 0.27), (0.24, 0.02, 0.2), (0.02, 0.1, 0.22)]
+    for x, y, r in puffs:
+        p.circle(x, y, r, WHITE, shade=False)
+    p.rrect(-0.4, 0.0, 0.8, 0.26, 0.13, WHITE, shade=False)
+    for x, y, r in puffs:
+        p.circle(x, y, r, WHITE, shade=False, outline=False)
+    p.rrect(-0.4, 0.0, 0.8, 0.26, 0.13, WHITE, shade=False, outline=False)
+    p.circle(0.26, 0.24, 0.17, RED)
+    p.motif(g_close, 0.26, 0.24, 0.3, shadow=False)
+
+
+def pack_unreachable(size=B):
+    """Shown where a pack's pictures could not be fetched; a tap tries again."""
+    surf, ctx = new_surface(size, size)
+    p = Painter(ctx, "colour", lw=size * 0.035)
+    p.motif(g_cloud_cross, size / 2, size / 2, size * 0.92)
+    return surface_to_rgba(surf)
+
+
+def mark_offline(size=B // 2):
+    """The mark of a pack kept for offline play: an arrow down into a tray, on a blue disc."""
+    surf, ctx = new_surface(size, size)
+    p = Painter(ctx, "colour", lw=size * 0.06)
+    c = size / 2
+    p.circle(c, c, size * 0.4, BLUE)
+    p.tube(lambda cx: (cx.move_to(c, c - size * 0.22), cx.line_to(c, c + size * 0.06)), size * 0.09, WHITE)
+    p.poly([(c - size * 0.14, c - size * 0.02), (c + size * 0.14, c - size * 0.02), (c, c + size * 0.14)],
+           WHITE, shade=False)
+    p.tube(lambda cx: (cx.move_to(c - size * 0.2, c + size * 0.2), cx.line_to(c + size * 0.2, c + size * 0.2)),
+           size * 0.07, WHITE)
+    return surface_to_rgba(surf)
+
+
 def g_loading(p):
     for i in range(8):
         a = i * math.pi / 4
@@ -671,6 +707,8 @@ def _jobs():
     jobs.append(("popups/popup_card", popup_card))
     jobs.append(("home/badge_new", badge_new))
     jobs.append(("common/mark_done", mark_done))
+    jobs.append(("common/pack_unreachable", pack_unreachable))
+    jobs.append(("common/mark_offline", mark_offline))
     for g, m, c in (("puzzle", "star", None), ("paint", "flower_head", None), ("memory", "heart", None), ("errors", None, None)):
         pass
     jobs += [("selection/game_puzzle", lambda: _game_icon(GREEN, "puzzle")), ("selection/game_paint", lambda: _game_icon(PINK, "paint")),
