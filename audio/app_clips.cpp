@@ -26,6 +26,15 @@ std::optional<engine::ClipPtr> PreloadedClips::Take(const std::string& name) {
     return clip;
 }
 
+bool ClipFileHere(const std::string& name) {
+    engine::Runtime* rt = engine::Runtime::Current();
+    engine::Resources* resources = rt ? rt->Service<engine::Resources>() : nullptr;
+    if (!resources) return false;
+    for (std::string_view folder : kFolders)
+        if (resources->Exists(std::string(folder) + name, std::span(&kOgg, 1))) return true;
+    return false;
+}
+
 engine::ClipPtr LoadClip(const std::string& name) {
     engine::Runtime* rt = engine::Runtime::Current();
     if (rt)
@@ -66,6 +75,7 @@ const std::vector<std::string>& DefaultClipNames() {
                                                 "game_errors_accept",
                                                 "game_errors_reject",
                                                 "game_paint_save_failed",
+                                                "ui_pack_unreachable",
                                                 "ui_toggle",
                                                 "ui_stamp",
                                                 "ui_fill"};

@@ -27,6 +27,10 @@ class PreloadedClips {
 // through the runtime's resources. Null, with a warning, when it cannot be loaded.
 engine::ClipPtr LoadClip(const std::string& name);
 
+// Whether the clip's file is there yet (where content arrives after the start, music for later
+// screens may not be).
+bool ClipFileHere(const std::string& name);
+
 // Every short sound the app ships; the main scene's manager registers them as its defaults.
 const std::vector<std::string>& DefaultClipNames();
 

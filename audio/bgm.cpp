@@ -1,5 +1,6 @@
 #include "audio/bgm.h"
 
+#include "audio/app_clips.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -46,6 +47,11 @@ BGM* BGM::Of(engine::Runtime& runtime) {
 }
 
 void BGM::SetState(State state) {
+    if (state == State::Pack && !packBgm && !latePackTrack.empty() &&
+        (packBgm = LoadClip(latePackTrack))) {
+        latePackTrack.clear();
+        PrepareSource(packSource, runtime().Service<engine::AudioMixer>(), packBgm);
+    }
     targetHome = state == State::Home ? volume : 0;
     targetPack = state == State::Pack ? volume : 0;
     // Both tracks run side by side; the one that is off plays at level 0.

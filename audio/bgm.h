@@ -2,6 +2,7 @@
 // Background music: a home track and a pack track side by side, crossfaded when a screen sets
 // the state, all scaled by the music factor that the settings toggle drives.
 #include <cstdint>
+#include <string>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -27,6 +28,9 @@ class BGM : public engine::Behaviour {
     engine::AudioSource packSource;
     engine::ClipPtr homeBgm;
     engine::ClipPtr packBgm;
+    // Without packBgm, the pack track's clip name: read when a screen first asks for it, since
+    // its file may come after the start (in the browser).
+    std::string latePackTrack;
     float targetHome = 0;
     float targetPack = 0;
     float volumeMult = 1;  // factor heading for: 1 music on, 0 off

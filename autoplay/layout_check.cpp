@@ -37,7 +37,10 @@ struct ScreenBox {
 
 // A text as a problem names it: its first line, cut short.
 std::string Quote(const std::string& text) {
-    return "\"" + text.substr(0, std::min<std::size_t>(40, text.find('\n'))) + "\"";
+    std::size_t n = std::min<std::size_t>(40, text.find('\n'));
+    // Never in the middle of a character of several bytes.
+    while (n < text.size() && n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return "\"" + text.substr(0, n) + "\"";
 }
 
 std::string Pixels(float px) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "audio/bgm.h"
+#include "audio/sound_manager.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr float kSpinDegreesPerSecond = -300;
+constexpr const char* kUnreachableSound = "ui_pack_unreachable";
 
 }  // namespace
 
@@ -33,8 +35,10 @@ void GameSelect::ChooseGame(const ScreenChangePreset& game) {
     auto* delivery = runtime().Service<engine::ContentDelivery>();
     if (!delivery || !PackIsPackaged(args.pack)) return SlideTo(game, args);
     const std::string folder = PackFolder(args.pack.id());
+    ShowUnreachable(false);
     if (delivery->StateOf(folder) == engine::ContentDelivery::State::Here)
         return SlideTo(game, args);
+    lastGame_ = game;
     delivery->Request(folder);
     waitingGame_ = game;
     if (waitingSign) waitingSign->SetActive(true);
@@ -59,6 +63,8 @@ void GameSelect::OnFrame() {
             // Said once; the child's next tap tries again.
             engine::LogWarning("The pictures of " + args.pack.id() + " could not be fetched.");
             StopWaiting();
+            ShowUnreachable(true);
+            SoundManager::Of(runtime()).PlaySound(kUnreachableSound);
             break;
         default:
             break;
@@ -68,6 +74,14 @@ void GameSelect::OnFrame() {
 void GameSelect::StopWaiting() {
     waitingGame_.reset();
     if (waitingSign) waitingSign->SetActive(false);
+}
+
+void GameSelect::TryAgain() {
+    if (lastGame_) ChooseGame(*lastGame_);
+}
+
+void GameSelect::ShowUnreachable(bool shown) {
+    if (unreachableSign) unreachableSign->SetActive(shown);
 }
 
 void GameSelect::OnDestroyed() {

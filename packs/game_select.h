@@ -1,7 +1,8 @@
 #pragma once
 // The game-selection screen of the pack chosen on Home: four game buttons and a way back home.
 // Where the pack's pictures arrive after the start (in the browser), a chosen game opens once they
-// are here, with a spinner turning until then.
+// are here, with a spinner turning until then; when they cannot be fetched, a picture the child
+// understands (a cloud with a cross) shows instead, and a tap on it tries again.
 #include <optional>
 
 #include "engine/core/scene_object.h"
@@ -13,8 +14,13 @@ class GameSelect : public BasicScreen {
     // Slides to the game's first screen now or as soon as the pack is here.
     void ChooseGame(const ScreenChangePreset& game);
 
+    // Fetches the pack again for the game that was chosen last.
+    void TryAgain();
+
     // Shown while a chosen game waits for the pack's pictures; set by the template.
     engine::SceneObject* waitingSign = nullptr;
+    // Shown when they could not come; a tap on it calls TryAgain. Set by the template.
+    engine::SceneObject* unreachableSign = nullptr;
 
   protected:
     void OnFrame() override;
@@ -22,6 +28,8 @@ class GameSelect : public BasicScreen {
 
   private:
     void StopWaiting();
+    void ShowUnreachable(bool shown);
 
     std::optional<ScreenChangePreset> waitingGame_;
+    std::optional<ScreenChangePreset> lastGame_;
 };

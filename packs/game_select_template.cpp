@@ -131,6 +131,15 @@ engine::TemplateRef GameSelectTemplate() {
         screen.waitingSign = &waiting.object();
 
         engine::Handle<GameSelect> self(&screen);
+        engine::Button& unreachable =
+            ui::PushButton(root, "Unreachable", ui::Place::Center({0, 0}, {520, 520}),
+                           "ui/common/pack_unreachable", engine::Handle<UIBehaviour>(&screen),
+                           ui::ClickSound::Click, [self] {
+                               if (self) self->TryAgain();
+                           });
+        unreachable.object().SetActive(false);
+        screen.unreachableSign = &unreachable.object();
+
         ui::BackButton(root, engine::Handle<UIBehaviour>(&screen), [self] {
             if (self) self->ChangeScreen(ScreenExit::Back);
         });

@@ -31,6 +31,13 @@ void HomePack::OnCreate() {
 
 void HomePack::OnFirstFrame() {
     if (isNewObject) isNewObject->SetActive(isNew());
+    OnFrame();
+}
+
+void HomePack::OnFrame() {
+    // A pack becomes kept while Home shows (keeping every pack); asking is a lookup.
+    auto* delivery = runtime().Service<engine::ContentDelivery>();
+    if (offlineMark && delivery) offlineMark->SetActive(delivery->IsKept(PackFolder(packId)));
 }
 
 void HomePack::OnDestroyed() {

@@ -62,6 +62,13 @@ void PackButton(engine::SceneObject& grid, const std::string& packId) {
     engine::UIImage& done = ui::Image(
         icon.object(), "Done", ui::Place::At({0, 1}, {40, -40}, {140, 140}), "ui/common/mark_done");
     done.SetRaycastTarget(false);
+    // Kept for offline play (where packs come over the network): a small mark low on the left.
+    engine::UIImage& offline =
+        ui::Image(icon.object(), "Offline", ui::Place::At({0, 0}, {40, 40}, {110, 110}),
+                  "ui/common/mark_offline");
+    offline.SetRaycastTarget(false);
+    offline.object().SetActive(false);
+    pack.offlineMark = &offline.object();
     auto& progress = cell.AddBehaviour<ProgressMark>();
     progress.packId = packId;
     progress.wholePack = true;

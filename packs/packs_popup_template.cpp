@@ -40,7 +40,7 @@ void PackRow(engine::SceneObject& list, PacksPopup& popup, const PackId& pack, f
         icon.SetSprite(packs->GetSprite("pack_icon", pack));
     const bool own = !PackIsPackaged(pack);
     engine::UIText& name = ui::Text(
-        row, "Name", ui::Place::At({0, 0.5f}, {kIcon + 60 + 380, own ? 30 : 0}, {760, 120}),
+        row, "Name", ui::Place::At({0, 0.5f}, {kIcon + 60 + 380, own ? 30.0f : 0.0f}, {760, 120}),
         PackDisplayName(runtime, pack), ui::look::kLabel, ui::look::kInk,
         engine::TextAnchor::MiddleLeft);
     look::OneLine(name);

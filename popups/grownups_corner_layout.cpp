@@ -89,7 +89,7 @@ float GrownUpsCornerLayout::Column(float width) {
     Put(version.get(), {0, y - 60}, {inner, 120});
     y -= 140;
     for (engine::RectTransform* b :
-         {packs.get(), keep ? keep.get() : storage.get(), licences.get()}) {
+         {packs.get(), keep ? keep.get() : storage.get(), offline.get(), licences.get()}) {
         if (!b) continue;
         Put(b, {0, y - kButtonH / 2}, {std::min(inner, 900.0f), kButtonH});
         y -= kButtonH + kGap;
@@ -117,6 +117,10 @@ float GrownUpsCornerLayout::Rows(float width) {
     Put(keep ? keep.get() : storage.get(), {140, y - 105}, {800, kButtonH});
     Put(licences.get(), {820, y - 105}, {500, kButtonH});
     y -= 210;
+    if (offline) {
+        Put(offline.get(), {0, y - 105}, {1100, kButtonH});
+        y -= 210;
+    }
     return -y;
 }
 

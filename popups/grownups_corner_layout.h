@@ -28,6 +28,8 @@ class GrownUpsCornerLayout : public engine::Behaviour {
     engine::Handle<engine::RectTransform> packs;
     // Where the saves are kept, in keep's place where there is no pictures folder (the browser).
     engine::Handle<engine::RectTransform> storage;
+    // "Keep every pack for offline play", where packs come over the network (the browser).
+    engine::Handle<engine::RectTransform> offline;
 
   protected:
     void OnCreate() override { Apply(); }

@@ -64,6 +64,10 @@ void GrownUpsPopup::KeepPaintings() {
     SpawnPopup("KeptPaintingsPopup");
 }
 
+void GrownUpsPopup::KeepPacks() {
+    SpawnPopup("KeptPacksPopup");
+}
+
 void GrownUpsPopup::ShowChoice() {
     const std::string chosen = ChosenLanguage(runtime());
     for (const LanguageChoice& l : languages) {

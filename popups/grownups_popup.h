@@ -1,7 +1,8 @@
 #pragma once
 // The grown-ups' corner, opened from Home behind the parental gate: the language (as the device,
 // or one of the dictionary's, each shown in its own name), music and sounds, calm motion, what the
-// app keeps and where, the version, the way to the licences and "keep my paintings".
+// app keeps and where, the version, the way to the licences, "keep my paintings" and, where packs
+// come over the network, "keep every pack for offline play".
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ class GrownUpsPopup : public BasicPopup {
     void OpenLicences();
     // Writes every saved painting into the pictures folder, in a popup that says how it went.
     void KeepPaintings();
+    // Keeps every pack for offline play, in a popup with a bar (where packs come later).
+    void KeepPacks();
 
   protected:
     void OnDestroyed() override;

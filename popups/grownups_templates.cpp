@@ -10,6 +10,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/font.h"
+#include "engine/storage/content_delivery.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -20,6 +21,7 @@
 #include "localization/language_manager.h"
 #include "popups/grownups_corner_layout.h"
 #include "popups/grownups_popup.h"
+#include "popups/kept_packs_popup.h"
 #include "popups/notice_popup.h"
 #include "popups/popup_look.h"
 #include "popups/popup_templates.h"
@@ -174,6 +176,17 @@ engine::TemplateRef GrownUpsPopupTemplate() {
                                       ui::look::kSmall, ui::look::kInk);
         popup.storageText->object().SetActive(false);
         layout.storage = &ui::RectOf(popup.storageText->object());
+        engine::Runtime* rt = engine::Runtime::Current();
+        if (rt && rt->Service<engine::ContentDelivery>()) {
+            engine::Button& keepPacks =
+                look::LabelButton(page, "KeepPacks", ui::Place::At({0.5f, 1}, {}, {1100, 170}),
+                                  "keep_packs_offline", look::kGreen, {self}, [self] {
+                                      if (self) self->KeepPacks();
+                                  });
+            if (engine::SceneObject* label = keepPacks.object().Find("Label"))
+                look::OneLine(*label->GetBehaviour<engine::UIText>());
+            layout.offline = &ui::RectOf(keepPacks.object());
+        }
         if (kHasPicturesFolder) {
             engine::Button& keep = look::LabelButton(
                 page, "KeepPaintings", button, "keep_paintings", look::kGreen, {self}, [self] {
@@ -216,6 +229,27 @@ engine::TemplateRef LicencesPopupTemplate() {
             text = "LICENSES";
         }
         LicenceText(card, *text);
+        AddClose(card, self);
+    });
+}
+
+engine::TemplateRef KeptPacksPopupTemplate() {
+    return engine::MakeTemplate("KeptPacksPopup", [](engine::SceneObject& root) {
+        auto& popup = root.AddBehaviour<KeptPacksPopup>();
+        engine::Handle<KeptPacksPopup> self(&popup);
+        engine::SceneObject& card = look::Card(root, {1900, 1100}).object();
+        look::OneLine(look::Word(card, "Title", ui::Place::At({0.5f, 1}, {0, -170}, {1600, 170}),
+                                 "keep_packs_offline", ui::look::kTitle));
+        engine::UIImage& bar = ui::Panel(
+            card, "Bar", ui::Place::At({0.5f, 1}, {0, -390}, {1400, 90}), {1, 1, 1, 0.7f});
+        engine::UIImage& fill = ui::Panel(bar.object(), "Fill", ui::Place::Fill(), look::kGreen);
+        popup.barFill = &ui::RectOf(fill.object());
+        popup.message = &ui::Text(card, "Message", ui::Place::At({0.5f, 1}, {0, -620}, {1600, 300}),
+                                  "", ui::look::kLabel, ui::look::kInk);
+        look::LabelButton(card, "Ok", ui::Place::At({0.5f, 0}, {0, 200}, {560, 220}), "close",
+                          look::kGreen, {self}, [self] {
+                              if (self) self->Close(false);
+                          });
         AddClose(card, self);
     });
 }

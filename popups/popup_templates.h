@@ -17,3 +17,5 @@ engine::TemplateRef GrownUpsPopupTemplate();
 engine::TemplateRef LicencesPopupTemplate();
 // "ThanksPopup": the thank-you after rating where no store can be opened.
 engine::TemplateRef ThanksPopupTemplate();
+// "Keep every pack for offline play": a bar, then the space the packs take.
+engine::TemplateRef KeptPacksPopupTemplate();

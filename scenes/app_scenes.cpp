@@ -27,6 +27,7 @@ void RegisterAppScenes(engine::Runtime& runtime, const engine::Options& options)
     StartCalm(runtime, options.Has("calm"));
     if (timeline) timeline->Mark("preferences read");
     AddAtlasGroups(runtime);
+    AddLateAtlasGroups(runtime);
     if (timeline) timeline->Mark("atlas groups");
     runtime.scenes().Register(kSplashSceneIndex, "Splash", [](engine::Scene& scene) {
         engine::Runtime& rt = scene.runtime();

@@ -1,10 +1,12 @@
 #include "scenes/atlas_groups.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/runtime.h"
 #include "engine/render/sprite_library.h"
+#include "engine/storage/content_delivery.h"
 #include "engine/storage/resources.h"
 #include "packs/home_template.h"
 
@@ -35,4 +37,22 @@ void AddAtlasGroups(engine::Runtime& runtime) {
         std::erase(paths, kOwnTexture);
         library->AddAtlasGroup(paths);
     }
+}
+
+void AddLateAtlasGroups(engine::Runtime& runtime) {
+    auto done = std::make_shared<bool>(false);
+    runtime.onBeforeFrame.Add([&runtime, done] {
+        if (*done) return;
+        // The host sets its delivery before the first frame; without one all is on disk.
+        auto* delivery = runtime.Service<engine::ContentDelivery>();
+        if (!delivery) {
+            *done = true;
+            return;
+        }
+        if (delivery->StateOf(engine::ContentDelivery::kLaterFolder) !=
+            engine::ContentDelivery::State::Here)
+            return;
+        *done = true;
+        AddAtlasGroups(runtime);
+    });
 }

@@ -6,3 +6,7 @@ class Runtime;
 }
 
 void AddAtlasGroups(engine::Runtime& runtime);
+
+// Where the games' art comes after the start (the browser's files for later), groups its folders
+// once it is here, before any screen of that frame loads from them.
+void AddLateAtlasGroups(engine::Runtime& runtime);

@@ -74,7 +74,8 @@ std::vector<StartupSlice> MainScenePreload(engine::Runtime& runtime) {
     };
     for (const std::string& name : DefaultClipNames())
         slices.push_back(clip(SliceKind::Sound, name));
-    for (const char* name : kMusic) slices.push_back(clip(SliceKind::Music, name));
+    for (const char* name : kMusic)
+        if (ClipFileHere(name)) slices.push_back(clip(SliceKind::Music, name));
     auto paths = std::make_shared<const std::vector<std::string>>(HomePicturePaths(runtime));
     for (std::size_t i = 0; i < paths->size(); ++i)
         slices.push_back({SliceKind::Picture, (*paths)[i],
@@ -106,7 +107,12 @@ void BuildMainScene(engine::Scene& scene, std::vector<engine::TemplateRef> scree
     engine::SceneObject& music = scene.CreateRoot(kMusicRoot);
     // Inactive, it makes no sound and reads no clip until the hand-over wakes it.
     if (start == MainSceneStart::AtTheHandOver) music.SetActive(false);
-    music.AddBehaviour<BGM>(LoadClip(kMusic[0]), LoadClip(kMusic[1]));
+    // The pack's music is first played after Home: where it comes after the start (the
+    // browser), it is read then.
+    const bool packMusicHere = ClipFileHere(kMusic[1]);
+    BGM& bgm =
+        music.AddBehaviour<BGM>(LoadClip(kMusic[0]), packMusicHere ? LoadClip(kMusic[1]) : nullptr);
+    if (!packMusicHere) bgm.latePackTrack = kMusic[1];
 
     engine::SceneObject& root = scene.CreateRoot("MainCanvas");
     AddPackAssets(root);

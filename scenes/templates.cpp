@@ -10,16 +10,25 @@
 #include "popups/popup_templates.h"
 
 std::vector<engine::TemplateRef> ScreenTemplates() {
-    return {HomeTemplate(),          GameSelectTemplate(),         PuzzleOptionsTemplate(),
-            PuzzleTemplate(),        PuzzleEndTemplate(),          PaintOptionsTemplate(),
-            GamePaintTemplate(),     MemoryOptionsTemplate(),      MemoryTemplate(),
-            MemoryEndTemplate(),     DifferencesOptionsTemplate(), DifferencesBoardTemplate(),
-            DifferencesEndTemplate()};
+    return {HomeTemplate(),
+            GameSelectTemplate(),
+            PuzzleOptionsTemplate(),
+            PuzzleTemplate(),
+            PuzzleEndTemplate(),
+            PaintOptionsTemplate(),
+            GamePaintTemplate(),
+            MemoryOptionsTemplate(),
+            MemoryTemplate(),
+            MemoryEndTemplate(),
+            DifferencesOptionsTemplate(),
+            DifferencesBoardTemplate(),
+            DifferencesEndTemplate(),
+            GalleryTemplate()};
 }
 
 std::vector<engine::TemplateRef> PopupTemplates() {
     return {AgeGatePopupTemplate(), InfoPopupTemplate(),          RatePopupTemplate(),
             ExitPopupTemplate(),    GrownUpsPopupTemplate(),      LicencesPopupTemplate(),
             ThanksPopupTemplate(),  KeptPaintingsPopupTemplate(), ClearPopupTemplate(),
-            PacksPopupTemplate()};
+            PacksPopupTemplate(),   KeptPacksPopupTemplate()};
 }

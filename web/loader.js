@@ -1,5 +1,5 @@
 // The page's side of the browser host: turns the address's query into the command line,
-// fetches the content into the virtual file system, keeps the saves in IndexedDB, sends the
+// puts the content web/delivery.js brings into the virtual file system, keeps the saves in IndexedDB, sends the
 // browser's back gesture to the app and unlocks audio on the first touch.
 'use strict';
 
@@ -7,6 +7,7 @@ var Module = (function () {
   const splash = document.getElementById('splash');
   const status = document.getElementById('status');
   const canvas = document.getElementById('canvas');
+  const progressFill = document.getElementById('progress-fill');
 
   // ?demo=paint&pack=flores&log-events gives --demo paint --pack flores --log-events.
   function argumentsFromQuery(search) {
@@ -25,70 +26,73 @@ var Module = (function () {
     else console.log(line);
   }
 
+  // The child sees a cloud with a cross, not words; a tap on it starts again.
   function fail(text) {
     console.error('[error] ' + text);
-    status.textContent = text;
+    status.textContent = '';
+    splash.classList.add('failed');
   }
+  document.getElementById('retry').addEventListener('click', () => location.reload());
 
-  let index = null;  // content-index.json: the version, the start-up files, the folders
-
-  // Before the service worker controls the page (the first visit), the page keeps what it
-  // fetches in the worker's cache itself, so the next visit can start offline.
-  async function cachedFetch(url) {
-    const keep = 'caches' in window && !(navigator.serviceWorker && navigator.serviceWorker.controller);
-    const cache = keep ? await caches.open('playpacks-' + index.version) : null;
-    const hit = cache && await cache.match(url);
-    if (hit) return hit;
-    const response = await fetch(url);
-    if (!response.ok) throw new Error(url + ': HTTP ' + response.status);
-    if (cache) await cache.put(url, response.clone());
-    return response;
-  }
-
-  // Several files at a time, each written into /content as it arrives.
-  async function fetchContent(files, onProgress) {
-    let next = 0, done = 0;
-    async function worker() {
-      while (next < files.length) {
-        const name = files[next++];
-        const response = await cachedFetch('content/' + name);
-        const bytes = new Uint8Array(await response.arrayBuffer());
-        const path = '/content/' + name;
-        FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
-        FS.writeFile(path, bytes);
-        if (onProgress) onProgress(++done, files.length);
-      }
+  // Without WebGL the app cannot draw: a page that says so, in the device's language.
+  function webglWorks() {
+    try {
+      return !!document.createElement('canvas').getContext('webgl');
+    } catch (error) {
+      return false;
     }
-    await Promise.all(Array.from({length: 6}, worker));
+  }
+  if (!webglWorks()) {
+    location.replace('unsupported.html' + location.search);
+    return {};
+  }
+
+  // The program and the start-up content start coming at once, side by side.
+  const LATER_AFTER_START_MS = 3500;
+  const language = new URLSearchParams(location.search).get('lang') ||
+                   (navigator.language || 'en').split('-')[0];
+  const downloads = PlaypacksDelivery.start({language: language, onProgress: showProgress});
+  const worker = PlaypacksDelivery.ServiceWorker();
+  let folders = null;
+
+  function showProgress(received, total) {
+    const share = total > 0 ? Math.min(1, received / total) : 0;
+    progressFill.style.width = (100 * share).toFixed(1) + '%';
+    status.textContent = Math.floor(100 * share) + ' %';
+  }
+
+  function writeContent(name, bytes) {
+    const path = '/content/' + name;
+    FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+    FS.writeFile(path, bytes);
   }
 
   function loadContent() {
     addRunDependency('content');
-    fetch('content-index.json')
-      .then(response => response.json())
-      .then(loaded => { index = loaded; })
-      .then(() => fetchContent(index.startup, (done, total) => {
-        status.textContent = Math.round(100 * done / total) + '%';
-      }))
+    Promise.all([downloads.index, downloads.content])
+      .then(([index, files]) => {
+        for (const [name, bytes] of files) writeContent(name, bytes);
+        folders = PlaypacksDelivery.Folders(index, writeContent);
+      })
       .then(() => removeRunDependency('content'))
       .catch(error => fail('The app could not be loaded: ' + error.message));
   }
 
-  // A folder's pictures are fetched when the app asks; the states are ContentDelivery's.
-  const MISSING = 0, FETCHING = 1, HERE = 2, FAILED = 3;
-  const folders = new Map();
-  function requestFolder(name) {
-    const state = folders.get(name);
-    if (state === FETCHING || state === HERE) return;
-    const files = index.folders[name];
-    if (!files) { folders.set(name, HERE); return; }
-    folders.set(name, FETCHING);
-    fetchContent(files)
-      .then(() => folders.set(name, HERE))
-      .catch(error => {
-        console.warn('[warning] ' + name + ' could not be fetched: ' + error.message);
-        folders.set(name, FAILED);
-      });
+  // The program's script runs once it is here; its wasm is compiled from the bytes counted.
+  downloads.script
+    .then(bytes => {
+      const script = document.createElement('script');
+      script.textContent = new TextDecoder().decode(bytes);
+      document.body.appendChild(script);
+    })
+    .catch(error => fail('The app could not be loaded: ' + error.message));
+
+  function instantiateWasm(imports, receive) {
+    downloads.program
+      .then(bytes => WebAssembly.instantiate(bytes, imports))
+      .then(result => receive(result.instance, result.module))
+      .catch(error => fail('The app could not be loaded: ' + error.message));
+    return {};
   }
 
   // One tab at a time keeps the saves: the first holds this lock for as long as it is open. A
@@ -168,22 +172,28 @@ var Module = (function () {
 
   window.addEventListener('pagehide', () => { if (window.FS) persistSaves(); });
 
-  if ('serviceWorker' in navigator && location.protocol !== 'file:')
-    navigator.serviceWorker.register('sw.js').catch(error =>
-      console.warn('[warning] Offline play is unavailable: ' + error.message));
-
   return {
     canvas: canvas,
     arguments: argumentsFromQuery(location.search),
     print: printLine,
     printErr: printLine,
     preRun: [claimSaves, mountSaves, loadContent],
+    instantiateWasm: instantiateWasm,
     onRuntimeInitialized: () => {},
-    postRun: [() => splash.classList.add('gone')],
+    postRun: [() => {
+      splash.classList.add('gone');
+      worker.running();
+      // Past the splash's hand-over and Home's slide, so Home's start has the line to itself.
+      // The worker comes after, and finds all of it kept.
+      setTimeout(() => folders.fetchLater().then(worker.register), LATER_AFTER_START_MS);
+    }],
     onAbort: what => fail('The app stopped: ' + what),
     playpacks: {
-      requestFolder: requestFolder,
-      folderState: name => folders.has(name) ? folders.get(name) : (index.folders[name] ? MISSING : HERE),
+      requestFolder: name => folders.request(name),
+      folderState: name => folders.state(name),
+      folderKept: name => folders.isKept(name),
+      keepEverything: () => { folders.keepEverything(); },
+      keeping: () => folders.keeping(),
       takeBackGesture: () => { const b = backPending; backPending = false; return b; },
       persistSaves: persistSaves,
       savesHeldElsewhere: () => savesHeldElsewhere,

@@ -50,7 +50,8 @@ engine::TemplateRef PaintOptionsTemplate() {
         ui::RectOf(root).SetSizeOffset({0, 0});
         auto& screen = root.AddBehaviour<GamePaintOptions>();
         screen.screenChangePresets = {{ScreenExit::Back, {"GameSelect", Dir::right}},
-                                      {ScreenExit::Next, {"GamePaint", Dir::left}}};
+                                      {ScreenExit::Next, {"GamePaint", Dir::left}},
+                                      {ScreenExit::Gallery, {"Gallery", Dir::left}}};
         ui::Backdrop(root, "ui/paint/bg_paint");
         popup_look::ScreenTitle(root, "choose_picture", -170, 200);
 
@@ -68,6 +69,14 @@ engine::TemplateRef PaintOptionsTemplate() {
         for (int i = 0; i < kPaintPictures; ++i) PictureButton(pictures, screen, i);
 
         engine::Handle<GamePaintOptions> self(&screen);
+        // A picture frame: the child's paintings, whatever pack they belong to.
+        ui::PushButton(root, "GalleryButton",
+                       ui::Place::At({1, 1}, {-ui::kCornerInset, -ui::kCornerInset},
+                                     {ui::kCornerButton, ui::kCornerButton}),
+                       "ui/paint/btn_gallery", engine::Handle<UIBehaviour>(&screen),
+                       ui::ClickSound::Click, [self] {
+                           if (self) self->ChangeScreen(ScreenExit::Gallery);
+                       });
         ui::BackButton(root, engine::Handle<UIBehaviour>(&screen), [self] {
             if (self) self->ChangeScreen(ScreenExit::Back);
         });

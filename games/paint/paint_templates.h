@@ -5,6 +5,8 @@
 
 engine::TemplateRef PaintOptionsTemplate();
 engine::TemplateRef GamePaintTemplate();
+// "Gallery": the child's paintings of every pack, newest first, and their show.
+engine::TemplateRef GalleryTemplate();
 // "KeptPaintingsPopup": writes the saved paintings into the pictures folder and says how it went.
 engine::TemplateRef KeptPaintingsPopupTemplate();
 // "ClearPopup": asks before the paint screen clears the whole picture.

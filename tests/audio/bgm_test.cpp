@@ -160,6 +160,32 @@ TEST_F(BgmTest, TrackWithoutClipIsNotStartedNorMoved) {
     EXPECT_TRUE(bgm.packSource.isPlaying());
 }
 
+// In the browser the pack's music arrives after Home: it is read when a game first asks for it.
+TEST_F(BgmTest, ALatePackTrackIsReadWhenThePackMusicIsFirstAsked) {
+    BGM& bgm = Make("BGM").AddBehaviour<BGM>(Tone("music_home", 3.0));
+    bgm.latePackTrack = "music_pack";
+    Step(10);
+    EXPECT_FALSE(bgm.packBgm);
+    bgm.SetState(BGM::State::Pack);
+    ASSERT_TRUE(bgm.packBgm);
+    EXPECT_EQ(bgm.packBgm->name(), "music_pack");
+    EXPECT_TRUE(bgm.latePackTrack.empty());
+    Step(60);
+    EXPECT_TRUE(bgm.packSource.isPlaying());
+    EXPECT_GT(bgm.currentPackVolume, 0.5f);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+TEST_F(BgmTest, ALatePackTrackThatIsStillMissingIsTriedAgainNextTime) {
+    BGM& bgm = Make("BGM").AddBehaviour<BGM>(Tone("music_home", 3.0));
+    bgm.latePackTrack = "no_such_music";
+    bgm.SetState(BGM::State::Pack);
+    EXPECT_FALSE(bgm.packBgm);
+    EXPECT_EQ(bgm.latePackTrack, "no_such_music");
+    Step(30);
+    EXPECT_FALSE(bgm.packSource.isPlaying());
+}
+
 TEST_F(BgmTest, AppTracksLoadAndLoopAudibly) {
     BGM& bgm = Make("BGM").AddBehaviour<BGM>(LoadClip("music_home"), LoadClip("music_pack"));
     ASSERT_TRUE(bgm.homeBgm && bgm.packBgm);

@@ -115,7 +115,8 @@ TEST_F(LayoutCheckTest, AGrownUpsPopupHoldsItsControlsAndTextsToTheGrownUpsFloor
     engine::SceneObject& words = Centered(corner, {300, 0}, {900, 200}, "Words").object();
     auto& text = words.AddBehaviour<engine::UIText>();
     text.SetFontSize(40);  // 15 px: a child's screen's floor, not a grown-up's
-    text.SetText("small print");
+    // 39 bytes of Latin, then Cyrillic: the problem quotes whole characters only.
+    text.SetText("small print ...........................Мелкий шрифт");
     for (int i = 0; i < 2; ++i) {
         engine::UpdateLayout(runtime);
         runtime.RunFrame(1.0 / 60);
@@ -127,7 +128,10 @@ TEST_F(LayoutCheckTest, AGrownUpsPopupHoldsItsControlsAndTextsToTheGrownUpsFloor
         layout_check::Check(runtime, *rootObject, nullptr, &measured);
     EXPECT_TRUE(Has(problems, "ChildsButton: smaller than the child's touch floor of 57 px"));
     EXPECT_FALSE(Has(problems, "GrownUpsButton"));
-    EXPECT_TRUE(Has(problems, "Words: text \"small print\" shown under its floor of 19 px"));
+    EXPECT_TRUE(Has(problems,
+                    "Words: text \"small print ...........................\" shown under "
+                    "its floor of 19 px"))
+        << testing::PrintToString(problems);
     ASSERT_EQ(measured.controls.size(), 2u);
     const layout_report::Control& grownUps = measured.controls[0];  // the corner comes first
     EXPECT_EQ(grownUps.name, "ui/Corner/GrownUpsButton");

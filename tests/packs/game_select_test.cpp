@@ -50,6 +50,8 @@ class GameSelectTest : public PacksFixture {
         select->screenChangePresets = {{ScreenExit::Back, {"Home"}}};
         select->waitingSign = &o.CreateChild("Waiting");
         select->waitingSign->SetActive(false);
+        select->unreachableSign = &o.CreateChild("Unreachable");
+        select->unreachableSign->SetActive(false);
         select->startingAnimationOut.Add([this] { ++changes; });
         select->Init(controller);
         Step();
@@ -85,7 +87,7 @@ TEST_F(GameSelectTest, AChosenGameWaitsWithASpinnerUntilThePackIsHere) {
     EXPECT_EQ(changes, 1);
 }
 
-TEST_F(GameSelectTest, AFailedFetchStopsWaitingAndTheNextTapTriesAgain) {
+TEST_F(GameSelectTest, AFailedFetchShowsTheSignAndATapOnItTriesAgain) {
     runtime.SetService<engine::ContentDelivery>(&delivery);
     engine::LogCapture log;
     select->ChooseGame({"PaintOptions"});
@@ -93,16 +95,34 @@ TEST_F(GameSelectTest, AFailedFetchStopsWaitingAndTheNextTapTriesAgain) {
     Step(3);
     EXPECT_EQ(changes, 0);
     EXPECT_FALSE(select->waitingSign->activeSelf());
+    EXPECT_TRUE(select->unreachableSign->activeSelf());
     EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
                             [](const engine::LogLine& l) {
                                 return l.level == engine::LogLevel::Warning &&
                                        l.text.find("natal") != std::string::npos;
                             }),
               1);
-    select->ChooseGame({"PaintOptions"});
+    // The sign tries the game chosen last; it goes while the pictures come again.
+    select->TryAgain();
     EXPECT_EQ(delivery.requests.size(), 2u);
     EXPECT_EQ(delivery.StateOf("packs/natal"), State::Fetching);
     EXPECT_TRUE(select->waitingSign->activeSelf());
+    EXPECT_FALSE(select->unreachableSign->activeSelf());
+    delivery.states["packs/natal"] = State::Here;
+    Step();
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(GameSelectTest, AnotherGameChosenWhileTheSignShowsTriesAgainForThatGame) {
+    runtime.SetService<engine::ContentDelivery>(&delivery);
+    engine::LogCapture log;
+    select->ChooseGame({"PaintOptions"});
+    delivery.states["packs/natal"] = State::Failed;
+    Step();
+    ASSERT_TRUE(select->unreachableSign->activeSelf());
+    select->ChooseGame({"PuzzleOptions"});
+    EXPECT_FALSE(select->unreachableSign->activeSelf());
+    EXPECT_EQ(delivery.requests.size(), 2u);
 }
 
 TEST_F(GameSelectTest, OpeningAPackOnHomeStartsFetchingItsPictures) {
@@ -120,6 +140,28 @@ TEST_F(GameSelectTest, OpeningAPackOnHomeStartsFetchingItsPictures) {
     EXPECT_EQ(delivery.requests, std::vector<std::string>{"packs/verao"});
     ASSERT_NE(controller->currentScreen(), select);
     EXPECT_EQ(controller->currentScreen()->args.pack, PackId("verao"));
+}
+
+TEST_F(GameSelectTest, APackKeptForOfflinePlayWearsItsMarkOnHome) {
+    auto t = engine::MakeTemplate("verao", [](engine::SceneObject& r) {
+        r.AddBehaviour<engine::RectTransform>();
+        auto& pack = r.AddBehaviour<HomePack>();
+        pack.packId = "verao";
+        engine::SceneObject& mark = r.CreateChild("Offline");
+        mark.SetActive(false);
+        pack.offlineMark = &mark;
+    });
+    // Without delivery (on disk) no pack needs the mark.
+    HomePack* onDisk = t->Instantiate(&scene->CreateRoot("Grid")).GetBehaviour<HomePack>();
+    Step();
+    EXPECT_FALSE(onDisk->offlineMark->activeSelf());
+    runtime.SetService<engine::ContentDelivery>(&delivery);
+    HomePack* pack = t->Instantiate(&scene->CreateRoot("Grid2")).GetBehaviour<HomePack>();
+    Step();
+    EXPECT_FALSE(pack->offlineMark->activeSelf());
+    delivery.states["packs/verao"] = State::Here;
+    Step();
+    EXPECT_TRUE(pack->offlineMark->activeSelf());
 }
 
 }  // namespace

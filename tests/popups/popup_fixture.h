@@ -86,10 +86,10 @@ class PopupTest : public ::testing::Test, public harness::Driver<PopupTest> {
         c.centerScreenPosition = harness::Anchor(root, "Center", {0, 0, 0});
         c.upScreenPosition = harness::Anchor(root, "Up", {0, 2048, 0});
         harness::AddDimmer(root, c);
-        c.popupTemplates = {AgeGatePopupTemplate(),  InfoPopupTemplate(),
-                            RatePopupTemplate(),     ExitPopupTemplate(),
-                            GrownUpsPopupTemplate(), LicencesPopupTemplate(),
-                            ThanksPopupTemplate(),   KeptPaintingsPopupTemplate()};
+        c.popupTemplates = {
+            AgeGatePopupTemplate(), InfoPopupTemplate(),          RatePopupTemplate(),
+            ExitPopupTemplate(),    GrownUpsPopupTemplate(),      LicencesPopupTemplate(),
+            ThanksPopupTemplate(),  KeptPaintingsPopupTemplate(), KeptPacksPopupTemplate()};
         controller = &c;
     }
 };

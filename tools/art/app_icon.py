@@ -56,6 +56,18 @@ def draw(ctx, S):
     p.motif(motifs.get("star"), S / 2, S / 2 + S * 0.01, S * 0.74)
 
 
+def draw_maskable(ctx, S):
+    """The same tile for launchers that cut their own shape: the colours fill the square to its
+    edges and the star keeps within the middle circle every mask leaves (80 % across)."""
+    half = S / 2
+    for (x, y), col in zip(((0, 0), (half, 0), (0, half), (half, half)), (GREEN, PINK, PURPLE, TEAL)):
+        ctx.rectangle(x, y, half, half)
+        ctx.set_source_rgb(*col)
+        ctx.fill()
+    p = Painter(ctx, "colour", lw=max(0.8, S * 0.024))
+    p.motif(motifs.get("star"), S / 2, S / 2 + S * 0.008, S * 0.56)
+
+
 def png(S):
     surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, S, S)
     ctx = cairo.Context(surf)

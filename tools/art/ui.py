@@ -148,6 +148,14 @@ def g_eraser(p):
     ctx.restore()
 
 
+def g_gallery(p):
+    # A picture in its frame: a hill and a sun on white inside a golden border.
+    p.rrect(-0.36, -0.3, 0.72, 0.6, 0.05, YELLOW, shade=False)
+    p.rrect(-0.26, -0.2, 0.52, 0.4, 0.02, WHITE, shade=False)
+    p.poly([(-0.26, 0.2), (-0.08, -0.02), (0.06, 0.1), (0.16, 0.02), (0.26, 0.12), (0.26, 0.2)], GREEN, shade=False)
+    p.circle(0.12, -0.08, 0.07, ORANGE, shade=False)
+
+
 def g_clear(p):
     # A bin: the whole picture goes.
     p.rrect(-0.1, -0.4, 0.2, 0.12, 0.04, WHITE, shade=False)
@@ -235,6 +243,42 @@ def mark_done(size=B // 2):
     return surface_to_rgba(surf)
 
 
+def g_cloud_cross(p):
+    """A cloud with a red cross: the pictures could not come. Each puff is outlined first and
+    all are filled after, so only the cloud's outer edge keeps its line."""
+    puffs = [(-0.22, 0.04, 0.2), (0.0, -0.1, 0.27), (0.24, 0.02, 0.2), (0.02, 0.1, 0.22)]
+    for x, y, r in puffs:
+        p.circle(x, y, r, WHITE, shade=False)
+    p.rrect(-0.4, 0.0, 0.8, 0.26, 0.13, WHITE, shade=False)
+    for x, y, r in puffs:
+        p.circle(x, y, r, WHITE, shade=False, outline=False)
+    p.rrect(-0.4, 0.0, 0.8, 0.26, 0.13, WHITE, shade=False, outline=False)
+    p.circle(0.26, 0.24, 0.17, RED)
+    p.motif(g_close, 0.26, 0.24, 0.3, shadow=False)
+
+
+def pack_unreachable(size=B):
+    """Shown where a pack's pictures could not be fetched; a tap tries again."""
+    surf, ctx = new_surface(size, size)
+    p = Painter(ctx, "colour", lw=size * 0.035)
+    p.motif(g_cloud_cross, size / 2, size / 2, size * 0.92)
+    return surface_to_rgba(surf)
+
+
+def mark_offline(size=B // 2):
+    """The mark of a pack kept for offline play: an arrow down into a tray, on a blue disc."""
+    surf, ctx = new_surface(size, size)
+    p = Painter(ctx, "colour", lw=size * 0.06)
+    c = size / 2
+    p.circle(c, c, size * 0.4, BLUE)
+    p.tube(lambda cx: (cx.move_to(c, c - size * 0.22), cx.line_to(c, c + size * 0.06)), size * 0.09, WHITE)
+    p.poly([(c - size * 0.14, c - size * 0.02), (c + size * 0.14, c - size * 0.02), (c, c + size * 0.14)],
+           WHITE, shade=False)
+    p.tube(lambda cx: (cx.move_to(c - size * 0.2, c + size * 0.2), cx.line_to(c + size * 0.2, c + size * 0.2)),
+           size * 0.07, WHITE)
+    return surface_to_rgba(surf)
+
+
 def g_loading(p):
     for i in range(8):
         a = i * math.pi / 4
@@ -244,12 +288,14 @@ def g_loading(p):
 GLYPH_COLOURS = dict(back=ORANGE, play=GREEN, settings=BLUE, close=RED, quit=RED, home=TEAL,
                      replay=GREEN, music_on=PINK, music_off=GREY, sound_on=SKY, sound_off=GREY, save=GREEN,
                      clear=RED, eraser=ORANGE, brush=BLUE, stamp=MAGENTA, undo=PURPLE, grownups=PURPLE,
-                     fill=TEAL, width_thin=NAVY, width_medium=NAVY, width_thick=NAVY, calm_on=NAVY, calm_off=GREY)
+                     fill=TEAL, width_thin=NAVY, width_medium=NAVY, width_thick=NAVY, calm_on=NAVY, calm_off=GREY,
+                     gallery=PURPLE)
 GLYPHS = dict(back=g_back, play=g_play, settings=g_settings, close=g_close, quit=g_quit, home=g_home,
               replay=g_replay, music_on=g_music_on, music_off=g_music_off, sound_on=g_sound_on, sound_off=g_sound_off,
               save=g_save, clear=g_clear, eraser=g_eraser, brush=g_brush, stamp=g_stamp, undo=g_undo,
               grownups=g_grownups, fill=g_fill, width_thin=g_width(0.07), width_medium=g_width(0.15),
-              width_thick=g_width(0.27), calm_on=g_calm_on, calm_off=g_calm_off)
+              width_thick=g_width(0.27), calm_on=g_calm_on, calm_off=g_calm_off,
+              gallery=g_gallery)
 
 
 def round_button(col, glyph=None, size=B):
@@ -647,7 +693,8 @@ BGS = {
 def _jobs():
     jobs = []
     for name, glyph in GLYPHS.items():
-        paint_tools = ("save", "clear", "eraser", "brush", "stamp", "undo", "fill", "width_thin", "width_medium", "width_thick")
+        paint_tools = ("save", "clear", "eraser", "brush", "stamp", "undo", "fill", "width_thin", "width_medium", "width_thick",
+                       "gallery")
         folder = "paint" if name in paint_tools else "common"
         jobs.append((f"{folder}/btn_{name}", lambda g=glyph, n=name: round_button(GLYPH_COLOURS[n], g)))
     jobs.append(("common/btn_blank", lambda: round_button(ORANGE)))
@@ -660,6 +707,8 @@ def _jobs():
     jobs.append(("popups/popup_card", popup_card))
     jobs.append(("home/badge_new", badge_new))
     jobs.append(("common/mark_done", mark_done))
+    jobs.append(("common/pack_unreachable", pack_unreachable))
+    jobs.append(("common/mark_offline", mark_offline))
     for g, m, c in (("puzzle", "star", None), ("paint", "flower_head", None), ("memory", "heart", None), ("errors", None, None)):
         pass
     jobs += [("selection/game_puzzle", lambda: _game_icon(GREEN, "puzzle")), ("selection/game_paint", lambda: _game_icon(PINK, "paint")),

@@ -263,6 +263,10 @@ w('keep_paintings', pt='Guardar minhas pinturas', es='Guardar mis dibujos', en='
   fr='Garder mes dessins', de='Meine Bilder behalten', it='Conserva i miei disegni',
   nl='Mijn tekeningen bewaren', pl='Zachowaj moje obrazki', ru='Сохранить мои рисунки',
   tr='Resimlerimi sakla')
+# The gallery of the child's paintings (its title; the way in is a picture of a frame).
+w('my_paintings', pt='Minhas pinturas', es='Mis dibujos', en='My paintings', fr='Mes dessins',
+  de='Meine Bilder', it='I miei disegni', nl='Mijn tekeningen', pl='Moje obrazki',
+  ru='Мои рисунки', tr='Resimlerim')
 # The grown-ups' packs: what Home shows, and the family's own packs.
 w('packs_title', pt='Pacotes', es='Paquetes', en='Packs', fr='Packs', de='Pakete',
   it='Pacchetti', nl='Pakketten', pl='Pakiety', ru='Наборы', tr='Paketler')
@@ -317,6 +321,53 @@ w('thanks_text',
   pl='Na tym urządzeniu nie ma sklepu z aplikacjami. Dziękujemy, że chcecie nas ocenić!',
   ru='На этом устройстве нет магазина приложений. Спасибо, что хотите нас оценить!',
   tr='Bu cihazda açılacak bir uygulama mağazası yok. Bizi değerlendirmek istediğiniz için teşekkürler!')
+
+# ---------------------------------------------------------------- the browser (grown-ups)
+w('keep_packs_offline', pt='Guardar todos os pacotes para usar sem internet',
+  es='Guardar todos los paquetes para usar sin conexión', en='Keep every pack for offline play',
+  fr='Garder tous les packs pour jouer hors ligne', de='Alle Pakete für offline behalten',
+  it='Conserva tutti i pacchetti per giocare offline', nl='Alle pakketten offline bewaren',
+  pl='Zachowaj wszystkie pakiety do gry offline', ru='Сохранить все наборы для игры без сети',
+  tr='Tüm paketleri çevrimdışı oyun için sakla')
+# {percent} is filled in while the packs come; {size} is the space they take, e.g. "26 MB".
+w('packs_keeping', pt='Guardando os pacotes: {percent} %', es='Guardando los paquetes: {percent} %',
+  en='Keeping the packs: {percent} %', fr='Enregistrement des packs : {percent} %',
+  de='Pakete werden gespeichert: {percent} %', it='Salvataggio dei pacchetti: {percent} %',
+  nl='Pakketten bewaren: {percent} %', pl='Zapisywanie pakietów: {percent} %',
+  ru='Сохранение наборов: {percent} %', tr='Paketler saklanıyor: % {percent}')
+w('packs_kept', pt='Todos os pacotes estão guardados: {size}', es='Todos los paquetes están guardados: {size}',
+  en='Every pack is kept for offline play: {size}', fr='Tous les packs sont gardés : {size}',
+  de='Alle Pakete sind gespeichert: {size}', it='Tutti i pacchetti sono salvati: {size}',
+  nl='Alle pakketten zijn bewaard: {size}', pl='Wszystkie pakiety są zapisane: {size}',
+  ru='Все наборы сохранены: {size}', tr='Tüm paketler saklandı: {size}')
+w('packs_keep_failed', pt='Alguns pacotes não vieram. Tente de novo com internet.',
+  es='Algunos paquetes no llegaron. Inténtelo de nuevo con conexión.',
+  en='Some packs could not be fetched. Try again when online.',
+  fr="Certains packs n'ont pas pu être téléchargés. Réessayez une fois en ligne.",
+  de='Einige Pakete konnten nicht geladen werden. Versuchen Sie es online erneut.',
+  it='Alcuni pacchetti non sono arrivati. Riprova quando sei online.',
+  nl='Sommige pakketten konden niet worden opgehaald. Probeer het opnieuw als u online bent.',
+  pl='Nie udało się pobrać niektórych pakietów. Spróbuj ponownie w sieci.',
+  ru='Некоторые наборы не загрузились. Попробуйте снова, когда будет сеть.',
+  tr='Bazı paketler indirilemedi. İnternete bağlıyken yeniden deneyin.')
+# The page shown instead of the app where the browser cannot draw it (no WebGL).
+w('browser_unsupported', pt='Este navegador não consegue mostrar o Play Packs.',
+  es='Este navegador no puede mostrar Play Packs.', en='This browser cannot show Play Packs.',
+  fr='Ce navigateur ne peut pas afficher Play Packs.', de='Dieser Browser kann Play Packs nicht anzeigen.',
+  it='Questo browser non può mostrare Play Packs.', nl='Deze browser kan Play Packs niet tonen.',
+  pl='Ta przeglądarka nie może wyświetlić Play Packs.', ru='Этот браузер не может показать Play Packs.',
+  tr='Bu tarayıcı Play Packs uygulamasını gösteremiyor.')
+w('browser_unsupported_try',
+  pt='Experimente outro navegador atualizado, ou ative a aceleração por hardware (WebGL) nas configurações do navegador.',
+  es='Pruebe otro navegador actualizado, o active la aceleración por hardware (WebGL) en los ajustes del navegador.',
+  en='Try another, up-to-date browser, or turn on hardware acceleration (WebGL) in this browser\'s settings.',
+  fr="Essayez un autre navigateur à jour, ou activez l'accélération matérielle (WebGL) dans les réglages du navigateur.",
+  de='Versuchen Sie einen anderen, aktuellen Browser, oder schalten Sie die Hardwarebeschleunigung (WebGL) in den Browser-Einstellungen ein.',
+  it="Prova un altro browser aggiornato, oppure attiva l'accelerazione hardware (WebGL) nelle impostazioni del browser.",
+  nl='Probeer een andere, bijgewerkte browser, of zet hardwareversnelling (WebGL) aan in de instellingen van de browser.',
+  pl='Spróbuj innej, aktualnej przeglądarki albo włącz przyspieszanie sprzętowe (WebGL) w ustawieniach przeglądarki.',
+  ru='Попробуйте другой, обновлённый браузер или включите аппаратное ускорение (WebGL) в настройках браузера.',
+  tr='Güncel başka bir tarayıcı deneyin ya da tarayıcı ayarlarında donanım hızlandırmayı (WebGL) açın.')
 
 # ---------------------------------------------------------------- painting, later additions
 w('undo', pt='Desfazer', es='Deshacer', en='Undo', fr='Annuler', de='Rückgängig',

@@ -471,6 +471,19 @@ def sfx_paint_save_failed():
     return trim_tail(y, fout=0.06)
 
 
+def sfx_pack_unreachable():
+    """A gentle, questioning "hm-hm?": two soft low tones, the second a little higher, with
+    nothing that sounds like a mistake (the pictures are late, not the child)."""
+    y = np.zeros((2, ns(0.75)))
+    for k, (f0, f1, at) in enumerate(((294.0, 288.0, 0.0), (330.0, 349.0, 0.24))):
+        n = ns(0.28)
+        f = glide(f0, f1, n, curve=1.0)
+        tone = (osc(f, n) + 0.12 * osc(2 * f, n)) * perc_env(n, 0.03, 0.14)
+        place(y, pan(0.45 * lowpass(tone, 1200.0), -0.08 + 0.16 * k), ns(at))
+    y = add_reverb(y, reverb_ir(0.6, 0.4, 53), 0.15)
+    return trim_tail(y, fout=0.08)
+
+
 def sfx_stamp():
     y = np.zeros((2, ns(0.35)))
     place(y, pan(0.8 * thump(170.0, 85.0, 0.18, 0.045), 0.0), 0)
@@ -875,6 +888,7 @@ SOUNDS = {
     'game_errors_reject': sfx_errors_reject,
     'game_paint_save_failed': sfx_paint_save_failed,
     **STAMP_SOUNDS,
+    'ui_pack_unreachable': sfx_pack_unreachable,
 }
 
 MUSIC = {

@@ -2,10 +2,15 @@
 """Plays the browser build in headless Chromium against a local server: every game's demo at a
 phone's and a tablet's viewport, a touch sequence through the browser's own input, saves that
 survive a reload (also a painting kept as the page is hidden), a second tab kept read-only, a
-reload with the server gone, and screenshots checked to be drawn."""
+reload with the server gone, an update published between visits, packs that cannot come, a
+server that never answers, a browser without WebGL, the first visit's bytes on a slow
+connection, and screenshots checked to be drawn."""
 import argparse
 import base64
+import csv
+import json
 import os
+import shutil
 import pathlib
 import re
 import sqlite3
@@ -20,6 +25,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import package  # noqa: E402
 import serve  # noqa: E402
 
 GAMES = ("puzzle", "paint", "memory", "differences")
@@ -37,7 +43,7 @@ class Failure(Exception):
 class Browser:
     """One headless Chromium with a fresh profile, its console collected line by line."""
 
-    def __init__(self, viewport, profile):
+    def __init__(self, viewport, profile, flags=()):
         width, height, ratio = VIEWPORTS[viewport]
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
@@ -45,7 +51,7 @@ class Browser:
                      "--enable-unsafe-swiftshader", "--disable-gpu-sandbox", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update",
                      "--disable-sync", "--disable-quic", "--autoplay-policy=user-gesture-required",
-                     f"--user-data-dir={profile}"):
+                     f"--user-data-dir={profile}", *flags):
             options.add_argument(flag)
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")
@@ -104,11 +110,11 @@ class Browser:
         self.collect()
         return [text for level, text in self.lines if level == "SEVERE"]
 
-    def screenshot(self, path):
+    def screenshot(self, path, min_colours=MIN_COLOURS):
         path.parent.mkdir(parents=True, exist_ok=True)
         self.driver.save_screenshot(str(path))
         colours = count_colours(path)
-        if colours < MIN_COLOURS:
+        if colours < min_colours:
             raise Failure(f"{path} looks undrawn: {colours} colours")
         return colours
 
@@ -166,21 +172,33 @@ class Session:
         self.site, self.shots, self.work = site, shots, work
         self.server = None
         self.base = None
+        self.link = serve.Link()
         self.start_server()
         self.profiles = 0
 
     def start_server(self, port=0):
-        self.server = serve.make_server(self.site, port)
+        self.server = serve.make_server(self.site, port, link=self.link)
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
         self.base = f"http://127.0.0.1:{self.server.server_port}/"
 
     def stop_server(self):
+        self.link.set_mode("open")  # held requests let go, so the server can stop
         self.server.shutdown()
         self.server.server_close()
 
-    def browser(self, viewport):
+    def publish(self, site):
+        """Serves another build under the same address from the next request on."""
+        self.server.directory = str(site)
+
+    def restore(self):
+        """The first build on a fast, open network, after a test changed them."""
+        self.link.set_mode("open")
+        self.link.set_network(serve.NETWORKS["fast"])
+        self.publish(self.site)
+
+    def browser(self, viewport, flags=()):
         self.profiles += 1
-        return Browser(viewport, self.work / f"profile-{self.profiles}")
+        return Browser(viewport, self.work / f"profile-{self.profiles}", flags)
 
 
 def check_no_errors(browser, what):
@@ -376,6 +394,181 @@ def test_offline(session):
         browser.close()
 
 
+def wait_until(browser, script, what, timeout=60):
+    """Polls an async script (its last argument is the callback) until it answers true."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if browser.driver.execute_async_script(script):
+            return
+        time.sleep(0.25)
+    raise Failure(f"{what} within {timeout} s")
+
+
+CONTROLLED = "arguments[0](!!navigator.serviceWorker.controller)"
+# True once the cache of `version` is complete (its index is written last) and its worker
+# waits to take over.
+VERSION_KEPT = """
+    const done = arguments[arguments.length - 1];
+    Promise.all([caches.open('playpacks-' + arguments[0]).then(c => c.match('content-index.json')),
+                 navigator.serviceWorker.getRegistration()])
+      .then(([hit, registration]) => done(!!hit && !!registration.waiting), () => done(false));"""
+CACHES = """
+    const done = arguments[arguments.length - 1];
+    caches.keys().then(done);"""
+
+
+def open_pack_game(browser):
+    """From Home: the first pack, then its paint game; true once the game's options opened."""
+    browser.tap(*PHONE_FIRST_PACK, pause=1.5)
+    browser.tap(*PHONE_PAINT_GAME)
+
+
+def republish(site, work):
+    """A second build of `site`: the program and one of the first pack's pictures changed (the
+    picture's bytes, not its pixels), indexed and versioned as the build does it."""
+    second = work / "site-2"
+    shutil.copytree(site, second)
+    program = second / "playpacks.js"
+    program.write_text(program.read_text() + "\n// republished\n")
+    picture = second / "content/packs/amigos/game_paint_1.png"
+    cairo.ImageSurface.create_from_png(str(picture)).write_to_png(str(picture))
+    first = json.loads((site / package.INDEX).read_text())["version"]
+    worker = (site / package.WORKER).read_text().replace(first, "@VERSION@")
+    return package.finish(second, worker), first, second
+
+
+def test_update(session):
+    """A version published after a visit that opened a pack: one online visit brings it in
+    whole, and offline it starts with that pack."""
+    browser = session.browser("phone")
+    try:
+        browser.open(session.base + "?log-events&lang=en")
+        wait_for_home(browser)
+        open_pack_game(browser)
+        browser.wait_for(r'analytics: game_mode_selection current_pack="amigos"', 30)
+        wait_until(browser, CONTROLLED, "the service worker never took control of the page")
+        second, first, site = republish(session.site, session.work)
+        session.publish(site)
+        browser.reload()
+        wait_for_home(browser)
+        wait_until(browser, VERSION_KEPT.replace("arguments[0]", repr(second)),
+                   "the new version was never kept whole", 120)
+        session.link.set_mode("cut")
+        browser.reload()
+        browser.wait_for(r"^playpacks: version " + second, 60)
+        wait_for_home(browser)
+        if not browser.driver.execute_script(
+                "return [...document.scripts].some(s => s.textContent.includes('// republished'))"):
+            raise Failure("the page of the new version ran the old program")
+        kept = browser.driver.execute_async_script(CACHES)
+        if kept != ["playpacks-" + second]:
+            raise Failure(f"the caches after the update: {kept}")
+        open_pack_game(browser)
+        browser.wait_for(r'analytics: game_mode_selection current_pack="amigos"', 30)
+        check_no_errors(browser, "update")
+        print(f"  {first} -> {second}: offline after one online visit, Home and the opened "
+              "pack played", flush=True)
+    finally:
+        session.restore()
+        browser.close()
+
+
+UNREACHABLE = r"\[warning\] The pictures of amigos could not be fetched"
+PHONE_UNREACHABLE_SIGN = (0.5, 0.5)
+
+
+def test_unreachable_pack(session):
+    """A pack that cannot come, with the network cut before and during its download: the child
+    sees the sign, and a tap once the network is back opens the game."""
+    browser = session.browser("phone")
+    try:
+        browser.open(session.base + "?log-events&lang=en")
+        wait_for_home(browser)
+        for when in ("before", "during"):
+            if when == "before":
+                session.link.set_mode("cut")
+                open_pack_game(browser)
+            else:
+                # Slow enough that the pictures are still coming when the line drops.
+                session.link.set_network(serve.NETWORKS["3g"])
+                browser.tap(*PHONE_UNREACHABLE_SIGN, pause=0)
+                sent = session.link.sent
+                end = time.monotonic() + 30
+                while session.link.sent < sent + 100_000 and time.monotonic() < end:
+                    time.sleep(0.1)
+                session.link.set_mode("cut")
+            browser.wait_for(UNREACHABLE, 60)
+            time.sleep(1.0)
+            browser.screenshot(session.shots / f"phone-pack-unreachable-{when}.png")
+            session.link.set_mode("open")
+        session.link.set_network(serve.NETWORKS["fast"])
+        browser.tap(*PHONE_UNREACHABLE_SIGN, pause=0)
+        browser.wait_for(r'analytics: game_mode_selection current_pack="amigos"', 60)
+        print("  the sign showed with the network cut before and during the download; "
+              "a tap then opened the game", flush=True)
+    finally:
+        session.restore()
+        browser.close()
+
+
+HELD_HOME_SECONDS = 5
+
+
+def test_held_network(session):
+    """A network that connects but never answers: a kept app still reaches Home at once."""
+    browser = session.browser("phone")
+    try:
+        browser.open(session.base + "?log-events")
+        wait_for_home(browser)
+        wait_until(browser, CONTROLLED, "the service worker never took control of the page")
+        session.link.set_mode("hold")
+        browser.driver.set_page_load_timeout(30)
+        browser.reload()
+        seconds = browser.seconds_until(r"analytics: splash_screen ", 30)
+        if seconds > HELD_HOME_SECONDS:
+            raise Failure(f"Home came {seconds:.1f} s after opening with every request held")
+        check_no_errors(browser, "held network")
+        print(f"  every request held: Home after {seconds:.1f} s", flush=True)
+    finally:
+        session.restore()
+        browser.close()
+
+
+def test_no_webgl(session):
+    """Without WebGL the page says so in the device's language, with its picture."""
+    browser = session.browser("phone", flags=("--disable-webgl", "--disable-3d-apis"))
+    try:
+        browser.open(session.base + "?lang=de")
+        browser.wait_for(r"this browser cannot show the app .*words in de", 30)
+        title = browser.driver.execute_script("return document.getElementById('title').textContent")
+        german = read_word(session.site, "browser_unsupported", "de")
+        if title != german:
+            raise Failure(f"the message reads {title!r}, not {german!r}")
+        browser.screenshot(session.shots / "phone-no-webgl.png", min_colours=50)
+        print(f"  no WebGL: {title!r}", flush=True)
+    finally:
+        browser.close()
+
+
+def read_word(site, key, language):
+    with open(site / "content/strings.csv", newline="", encoding="utf-8") as f:
+        rows = list(csv.reader(f))
+    column = rows[0].index(language)
+    return next(row[column] for row in rows if row[0] == key)
+
+
+FIRST_VISIT_BUDGET_MB = 3.0
+
+
+def test_first_visit(session):
+    """The first visit on slow 4G: the bytes sent until Home and the time they took."""
+    import measure
+    result = measure.first_visit(session, "slow4g")
+    print(f"  slow 4G first visit: {result}", flush=True)
+    if result.megabytes > FIRST_VISIT_BUDGET_MB:
+        raise Failure(f"the first visit sent {result.megabytes:.2f} MB before Home")
+
+
 def changed_fraction(a, b, area):
     """The share of pixels that differ within `area` (left, top, right, bottom as fractions)."""
     first, second = pixels(a), pixels(b)
@@ -400,7 +593,12 @@ def run(args):
         tests += [("touch", lambda: test_touch(session)), ("saves", lambda: test_saves(session)),
                   ("hidden page", lambda: test_hidden_page(session)),
                   ("second tab", lambda: test_second_tab(session)),
-                  ("offline", lambda: test_offline(session))]
+                  ("offline", lambda: test_offline(session)),
+                  ("update", lambda: test_update(session)),
+                  ("unreachable pack", lambda: test_unreachable_pack(session)),
+                  ("held network", lambda: test_held_network(session)),
+                  ("no webgl", lambda: test_no_webgl(session)),
+                  ("first visit", lambda: test_first_visit(session))]
         for name, test in tests:
             if args.only and not any(o in name for o in args.only):
                 continue

@@ -5,9 +5,15 @@ wasm's compilation, the content, the start and the splash's fixed delay; Home is
 frame that follows, whose length is printed too), the first download compressed, the wasm heap at Home and the main
 thread's time per frame in every game's demo. Both run at a phone's upright size (412 x 915 CSS
 pixels at a ratio of 2: 824 x 1830 pixels); the desktop build gets a window of that size on a
-virtual X display (xvfb-run), so both run on the real clock."""
+virtual X display (xvfb-run), so both run on the real clock.
+
+The first visit is also measured on a slowed server (tools/web/serve.py: slow 4G shares 400 kB/s
+between requests and waits 150 ms before each answer; 3G 50 kB/s and 300 ms), since Chromium's
+own throttling does not reach the service worker's fetches: the bytes sent until Home, the
+seconds until a progress figure shows, until Home takes input, and until a pack's pictures are
+here once asked for at Home."""
 import argparse
-import gzip
+import dataclasses
 import json
 import os
 import pathlib
@@ -20,20 +26,76 @@ import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import browser_test  # noqa: E402
+import serve  # noqa: E402
 
-# What the page fetches before the app starts, beside the start-up content.
-SHELL = ("index.html", "loader.js", "playpacks.js", "playpacks.wasm", "content-index.json",
-         "manifest.webmanifest", "sw.js", "icons/icon-192.png")
 HOME_LINE = r"analytics: splash_screen "
+PROGRESS_LINE = r"^playpacks: progress shown"
+# Home takes input once it has slid in after the splash's hand-over.
+HOME_SLIDE_SECONDS = 0.6
+PACK = "packs/amigos"
 WIDTH, HEIGHT = 824, 1830
 
 
 def first_download(site):
+    """The first visit's files as they are, and as the server sends them (the build's Brotli
+    copy where there is one)."""
     index = json.loads((site / "content-index.json").read_text())
-    files = [site / name for name in SHELL] + [site / "content" / n for n in index["startup"]]
+    files = [site / name for name in index["shell"]] + [site / "content" / n for n in index["startup"]]
     raw = sum(p.stat().st_size for p in files)
-    packed = sum(len(gzip.compress(p.read_bytes(), 9)) for p in files)
-    return raw, packed
+    sent = sum((p.with_name(p.name + ".br") if p.with_name(p.name + ".br").exists() else p).stat().st_size
+               for p in files)
+    return raw, sent
+
+
+@dataclasses.dataclass
+class FirstVisit:
+    network: str
+    megabytes: float  # response bodies sent until Home, as they went over the line
+    requests: int
+    progress_s: float
+    home_input_s: float
+    pack_s: float
+    pack_megabytes: float
+
+    def __str__(self):
+        return (f"{self.megabytes:.2f} MB in {self.requests} requests until Home, progress "
+                f"shown at {self.progress_s:.2f} s, Home takes input at {self.home_input_s:.1f} s, "
+                f"a pack ({self.pack_megabytes:.2f} MB) ready {self.pack_s:.1f} s after asking")
+
+
+PACK_READY = """
+    const folder = arguments[0], done = arguments[arguments.length - 1];
+    const start = performance.now();
+    Module.playpacks.requestFolder(folder);
+    (function poll() {
+      const state = Module.playpacks.folderState(folder);
+      if (state === 2 || state === 3) done([state, (performance.now() - start) / 1000]);
+      else setTimeout(poll, 50);
+    })();"""
+
+
+def first_visit(session, network):
+    """A first visit in a fresh profile over the slowed server; the line is fast again after."""
+    link = session.link
+    browser = session.browser("phone")
+    try:
+        browser.driver.set_script_timeout(300)
+        link.set_network(serve.NETWORKS[network])
+        link.reset_counts()
+        browser.open(session.base + "?log-events&lang=en")
+        progress = browser.seconds_until(PROGRESS_LINE, 60)
+        home = browser.seconds_until(HOME_LINE, 600) + HOME_SLIDE_SECONDS
+        sent, requests = link.sent, link.requests
+        time.sleep(HOME_SLIDE_SECONDS)
+        before = link.sent
+        state, pack = browser.driver.execute_async_script(PACK_READY, PACK)
+        if state != 2:
+            raise RuntimeError(f"{PACK} could not be fetched on {network}")
+        return FirstVisit(network, sent / 1e6, requests, progress, home, pack,
+                          (link.sent - before) / 1e6)
+    finally:
+        link.set_network(serve.NETWORKS["fast"])
+        browser.close()
 
 
 def desktop_command(desktop, work, *args):
@@ -122,14 +184,18 @@ def main():
                         help="the desktop build's program (a Release build)")
     parser.add_argument("--runs", type=int, default=3, help="starts of each build for Home")
     parser.add_argument("--games", nargs="+", default=list(browser_test.GAMES))
+    parser.add_argument("--networks", nargs="*", default=["slow4g", "3g"],
+                        help="first visits on these slowed servers (none: skip)")
     args = parser.parse_args()
     site, desktop = args.site.resolve(), args.desktop.resolve()
     raw, packed = first_download(site)
-    print(f"first download: {raw / 1e6:.2f} MB, {packed / 1e6:.2f} MB gzip-compressed", flush=True)
+    print(f"first download: {raw / 1e6:.2f} MB, {packed / 1e6:.2f} MB as sent (Brotli)", flush=True)
     with tempfile.TemporaryDirectory(prefix="playpacks-measure-") as work:
         work = pathlib.Path(work)
         session = browser_test.Session(site, work / "shots", work)
         try:
+            for network in args.networks:
+                print(f"first visit, {network}: {first_visit(session, network)}", flush=True)
             web_home, heaps, builds, desk_home = [], [], [], []
             for _ in range(args.runs):
                 seconds, heap, build = browser_home(session)

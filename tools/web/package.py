@@ -1,54 +1,164 @@
 #!/usr/bin/env python3
-"""Assembles the browser build: the page, the compiled app, the content as separate files with
-an index the page loads from, the app's icons, and the service worker stamped with a version
-drawn from everything it serves."""
+"""Assembles the browser build: the page, the compiled app, the content as separate files, the
+app's icons, Brotli and gzip copies of every file that shrinks, an index naming each file with
+its content hash and size, and the service worker stamped with a version drawn from them all.
+
+The index lets an update tell which files changed (web/sw.js), and the page count every byte of
+the first visit from the first one (web/loader.js)."""
 import argparse
+import gzip
 import hashlib
 import json
 import pathlib
 import shutil
 import sys
 
+import brotli
 import cairo
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+from art import app_icon  # noqa: E402
+
 ICON_SIZES = (192, 512)
+PAGE_FILES = ("index.html", "delivery.js", "loader.js", "manifest.webmanifest", "unsupported.html")
+PROGRAM_FILES = ("playpacks.js", "playpacks.wasm")
+# Files the page fetches itself before the program starts, beside the start-up content.
+SHELL = ("index.html", "delivery.js", "loader.js", "playpacks.js", "playpacks.wasm", "manifest.webmanifest",
+         "icons/icon-192.png")
+# Kept by the service worker too, though only the browser asks for them.
+EXTRAS = ("unsupported.html", "icons/icon-512.png", "icons/maskable-192.png",
+          "icons/maskable-512.png")
+INDEX = "content-index.json"
+WORKER = "sw.js"
+# Already compressed: a second pass gains nothing.
+PACKED_ENDINGS = (".png", ".ogg", ".br", ".gz")
+# A copy is kept only when it saves at least this share of the file.
+MIN_SAVING = 0.05
+# Stamped into the page so its progress counts from the first byte: the first visit's bytes.
+FIRST_BYTES_MARK = "@FIRST_BYTES@"
+FIRST_BYTES_WIDTH = 10
 
 
-def make_icon(content, size, path):
-    """The splash's look: the home background with the app's spinner art in the middle."""
+def draw_icon(size, maskable, path):
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, size, size)
-    cr = cairo.Context(surface)
-    background = cairo.ImageSurface.create_from_png(str(content / "ui/home/bg_home.png"))
-    scale = size / min(background.get_width(), background.get_height())
-    cr.save()
-    cr.scale(scale, scale)
-    cr.set_source_surface(background, -(background.get_width() * scale - size) / 2 / scale,
-                          -(background.get_height() * scale - size) / 2 / scale)
-    cr.paint()
-    cr.restore()
-    # Maskable icons keep their subject within the middle 80%.
-    mark = cairo.ImageSurface.create_from_png(str(content / "ui/common/loading.png"))
-    side = size * 0.55
-    s = side / max(mark.get_width(), mark.get_height())
-    cr.translate((size - mark.get_width() * s) / 2, (size - mark.get_height() * s) / 2)
-    cr.scale(s, s)
-    cr.set_source_surface(mark, 0, 0)
-    cr.paint()
+    ctx = cairo.Context(surface)
+    ctx.set_antialias(cairo.ANTIALIAS_GRAY)
+    (app_icon.draw_maskable if maskable else app_icon.draw)(ctx, size)
     surface.write_to_png(str(path))
 
 
+# Needed first by a game, never before one: fetched after Home, and waited for with a pack
+# (the app's ContentDelivery::kLaterFolder).
+LATER_FILES = ("music/music_pack.ogg",)
+LATER_FOLDERS = ("ui/paint", "ui/puzzle", "ui/differences", "ui/memory", "ui/end")
+
+
 def split_content(content):
-    """The files the app needs from the start, and each pack's pictures, which the page fetches
-    when the child opens that pack. Home shows every pack's icon, so those come at the start."""
-    startup, folders = [], {}
+    """The files the app needs from the start, each pack's pictures, which the page fetches
+    when the child opens that pack, and the files that come after Home. Home shows every pack's
+    icon, so those come at the start."""
+    startup, folders, later = [], {}, []
     for path in sorted(p for p in content.rglob("*") if p.is_file()):
         name = str(path.relative_to(content))
         parts = pathlib.PurePosixPath(name).parts
         if len(parts) == 3 and parts[0] == "packs" and parts[2] != "pack_icon.png":
             folders.setdefault(f"packs/{parts[1]}", []).append(name)
+        elif name in LATER_FILES or name.startswith(tuple(f + "/" for f in LATER_FOLDERS)):
+            later.append(name)
         else:
             startup.append(name)
-    return startup, folders
+    return startup, folders, later
+
+
+# Hex digits of SHA-256 kept in the index: plenty to tell versions of one file apart.
+HASH_DIGITS = 20
+
+
+def file_hash(data):
+    return hashlib.sha256(data).hexdigest()[:HASH_DIGITS]
+
+
+def write_compressed(path):
+    """path.br and path.gz beside path where they save enough; stale copies go."""
+    data = path.read_bytes()
+    for ending, pack in ((".br", lambda d: brotli.compress(d, quality=11)),
+                         (".gz", lambda d: gzip.compress(d, 9, mtime=0))):
+        copy = path.with_name(path.name + ending)
+        if copy.exists() and copy.stat().st_mtime >= path.stat().st_mtime:
+            continue
+        copy.unlink(missing_ok=True)
+        if path.name.endswith(PACKED_ENDINGS) or len(data) < 256:
+            continue
+        packed = pack(data)
+        if len(packed) <= len(data) * (1 - MIN_SAVING):
+            copy.write_bytes(packed)
+
+
+def served_files(out):
+    """Every file the site serves but the index and the worker, by its address in the site."""
+    return sorted(str(p.relative_to(out)) for p in out.rglob("*")
+                  if p.is_file() and not p.name.endswith((".br", ".gz"))
+                  and str(p.relative_to(out)) not in (INDEX, WORKER))
+
+
+def stamp_first_bytes(out, files, startup):
+    """Writes the first visit's byte count into the page, which is one of those bytes."""
+    page = out / "index.html"
+    text = page.read_text()
+    if FIRST_BYTES_MARK not in text:
+        return
+    placeholder = "0" * FIRST_BYTES_WIDTH
+    text = text.replace(FIRST_BYTES_MARK, placeholder)
+    others = sum(files[name]["size"] for name in SHELL if name != "index.html")
+    others += sum(files["content/" + name]["size"] for name in startup)
+    total = others + len(text.encode())
+    page.write_text(text.replace(placeholder, str(total).rjust(FIRST_BYTES_WIDTH, "0")))
+
+
+def finish(out, worker_template):
+    """Indexes, compresses and versions an assembled site; run again after a file changes."""
+    index_path = out / INDEX
+    previous = json.loads(index_path.read_text()) if index_path.exists() else None
+    startup, folders, later = split_content(out / "content")
+    if previous:
+        # The grouping is the assembled site's; a republished one keeps it.
+        startup, folders, later = previous["startup"], previous["folders"], previous["later"]
+
+    def describe():
+        return {name: {"hash": file_hash((out / name).read_bytes()),
+                       "size": (out / name).stat().st_size} for name in served_files(out)}
+
+    files = describe()
+    stamp_first_bytes(out, files, startup)
+    files = describe()
+    digest = hashlib.sha256()
+    for name, info in files.items():
+        digest.update(f"{name} {info['hash']}\n".encode())
+    version = digest.hexdigest()[:16]
+    index = {"version": version, "shell": list(SHELL), "extras": list(EXTRAS),
+             "startup": startup, "folders": folders, "later": later, "files": files}
+    index_path.write_text(json.dumps(index, indent=1) + "\n")
+    (out / WORKER).write_text(worker_template.replace("@VERSION@", version))
+    for path in out.rglob("*"):
+        if path.is_file() and not path.name.endswith((".br", ".gz")):
+            write_compressed(path)
+    return version
+
+
+def assemble(source, build, out):
+    content = source / "content"
+    if out.exists():
+        shutil.rmtree(out)
+    out.mkdir(parents=True)
+    for name in PAGE_FILES:
+        shutil.copy2(source / "web" / name, out / name)
+    for name in PROGRAM_FILES:
+        shutil.copy2(build / name, out / name)
+    shutil.copytree(content, out / "content")
+    (out / "icons").mkdir()
+    for size in ICON_SIZES:
+        draw_icon(size, False, out / "icons" / f"icon-{size}.png")
+        draw_icon(size, True, out / "icons" / f"maskable-{size}.png")
 
 
 def main():
@@ -57,29 +167,8 @@ def main():
     parser.add_argument("--build", required=True, type=pathlib.Path, help="the emscripten build")
     parser.add_argument("--out", required=True, type=pathlib.Path)
     args = parser.parse_args()
-    out, content = args.out, args.source / "content"
-    if out.exists():
-        shutil.rmtree(out)
-    out.mkdir(parents=True)
-    for name in ("index.html", "loader.js", "manifest.webmanifest"):
-        shutil.copy2(args.source / "web" / name, out / name)
-    for name in ("playpacks.js", "playpacks.wasm"):
-        shutil.copy2(args.build / name, out / name)
-    shutil.copytree(content, out / "content")
-    (out / "icons").mkdir()
-    for size in ICON_SIZES:
-        make_icon(content, size, out / "icons" / f"icon-{size}.png")
-
-    digest = hashlib.sha256()
-    for path in sorted(p for p in out.rglob("*") if p.is_file()):
-        digest.update(str(path.relative_to(out)).encode())
-        digest.update(path.read_bytes())
-    version = digest.hexdigest()[:16]
-    startup, folders = split_content(content)
-    index = {"version": version, "startup": startup, "folders": folders}
-    (out / "content-index.json").write_text(json.dumps(index, indent=1) + "\n")
-    worker = (args.source / "web" / "sw.js").read_text()
-    (out / "sw.js").write_text(worker.replace("@VERSION@", version))
+    assemble(args.source, args.build, args.out)
+    finish(args.out, (args.source / "web" / WORKER).read_text())
     return 0
 
 

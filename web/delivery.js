@@ -1,0 +1,248 @@
+// The page's downloads: the program and the start-up content side by side from the first
+// moment, counted byte by byte on one progress bar; a pack's pictures when the child opens it;
+// and the service worker, which keeps them all and brings in a new version whole
+// (web/sw.js). The index (content-index.json) names every file with its hash and size.
+'use strict';
+
+var PlaypacksDelivery = (function () {
+  const INDEX = 'content-index.json';
+  const PARALLEL = 6;
+  // A download that brings no byte for this long has failed, and may be tried again.
+  const STALL_MS = 15000;
+  const HASH_HEADER = 'X-Playpacks-Hash';
+
+  function controlled() {
+    return !!(navigator.serviceWorker && navigator.serviceWorker.controller);
+  }
+
+  // The whole body, each chunk counted as it arrives.
+  async function fetchBytes(url, onBytes) {
+    const abort = new AbortController();
+    let timer = 0;
+    const rearm = () => { clearTimeout(timer); timer = setTimeout(() => abort.abort(), STALL_MS); };
+    rearm();
+    try {
+      const response = await fetch(url, {signal: abort.signal});
+      if (!response.ok) throw new Error(url + ': HTTP ' + response.status);
+      const reader = response.body.getReader();
+      const chunks = [];
+      let length = 0;
+      for (;;) {
+        const {done, value} = await reader.read();
+        if (done) break;
+        rearm();
+        chunks.push(value);
+        length += value.length;
+        if (onBytes) onBytes(value.length);
+      }
+      const bytes = new Uint8Array(length);
+      let at = 0;
+      for (const chunk of chunks) { bytes.set(chunk, at); at += chunk.length; }
+      return {bytes: bytes, type: response.headers.get('Content-Type') || ''};
+    } catch (error) {
+      throw abort.signal.aborted ? new Error(url + ': no answer') : error;
+    } finally {
+      clearTimeout(timer);
+    }
+  }
+
+  // Before the service worker controls the page (the first visit) the page keeps what it
+  // fetched in the version's cache itself, so the worker's install finds it there.
+  async function keep(index, url, got) {
+    if (controlled() || !('caches' in window) || !index.files[url]) return;
+    const cache = await caches.open('playpacks-' + index.version);
+    await cache.put(url, new Response(got.bytes, {headers: {
+      'Content-Type': got.type, [HASH_HEADER]: index.files[url].hash}}));
+  }
+
+  async function kept(index, url) {
+    if (controlled() || !('caches' in window)) return null;
+    const cache = await caches.open('playpacks-' + index.version);
+    const hit = await cache.match(url);
+    if (!hit || hit.headers.get(HASH_HEADER) !== (index.files[url] || {}).hash) return null;
+    return {bytes: new Uint8Array(await hit.arrayBuffer()), type: hit.headers.get('Content-Type')};
+  }
+
+  async function bring(index, url, onBytes) {
+    const hit = await kept(index, url);
+    if (hit) { if (onBytes) onBytes(hit.bytes.length); return hit; }
+    const got = await fetchBytes(url, onBytes);
+    await keep(index, url, got).catch(() => {});
+    return got;
+  }
+
+  // Several at a time; onFile(name, bytes) as each arrives.
+  async function bringAll(index, names, onFile, onBytes) {
+    let next = 0;
+    async function worker() {
+      while (next < names.length) {
+        const name = names[next++];
+        onFile(name, (await bring(index, 'content/' + name, onBytes)).bytes);
+      }
+    }
+    await Promise.all(Array.from({length: PARALLEL}, worker));
+  }
+
+  // The files Home needs. A language may name files of its own (its fonts): only the device's
+  // language's come at the start.
+  function startupFiles(index, language) {
+    const own = (index.languages && (index.languages[language] || index.languages.default)) || [];
+    return index.startup.concat(own);
+  }
+
+  // Counts bytes against the first visit's total, which the build stamped into the page.
+  function Progress(show) {
+    const total = Number(document.documentElement.dataset.firstBytes) || 0;
+    // The page and the scripts that are running have arrived already.
+    let received = 0;
+    for (const entry of performance.getEntriesByType('navigation').concat(
+        performance.getEntriesByType('resource')))
+      if (/\/(index\.html|loader\.js|delivery\.js)?$/.test(new URL(entry.name).pathname))
+        received += entry.decodedBodySize || 0;
+    show(received, total);
+    return n => { received += n; show(received, total); };
+  }
+
+  // Starts everything the app needs at once: the program (its script and its wasm) and the
+  // start-up content, which land in memory until the file system exists.
+  function start(options) {
+    const counted = Progress(options.onProgress);
+    const index = fetchBytes(INDEX).then(got => JSON.parse(new TextDecoder().decode(got.bytes)));
+    const program = Promise.all([index, fetchBytes('playpacks.wasm', counted)])
+      .then(([i, got]) => keep(i, 'playpacks.wasm', got).catch(() => {}).then(() => got.bytes));
+    const script = Promise.all([index, fetchBytes('playpacks.js', counted)])
+      .then(([i, got]) => keep(i, 'playpacks.js', got).catch(() => {}).then(() => got.bytes));
+    const content = new Map();
+    const contentDone = index.then(i => {
+      console.log('playpacks: version ' + i.version);
+      return bringAll(i, startupFiles(i, options.language), (name, bytes) => content.set(name, bytes),
+                      counted);
+    });
+    return {index: index, program: program, script: script,
+            content: contentDone.then(() => content)};
+  }
+
+  // A folder's pictures are fetched when the app asks; the states are ContentDelivery's.
+  // The files no screen before a game needs (the pack music, the games' own art) come as one
+  // more folder after Home, and every pack waits for them too.
+  const MISSING = 0, FETCHING = 1, HERE = 2, FAILED = 3;
+  const LATER = 'later';
+  function Folders(index, write) {
+    const states = new Map(), pending = new Map();
+    const groups = Object.assign({}, index.folders, {[LATER]: index.later || []});
+    // Settles once the folder is here or has failed.
+    function fetchGroup(name) {
+      const state = states.get(name);
+      if (state === FETCHING || state === HERE) return pending.get(name);
+      const files = groups[name];
+      if (!files) { states.set(name, HERE); return Promise.resolve(); }
+      states.set(name, FETCHING);
+      const done = bringAll(index, files, write)
+        .then(() => states.set(name, HERE))
+        .catch(error => {
+          console.warn('[warning] ' + name + ' could not be fetched: ' + error.message);
+          states.set(name, FAILED);
+        });
+      pending.set(name, done);
+      return done;
+    }
+    function stateOf(name) {
+      if (states.has(name)) return states.get(name);
+      return groups[name] ? MISSING : HERE;
+    }
+    function request(name) {
+      fetchGroup(LATER);
+      fetchGroup(name);
+    }
+    // Both must be here; a failure of either is the pack's.
+    function state(name) {
+      const own = stateOf(name), later = name === LATER ? own : stateOf(LATER);
+      if (own === FAILED || later === FAILED) return FAILED;
+      if (own === HERE && later === HERE) return HERE;
+      return own === MISSING && later === MISSING ? MISSING : FETCHING;
+    }
+
+    // The folders this version's cache holds whole: they play with no network (Home's mark).
+    const kept = new Set();
+    async function scanKept() {
+      if (!('caches' in window)) return;
+      const cache = await caches.open('playpacks-' + index.version);
+      const held = new Set((await cache.keys()).map(r => new URL(r.url).pathname));
+      const base = new URL('content/', location.href).pathname;
+      for (const [name, files] of Object.entries(index.folders))
+        if (files.every(f => held.has(base + f))) kept.add(name);
+    }
+    scanKept().catch(() => {});
+    function isKept(name) {
+      return kept.has(name) || ('caches' in window && states.get(name) === HERE);
+    }
+
+    // Every folder into the cache, counted in bytes; nothing of it goes into the file system.
+    let keeping = {done: 0, total: 0, outcome: 0}, keepingNow = false;
+    const KEPT = 1, KEEP_FAILED = 2;
+    async function keepEverything() {
+      if (keepingNow) return;
+      keepingNow = true;
+      const names = [...new Set(Object.values(groups).flat())];
+      const total = names.reduce((sum, n) => sum + ((index.files['content/' + n] || {}).size || 0), 0);
+      keeping = {done: 0, total: total, outcome: 0};
+      let next = 0, failed = false;
+      async function worker() {
+        while (next < names.length) {
+          const name = names[next++];
+          await bring(index, 'content/' + name, n => { keeping.done += n; })
+            .catch(error => {
+              failed = true;
+              console.warn('[warning] ' + name + ' could not be kept: ' + error.message);
+            });
+        }
+      }
+      await Promise.all(Array.from({length: PARALLEL}, worker));
+      await scanKept().catch(() => {});
+      keeping.outcome = failed ? KEEP_FAILED : KEPT;
+      keepingNow = false;
+    }
+
+    return {request: request, state: state, fetchLater: () => fetchGroup(LATER),
+            isKept: isKept, keepEverything: keepEverything, keeping: () => keeping};
+  }
+
+  // The worker is registered once the app runs and the files for later are here, so its first
+  // install takes what the page kept rather than fetching it a second time. A new version that is ready while the page is
+  // still loading takes over and the page starts again under it; one that gets ready later
+  // waits for the next start.
+  function ServiceWorker() {
+    let loading = true, switching = false;
+    const sw = navigator.serviceWorker;
+    function takeOver(worker) {
+      if (!loading || switching || !sw.controller) return;
+      switching = true;
+      worker.postMessage({type: 'take-over'});
+    }
+    function follow(worker) {
+      if (worker) worker.addEventListener('statechange', () => {
+        if (worker.state === 'installed') takeOver(worker);
+      });
+    }
+    function watch(registration) {
+      if (registration.waiting) takeOver(registration.waiting);
+      follow(registration.installing);
+      registration.addEventListener('updatefound', () => follow(registration.installing));
+    }
+    if (!sw || location.protocol === 'file:') return {running: () => {}, register: () => {}};
+    sw.addEventListener('controllerchange', () => { if (switching) location.reload(); });
+    sw.getRegistration().then(registration => { if (registration) watch(registration); });
+    return {
+      // From now on a new version waits for the next start.
+      running: () => { loading = false; },
+      register: () => {
+        sw.register('sw.js').then(registration => {
+          if (!sw.controller) watch(registration);
+        }).catch(error => console.warn('[warning] Offline play is unavailable: ' + error.message));
+      },
+    };
+  }
+
+  return {start: start, Folders: Folders, ServiceWorker: ServiceWorker,
+          MISSING: MISSING, FETCHING: FETCHING, HERE: HERE, FAILED: FAILED};
+})();
