@@ -70,13 +70,17 @@ engine::TemplateRef PaintOptionsTemplate() {
 
         engine::Handle<GamePaintOptions> self(&screen);
         // A picture frame: the child's paintings, whatever pack they belong to.
-        ui::PushButton(root, "GalleryButton",
-                       ui::Place::At({1, 1}, {-ui::kCornerInset, -ui::kCornerInset},
-                                     {ui::kCornerButton, ui::kCornerButton}),
-                       "ui/paint/btn_gallery", engine::Handle<UIBehaviour>(&screen),
-                       ui::ClickSound::Click, [self] {
-                           if (self) self->ChangeScreen(ScreenExit::Gallery);
-                       });
+        // It takes the corner the way back leaves free.
+        const bool mirrored = ScreensMirror();
+        ui::PushButton(
+            root, "GalleryButton",
+            ui::Place::At({mirrored ? 0.0f : 1.0f, 1},
+                          {mirrored ? ui::kCornerInset : -ui::kCornerInset, -ui::kCornerInset},
+                          {ui::kCornerButton, ui::kCornerButton}),
+            "ui/paint/btn_gallery", engine::Handle<UIBehaviour>(&screen), ui::ClickSound::Click,
+            [self] {
+                if (self) self->ChangeScreen(ScreenExit::Gallery);
+            });
         ui::BackButton(root, engine::Handle<UIBehaviour>(&screen), [self] {
             if (self) self->ChangeScreen(ScreenExit::Back);
         });
