@@ -1,11 +1,13 @@
 #include "shell/title_band.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_text.h"
 #include "shell/layout_rules.h"
+#include "shell/reading_direction.h"
 
 void TitleBand::Apply() {
     auto* rect = object().GetBehaviour<engine::RectTransform>();
@@ -13,8 +15,10 @@ void TitleBand::Apply() {
     if (!rect || !text) return;
     const engine::RectF parent = rect->parentRect();
     if (parent.width <= 0) return;
-    const layout::Insets band =
+    layout::Insets band =
         layout::TitleBand(parent.width, text->NaturalWidth(), corner, edge, rightCornerFree);
+    // Mirrored screens keep their way back in the top-right corner, so the band swaps sides.
+    if (ScreensMirror()) std::swap(band.left, band.right);
     const engine::Vec2 position{(band.left - band.right) / 2, rect->anchoredPosition().y};
     const engine::Vec2 size{-(band.left + band.right), rect->sizeOffset().y};
     if (std::fabs(position.x - rect->anchoredPosition().x) > 0.5f ||

@@ -6,7 +6,9 @@
 
 #include "app_run.h"
 #include "autoplay/demo_player.h"
+#include "autoplay/demo_steps.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/rect_transform.h"
 #include "run_helpers.h"
 
 namespace {
@@ -50,6 +52,40 @@ TEST(RightToLeft, ArabicAndHebrewScreensPutBackOnTheRightAndFillGridsFromTheRigh
         EXPECT_GT(rtl.back, 0) << language;
         EXPECT_NEAR(rtl.back, -en.back, 1) << language << ": the same corner, mirrored";
         EXPECT_GT(rtl.puzzle, rtl.paint) << language << ": the first game on the right";
+    }
+}
+
+// A title's band keeps clear of the corner the way back takes, on whichever side that is.
+TEST(RightToLeft, ATitleKeepsClearOfTheWayBackOnWhicheverSideItIs) {
+    for (const char* language : {"en", "ar"}) {
+        TempDir data(std::string("pp-rtl-title-") + language);
+        AppRun app;
+        app.dataDir = data.str();
+        app.width = 412;
+        app.height = 915;
+        app.extraArgs = {"--lang", language};
+        float left = 0, right = 0, back = 0;  // the title's insets; the way back's x
+        const int status = app.Play([&](DemoPlayer& d, engine::Runtime&) {
+            QueueOpenGame(d, "natal", "paint", "PaintOptions");
+            d.Then("read", [&](DemoPlayer&) {
+                 const auto* title =
+                     DemoPlayer::FindInScreen("Title")->GetBehaviour<engine::RectTransform>();
+                 const float position = title->anchoredPosition().x;
+                 const float size = title->sizeOffset().x;
+                 left = (-size + 2 * position) / 2;
+                 right = (-size - 2 * position) / 2;
+                 back = DemoPlayer::FindInScreen("BackButton")->position().x;
+             }).Finish();
+        });
+        ASSERT_EQ(status, 0) << language;
+        const bool backOnTheRight = back > 0;
+        EXPECT_EQ(backOnTheRight, std::string(language) == "ar") << language;
+        // The side with the way back is kept at least as clear as the other.
+        if (backOnTheRight) {
+            EXPECT_GE(right, left) << language;
+        } else {
+            EXPECT_GE(left, right) << language;
+        }
     }
 }
 
