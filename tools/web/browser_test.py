@@ -224,7 +224,7 @@ def test_demos(session, viewport, games):
 
 
 # Where things are on the phone's upright screen, as fractions of the viewport.
-PHONE_FIRST_PACK = (0.5, 0.28)      # Friends
+PHONE_FIRST_PACK = (0.27, 0.27)     # Friends, first of two columns
 PHONE_PAINT_GAME = (0.732, 0.427)
 PHONE_FIRST_PICTURE = (0.5, 0.245)
 PHONE_SETTINGS = (0.815, 0.083)
