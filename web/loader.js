@@ -101,11 +101,18 @@ var Module = (function () {
   function claimSaves() {
     if (!navigator.locks) return;
     addRunDependency('saves-lock');
-    navigator.locks.request('playpacks-saves', {ifAvailable: true}, lock => {
-      savesHeldElsewhere = lock === null;
-      if (savesHeldElsewhere) showReadOnlyNotice();
+    // A reloaded page's previous document may hold the lock a moment longer: wait a little
+    // before taking another tab to be open.
+    const patience = new AbortController();
+    const timer = setTimeout(() => patience.abort(), 1500);
+    navigator.locks.request('playpacks-saves', {signal: patience.signal}, () => {
+      clearTimeout(timer);
       removeRunDependency('saves-lock');
-      return lock === null ? undefined : new Promise(() => {});
+      return new Promise(() => {});
+    }).catch(() => {
+      savesHeldElsewhere = true;
+      showReadOnlyNotice();
+      removeRunDependency('saves-lock');
     });
   }
 
