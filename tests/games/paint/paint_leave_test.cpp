@@ -62,10 +62,15 @@ TEST_F(PaintLeaveTest, APaintingIsThereOnTheNextStartWhicheverWayTheChildLeaves)
         const engine::Color32 painted = PaintSky(g, color++);
         Step(2);
         EXPECT_NE(StoredSky(), painted) << way.name << ": saved before leaving";
+        // The screen is gone after some ways out: read it only while it is there.
+        const engine::Handle<GamePaint> screen(&g);
         way.leave();
         StepSeconds(0.8f);
         EXPECT_EQ(StoredSky(), painted) << way.name;
-        EXPECT_FALSE(g.savedAtLeastOnce) << way.name;  // the save button's count stays its own
+        if (screen) {
+            // The save button's count stays its own.
+            EXPECT_FALSE(screen->savedAtLeastOnce) << way.name;
+        }
     }
 }
 
