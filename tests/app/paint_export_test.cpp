@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "app_run.h"
-#include "engine/ui/scroll_view.h"
 #include "autoplay/demo_steps.h"
 #include "autoplay/paint_demo.h"
 #include "background_run.h"
@@ -29,12 +28,14 @@
 #include "engine/storage/png.h"
 #include "engine/storage/preferences_store.h"
 #include "engine/storage/resources.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_text.h"
 #include "games/paint/game_paint.h"
 #include "games/paint/kept_paintings_popup.h"
 #include "games/paint/paint_save.h"
 #include "games/paint/painting_export.h"
 #include "games/paint/texture_painter.h"
+#include "paint_steps.h"
 #include "run_helpers.h"
 #include "shell/pictures_folder.h"
 
@@ -62,14 +63,7 @@ void Tool(DemoPlayer& d, const std::string& name) {
 // Opens natal's first picture, fills, draws and stamps, remembers the sheet as the renderer
 // draws it, and saves.
 void PaintAndSave(DemoPlayer& d, engine::Image* shown) {
-    QueueOpenGame(d, "natal", "paint", "PaintOptions");
-    d.Tap("picture 1", [] { return DemoPlayer::FindInScreen("Pictures/Picture_1/Button"); })
-        .WaitUntil("paint screen", [] { return OnScreen("GamePaint"); })
-        .WaitForInput();
-    d.TapAt("the paper", [] {
-         const auto pixel = FillablePaintPixelNear({0.5f, 0.9f});
-         return pixel ? PaintPixelToWorld(*pixel) : std::nullopt;
-     }).WaitSeconds(0.4f);
+    QueueOpenNatalAndFillThePaper(d, 0.4f);
     Tool(d, "BrushButton");
     DrawPaintStroke(d, {{0.1f, 0.4f}, {0.5f, 0.55f}, {0.9f, 0.4f}}, 30);
     d.WaitSeconds(0.3f);

@@ -21,6 +21,7 @@
 #include "engine/storage/preferences_store.h"
 #include "games/paint/game_paint_canvas.h"
 #include "games/paint/painting_store.h"
+#include "paint_steps.h"
 #include "run_helpers.h"
 
 extern char** environ;
@@ -112,14 +113,7 @@ TEST(PaintQuit, GoingToTheBackgroundKeepsThePaintingAtOnceAndTheAppPlaysOn) {
     engine::LogCapture log;
     bool kept = false, stillPainting = false;
     ASSERT_EQ(app.Play([&](DemoPlayer& d, engine::Runtime& runtime) {
-        QueueOpenGame(d, "natal", "paint", "PaintOptions");
-        d.Tap("picture 1", [] { return DemoPlayer::FindInScreen("Pictures/Picture_1/Button"); })
-            .WaitUntil("paint screen", [] { return OnScreen("GamePaint"); })
-            .WaitForInput();
-        d.TapAt("the paper", [] {
-             const auto pixel = FillablePaintPixelNear({0.5f, 0.9f});
-             return pixel ? PaintPixelToWorld(*pixel) : std::nullopt;
-         }).WaitSeconds(0.3f);
+        QueueOpenNatalAndFillThePaper(d, 0.3f);
         d.Then("to the background", [](DemoPlayer&) {
             // What a phone's system sends before it may stop the app without another word.
             SDL_Event e{};

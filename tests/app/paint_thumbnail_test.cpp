@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "games/paint/game_paint.h"
 #include "games/paint/texture_painter.h"
+#include "paint_steps.h"
 #include "run_helpers.h"
 
 namespace {
@@ -36,14 +37,7 @@ TEST(PaintThumbnail, TheSameWhateverTheZoomAndNothingOnScreenMoves) {
     app.dataDir = data.str();
     auto seen = std::make_shared<Seen>();
     ASSERT_EQ(app.Play([&](DemoPlayer& d, engine::Runtime&) {
-        QueueOpenGame(d, "natal", "paint", "PaintOptions");
-        d.Tap("picture 1", [] { return DemoPlayer::FindInScreen("Pictures/Picture_1/Button"); })
-            .WaitUntil("paint screen", [] { return OnScreen("GamePaint"); })
-            .WaitForInput();
-        d.TapAt("the paper", [] {
-             const auto pixel = FillablePaintPixelNear({0.5f, 0.9f});
-             return pixel ? PaintPixelToWorld(*pixel) : std::nullopt;
-         }).WaitSeconds(0.4f);
+        QueueOpenNatalAndFillThePaper(d, 0.4f);
         d.Tap("stamps", [] {
              return DemoPlayer::FindInScreen("Tools/StampButton");
          }).WaitSeconds(0.4f);
