@@ -6,7 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
-#include "packs/home_template.h"
+#include "packs/pack_buttons.h"
 #include "packs/pack_asset_manager.h"
 #include "packs/pack_choices.h"
 #include "popups/age_gate_popup.h"

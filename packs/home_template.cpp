@@ -14,10 +14,8 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "packs/grid_content_fit.h"
-#include "packs/home_pack.h"
 #include "packs/home_screen.h"
-#include "packs/photo_packs.h"
-#include "packs/progress_mark.h"
+#include "packs/pack_buttons.h"
 #include "packs/snow_visibility.h"
 #include "popups/popup_look.h"
 #include "shell/button_kit.h"
@@ -28,57 +26,8 @@
 namespace {
 
 using Dir = ScreenController::Direction;
-using engine::Vec2;
 
-constexpr const char* kPackIds[] = {"amigos",   "aniversario", "arcoiris",  "comidinhas",
-                                    "diadia",   "flores",      "ginastica", "natal",
-                                    "princesa", "verao",       "viagem"};
-
-constexpr Vec2 kCell{400, 516};
-constexpr float kIcon = 360;
 constexpr float kTitleBand = 340;
-
-void PackButton(engine::SceneObject& grid, const std::string& packId) {
-    engine::SceneObject& cell = ui::Rect(grid, "Pack_" + packId, ui::Place::At({0, 1}, {}, kCell));
-    auto& pack = cell.AddBehaviour<HomePack>();
-    pack.packId = packId;
-    engine::Handle<HomePack> self(&pack);
-    // HomePack plays its own click sound.
-    engine::Button& icon =
-        ui::PushButton(cell, "Icon", ui::Place::At({0.5f, 1}, {0, -kIcon / 2 - 10}, {kIcon, kIcon}),
-                       "", nullptr, ui::ClickSound::None, [self] {
-                           if (self) self->Clicked();
-                       });
-    auto* iconImage = icon.object().GetBehaviour<engine::UIImage>();
-    iconImage->SetPreserveAspect(true);
-    pack.image = iconImage;
-    engine::UIImage& badge =
-        ui::Image(icon.object(), "NewBadge", ui::Place::At({1, 1}, {-30, -30}, {150, 150}),
-                  "ui/home/badge_new");
-    badge.SetRaycastTarget(false);
-    badge.object().SetLocalEulerAngles({0, 0, -12});
-    pack.isNewObject = &badge.object();
-    // Everything of the pack done: a mark on the other corner from the new badge.
-    engine::UIImage& done = ui::Image(
-        icon.object(), "Done", ui::Place::At({0, 1}, {40, -40}, {140, 140}), "ui/common/mark_done");
-    done.SetRaycastTarget(false);
-    // Kept for offline play (where packs come over the network): a small mark low on the left.
-    engine::UIImage& offline =
-        ui::Image(icon.object(), "Offline", ui::Place::At({0, 0}, {40, 40}, {110, 110}),
-                  "ui/common/mark_offline");
-    offline.SetRaycastTarget(false);
-    offline.object().SetActive(false);
-    pack.offlineMark = &offline.object();
-    auto& progress = cell.AddBehaviour<ProgressMark>();
-    progress.packId = packId;
-    progress.wholePack = true;
-    progress.mark = &done.object();
-    engine::UIText& name =
-        ui::Text(cell, "Name", ui::Place::At({0.5f, 0}, {0, 75}, {kCell.x - 10, 140}), "",
-                 ui::look::kSmall, ui::look::kInk, engine::TextAnchor::MiddleCenter);
-    popup_look::OneLine(name);
-    pack.text = &name;
-}
 
 void PackGrid(engine::SceneObject& root) {
     engine::SceneObject& view =
@@ -91,7 +40,7 @@ void PackGrid(engine::SceneObject& root) {
         ui::Rect(view, "Packs", {{0, 1}, {1, 1}, {0, 0}, {0, 1400}, {0.5f, 1}});
     auto& grid = content.AddBehaviour<engine::GridLayout>();
     FillInReadingOrder(grid);
-    grid.cellSize = kCell;
+    grid.cellSize = kPackCell;
     grid.spacing = {40, 20};
     grid.childAlignment = engine::TextAnchor::MiddleCenter;
     auto& fit = content.AddBehaviour<GridContentFit>();
@@ -143,19 +92,6 @@ void Snow(engine::SceneObject& root, HomeScreen& screen) {
 }
 
 }  // namespace
-
-void AddPackButtons(engine::SceneObject& content) {
-    for (const char* id : kPackIds) PackButton(content, id);
-    // The family's own packs after the built-in ones, in the order they were made.
-    if (engine::Runtime* runtime = content.runtime())
-        for (const photo::PhotoPack& pack : PhotoPacks::Of(*runtime).packs())
-            PackButton(content, pack.id.id());
-}
-
-const char* const* PackIds(int* count) {
-    if (count) *count = static_cast<int>(std::size(kPackIds));
-    return kPackIds;
-}
 
 engine::TemplateRef HomeTemplate() {
     return engine::MakeTemplate("Home", [](engine::SceneObject& root) {

@@ -4,7 +4,3 @@
 #include "engine/core/template.h"
 
 engine::TemplateRef HomeTemplate();
-// Every pack id in the order the home grid shows them.
-const char* const* PackIds(int* count);
-// One button per pack Home shows, in its order, into the grid's content.
-void AddPackButtons(engine::SceneObject& content);

@@ -4,7 +4,7 @@
 
 #include "engine/core/runtime.h"
 #include "packs/disabled_packs.h"
-#include "packs/home_template.h"
+#include "packs/pack_buttons.h"
 #include "packs/pack_asset_manager.h"
 #include "packs/photo_packs.h"
 #include "prefs/app_prefs.h"

@@ -8,7 +8,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/storage/content_delivery.h"
 #include "engine/storage/resources.h"
-#include "packs/home_template.h"
+#include "packs/pack_buttons.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_root.h"
 #include "packs/home_screen.h"
-#include "packs/home_template.h"
+#include "packs/pack_buttons.h"
 #include "packs/pack_assets.h"
 #include "popups/rate_popup.h"
 #include "scenes/templates.h"

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/item_key.h"
-
 namespace engine {
 namespace {
 
@@ -140,7 +138,7 @@ std::vector<Batch> BuildBatches(const DrawList& list) {
         Batch* join = nullptr;
         for (std::size_t b = batches.size(); b-- > 0;) {
             Batch& candidate = batches[b];
-            if (candidate.material == material && SameClip(candidate.clip, item.clip) &&
+            if (candidate.material == material && candidate.clip == item.clip &&
                 SharesTexture(candidate, texture)) {
                 join = &candidate;
                 if (!join->texture) join->texture = texture;

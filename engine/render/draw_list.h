@@ -16,6 +16,7 @@ namespace engine {
 
 struct ClipRect {  // in world units
     float xMin, yMin, xMax, yMax;
+    bool operator==(const ClipRect&) const = default;
 };
 
 struct DrawItem {

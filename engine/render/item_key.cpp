@@ -6,16 +6,10 @@
 
 namespace engine {
 
-bool SameClip(const std::optional<ClipRect>& a, const std::optional<ClipRect>& b) {
-    if (a.has_value() != b.has_value()) return false;
-    return !a ||
-           (a->xMin == b->xMin && a->yMin == b->yMin && a->xMax == b->xMax && a->yMax == b->yMax);
-}
-
 bool ItemKey::operator==(const ItemKey& o) const {
     return material == o.material && materialVersion == o.materialVersion &&
            textureId == o.textureId && textureVersion == o.textureVersion &&
-           vertexCount == o.vertexCount && SameClip(clip, o.clip) && layer == o.layer;
+           vertexCount == o.vertexCount && clip == o.clip && layer == o.layer;
 }
 
 ItemKey KeyOf(const DrawItem& item) {

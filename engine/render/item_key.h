@@ -30,7 +30,6 @@ struct ListSettings {
     static ListSettings Of(const DrawList& list, int width, int height);
     bool operator==(const ListSettings& o) const;
 };
-bool SameClip(const std::optional<ClipRect>& a, const std::optional<ClipRect>& b);
 // Pixels of the texture changed since its last upload (rows, or rectangles written).
 bool AwaitsUpload(const Texture& texture);
 // A texture of the item (its own or its material's) awaits its upload.

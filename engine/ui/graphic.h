@@ -8,6 +8,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 #include "engine/render/draw_list.h"
+#include "engine/ui/mesh_modifier.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_mask.h"
 
@@ -15,7 +16,11 @@ namespace engine {
 
 class RectTransform;
 
-class Graphic : public Behaviour, public Drawable, public RaycastTarget, public Clippable {
+class Graphic : public Behaviour,
+                public Drawable,
+                public RaycastTarget,
+                public Clippable,
+                public ModifiableMesh {
   public:
     Color color() const { return color_; }
     void SetColor(Color c);
@@ -28,7 +33,7 @@ class Graphic : public Behaviour, public Drawable, public RaycastTarget, public 
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
 
     // Requests a rebuild of the mesh before it is next used.
-    void SetVerticesDirty() { dirty_ = true; }
+    void SetVerticesDirty() override { dirty_ = true; }
     // The local mesh, rebuilt first when something changed.
     const UIMesh& mesh();
     // How many times the mesh was built (tests and benchmarks).

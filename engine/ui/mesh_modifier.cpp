@@ -1,12 +1,11 @@
 #include "engine/ui/mesh_modifier.h"
 
 #include "engine/core/scene_object.h"
-#include "engine/ui/graphic.h"
 
 namespace engine {
 
 void MeshModifier::SetVerticesDirty() {
-    for (Graphic* g : object().GetBehaviours<Graphic>()) g->SetVerticesDirty();
+    for (ModifiableMesh* m : object().GetBehaviours<ModifiableMesh>()) m->SetVerticesDirty();
 }
 
 }  // namespace engine

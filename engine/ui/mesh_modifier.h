@@ -6,11 +6,19 @@
 
 namespace engine {
 
+// An element whose mesh its object's modifiers rewrite (a graphic): asked to rebuild when a
+// modifier's settings change, so modifiers need not know what kind of element they serve.
+class ModifiableMesh {
+  public:
+    virtual ~ModifiableMesh() = default;
+    virtual void SetVerticesDirty() = 0;
+};
+
 class MeshModifier : public Behaviour {
   public:
     // Receives the built triangle list (local space, relative to the pivot) and may rewrite it.
     virtual void ModifyMesh(UIMesh& mesh) = 0;
-    // Asks the graphic on the same object to rebuild (after the modifier's settings change).
+    // Asks the elements on the same object to rebuild (after the modifier's settings change).
     void SetVerticesDirty();
 
   protected:
