@@ -27,7 +27,7 @@ GameMemory* Board() {
 void TapCard(DemoPlayer& d, CardHandle card, const std::string& what) {
     d.WaitUntil(what + " ready", [card] {
         const GameMemory* board = Board();
-        return card && board && !board->secondTurned && card->canTurn() && !card->turning;
+        return card && board && !board->secondTurned && board->CanTurn(*card) && !card->turning;
     });
     d.Tap(what, [card]() -> engine::SceneObject* { return card ? &card->object() : nullptr; });
     d.WaitSeconds(kLook);

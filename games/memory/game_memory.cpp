@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/effects/particle_system.h"
 #include "engine/ui/rect_transform.h"
 #include "games/memory/memory_card.h"
 #include "games/memory/memory_rules.h"
@@ -12,6 +13,17 @@
 #include "packs/pack_contents.h"
 #include "packs/progress.h"
 #include "shell/analytics_controller.h"
+#include "tween/tween.h"
+
+namespace {
+
+void PlayAt(engine::ParticleSystem* effect, const engine::SceneObject& card) {
+    if (!effect) return;
+    effect->object().SetPosition(card.position());
+    effect->Play();
+}
+
+}  // namespace
 
 void GameMemory::Init(ScreenController* owner) {
     BasicScreen::Init(owner);
@@ -35,6 +47,7 @@ void GameMemory::Rebuild() {
     }
     firstTurned.Reset();
     secondTurned.Reset();
+    CancelCall("TurnBackMiss");
     if (!HasSetup()) {
         engine::LogError("GameMemory: no layout to deal.");
         pairsRemaining = 0;
@@ -64,7 +77,9 @@ void GameMemory::Rebuild() {
         auto* part = card.GetBehaviour<MemoryCard>();
         if (!part) continue;
         parts_.emplace_back(part);
-        part->Set(this, pool[static_cast<std::size_t>(i)]);
+        part->Set(args.pack, pool[static_cast<std::size_t>(i)]);
+        part->tapped.Add([this](MemoryCard& c) { CardTapped(c); });
+        part->turnedUp.Add([this](MemoryCard& c) { CardTurnedUp(c); });
         if (part->showing) {
             part->showing = false;
             part->turning = true;
@@ -74,6 +89,62 @@ void GameMemory::Rebuild() {
 
 std::vector<int> GameMemory::GeneratePool(int uniques) {
     return memory::DealPool(totalPieces, uniques, runtime().random());
+}
+
+bool GameMemory::CanTurn(const MemoryCard& card) const {
+    return !card.showing && !card.finished() && !(firstTurned && secondTurned);
+}
+
+void GameMemory::CardTapped(MemoryCard& card) {
+    if (card.turning || !CanTurn(card)) return;
+    card.Show();
+    SoundManager::Of(runtime()).PlaySound("game_memory_flip");
+    if (!firstTurned) {
+        firstTurned = &card;
+        return;
+    }
+    secondTurned = &card;
+    MemoryCard& first = *firstTurned;
+    if (first.part == card.part) {
+        first.MarkFound();
+        card.MarkFound();
+        rightPairCount += 1;
+        CardMatch();
+    } else {
+        wrongPairCount += 1;
+    }
+}
+
+void GameMemory::CardTurnedUp(MemoryCard& card) {
+    MemoryCard* first = firstTurned.get();
+    if (!secondTurned.Is(&card) || !first) return;
+    if (first->part == card.part) {
+        PairFound(*first, card);
+        return;
+    }
+    engine::Handle<MemoryCard> a(first), b(&card);
+    CallAfter("TurnBackMiss", kMismatchLook, [this, a, b] {
+        if (a) a->Hide();
+        if (b) b->Hide();
+        firstTurned.Reset();
+        secondTurned.Reset();
+    });
+}
+
+void GameMemory::PairFound(MemoryCard& first, MemoryCard& second) {
+    first.Pop();
+    second.Pop();
+    PlayAt(matchParticle1.get(), first.object());
+    PlayAt(matchParticle2.get(), second.object());
+    tween::Config shrink = tween::NewConfig();
+    shrink.Delay(0.15f)
+        .Ease(tween::EaseType::CircEaseInOut)
+        .Property(tween::Property::localScale, engine::Vec3(0.8f, 0.8f, 0.8f));
+    tween::Start(&first.object(), 0.5f, shrink);
+    tween::Start(&second.object(), 0.5f, shrink);
+    firstTurned.Reset();
+    secondTurned.Reset();
+    SoundManager::Of(runtime()).PlaySound("game_memory_accept");
 }
 
 void GameMemory::CardMatch() {

@@ -1,6 +1,7 @@
 #pragma once
-// The memory screen: deals a grid of face-down card pairs for the chosen layout, holds the two
-// cards of the current attempt, counts hits and misses, and leaves for the end screen when the
+// The memory screen: deals a grid of face-down card pairs for the chosen layout, decides which
+// taps turn a card, holds the two cards of the current attempt, counts hits and misses, plays
+// a found pair's effects or turns a missed pair back, and leaves for the end screen when the
 // last pair is found.
 #include <string>
 #include <vector>
@@ -31,8 +32,13 @@ class GameMemory : public BasicScreen {
     int rightPairCount = 0;
     engine::Handle<engine::ParticleSystem> matchParticle1, matchParticle2;
 
+    // How long a mismatched pair stays up before turning back.
+    static constexpr float kMismatchLook = 0.5f;
+
     void Init(ScreenController* owner) override;
     void Rebuild();
+    // A tap turns the card: it is face down, not found, and no attempt holds two cards.
+    bool CanTurn(const MemoryCard& card) const;
     void CardMatch();
     void PlayWinAnimation();
     void CallEndScreen();
@@ -47,6 +53,9 @@ class GameMemory : public BasicScreen {
 
   private:
     std::vector<int> GeneratePool(int uniques);
+    void CardTapped(MemoryCard& card);
+    void CardTurnedUp(MemoryCard& card);
+    void PairFound(MemoryCard& first, MemoryCard& second);
     bool HasSetup() const {
         return currentSetup >= 0 && currentSetup < static_cast<int>(setups.size());
     }

@@ -1,11 +1,13 @@
 #pragma once
-// One card of the memory board: turns over with a spin about its vertical axis when tapped,
-// decides at the second card of an attempt whether the two match, and plays the match effects
-// or turns both cards back after a short look.
+// One card of the memory board: tells its board when it is tapped and when a turn face up has
+// ended; spins about its vertical axis and pops when its board says so. The board decides
+// which taps turn a card and what a pair does.
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/effects/animation_curve.h"
+#include "shell/screen_args.h"
 #include "shell/ui_behaviour.h"
 
 namespace engine {
@@ -13,7 +15,6 @@ class RectTransform;
 class SceneObject;
 class UIImage;
 }  // namespace engine
-class GameMemory;
 
 class MemoryCard : public UIBehaviour {
   public:
@@ -31,16 +32,22 @@ class MemoryCard : public UIBehaviour {
     bool turning = false;
     bool scaling = false;
 
-    // How long a mismatched pair stays up before turning back.
-    static constexpr float kMismatchLook = 0.5f;
+    // Raised by a tap on the card, whatever its state.
+    engine::Event<MemoryCard&> tapped;
+    // Raised when a turn face up has ended.
+    engine::Event<MemoryCard&> turnedUp;
 
-    void Set(GameMemory* gameMemory, int partIndex);
-    bool canTurn() const;
-    void Turn();
+    // Shows picture `partIndex` of the pack on its face.
+    void Set(const PackId& pack, int partIndex);
+    void Tap() { tapped.Invoke(*this); }
     void Show();
     void Hide();
     void Activate() { Hide(); }
     void Deactivate();
+    // One of a found pair: it stays face up and takes no more turns.
+    void MarkFound() { finished_ = true; }
+    // The pop of a found pair, from full size.
+    void Pop();
 
     bool finished() const { return finished_; }
     float scaleProgression() const { return scaleProgression_; }
@@ -50,13 +57,10 @@ class MemoryCard : public UIBehaviour {
 
   protected:
     void OnFrame() override;
-    void OnDestroyed() override;
 
   private:
     void StepTurn(float dt);
     void StepPop(float dt);
-    void OnEndTurn();
-    void OnEndTurnDelay();
     void ShowSides(float angle);
 
     engine::SpritePtr sprite_;
@@ -64,7 +68,6 @@ class MemoryCard : public UIBehaviour {
     // turn would take a frame longer than its 180 / angularVelocity seconds.
     float writtenAngle_ = 0;
     engine::Quat writtenRotation_{};
-    engine::Handle<GameMemory> game_;
     float scaleMult_ = 0.15f;
     float scaleProgression_ = 1;
     bool finished_ = false;

@@ -58,7 +58,7 @@ engine::TemplateRef MemoryCardTemplate() {
 
         engine::Handle<MemoryCard> self(&part);
         root.AddBehaviour<engine::Button>().onClick.Add([self] {
-            if (self) self->Turn();
+            if (self) self->Tap();
         });
     });
 }

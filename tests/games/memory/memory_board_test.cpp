@@ -128,9 +128,9 @@ void FindAllPairs(MemoryFixture& f, GameMemory& board) {
         if (cards[i]->finished()) continue;
         for (std::size_t j = i + 1; j < cards.size(); ++j)
             if (cards[j]->part == cards[i]->part) {
-                cards[i]->Turn();
+                cards[i]->Tap();
                 f.Step(45);
-                cards[j]->Turn();
+                cards[j]->Tap();
                 if (board.pairsRemaining > 0) f.Step(45);
                 break;
             }
@@ -156,13 +156,13 @@ TEST_F(MemoryBoardTest, TheEventCarriesTheLayoutLabelInItsParameterNames) {
     GameMemory& board = Board(1);
     EXPECT_EQ(Events("game_memory"), std::vector<std::string>{"analytics: game_memory"});
     Trio t = Pick(board);
-    t.a->Turn();
+    t.a->Tap();
     Step(45);
-    t.other->Turn();  // a miss
+    t.other->Tap();  // a miss
     Step(45 + 30 + 45);
-    t.a->Turn();
+    t.a->Tap();
     Step(45);
-    t.twin->Turn();  // a pair
+    t.twin->Tap();  // a pair
     Step(45);
     board.ChangeScreen(ScreenExit::Back);
     Step(40);  // the slide ends and the board goes

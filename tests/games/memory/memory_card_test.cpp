@@ -101,7 +101,7 @@ TEST_F(MemoryCardTest, TapsAreIgnoredSilentlyWhileTurningOnFoundCardsAndWhenTwoA
     for (auto* c : Cards(board))
         if (c != t.a && c != t.other && c != t.twin) third = c;
     Step(5);
-    EXPECT_FALSE(third->canTurn());
+    EXPECT_FALSE(board.CanTurn(*third));
     Tap(third);
     EXPECT_FALSE(third->showing);
     EXPECT_FALSE(third->turning);
@@ -119,7 +119,7 @@ TEST_F(MemoryCardTest, TapsAreIgnoredSilentlyWhileTurningOnFoundCardsAndWhenTwoA
     Tap(t.a);
     Tap(t.twin);
     EXPECT_EQ(Plays("game_memory_flip"), flips);
-    EXPECT_FALSE(t.a->canTurn());
+    EXPECT_FALSE(board.CanTurn(*t.a));
     EXPECT_TRUE(t.a->showing);
 }
 
