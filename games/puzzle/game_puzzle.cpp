@@ -16,6 +16,7 @@
 #include "games/puzzle/puzzle_shader.h"
 #include "games/puzzle/puzzle_size_choice.h"
 #include "games/puzzle/starting_area_layout.h"
+#include "games/puzzle/tap_to_place.h"
 #include "packs/pack_asset_manager.h"
 #include "packs/progress.h"
 #include "shell/analytics_controller.h"
@@ -94,7 +95,10 @@ void GamePuzzle::Init(ScreenController* owner) {
     if (endParticle) endParticle->Stop();
     selectedImage_ = args.picture.number();
     grid_ = puzzle::GridFor(RememberedPieceCount(runtime(), args.pack.id()));
-    if (pieces.empty() && layPieces) layPieces(*this, grid_);
+    if (pieces.empty() && layPieces) {
+        layPieces(*this, grid_);
+        ListenToPieces();
+    }
     // Before the scatter, so the pieces head for the lines as they will stay.
     if (auto* waiting =
             startingArea ? startingArea->object().GetBehaviour<StartingAreaLayout>() : nullptr)
@@ -134,19 +138,46 @@ void GamePuzzle::Scatter() {
     std::vector<GamePuzzlePiece*> left;
     for (const auto& p : pieces)
         if (p) left.push_back(p.get());
+    const PieceTable table{startingArea, boardContainer, acceptRange, pieceComplete};
     const int n = static_cast<int>(left.size());
     for (int h = 0; h < n; ++h) {
         const int i = runtime().random().Range(0, static_cast<int>(left.size()));
         GamePuzzlePiece* piece = left[i];
         left.erase(left.begin() + i);
-        piece->Init(this, h, n, 0.6f);
+        piece->Init(table, h, n, 0.6f);
     }
 }
 
-void GamePuzzle::CheckEndConditions() {
+void GamePuzzle::ListenToPieces() {
+    engine::Handle<TapToPlace> taps(object().GetBehaviour<TapToPlace>());
+    for (const auto& p : pieces) {
+        if (!p) continue;
+        p->onPlaced.Add([this](GamePuzzlePiece&) { piecesPlaced += 1; });
+        p->onSettled.Add([this](GamePuzzlePiece& piece) { PieceSettled(piece); });
+        if (!taps) continue;
+        p->onTapped.Add([taps](GamePuzzlePiece& piece, engine::Vec2 at) {
+            if (taps) taps->PieceTapped(piece, at);
+        });
+        p->onDragStarted.Add([taps](GamePuzzlePiece& piece) {
+            if (taps) taps->DragStarted(piece);
+        });
+    }
+}
+
+void GamePuzzle::PieceSettled(GamePuzzlePiece& piece) {
+    if (engine::ParticleSystem* particle = matchParticle.get()) {
+        particle->object().SetPosition(piece.object().position());
+        // A new burst even when the last one is still going.
+        particle->Stop();
+        particle->Play();
+    }
     SoundManager::Of(runtime()).PlaySound("game_puzzle_accept");
     for (const auto& p : pieces)
         if (p && !p->placed) return;
+    Solved();
+}
+
+void GamePuzzle::Solved() {
     if (backButton) backButton->interactable = false;
     if (endParticle) endParticle->Play();
     CallAfter("PlayEndingSound", 0.15f, [this] { PlayEndingSound(); });

@@ -43,7 +43,6 @@ class GamePuzzle : public BasicScreen {
     int piecesPlaced = 0;
 
     void Init(ScreenController* owner) override;
-    void CheckEndConditions();
     void End();
     void FixMatchReferences();
     void RandomizeVariants();
@@ -59,7 +58,12 @@ class GamePuzzle : public BasicScreen {
     static void MakeMatchReference(PuzzleMeshOverride& a, PuzzleMeshOverride& b);
     PuzzleMeshOverride* Edge(int piece, int side) const;
     void ShowPicture();
+    void ListenToPieces();
     void Scatter();
+    // A piece is in its place: its sparkle and sound, and the end when it was the last.
+    void PieceSettled(GamePuzzlePiece& piece);
+    // The last piece is in: the board glides to the middle, then the screen ends.
+    void Solved();
     void PlayStartingSound();
     void PlayEndingSound();
 

@@ -8,13 +8,10 @@
 #include "engine/core/scene_object.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/ui/effects/particle_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
-#include "games/puzzle/game_puzzle.h"
 #include "games/puzzle/puzzle_mesh_override.h"
 #include "games/puzzle/puzzle_rules.h"
-#include "games/puzzle/tap_to_place.h"
 
 namespace {
 
@@ -35,8 +32,9 @@ void GamePuzzlePiece::OnCreate() {
         if (side) side->gamePuzzlePiece = this;
 }
 
-void GamePuzzlePiece::Init(GamePuzzle* puzzleScreen, int slot, int slots, float minDelay) {
-    gamePuzzle = puzzleScreen;
+void GamePuzzlePiece::Init(const PieceTable& table, int slot, int slots, float minDelay) {
+    table_ = table;
+    dealt_ = true;
     placed = false;
     slot_ = slot;
     slots_ = slots;
@@ -61,11 +59,10 @@ void GamePuzzlePiece::Init(GamePuzzle* puzzleScreen, int slot, int slots, float 
 }
 
 std::optional<engine::Vec2> GamePuzzlePiece::WaitingPlace() {
-    GamePuzzle* board = gamePuzzle.get();
     engine::RectTransform* rect = elementRect();
-    if (!board || !board->startingArea || !rect) return std::nullopt;
+    if (!table_.startingArea || !rect) return std::nullopt;
     engine::Vec3 corners[4];
-    board->startingArea->GetWorldCorners(corners);
+    table_.startingArea->GetWorldCorners(corners);
     stagger_ = StaggerOn(corners);
     // The anchored position that puts the piece's centre on its world point.
     const engine::Vec2 was = rect->anchoredPosition();
@@ -77,8 +74,7 @@ std::optional<engine::Vec2> GamePuzzlePiece::WaitingPlace() {
 
 float GamePuzzlePiece::StaggerOn(const engine::Vec3 corners[4]) {
     const engine::RectTransform* rect = elementRect();
-    const GamePuzzle* board = gamePuzzle.get();
-    if (!rect || !board || !board->boardContainer || !object().parent() || slots_ < 2) return 0;
+    if (!rect || !table_.board || !object().parent() || slots_ < 2) return 0;
     // This piece's edge of the starting area, and the way in from it towards the other edge.
     const bool left = slot_ % 2 == 0;
     const engine::Vec3 from = left ? corners[1] : corners[2];
@@ -93,7 +89,7 @@ float GamePuzzlePiece::StaggerOn(const engine::Vec3 corners[4]) {
     const float h = rect->sizeOffset().y * waitingScale * std::fabs(scale.y) * kWithTabs;
     const auto extent = [&](engine::Vec3 d) { return std::fabs(d.x) * w + std::fabs(d.y) * h; };
     engine::Vec3 boardCorners[4];
-    board->boardContainer->GetWorldCorners(boardCorners);
+    table_.board->GetWorldCorners(boardCorners);
     float room = depth;
     for (const engine::Vec3& c : boardCorners) room = std::min(room, engine::Dot(c - from, v));
     const float spacing = 2 * length / float(slots_ - 1);
@@ -112,7 +108,7 @@ std::optional<engine::Vec3> GamePuzzlePiece::WorldAt(engine::Vec2 screen) const 
 }
 
 void GamePuzzlePiece::OnLateFrame() {
-    if (placed || !gamePuzzle) return;
+    if (placed || !dealt_) return;
     if (held()) {
         FollowFinger();
         return;
@@ -142,7 +138,7 @@ void GamePuzzlePiece::OnDrag(engine::PointerEventData& e) {
     if (placed || !held()) return;
     if (!dragged_) {
         dragged_ = true;
-        if (TapToPlace* taps = Taps()) taps->DragStarted(*this);
+        onDragStarted.Invoke(*this);
     }
     // Where the finger is, not how far it went: the board may have been laid out anew since.
     if (const auto at = WorldAt(e.position))
@@ -167,19 +163,18 @@ void GamePuzzlePiece::OnPointerUp(engine::PointerEventData& e) {
     heldBy_.reset();
     // A press and release that never became a drag is a tap.
     if (e.eligibleForClick && !e.dragging && !dragged_) {
-        if (TapToPlace* taps = Taps()) {
-            taps->PieceTapped(*this, e.position);
+        if (!onTapped.empty()) {
+            onTapped.Invoke(*this, e.position);
             return;
         }
     }
     if (placed) return;
     EndTween();
     engine::RectTransform* rect = elementRect();
-    GamePuzzle* board = gamePuzzle.get();
-    if (!rect || !board) return;
+    if (!rect || !dealt_) return;
     const engine::Vec2 offset = rect->anchoredPosition() - rightPosition;
     const float dist = engine::Vec3(offset.x, offset.y, 0).Length();
-    if (dist <= board->acceptRange) {
+    if (dist <= table_.acceptRange) {
         Snap(kSnapDuration);
         return;
     }
@@ -188,7 +183,7 @@ void GamePuzzlePiece::OnPointerUp(engine::PointerEventData& e) {
 
 void GamePuzzlePiece::Snap(float seconds) {
     placed = true;
-    if (GamePuzzle* board = gamePuzzle.get()) board->piecesPlaced += 1;
+    onPlaced.Invoke(*this);
     engine::Handle<GamePuzzlePiece> self(this);
     tween::Config snap = tween::NewConfig();
     snap.Property(tween::Property::anchoredPosition, rightPosition)
@@ -198,10 +193,7 @@ void GamePuzzlePiece::Snap(float seconds) {
             if (self) self->RemoveBorder();
         })
         .OnFinish([self] {
-            if (self) self->EmitMatchParticle();
-        })
-        .OnFinish([self] {
-            if (self && self->gamePuzzle) self->gamePuzzle->CheckEndConditions();
+            if (self) self->onSettled.Invoke(*self);
         });
     tween::Start(&object(), seconds, snap);
 }
@@ -242,24 +234,8 @@ void GamePuzzlePiece::SetGlow(bool on) {
     if (glow) glow->SetActive(on);
 }
 
-TapToPlace* GamePuzzlePiece::Taps() const {
-    const GamePuzzle* board = gamePuzzle.get();
-    return board ? board->object().GetBehaviour<TapToPlace>() : nullptr;
-}
-
-void GamePuzzlePiece::EmitMatchParticle() {
-    GamePuzzle* board = gamePuzzle.get();
-    engine::ParticleSystem* particle = board ? board->matchParticle.get() : nullptr;
-    if (!particle) return;
-    particle->object().SetPosition(object().position());
-    // A new burst even when the last one is still going.
-    particle->Stop();
-    particle->Play();
-}
-
 void GamePuzzlePiece::RemoveBorder() {
-    GamePuzzle* board = gamePuzzle.get();
-    const engine::SpritePtr complete = board ? board->pieceComplete : nullptr;
+    const engine::SpritePtr& complete = table_.complete;
     for (auto& handle : sides) {
         PuzzleMeshOverride* side = handle.get();
         if (!side) continue;

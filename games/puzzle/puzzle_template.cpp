@@ -134,7 +134,7 @@ engine::TemplateRef PuzzleTemplate() {
         for (const char* v : kVariants) screen.pieceVariants.push_back(ui::Sprite(v));
 
         ui::Backdrop(root, "ui/puzzle/bg_puzzle").SetRaycastTarget(false);
-        root.AddBehaviour<TapToPlace>().board = &screen;
+        root.AddBehaviour<TapToPlace>();
         // Under everything else: a tap off the board and off the pieces.
         AddTapSurface(root, "ElsewhereTaps", screen, false);
         engine::SceneObject& area = ui::Rect(root, "StartingArea", ui::Place::Fill());

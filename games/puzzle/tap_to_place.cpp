@@ -4,7 +4,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
-#include "games/puzzle/game_puzzle.h"
 #include "games/puzzle/game_puzzle_piece.h"
 #include "games/puzzle/puzzle_rules.h"
 

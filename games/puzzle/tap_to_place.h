@@ -8,13 +8,10 @@
 #include "engine/core/math.h"
 #include "engine/ui/pointer_events.h"
 
-class GamePuzzle;
 class GamePuzzlePiece;
 
 class TapToPlace : public engine::Behaviour {
   public:
-    engine::Handle<GamePuzzle> board;
-
     GamePuzzlePiece* lifted() const { return lifted_.get(); }
 
     // A tap (a press and a release without a drag) on a piece, at a screen point.
