@@ -9,8 +9,8 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
-#include "engine/storage/resources.h"
 #include "engine/storage/preferences_store.h"
+#include "engine/storage/resources.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_image.h"
@@ -19,13 +19,14 @@
 #include "games/paint/game_paint_canvas.h"
 #include "games/paint/paint_brush_controller.h"
 #include "games/paint/painting_store.h"
+#include "games/paint/stamp_sounds.h"
 #include "games/paint/texture_painter.h"
 #include "localization/language_manager.h"
 #include "packs/pack_asset_manager.h"
 #include "prefs/app_prefs.h"
 #include "shell/analytics_controller.h"
-#include "shell/ui_build.h"
 #include "shell/button_feedbacks.h"
+#include "shell/ui_build.h"
 
 namespace {
 
@@ -75,14 +76,18 @@ void GamePaint::Init(ScreenController* owner) {
 
     drawingCanvas = drawingArea ? drawingArea->object().GetBehaviour<GamePaintCanvas>() : nullptr;
     if (drawingCanvas) {
-        drawingCanvas->gamePaint = this;
+        ListenToCanvas(*drawingCanvas);
         drawingCanvas->paintComponent = paintComponent;
         drawingCanvas->paperLimits = paperLimits;
     } else {
         engine::LogError("GamePaint: the drawing area has no canvas.");
     }
     palette = object().GetBehaviourInChildren<PaintBrushController>();
-    if (palette) palette->Init(*this, colorList, stamps);
+    if (palette) {
+        ListenToPalette(*palette);
+        palette->Init(colorList, stamps);
+        if (!selectedStamp && !stamps.empty()) selectedStamp = stamps.front();
+    }
     ShowMode();
 
     if (loadingIndicator) loadingIndicator->SetActive(true);
@@ -285,6 +290,36 @@ void GamePaint::Undo() {
     if (drawingCanvas) drawingCanvas->EndStroke();
     paint::UndoTarget target{paintComponent.get(), drawingCanvas.get()};
     history.Undo(target);
+}
+
+void GamePaint::ListenToCanvas(GamePaintCanvas& canvas) {
+    canvas.settings = [this] { return canvasSettings(); };
+    canvas.stampSprite = [this](const std::string& name) { return GrabStampSprite(name); };
+    canvas.onFilled.Add([this](paint::PixelPatch& undo) {
+        history.Push(std::make_unique<paint::FillStep>(std::move(undo)));
+        SoundManager::Of(runtime()).PlaySound("ui_fill");
+    });
+    canvas.onStroked.Add([this](paint::PixelPatch& undo) {
+        history.Push(std::make_unique<paint::StrokeStep>(std::move(undo)));
+    });
+    canvas.onStamped.Add([this](const std::string& stamp) {
+        history.Push(std::make_unique<paint::StampStep>());
+        if (auto* sounds = object().GetBehaviour<StampSounds>())
+            sounds->Play(stamp);
+        else
+            SoundManager::Of(runtime()).PlaySound(StampSoundName(stamp));
+    });
+}
+
+void GamePaint::ListenToPalette(PaintBrushController& choices) {
+    choices.onColorChosen.Add([this](engine::Color color) {
+        if (paintComponent) paintComponent->SetFillColor(engine::ToColor32(color));
+    });
+    choices.onStampChosen.Add([this](const engine::SpritePtr& stamp) { selectedStamp = stamp; });
+}
+
+CanvasSettings GamePaint::canvasSettings() const {
+    return {mode, brushSize, selectedStamp ? selectedStamp->name() : "", minZoom, maxZoom};
 }
 
 engine::SpritePtr GamePaint::GrabStampSprite(const std::string& spriteName) const {

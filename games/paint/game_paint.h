@@ -12,8 +12,10 @@
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/render/sprite.h"
+#include "games/paint/game_paint_canvas.h"
 #include "games/paint/paint_autosave.h"
 #include "games/paint/paint_history.h"
+#include "games/paint/paint_mode.h"
 #include "games/paint/paint_stroke.h"
 #include "games/paint/painting_store.h"
 #include "shell/basic_screen.h"
@@ -25,10 +27,7 @@ class ScrollView;
 class UIImage;
 class UIText;
 }  // namespace engine
-class GamePaintCanvas;
 
-// A tap fills a region; a finger draws; a tap places a stamp; a finger rubs out.
-enum class PaintMode { Fill, Brush, Stamp, Erase };
 class PaintBrushController;
 class TexturePainter;
 
@@ -89,6 +88,8 @@ class GamePaint : public BasicScreen {
     // Takes back the last fill, stroke, stamp or clear; nothing when there is none.
     void Undo();
     engine::SpritePtr GrabStampSprite(const std::string& spriteName) const;
+    // What the drawing area's touches do now.
+    CanvasSettings canvasSettings() const;
     void ChangeMode(PaintMode next);
     // Chooses the width of the brush (or of the eraser, while it is on) and turns the brush on
     // otherwise.
@@ -104,6 +105,8 @@ class GamePaint : public BasicScreen {
   private:
     void LoadInitialImage();
     void ShowMode();
+    void ListenToCanvas(GamePaintCanvas& canvas);
+    void ListenToPalette(PaintBrushController& choices);
     engine::Routine RemoveInputLock(std::int64_t startingFrame);
     engine::Routine Saving();
     paint::PaintingStore Store();

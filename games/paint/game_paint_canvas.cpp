@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "audio/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
@@ -14,10 +13,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_utility.h"
 #include "engine/ui/sprite_renderer.h"
-#include "games/paint/game_paint.h"
 #include "games/paint/paint_history.h"
 #include "games/paint/paint_stroke.h"
-#include "games/paint/stamp_sounds.h"
 #include "games/paint/texture_painter.h"
 #include "shell/screen_controller.h"
 
@@ -39,11 +36,11 @@ GamePaintCanvas::Stamp::Stamp(std::string spriteName, engine::Vec3 anchoredPosit
     : name(std::move(spriteName)), pos{anchoredPosition.x, anchoredPosition.y}, order(order_) {}
 
 void GamePaintCanvas::Stamp::CreateWorldObject(engine::RectTransform& container,
-                                               GamePaint& gamePaint) {
+                                               engine::SpritePtr stampSprite) {
     // Children of the stamp area are drawn and snapshot with the painting.
     engine::SceneObject& o = container.object().CreateChild(name + " " + std::to_string(order));
     auto& sprite = o.AddBehaviour<StampRenderer>();
-    sprite.SetSprite(gamePaint.GrabStampSprite(name));
+    sprite.SetSprite(std::move(stampSprite));
     engine::RectTransform* rect = o.GetBehaviour<engine::RectTransform>();
     if (!rect) rect = &o.AddBehaviour<engine::RectTransform>();
     if (const auto& s = sprite.sprite()) rect->SetSizeOffset(s->size());
@@ -106,8 +103,13 @@ std::optional<GamePaintCanvas::StampArray> StampArrayFromJson(std::string_view t
 // --- Gestures -------------------------------------------------------------------------------
 
 bool GamePaintCanvas::BrushMode() const {
-    return gamePaint &&
-           (gamePaint->mode == PaintMode::Brush || gamePaint->mode == PaintMode::Erase);
+    if (!settings) return false;
+    const PaintMode mode = settings().mode;
+    return mode == PaintMode::Brush || mode == PaintMode::Erase;
+}
+
+engine::SpritePtr GamePaintCanvas::SpriteOf(const std::string& name) const {
+    return stampSprite ? stampSprite(name) : nullptr;
 }
 
 bool GamePaintCanvas::stroking() const {
@@ -116,10 +118,11 @@ bool GamePaintCanvas::stroking() const {
 
 void GamePaintCanvas::BeginStroke(int pointer, engine::Vec2 from) {
     pending_.reset();
-    if (!paintComponent || !gamePaint) return;
+    if (!paintComponent || !settings) return;
+    const CanvasSettings now = settings();
     const auto* texture = paintComponent->drawingTexture().get();
-    const float radius = paint::BrushRadius(gamePaint->brushSize, texture ? texture->width() : 1);
-    if (paintComponent->BeginStroke(from, radius, gamePaint->mode == PaintMode::Erase))
+    const float radius = paint::BrushRadius(now.brushSize, texture ? texture->width() : 1);
+    if (paintComponent->BeginStroke(from, radius, now.mode == PaintMode::Erase))
         strokePointer_ = pointer;
 }
 
@@ -132,8 +135,7 @@ void GamePaintCanvas::EndStroke() {
     if (!stroking()) return;
     strokePointer_.reset();
     paint::PixelPatch undo;
-    if (paintComponent && paintComponent->EndStroke(&undo) && gamePaint)
-        gamePaint->history.Push(std::make_unique<paint::StrokeStep>(std::move(undo)));
+    if (paintComponent && paintComponent->EndStroke(&undo) && settings) onStroked.Invoke(undo);
 }
 
 void GamePaintCanvas::OnPointerDown(engine::PointerEventData& e) {
@@ -186,14 +188,13 @@ void GamePaintCanvas::OnPointerUp(engine::PointerEventData& e) {
         eventLock = false;
         return;
     }
-    if (!gamePaint) return;
-    switch (gamePaint->mode) {
+    if (!settings) return;
+    const CanvasSettings now = settings();
+    switch (now.mode) {
         case PaintMode::Fill: {
             paint::PixelPatch undo;
-            if (paintComponent && paintComponent->FillAtScreenPoint(e.position, &undo)) {
-                gamePaint->history.Push(std::make_unique<paint::FillStep>(std::move(undo)));
-                SoundManager::Of(runtime()).PlaySound("ui_fill");
-            }
+            if (paintComponent && paintComponent->FillAtScreenPoint(e.position, &undo))
+                onFilled.Invoke(undo);
             break;
         }
         case PaintMode::Brush:
@@ -205,15 +206,7 @@ void GamePaintCanvas::OnPointerUp(engine::PointerEventData& e) {
             }
             break;
         case PaintMode::Stamp:
-            if (CreateStamp(e.position)) {
-                gamePaint->history.Push(std::make_unique<paint::StampStep>());
-                const std::string stamp =
-                    gamePaint->selectedStamp ? gamePaint->selectedStamp->name() : "";
-                if (auto* sounds = gamePaint->object().GetBehaviour<StampSounds>())
-                    sounds->Play(stamp);
-                else
-                    SoundManager::Of(runtime()).PlaySound(StampSoundName(stamp));
-            }
+            if (CreateStamp(e.position)) onStamped.Invoke(now.stamp);
             break;
     }
 }
@@ -222,14 +215,14 @@ void GamePaintCanvas::OnPointerUp(engine::PointerEventData& e) {
 
 bool GamePaintCanvas::CreateStamp(engine::Vec2 screenPosition) {
     const auto order = static_cast<std::int32_t>(stamps.size());
-    if (order >= maxStamps || !stampArea || !gamePaint) return false;
+    if (order >= maxStamps || !stampArea || !settings) return false;
     const auto* camera = runtime().Service<engine::Camera>();
     engine::Vec2 local;
     if (!camera || !engine::ScreenPointToLocalPoint(*stampArea, screenPosition, *camera, local))
         return false;
-    const std::string name = gamePaint->selectedStamp ? gamePaint->selectedStamp->name() : "";
+    const std::string name = settings().stamp;
     Stamp stamp(name, {local.x, local.y, 0}, order);
-    stamp.CreateWorldObject(*stampArea, *gamePaint);
+    stamp.CreateWorldObject(*stampArea, SpriteOf(name));
     stamps.push_back(std::move(stamp));
     return true;
 }
@@ -265,9 +258,9 @@ void GamePaintCanvas::LoadStamps(const std::string& data) {
                            std::to_string(dropped) + " are dropped.");
     }
     for (Stamp& s : parsed->stamps) stamps.push_back(std::move(s));
-    if (!stampArea || !gamePaint) return;
+    if (!stampArea || !settings) return;
     for (std::size_t i = first; i < stamps.size(); ++i)
-        stamps[i].CreateWorldObject(*stampArea, *gamePaint);
+        stamps[i].CreateWorldObject(*stampArea, SpriteOf(stamps[i].name));
 }
 
 std::size_t KeepFirstStamps(GamePaintCanvas::StampArray& array, std::size_t room) {
@@ -281,11 +274,11 @@ std::size_t KeepFirstStamps(GamePaintCanvas::StampArray& array, std::size_t room
 // --- Zoom and bounds ------------------------------------------------------------------------
 
 float GamePaintCanvas::MinZoom() const {
-    return gamePaint ? gamePaint->minZoom : 1.0f;
+    return settings ? settings().minZoom : 1.0f;
 }
 
 float GamePaintCanvas::MaxZoom() const {
-    return gamePaint ? std::max(gamePaint->maxZoom, MinZoom()) : 1.0f;
+    return settings ? std::max(settings().maxZoom, MinZoom()) : 1.0f;
 }
 
 void GamePaintCanvas::CheckPinch() {

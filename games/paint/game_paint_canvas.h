@@ -2,25 +2,39 @@
 // The paint screen's drawing area: a single tap fills a region (fill mode) or places a stamp
 // (stamp mode) and a drag pans; in brush mode one finger draws a stroke instead. Two fingers
 // pan and pinch-zoom in every mode; late in every frame the area is pushed back over the paper.
-// It also owns the placed stamps and their stored JSON form.
+// It also owns the placed stamps and their stored JSON form. It asks its screen what a touch
+// does and tells it what was painted; the screen keeps the history and plays the sounds.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/pointer_events.h"
 #include "games/paint/paint_history.h"
+#include "games/paint/paint_mode.h"
+#include "games/paint/paint_stroke.h"
 #include "shell/ui_behaviour.h"
 
 namespace engine {
 class RectTransform;
 class SceneObject;
 }  // namespace engine
-class GamePaint;
 class TexturePainter;
+
+// What a touch on the drawing area does, as its screen has it now.
+struct CanvasSettings {
+    PaintMode mode = PaintMode::Fill;
+    paint::BrushSize brushSize = paint::BrushSize::Medium;
+    std::string stamp;  // the name of the stamp a tap places
+    float minZoom = 1;
+    float maxZoom = 1;
+};
 
 class GamePaintCanvas : public UIBehaviour,
                         public engine::PointerDownHandler,
@@ -39,7 +53,7 @@ class GamePaintCanvas : public UIBehaviour,
 
         Stamp() = default;
         Stamp(std::string spriteName, engine::Vec3 anchoredPosition, std::int32_t order);
-        void CreateWorldObject(engine::RectTransform& container, GamePaint& gamePaint);
+        void CreateWorldObject(engine::RectTransform& container, engine::SpritePtr sprite);
         void UpdatePosition();
         void Destroy();
     };
@@ -47,7 +61,16 @@ class GamePaintCanvas : public UIBehaviour,
         std::vector<Stamp> stamps;
     };
 
-    engine::Handle<GamePaint> gamePaint;
+    // Set by the screen; until then touches paint nothing.
+    std::function<CanvasSettings()> settings;
+    // The stamp sprite of a name, from the screen's stamps.
+    std::function<engine::SpritePtr(const std::string&)> stampSprite;
+    // A fill or a stroke was painted; the patch takes it back.
+    engine::Event<paint::PixelPatch&> onFilled;
+    engine::Event<paint::PixelPatch&> onStroked;
+    // A tap placed a stamp of this name.
+    engine::Event<const std::string&> onStamped;
+
     engine::Handle<TexturePainter> paintComponent;
     engine::Handle<engine::RectTransform> paperLimits;
     engine::Handle<engine::RectTransform> stampArea;
@@ -101,6 +124,7 @@ class GamePaintCanvas : public UIBehaviour,
         engine::Vec2 at;
     };
     bool BrushMode() const;
+    engine::SpritePtr SpriteOf(const std::string& name) const;
     void BeginStroke(int pointer, engine::Vec2 from);
     void StrokeTo(engine::Vec2 at);
 

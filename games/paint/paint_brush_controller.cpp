@@ -6,8 +6,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
-#include "games/paint/game_paint.h"
-#include "games/paint/texture_painter.h"
 
 namespace {
 
@@ -100,18 +98,13 @@ void PaintBrushController::Stamp::SetStamp() {
 
 // --- Lists ----------------------------------------------------------------------------------
 
-void PaintBrushController::Init(GamePaint& paintScreen, std::vector<engine::Color> colorChoices,
+void PaintBrushController::Init(std::vector<engine::Color> colorChoices,
                                 std::vector<engine::SpritePtr> stampChoices) {
-    gamePaint = &paintScreen;
     colorList = std::move(colorChoices);
     stampList = std::move(stampChoices);
     CreateBrushes();
-    if (!paintScreen.selectedStamp) {
-        if (stampList.empty())
-            engine::LogError("PaintBrushController: there are no stamps to choose from.");
-        else
-            paintScreen.selectedStamp = stampList.front();
-    }
+    if (stampList.empty())
+        engine::LogError("PaintBrushController: there are no stamps to choose from.");
 }
 
 void PaintBrushController::CreateBrushes() {
@@ -173,8 +166,7 @@ void PaintBrushController::DestroyStamps() {
 void PaintBrushController::SetCurrentColor(Brush& brush) {
     if (&brush == selectedBrush) return;
     SoundManager::Of(runtime()).PlaySound(kSelectSound);
-    if (gamePaint && gamePaint->paintComponent)
-        gamePaint->paintComponent->SetFillColor(engine::ToColor32(brush.color));
+    onColorChosen.Invoke(brush.color);
     if (selectedBrush) selectedBrush->AnimateSelected(false);
     brush.AnimateSelected(true);
     if (engine::UIImage* big = current.get()) {
@@ -188,7 +180,7 @@ void PaintBrushController::SetCurrentColor(Brush& brush) {
 void PaintBrushController::SetCurrentStamp(Stamp& stamp) {
     if (&stamp == selectedStamp) return;
     SoundManager::Of(runtime()).PlaySound(kSelectSound);
-    if (gamePaint) gamePaint->selectedStamp = stamp.sprite;
+    onStampChosen.Invoke(stamp.sprite);
     if (selectedStamp) selectedStamp->AnimateSelected(false);
     stamp.AnimateSelected(true);
     if (engine::UIImage* big = current.get()) {

@@ -1,11 +1,11 @@
 #pragma once
 // The paint screen's palette: one button per color (brush mode) or per stamp (stamp mode), every
 // one in view. The chosen button's moving part tweens to its marker's look and its "Ring" shows;
-// the choice goes to the painting component (a color) or to the paint screen (a stamp), and is
-// shown large in `current`.
+// the choice is told to the screen and shown large in `current`.
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/template.h"
@@ -19,7 +19,6 @@ class RectTransform;
 class SceneObject;
 class UIImage;
 }  // namespace engine
-class GamePaint;
 
 class PaintBrushController : public UIBehaviour {
   public:
@@ -57,7 +56,9 @@ class PaintBrushController : public UIBehaviour {
         void SetStamp();
     };
 
-    engine::Handle<GamePaint> gamePaint;
+    // A colour or a stamp was chosen (also the one chosen again when a list is made anew).
+    engine::Event<engine::Color> onColorChosen;
+    engine::Event<const engine::SpritePtr&> onStampChosen;
     engine::Handle<engine::RectTransform> listRoot;
     // The chosen colour (or stamp) shown large beside the tools.
     engine::Handle<engine::UIImage> current;
@@ -74,8 +75,7 @@ class PaintBrushController : public UIBehaviour {
     Brush* selectedBrush = nullptr;
     std::int32_t lastSelectedColor = 0;
 
-    void Init(GamePaint& paintScreen, std::vector<engine::Color> colorChoices,
-              std::vector<engine::SpritePtr> stampChoices);
+    void Init(std::vector<engine::Color> colorChoices, std::vector<engine::SpritePtr> stampChoices);
     void CreateBrushes();
     void CreateStamps();
     void DestroyBrushes();
