@@ -12,6 +12,7 @@
 #include "engine/ui/ui_text.h"
 #include "packs/game_mode_animations_controller.h"
 #include "packs/game_select.h"
+#include "packs/home_hands.h"
 #include "packs/pack_name_text.h"
 #include "packs/set_pack_sprite.h"
 #include "popups/popup_look.h"
@@ -143,5 +144,6 @@ engine::TemplateRef GameSelectTemplate() {
         ui::BackButton(root, engine::Handle<UIBehaviour>(&screen), [self] {
             if (self) self->ChangeScreen(ScreenExit::Back);
         });
+        AddGameSelectHand(root);
     });
 }

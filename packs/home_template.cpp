@@ -14,6 +14,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "packs/grid_content_fit.h"
+#include "packs/home_hands.h"
 #include "packs/home_screen.h"
 #include "packs/pack_buttons.h"
 #include "packs/snow_visibility.h"
@@ -136,5 +137,6 @@ engine::TemplateRef HomeTemplate() {
         screen.startingAnimationOut.Add([self] {
             if (self) self->AnimateParticleOut();
         });
+        AddHomeHand(root);
     });
 }

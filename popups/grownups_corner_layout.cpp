@@ -54,7 +54,7 @@ float GrownUpsCornerLayout::Languages(float top, float width, int columns) {
 }
 
 void GrownUpsCornerLayout::ToggleLabels(float width) {
-    for (engine::RectTransform* t : {music.get(), sounds.get(), calm.get()}) {
+    for (engine::RectTransform* t : {music.get(), sounds.get(), calm.get(), hand.get()}) {
         engine::SceneObject* label = t ? t->object().Find("Label") : nullptr;
         auto* r = label ? label->GetBehaviour<engine::RectTransform>() : nullptr;
         auto* text = label ? label->GetBehaviour<engine::UIText>() : nullptr;
@@ -73,15 +73,14 @@ float GrownUpsCornerLayout::Column(float width) {
     Put(languageLabel.get(), {0, y - 55}, {inner, 110});
     y -= 130;
     y -= Languages(y, inner, 2) + kGap;
-    const float toggle = std::min(kToggle, (inner - 2 * kGap) / 3);
-    const float third = inner / 3;
-    float x = -third;
-    for (engine::RectTransform* t : {music.get(), sounds.get(), calm.get()}) {
-        Put(t, {x, y - toggle / 2}, {toggle, toggle});
-        x += third;
-    }
-    // Each word keeps to its third of the row, so neighbours never run together.
-    ToggleLabels(third - kGap);
+    // Two switches a row, each word keeping to its half of it.
+    const float toggle = std::min(kToggle, (inner - kGap) / 2);
+    Put(music.get(), {-inner / 4, y - toggle / 2}, {toggle, toggle});
+    Put(sounds.get(), {inner / 4, y - toggle / 2}, {toggle, toggle});
+    y -= toggle + kToggleLabel;
+    Put(calm.get(), {-inner / 4, y - toggle / 2}, {toggle, toggle});
+    Put(hand.get(), {inner / 4, y - toggle / 2}, {toggle, toggle});
+    ToggleLabels(inner / 2 - kGap);
     y -= toggle + kToggleLabel;
     // Five lines of small print on the narrowest phone.
     Put(privacy.get(), {0, y - 330}, {inner, 660});
@@ -106,11 +105,13 @@ float GrownUpsCornerLayout::Rows(float width) {
         std::clamp(int((std::min(inner, 2200.0f) + kGap) / (kLanguageW + kGap)), 1, 4);
     y -= Languages(y, inner, columns) + 20;
     // The switches on the left of what the app keeps, the version and the buttons under them.
-    Put(music.get(), {-930, y - 150}, {kToggle, kToggle});
-    Put(sounds.get(), {-600, y - 150}, {kToggle, kToggle});
-    Put(calm.get(), {-270, y - 150}, {kToggle, kToggle});
-    ToggleLabels(kToggle + 200);
-    Put(privacy.get(), {500, y - 210}, {1180, 420});
+    constexpr float kAcross = 240;  // four of them side by side
+    Put(music.get(), {-960, y - 150}, {kAcross, kAcross});
+    Put(sounds.get(), {-690, y - 150}, {kAcross, kAcross});
+    Put(calm.get(), {-420, y - 150}, {kAcross, kAcross});
+    Put(hand.get(), {-150, y - 150}, {kAcross, kAcross});
+    ToggleLabels(kAcross + 30);
+    Put(privacy.get(), {575, y - 215}, {1030, 450});
     y -= 460;
     Put(version.get(), {-885, y - 105}, {440, 120});
     Put(packs.get(), {-470, y - 105}, {380, kButtonH});

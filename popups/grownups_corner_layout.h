@@ -23,7 +23,8 @@ class GrownUpsCornerLayout : public engine::Behaviour {
     engine::Handle<engine::RectTransform> page;  // the scrolled content
     engine::Handle<engine::RectTransform> languageLabel;
     std::vector<engine::Handle<engine::RectTransform>> languages;
-    engine::Handle<engine::RectTransform> music, sounds, calm, privacy, version, keep, licences;
+    engine::Handle<engine::RectTransform> music, sounds, calm, hand, privacy, version, keep,
+        licences;
     // The way to the packs the grown-ups choose from.
     engine::Handle<engine::RectTransform> packs;
     // Where the saves are kept, in keep's place where there is no pictures folder (the browser).

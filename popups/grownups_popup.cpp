@@ -10,6 +10,7 @@
 #include "popups/sound_settings.h"
 #include "prefs/app_prefs.h"
 #include "shell/calm_motion.h"
+#include "shell/helping_hand.h"
 #include "shell/language_choice.h"
 
 void GrownUpsPopup::Init(ScreenController* _screenController) {
@@ -28,6 +29,10 @@ void GrownUpsPopup::Init(ScreenController* _screenController) {
     if (auto* t = calmToggle.get()) {
         t->SetIsOnWithoutNotify(rt.calm());
         t->onValueChanged.Add([&rt](bool on) { SetCalmOn(rt, on); });
+    }
+    if (auto* t = handToggle.get()) {
+        t->SetIsOnWithoutNotify(HelpingHandOn(rt));
+        t->onValueChanged.Add([&rt](bool on) { SetHelpingHandOn(rt, on); });
     }
     languageListener_ = LanguageManager::Of(rt).RegisterLangChangeEvent([self] {
         if (self) {

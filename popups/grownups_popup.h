@@ -1,8 +1,8 @@
 #pragma once
 // The grown-ups' corner, opened from Home behind the parental gate: the language (as the device,
-// or one of the dictionary's, each shown in its own name), music and sounds, calm motion, what the
-// app keeps and where, the version, the way to the licences, "keep my paintings" and, where packs
-// come over the network, "keep every pack for offline play".
+// or one of the dictionary's, each shown in its own name), music and sounds, calm motion, the
+// helping hand, what the app keeps and where, the version, the way to the licences, "keep my
+// paintings" and, where packs come over the network, "keep every pack for offline play".
 #include <string>
 #include <vector>
 
@@ -28,6 +28,7 @@ class GrownUpsPopup : public BasicPopup {
     engine::Handle<engine::Toggle> musicToggle;
     engine::Handle<engine::Toggle> sfxToggle;
     engine::Handle<engine::Toggle> calmToggle;
+    engine::Handle<engine::Toggle> handToggle;
     engine::Handle<engine::UIText> versionText;
     // Where a browser holds the saves: whether it promised to keep them (hidden elsewhere).
     engine::Handle<engine::UIText> storageText;

@@ -36,6 +36,8 @@ constexpr engine::Vec2 kCorner{2300, 1690};
 constexpr engine::Color kPurple{0.58f, 0.40f, 0.90f, 1};
 constexpr engine::Vec2 kLanguageButton{500, 160};
 constexpr float kLicenceText = 48;
+// Four switches side by side: their words a little smaller than the others'.
+constexpr float kToggleLabel = 72;
 constexpr std::size_t kLinesPerBlock = 20;
 
 using look::AddClose;
@@ -141,17 +143,24 @@ engine::TemplateRef GrownUpsPopupTemplate() {
         const ui::Place toggle = ui::Place::At({0.5f, 1}, {}, {260, 260});
         popup.musicToggle =
             &look::IconToggle(page, "MusicToggle", toggle, "ui/common/btn_music_off",
-                              "ui/common/btn_music_on", "music", look::kBlue);
-        popup.sfxToggle = &look::IconToggle(page, "SfxToggle", toggle, "ui/common/btn_sound_off",
-                                            "ui/common/btn_sound_on", "sounds", look::kOrange);
-        popup.calmToggle = &look::IconToggle(page, "CalmToggle", toggle, "ui/common/btn_calm_off",
-                                             "ui/common/btn_calm_on", "calm", look::kBlue);
+                              "ui/common/btn_music_on", "music", look::kBlue, kToggleLabel);
+        popup.sfxToggle =
+            &look::IconToggle(page, "SfxToggle", toggle, "ui/common/btn_sound_off",
+                              "ui/common/btn_sound_on", "sounds", look::kOrange, kToggleLabel);
+        popup.calmToggle =
+            &look::IconToggle(page, "CalmToggle", toggle, "ui/common/btn_calm_off",
+                              "ui/common/btn_calm_on", "calm", look::kBlue, kToggleLabel);
+        popup.handToggle =
+            &look::IconToggle(page, "HandToggle", toggle, "ui/common/btn_hand_off",
+                              "ui/common/btn_hand_on", "helping_hand", look::kOrange, kToggleLabel);
         layout.music = &ui::RectOf(popup.musicToggle->object());
         layout.sounds = &ui::RectOf(popup.sfxToggle->object());
         layout.calm = &ui::RectOf(popup.calmToggle->object());
+        layout.hand = &ui::RectOf(popup.handToggle->object());
         look::SoundOnChange(*popup.musicToggle, self);
         look::SoundOnChange(*popup.sfxToggle, self);
         look::SoundOnChange(*popup.calmToggle, self);
+        look::SoundOnChange(*popup.handToggle, self);
         engine::UIText& privacy =
             look::Word(page, "Privacy", ui::Place::At({0.5f, 1}, {}, {1020, 400}), "privacy_text",
                        ui::look::kSmall);

@@ -195,7 +195,7 @@ engine::Button& CloseButton(engine::SceneObject& card, engine::Handle<UIBehaviou
 
 engine::Toggle& IconToggle(engine::SceneObject& parent, std::string name, const ui::Place& place,
                            const std::string& offSprite, const std::string& onSprite,
-                           const std::string& key, engine::Color onColor) {
+                           const std::string& key, engine::Color onColor, float labelSize) {
     if (ui::Sprite(offSprite) && ui::Sprite(onSprite)) {
         engine::UIImage& off = ui::Image(parent, name, place, offSprite);
         off.SetPreserveAspect(true);
@@ -207,7 +207,7 @@ engine::Toggle& IconToggle(engine::SceneObject& parent, std::string name, const 
         toggle.checkmark = &on;
         toggle.targetGraphic = &on;
         Word(off.object(), "Label", ui::Place::At({0.5f, 0}, {0, -80}, {place.size.x + 200, 120}),
-             key, ui::look::kLabel);
+             key, labelSize);
         return toggle;
     }
     engine::UIImage& outline = Shape(parent, name, place, kGrey, 90);

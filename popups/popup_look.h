@@ -100,7 +100,8 @@ engine::Button& CloseButton(engine::SceneObject& card, engine::Handle<UIBehaviou
 // grey while off and colored while on. Toggles shrink while held, like the buttons.
 engine::Toggle& IconToggle(engine::SceneObject& parent, std::string name, const ui::Place& place,
                            const std::string& offSprite, const std::string& onSprite,
-                           const std::string& key, engine::Color onColor);
+                           const std::string& key, engine::Color onColor,
+                           float labelSize = ui::look::kLabel);
 // Every popup closes the same way, with the back sound and the back key.
 template <class P>
 void AddClose(engine::SceneObject& card, engine::Handle<P> self) {

@@ -73,6 +73,8 @@ class Input {
     bool GetKey(Key key) const { return held_.count(key) > 0; }
     bool GetKeyDown(Key key) const { return pressed_.count(key) > 0; }
     bool GetKeyUp(Key key) const { return released_.count(key) > 0; }
+    // Some key went down this frame.
+    bool anyKeyDown() const { return !pressed_.empty(); }
 
     // This frame's wheel notches (0 when it did not turn) and where the pointer was.
     float wheelSteps() const { return wheelSteps_; }

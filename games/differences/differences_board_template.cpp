@@ -10,6 +10,7 @@
 #include "games/differences/magnifier.h"
 #include "games/differences/picture_pair_fit.h"
 #include "games/differences/pop_in.h"
+#include "games/game_hands.h"
 #include "popups/popup_look.h"
 #include "shell/button_kit.h"
 
@@ -110,5 +111,6 @@ engine::TemplateRef DifferencesBoardTemplate() {
         ui::BackButton(root, engine::Handle<UIBehaviour>(&board), [self] {
             if (self) self->ChangeScreen(ScreenExit::Back);
         });
+        AddDifferencesHand(board);
     });
 }

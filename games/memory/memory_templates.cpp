@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "games/game_hands.h"
 #include "games/heart_end_screen.h"
 #include "games/memory/game_memory.h"
 #include "games/memory/game_memory_end.h"
@@ -189,6 +190,7 @@ engine::TemplateRef MemoryTemplate() {
         ui::BackButton(root, engine::Handle<UIBehaviour>(&screen), [self] {
             if (self) self->ChangeScreen(ScreenExit::Back);
         });
+        AddMemoryHand(screen);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "games/game_hands.h"
 #include "games/paint/game_paint.h"
 #include "games/paint/game_paint_canvas.h"
 #include "games/paint/paint_brush_controller.h"
@@ -241,5 +242,6 @@ engine::TemplateRef GamePaintTemplate() {
         ui::BackButton(root, engine::Handle<UIBehaviour>(&screen), [self] {
             if (self) self->ChangeScreen(ScreenExit::Back);
         });
+        AddPaintHand(screen);
     });
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/effects/particle_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "games/game_hands.h"
 #include "games/puzzle/game_puzzle.h"
 #include "games/puzzle/game_puzzle_piece.h"
 #include "games/puzzle/puzzle_look.h"
@@ -151,5 +152,6 @@ engine::TemplateRef PuzzleTemplate() {
             if (self) self->ChangeScreen(ScreenExit::Back);
         });
         screen.backButton = &back;
+        AddPuzzleHand(screen);
     });
 }

@@ -5,7 +5,7 @@ import os
 import numpy as np
 
 from . import difference_counts, motifs, puzzle_sizes, tabs
-from .paint import (Painter, new_surface, rrect_path, star_path, heart_path, hexrgb, lighter, darker, mix, INK,
+from .paint import (Painter, new_surface, rrect_path, star_path, heart_path, hexrgb, lighter, darker, mix, INK, SKIN,
                     WHITE, RED, ORANGE, YELLOW, GREEN, DKGREEN, BLUE, SKY, PURPLE, PINK, MAGENTA, TEAL, GREY,
                     BROWN, TAN, GOLD, LIME, NAVY, CREAM)
 from .png import surface_to_rgba, write_png
@@ -121,6 +121,31 @@ def g_calm_on(p):
 
 def g_calm_off(p):
     _moon(p)
+    _slash(p)
+
+
+def _hand(pp):
+    """A pointing hand in a sleeve, its fingertip up and to the left."""
+    pp.rrect(-0.2, 0.3, 0.42, 0.2, 0.06, BLUE)                    # the sleeve
+    for x in (0.1, -0.02):                                        # folded fingers
+        pp.rrect(x, -0.12, 0.13, 0.24, 0.065, SKIN)
+    pp.rrect(-0.2, -0.06, 0.42, 0.4, 0.15, SKIN)                  # the palm
+    pp.ellipse(0.26, 0.12, 0.07, 0.13, SKIN, angle=-0.5)          # the thumb
+    pp.rrect(-0.19, -0.44, 0.16, 0.52, 0.08, SKIN)                # the pointing finger
+    pp.rrect(-0.15, -0.41, 0.08, 0.08, 0.04, lighter(SKIN, 0.5), shade=False, outline=False)
+
+
+def g_hand_on(p):
+    ctx = p.ctx
+    ctx.save()
+    ctx.rotate(-0.45)
+    ctx.scale(0.8, 0.8)
+    _hand(p)
+    ctx.restore()
+
+
+def g_hand_off(p):
+    g_hand_on(p)
     _slash(p)
 
 
@@ -289,13 +314,13 @@ GLYPH_COLOURS = dict(back=ORANGE, play=GREEN, settings=BLUE, close=RED, quit=RED
                      replay=GREEN, music_on=PINK, music_off=GREY, sound_on=SKY, sound_off=GREY, save=GREEN,
                      clear=RED, eraser=ORANGE, brush=BLUE, stamp=MAGENTA, undo=PURPLE, grownups=PURPLE,
                      fill=TEAL, width_thin=NAVY, width_medium=NAVY, width_thick=NAVY, calm_on=NAVY, calm_off=GREY,
-                     gallery=PURPLE)
+                     gallery=PURPLE, hand_on=ORANGE, hand_off=GREY)
 GLYPHS = dict(back=g_back, play=g_play, settings=g_settings, close=g_close, quit=g_quit, home=g_home,
               replay=g_replay, music_on=g_music_on, music_off=g_music_off, sound_on=g_sound_on, sound_off=g_sound_off,
               save=g_save, clear=g_clear, eraser=g_eraser, brush=g_brush, stamp=g_stamp, undo=g_undo,
               grownups=g_grownups, fill=g_fill, width_thin=g_width(0.07), width_medium=g_width(0.15),
               width_thick=g_width(0.27), calm_on=g_calm_on, calm_off=g_calm_off,
-              gallery=g_gallery)
+              gallery=g_gallery, hand_on=g_hand_on, hand_off=g_hand_off)
 
 
 def round_button(col, glyph=None, size=B):
@@ -583,6 +608,15 @@ def magnifier(size=B):
     return surface_to_rgba(surf)
 
 
+def helping_hand(size=B):
+    """The friendly hand that shows a child the next move, its fingertip near the picture's
+    top-left corner so the hand never covers what it points at."""
+    surf, ctx = new_surface(size, size)
+    p = Painter(ctx, "colour", lw=size * 0.03)
+    p.motif(_hand, size * 0.56, size * 0.5, size * 0.86, angle=-0.45)
+    return surface_to_rgba(surf)
+
+
 def marker(size=B // 2):
     """A progress marker drawn white so the app can tint it."""
     surf, ctx = new_surface(size, size)
@@ -709,6 +743,7 @@ def _jobs():
     jobs.append(("common/mark_done", mark_done))
     jobs.append(("common/pack_unreachable", pack_unreachable))
     jobs.append(("common/mark_offline", mark_offline))
+    jobs.append(("common/helping_hand", helping_hand))
     for g, m, c in (("puzzle", "star", None), ("paint", "flower_head", None), ("memory", "heart", None), ("errors", None, None)):
         pass
     jobs += [("selection/game_puzzle", lambda: _game_icon(GREEN, "puzzle")), ("selection/game_paint", lambda: _game_icon(PINK, "paint")),

@@ -174,6 +174,9 @@ w('sounds', pt='Sons', es='Sonidos', en='Sounds', fr='Sons', de='Töne', it='Suo
 # The grown-ups' switch for calm motion (no snow, wiggles or bursts; screens fade).
 w('calm', pt='Calma', es='Calma', en='Calm', fr='Calme', de='Ruhig', it='Calma', nl='Rustig',
   pl='Spokój', ru='Покой', tr='Sakin')
+# The grown-ups' switch for the helping hand that shows a stuck child the next move.
+w('helping_hand', pt='Ajuda', es='Ayuda', en='Help', fr='Aide', de='Hilfe', it='Aiuto', nl='Hulp',
+  pl='Pomoc', ru='Помощь', tr='Yardım')
 w('language', pt='Idioma', es='Idioma', en='Language', fr='Langue', de='Sprache', it='Lingua',
   nl='Taal', pl='Język', ru='Язык', tr='Dil')
 w('on', pt='Ligado', es='Activado', en='On', fr='Activé', de='An', it='Acceso', nl='Aan',
