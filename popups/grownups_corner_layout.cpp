@@ -104,15 +104,18 @@ float GrownUpsCornerLayout::Rows(float width) {
     const int columns =
         std::clamp(int((std::min(inner, 2200.0f) + kGap) / (kLanguageW + kGap)), 1, 4);
     y -= Languages(y, inner, columns) + 20;
-    // The switches on the left of what the app keeps, the version and the buttons under them.
-    constexpr float kAcross = 240;  // four of them side by side
-    Put(music.get(), {-960, y - 150}, {kAcross, kAcross});
-    Put(sounds.get(), {-690, y - 150}, {kAcross, kAcross});
-    Put(calm.get(), {-420, y - 150}, {kAcross, kAcross});
-    Put(hand.get(), {-150, y - 150}, {kAcross, kAcross});
-    ToggleLabels(kAcross + 30);
-    Put(privacy.get(), {575, y - 215}, {1030, 450});
-    y -= 460;
+    // The switches two by two on the left of what the app keeps, each word with room for a
+    // long language; the version and the buttons under them.
+    constexpr float kAcross = 240;
+    constexpr float kRowStep = kAcross + 160;  // a switch and its word
+    constexpr float kLeft = -860, kRight = -340;
+    Put(music.get(), {kLeft, y - 150}, {kAcross, kAcross});
+    Put(sounds.get(), {kRight, y - 150}, {kAcross, kAcross});
+    Put(calm.get(), {kLeft, y - 150 - kRowStep}, {kAcross, kAcross});
+    Put(hand.get(), {kRight, y - 150 - kRowStep}, {kAcross, kAcross});
+    ToggleLabels(kRight - kLeft - kGap);
+    Put(privacy.get(), {575, y - 430}, {1030, 700});
+    y -= 460 + kRowStep;
     Put(version.get(), {-885, y - 105}, {440, 120});
     Put(packs.get(), {-470, y - 105}, {380, kButtonH});
     Put(keep ? keep.get() : storage.get(), {140, y - 105}, {800, kButtonH});
