@@ -1,37 +1,16 @@
 #include "engine/core/behaviour.h"
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
-#include "engine/core/scene_object.h"
 
 namespace engine {
-namespace {
-
-// Active in the hierarchy and neither it nor an ancestor is waiting for destruction.
-bool ObjectRunning(const SceneObject& o) {
-    for (const SceneObject* p = &o; p; p = p->parent())
-        if (!p->activeSelf() || p->destroyRequested()) return false;
-    return true;
-}
-
-}  // namespace
 
 Behaviour::~Behaviour() {
     // Normally already unregistered by the runtime; this covers plain tear-down.
-    if (registryIndex_ >= 0 && object_) object_->runtime()->Unregister(*this);
-}
-
-Runtime& Behaviour::runtime() const {
-    return *object_->runtime();
-}
-
-const Clock& Behaviour::clock() const {
-    return runtime().clock();
+    if (registryIndex_ >= 0 && host_) host_->Unregister(*this);
 }
 
 bool Behaviour::live() const {
-    return enabled_ && created_ && !destroyRequested_ && !destroyed_ && object_ &&
-           ObjectRunning(*object_);
+    return enabled_ && created_ && !destroyRequested_ && !destroyed_ && site_ && site_->running();
 }
 
 void Behaviour::SetEnabled(bool enabled) {
@@ -44,8 +23,8 @@ void Behaviour::SetEnabled(bool enabled) {
 }
 
 void Behaviour::RunEnableHooks() {
-    if (!object_ || !object_->born() || destroyRequested_ || destroyed_) return;
-    if (!ObjectRunning(*object_)) return;
+    if (!site_ || !site_->born() || destroyRequested_ || destroyed_) return;
+    if (!site_->running()) return;
     if (!created_) {
         created_ = true;
         OnCreate();
@@ -53,7 +32,7 @@ void Behaviour::RunEnableHooks() {
     // OnCreate may have disabled, deactivated or destroyed it.
     if (!enabledHookRan_ && live()) {
         enabledHookRan_ = true;
-        if (!started_) runtime().QueueFirstFrame(*this);
+        if (!started_) host_->QueueFirstFrame(*this);
         OnEnabled();
     }
 }
@@ -75,48 +54,40 @@ void Behaviour::RunDestroyHooks() {
 }
 
 void Behaviour::CallAfter(std::string name, float delaySeconds, std::function<void()> fn) {
-    if (!object_ || destroyed_) return;
-    runtime().AddCall(*this, std::move(name), delaySeconds, std::move(fn));
+    if (!host_ || destroyed_) return;
+    host_->AddCall(*this, std::move(name), delaySeconds, std::move(fn));
 }
 
 void Behaviour::CancelCall(const std::string& name) {
-    if (object_) runtime().CancelCalls(*this, &name);
+    if (host_) host_->CancelCalls(*this, &name);
 }
 
 void Behaviour::CancelAllCalls() {
-    if (object_) runtime().CancelCalls(*this, nullptr);
+    if (host_) host_->CancelCalls(*this, nullptr);
 }
 
 bool Behaviour::IsCallPending(const std::string& name) const {
-    return object_ && runtime().HasCall(*this, name);
+    return host_ && host_->HasCall(*this, name);
 }
 
 int Behaviour::StartRoutine(Routine routine) {
-    if (!object_ || destroyed_) {
+    if (!host_ || destroyed_) {
         LogWarning("StartRoutine: the behaviour is not on a live object");
         return 0;
     }
-    return runtime().AddRoutine(*this, std::move(routine));
+    return host_->AddRoutine(*this, std::move(routine));
 }
 
 void Behaviour::StopRoutine(int routineId) {
-    if (object_ && routineId > 0) runtime().StopRoutines(*this, routineId);
+    if (host_ && routineId > 0) host_->StopRoutines(*this, routineId);
 }
 
 void Behaviour::StopAllRoutines() {
-    if (object_) runtime().StopRoutines(*this, -1);
-}
-
-void Destroy(SceneObject& object) {
-    object.runtime()->RequestDestroy(object);
+    if (host_) host_->StopRoutines(*this, -1);
 }
 
 void Destroy(Behaviour& behaviour) {
-    if (behaviour.alive()) behaviour.runtime().RequestDestroy(behaviour);
-}
-
-void DestroyNow(SceneObject& object) {
-    object.runtime()->DestroyNow(object);
+    if (behaviour.alive() && behaviour.host_) behaviour.host_->RequestDestroy(behaviour);
 }
 
 }  // namespace engine

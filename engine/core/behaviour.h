@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/core/object_host.h"
 #include "engine/core/routine.h"
 
 namespace engine {
@@ -24,8 +25,8 @@ class Behaviour : public Tracked {
     ~Behaviour() override;
 
     SceneObject& object() const { return *object_; }
-    Runtime& runtime() const;
-    const Clock& clock() const;
+    Runtime& runtime() const { return host_->runtime(); }
+    const Clock& clock() const { return host_->clock(); }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -56,6 +57,7 @@ class Behaviour : public Tracked {
   private:
     friend class SceneObject;
     friend class Runtime;
+    friend void Destroy(Behaviour& behaviour);
 
     // OnCreate if it has not run, then OnEnabled if due; only on a born object active in the
     // hierarchy.
@@ -65,6 +67,9 @@ class Behaviour : public Tracked {
     void RunDestroyHooks();
 
     SceneObject* object_ = nullptr;
+    // The same object as the behaviour sees it, and the runtime running it; set with object_.
+    BehaviourSite* site_ = nullptr;
+    ObjectHost* host_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;         // OnCreate has run
     bool started_ = false;         // OnFirstFrame has run
@@ -74,10 +79,7 @@ class Behaviour : public Tracked {
     int registryIndex_ = -1;  // slot in the runtime's update list
 };
 
-// Requests destruction at the end of the frame (children go with their parent).
-void Destroy(SceneObject& object);
+// Requests destruction at the end of the frame (an object's is in scene_object.h).
 void Destroy(Behaviour& behaviour);
-// Destroys at once; for tests and tear-down, not for use inside hooks of the same tree.
-void DestroyNow(SceneObject& object);
 
 }  // namespace engine

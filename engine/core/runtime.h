@@ -20,6 +20,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
+#include "engine/core/object_host.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
@@ -29,7 +30,7 @@ namespace engine {
 class Behaviour;
 class SceneObject;
 
-class Runtime {
+class Runtime final : public ObjectHost {
   public:
     // Timers due within this many seconds of now count as due (float delays, summed frames).
     static constexpr double kTimeTolerance = 1e-5;
@@ -42,8 +43,9 @@ class Runtime {
     // The running runtime, for the app's static services (the one engine-wide access point).
     static Runtime* Current();
 
+    Runtime& runtime() override { return *this; }
     Clock& clock() { return clock_; }
-    const Clock& clock() const { return clock_; }
+    const Clock& clock() const override { return clock_; }
     Random& random() { return random_; }
     SceneManager& scenes() { return *scenes_; }
     // The app's managers; they outlive the scenes (see app_context.h).
@@ -110,22 +112,23 @@ class Runtime {
 
     // Number of behaviours in the update lists (for tests and benchmarks).
     std::size_t liveBehaviourCount() const;
-    int NextObjectId() { return ++lastObjectId_; }
+    int NextObjectId() override { return ++lastObjectId_; }
     // Scene objects made so far.
     int objectsMade() const { return lastObjectId_; }
 
-    // Used by scene objects and behaviours.
-    void Register(Behaviour& b);
-    void Unregister(Behaviour& b);
-    void QueueFirstFrame(Behaviour& b);  // OnFirstFrame at the start of the next update phase
-    void RequestDestroy(SceneObject& o);
-    void RequestDestroy(Behaviour& b);
-    void DestroyNow(SceneObject& o);
-    void AddCall(Behaviour& owner, std::string name, float delay, std::function<void()> fn);
-    void CancelCalls(const Behaviour& owner, const std::string* name);
-    bool HasCall(const Behaviour& owner, const std::string& name) const;
-    int AddRoutine(Behaviour& owner, Routine routine);
-    void StopRoutines(const Behaviour& owner, int routineId);  // -1: all of the owner's
+    // Used by scene objects and behaviours (see object_host.h).
+    void Register(Behaviour& b) override;
+    void Unregister(Behaviour& b) override;
+    void QueueFirstFrame(Behaviour& b) override;
+    void RequestDestroy(SceneObject& o) override;
+    void RequestDestroy(Behaviour& b) override;
+    void DestroyNow(SceneObject& o) override;
+    void AddCall(Behaviour& owner, std::string name, float delay,
+                 std::function<void()> fn) override;
+    void CancelCalls(const Behaviour& owner, const std::string* name) override;
+    bool HasCall(const Behaviour& owner, const std::string& name) const override;
+    int AddRoutine(Behaviour& owner, Routine routine) override;
+    void StopRoutines(const Behaviour& owner, int routineId) override;
 
   private:
     struct Call {

@@ -3,19 +3,22 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 
 namespace engine {
 
-Scene::Scene(Runtime& runtime, int buildIndex, std::string name)
-    : runtime_(runtime), buildIndex_(buildIndex), name_(std::move(name)) {}
+Scene::Scene(ObjectHost& host, int buildIndex, std::string name)
+    : host_(host), buildIndex_(buildIndex), name_(std::move(name)) {}
+
+ObjectHome Scene::home() {
+    return {this, &roots_, &host_};
+}
 
 Scene::~Scene() = default;
 
 SceneObject& Scene::CreateRoot(std::string name) {
     auto made =
-        std::make_unique<SceneObject>(SceneObject::Key{}, *this, std::move(name), !building_);
+        std::make_unique<SceneObject>(SceneObject::Key{}, home(), std::move(name), !building_);
     SceneObject& ref = *made;
     roots_.push_back(std::move(made));
     return ref;
@@ -27,8 +30,8 @@ SceneObject* Scene::FindRoot(const std::string& name) const {
     return nullptr;
 }
 
-SceneManager::SceneManager(Runtime& runtime)
-    : runtime_(runtime), persistent_(std::make_unique<Scene>(runtime, -1, "KeepAcrossScenes")) {}
+SceneManager::SceneManager(ObjectHost& host)
+    : host_(host), persistent_(std::make_unique<Scene>(host, -1, "KeepAcrossScenes")) {}
 
 SceneManager::~SceneManager() = default;
 
@@ -44,7 +47,7 @@ Scene* SceneManager::LoadScene(int buildIndex, bool additive) {
     }
     if (!additive)
         while (!loaded_.empty()) Unload(*loaded_.front());
-    loaded_.push_back(std::make_unique<Scene>(runtime_, buildIndex, it->second.first));
+    loaded_.push_back(std::make_unique<Scene>(host_, buildIndex, it->second.first));
     Scene& scene = *loaded_.back();
     // Copy: a builder may register scenes and so change the map.
     const Builder build = it->second.second;
@@ -99,7 +102,7 @@ void SceneManager::ProcessPending() {
 void SceneManager::Unload(Scene& scene) {
     // Destruction hooks may create or move roots, so take them one at a time.
     for (int guard = 0; guard < 1000 && !scene.roots_.empty(); ++guard)
-        runtime_.DestroyNow(*scene.roots_.front());
+        host_.DestroyNow(*scene.roots_.front());
     std::erase_if(loaded_, [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
 }
 
@@ -136,7 +139,7 @@ void SceneManager::KeepAcrossScenes(SceneObject& object) {
     if (it == roots.end()) return;
     persistent_->roots_.push_back(std::move(*it));
     roots.erase(it);
-    object.SetSceneRecursive(persistent_.get());
+    object.SetHomeRecursive(persistent_->home());
 }
 
 }  // namespace engine

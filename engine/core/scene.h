@@ -8,21 +8,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/object_host.h"
+
 namespace engine {
 
 class SceneObject;
 class Runtime;
+struct ObjectHome;
 
 class Scene {
   public:
-    Scene(Runtime& runtime, int buildIndex, std::string name);
+    Scene(ObjectHost& host, int buildIndex, std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     int buildIndex() const { return buildIndex_; }
     const std::string& name() const { return name_; }
-    Runtime& runtime() const { return runtime_; }
+    Runtime& runtime() const { return host_.runtime(); }
     // A new, born, active root object.
     SceneObject& CreateRoot(std::string name);
     const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
@@ -33,7 +36,10 @@ class Scene {
     friend class SceneManager;
     friend class Runtime;
     friend class Template;
-    Runtime& runtime_;
+    // What this scene's roots are given.
+    ObjectHome home();
+
+    ObjectHost& host_;
     int buildIndex_;
     std::string name_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
@@ -57,7 +63,7 @@ class AsyncOperation {
 class SceneManager {
   public:
     using Builder = std::function<void(Scene&)>;
-    explicit SceneManager(Runtime& runtime);
+    explicit SceneManager(ObjectHost& host);
     ~SceneManager();
 
     void Register(int buildIndex, std::string name, Builder build);
@@ -96,7 +102,7 @@ class SceneManager {
     };
     void Unload(Scene& scene);
 
-    Runtime& runtime_;
+    ObjectHost& host_;
     std::map<int, std::pair<std::string, Builder>> registry_;
     std::vector<std::unique_ptr<Scene>> loaded_;
     std::unique_ptr<Scene> persistent_;

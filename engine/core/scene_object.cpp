@@ -4,13 +4,11 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
-#include "engine/core/scene.h"
 
 namespace engine {
 
-SceneObject::SceneObject(Key, Scene& scene, std::string name, bool born)
-    : id_(scene.runtime().NextObjectId()), name_(std::move(name)), born_(born), scene_(&scene) {}
+SceneObject::SceneObject(Key, const ObjectHome& home, std::string name, bool born)
+    : id_(home.host->NextObjectId()), name_(std::move(name)), born_(born), home_(home) {}
 
 SceneObject::~SceneObject() {
     // Children first, so no behaviour outlives the objects above it.
@@ -57,20 +55,22 @@ void SceneObject::MarkBorn() {
     for (auto& c : children_) c->MarkBorn();
 }
 
-Runtime* SceneObject::runtime() const {
-    return &scene_->runtime();
+bool SceneObject::running() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf_ || o->destroyRequested_) return false;
+    return true;
 }
 
 std::vector<std::unique_ptr<SceneObject>>& SceneObject::SiblingList() {
-    return parent_ ? parent_->children_ : scene_->roots_;
+    return parent_ ? parent_->children_ : *home_.roots;
 }
 
 std::size_t SceneObject::SiblingCount() const {
-    return parent_ ? parent_->children_.size() : scene_->roots_.size();
+    return parent_ ? parent_->children_.size() : home_.roots->size();
 }
 
 int SceneObject::siblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    const auto& list = parent_ ? parent_->children_ : *home_.roots;
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].get() == this) return static_cast<int>(i);
     return -1;
@@ -95,9 +95,9 @@ bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
     return false;
 }
 
-void SceneObject::SetSceneRecursive(Scene* scene) {
-    scene_ = scene;
-    for (auto& c : children_) c->SetSceneRecursive(scene);
+void SceneObject::SetHomeRecursive(const ObjectHome& home) {
+    home_ = home;
+    for (auto& c : children_) c->SetHomeRecursive(home);
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
@@ -120,10 +120,10 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
 
     parent_ = parent;
     if (parent) {
-        if (parent->scene_ != scene_) SetSceneRecursive(parent->scene_);
+        if (parent->home_.scene != home_.scene) SetHomeRecursive(parent->home_);
         parent->children_.push_back(std::move(self));
     } else {
-        scene_->roots_.push_back(std::move(self));
+        home_.roots->push_back(std::move(self));
     }
 
     if (worldPositionStays) {
@@ -159,7 +159,7 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 }
 
 SceneObject& SceneObject::CreateChild(std::string name) {
-    auto child = std::make_unique<SceneObject>(Key{}, *scene_, std::move(name), born_);
+    auto child = std::make_unique<SceneObject>(Key{}, home_, std::move(name), born_);
     child->parent_ = this;
     SceneObject& ref = *child;
     children_.push_back(std::move(child));
@@ -214,13 +214,23 @@ Vec3 SceneObject::worldScale() const {
 void SceneObject::Attach(std::unique_ptr<Behaviour> b) {
     Behaviour& ref = *b;
     ref.object_ = this;
+    ref.site_ = this;
+    ref.host_ = home_.host;
     behaviours_.push_back(std::move(b));
-    runtime()->Register(ref);
+    home_.host->Register(ref);
     if (born_) ref.RunEnableHooks();
 }
 
 bool SceneObject::IsLive(const Behaviour& b) {
     return !b.destroyed_ && !b.destroyRequested_;
+}
+
+void Destroy(SceneObject& object) {
+    object.home_.host->RequestDestroy(object);
+}
+
+void DestroyNow(SceneObject& object) {
+    object.home_.host->DestroyNow(object);
 }
 
 }  // namespace engine

@@ -10,14 +10,25 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/core/object_host.h"
 
 namespace engine {
 
 class Behaviour;
 class Scene;
 class Runtime;
+class SceneObject;
 
-class SceneObject final : public Tracked {
+// Where an object lives: its scene, the scene's top-level objects (its siblings while it has no
+// parent) and the runtime running them. A scene gives its roots its own; a child takes its
+// parent's.
+struct ObjectHome {
+    Scene* scene = nullptr;
+    std::vector<std::unique_ptr<SceneObject>>* roots = nullptr;
+    ObjectHost* host = nullptr;
+};
+
+class SceneObject final : public Tracked, public BehaviourSite {
   public:
     ~SceneObject() override;
 
@@ -34,8 +45,8 @@ class SceneObject final : public Tracked {
 
     // Hierarchy
     SceneObject* parent() const { return parent_; }
-    Scene* scene() const { return scene_; }
-    Runtime* runtime() const;
+    Scene* scene() const { return home_.scene; }
+    Runtime* runtime() const { return &home_.host->runtime(); }
     std::size_t childCount() const { return children_.size(); }
     SceneObject* child(std::size_t i) const {
         return i < children_.size() ? children_[i].get() : nullptr;
@@ -136,8 +147,9 @@ class SceneObject final : public Tracked {
         return nullptr;
     }
 
-    bool born() const { return born_; }
+    bool born() const override { return born_; }
     bool destroyRequested() const { return destroyRequested_; }
+    bool running() const override;
 
   private:
     friend class Scene;
@@ -145,10 +157,12 @@ class SceneObject final : public Tracked {
     friend class Behaviour;
     friend class Template;
     friend class SceneManager;
+    friend void Destroy(SceneObject& object);
+    friend void DestroyNow(SceneObject& object);
     struct Key {};
 
   public:
-    SceneObject(Key, Scene& scene, std::string name, bool born);
+    SceneObject(Key, const ObjectHome& home, std::string name, bool born);
 
   private:
     void Attach(std::unique_ptr<Behaviour> b);
@@ -166,7 +180,7 @@ class SceneObject final : public Tracked {
         return true;
     }
     void TouchTransform();
-    void SetSceneRecursive(Scene* scene);
+    void SetHomeRecursive(const ObjectHome& home);
     // Runs pending creation hooks and enabled hooks below this object (when active).
     void Awaken();
     // Marks this object and its descendants born (a template copy or scene is complete).
@@ -179,7 +193,7 @@ class SceneObject final : public Tracked {
     bool born_ = true;
     bool destroyRequested_ = false;
     SceneObject* parent_ = nullptr;
-    Scene* scene_ = nullptr;
+    ObjectHome home_;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     Vec3 localPosition_{};
@@ -187,5 +201,10 @@ class SceneObject final : public Tracked {
     Vec3 localScale_{1, 1, 1};
     std::uint64_t transformVersion_ = 1;
 };
+
+// Requests destruction at the end of the frame (children go with their parent).
+void Destroy(SceneObject& object);
+// Destroys at once; for tests and tear-down, not for use inside hooks of the same tree.
+void DestroyNow(SceneObject& object);
 
 }  // namespace engine

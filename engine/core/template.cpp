@@ -11,7 +11,7 @@ namespace engine {
 
 SceneObject& Template::Build(Scene& scene, SceneObject* parent) const {
     // Unborn while the builder sets the design-time values: no hooks run yet.
-    auto made = std::make_unique<SceneObject>(SceneObject::Key{}, scene, name_, false);
+    auto made = std::make_unique<SceneObject>(SceneObject::Key{}, scene.home(), name_, false);
     SceneObject& root = *made;
     if (parent) {
         root.parent_ = parent;

@@ -5,15 +5,19 @@ code split in two, each half calling into the other (a child that calls back int
 the lower half should raise an event or take a callback instead.
 
 Usage: include_circles.py [ROOT] [FOLDER...]   (ROOT defaults to the repository, the folders to
-the app's and the engine's)
+every folder of ROOT but hidden ones and build outputs)
 """
 import pathlib
 import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
-FOLDERS = ["engine", "prefs", "tween", "localization", "audio", "shell", "toolkit", "popups",
-           "packs", "games", "scenes", "autoplay", "app"]
+BUILD_OUTPUTS = {"build", "out"}
+
+
+def every_folder(root):
+    return sorted(d.name for d in root.iterdir()
+                  if d.is_dir() and not d.name.startswith(".") and d.name not in BUILD_OUTPUTS)
 
 
 def included(root, source):
@@ -52,7 +56,7 @@ def circles(root, folders):
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else
                         pathlib.Path(__file__).resolve().parents[2]).resolve()
-    folders = sys.argv[2:] or FOLDERS
+    folders = sys.argv[2:] or every_folder(root)
     found = circles(root, folders)
     for line in found:
         print(line, file=sys.stderr)

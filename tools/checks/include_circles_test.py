@@ -61,6 +61,18 @@ def main():
                    f"{name}: exit {result.returncode}: {result.stderr!r}")
             expect(line in result.stderr, f"{name}: the message misses {line!r}: {result.stderr!r}")
 
+    # With no folder named, every folder of the tree is looked at, build outputs left out.
+    circle = {"a.h": "", "a.cpp": '#include "a.h"\n#include "b.h"\n',
+              "b.h": "", "b.cpp": '#include "b.h"\n#include "a.h"\n'}
+    for folder, fails in [("tests", True), ("tools/x", True), ("build", False), ("out", False)]:
+        with tempfile.TemporaryDirectory() as tmp:
+            root = pathlib.Path(tmp)
+            for path, text in circle.items():
+                write(root, f"{folder}/{path}", text)
+            result = check(root)
+            expect(result.returncode == (1 if fails else 0),
+                   f"the whole tree with a circle in {folder}: exit {result.returncode}")
+
     for failure in failures:
         print(failure, file=sys.stderr)
     return 1 if failures else 0
