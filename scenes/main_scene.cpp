@@ -19,6 +19,8 @@
 #include "packs/pack_assets.h"
 #include "popups/rate_popup.h"
 #include "scenes/templates.h"
+#include "shell/focus_navigator.h"
+#include "shell/focus_ring.h"
 #include "shell/screen_controller.h"
 #include "shell/ui_build.h"
 
@@ -142,4 +144,11 @@ void BuildMainScene(engine::Scene& scene, std::vector<engine::TemplateRef> scree
     controller.popupTemplates = std::move(popups);
     // Under the splash too: the reminder is built and in place, its input held, before Home shows.
     controller.homeShown.Add([&controller] { RatePopup::TryOpen(controller.runtime()); });
+
+    // Over the screens and popups: the focus of keys, switches and pads.
+    engine::SceneObject& focus = ui::Rect(root, "Focus", ui::Place::Fill());
+    engine::SceneObject& ring = ui::Rect(focus, "FocusRing", ui::Place::Center({}, {0, 0}));
+    ring.AddBehaviour<FocusRing>();
+    ring.SetActive(false);
+    focus.AddBehaviour<FocusNavigator>().ring = &ring;
 }

@@ -6,7 +6,9 @@
 
 bool BackKeyReleasedWithInputOn(engine::Runtime& runtime) {
     const engine::Input* input = runtime.Service<engine::Input>();
-    if (!input || !input->GetKeyUp(engine::Key::Escape)) return false;
+    if (!input) return false;
+    if (!input->GetKeyUp(engine::Key::Escape) && !input->Intended(engine::NavIntent::Back))
+        return false;
     const engine::InputDispatcher* dispatcher = engine::InputDispatcher::Current(runtime);
     return dispatcher && dispatcher->enabled();
 }

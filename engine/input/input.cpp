@@ -13,6 +13,36 @@ void Input::BeginFrame() {
     pressed_.clear();
     released_.clear();
     wheelSteps_ = 0;
+    intents_.clear();
+    for (ScheduledTap& tap : taps_) {
+        if (tap.heldFrames < 0)
+            PointerDown(tap.id, tap.position);
+        else if (tap.heldFrames + 1 >= kScheduledTapFrames)
+            PointerUp(tap.id, tap.position);
+        ++tap.heldFrames;
+    }
+    std::erase_if(taps_, [](const ScheduledTap& t) { return t.heldFrames >= kScheduledTapFrames; });
+}
+
+void Input::ScheduleTap(int id, Vec2 position) {
+    // A second choice while the first tap is still held is a bounce: it is dropped.
+    if (std::any_of(taps_.begin(), taps_.end(), [id](const ScheduledTap& t) { return t.id == id; }))
+        return;
+    taps_.push_back({id, position, -1});
+}
+
+std::vector<NavIntent> Input::intents() const {
+    std::vector<NavIntent> all;
+    const bool shift = GetKey(Key::Shift);
+    for (Key key : pressed_)
+        if (auto intent = IntentForKey(key, shift)) all.push_back(*intent);
+    all.insert(all.end(), intents_.begin(), intents_.end());
+    return all;
+}
+
+bool Input::Intended(NavIntent intent) const {
+    const std::vector<NavIntent> all = intents();
+    return std::find(all.begin(), all.end(), intent) != all.end();
 }
 
 void Input::Wheel(Vec2 position, float steps) {

@@ -14,6 +14,7 @@
 
 #include "engine/core/math.h"
 #include "engine/input/key.h"
+#include "engine/input/nav_intent.h"
 
 namespace engine {
 
@@ -40,6 +41,10 @@ struct PointerState {
 };
 
 inline constexpr int kMousePointerId = -1;
+// The finger that taps for a choice made by keys, switches or a pad (see ScheduleTap).
+inline constexpr int kChoosingPointerId = 99;
+// Frames a scheduled tap holds its pointer down, as a quick tap of a finger would.
+inline constexpr int kScheduledTapFrames = 3;
 
 class Input {
   public:
@@ -58,6 +63,12 @@ class Input {
     // at `position`; it adds up within a frame.
     void Wheel(Vec2 position, float steps);
     void SetScreen(int widthPixels, int heightPixels, float dpi);
+    // A navigation intent from a switch or a game pad, read in this frame.
+    void Intend(NavIntent intent) { intents_.push_back(intent); }
+    // A tap as a finger would make it: pressed at the start of the next frame and released
+    // kScheduledTapFrames later, so everything that reads pointers sees a real tap. Ignored
+    // while an earlier tap of the same pointer is under way.
+    void ScheduleTap(int id, Vec2 position);
 
     // --- Reading ---
     const std::vector<PointerState>& pointers() const { return pointers_; }
@@ -75,6 +86,10 @@ class Input {
     bool GetKeyUp(Key key) const { return released_.count(key) > 0; }
     // Some key went down this frame.
     bool anyKeyDown() const { return !pressed_.empty(); }
+
+    // This frame's navigation intents: the keys pressed, then those fed with Intend.
+    std::vector<NavIntent> intents() const;
+    bool Intended(NavIntent intent) const;
 
     // This frame's wheel notches (0 when it did not turn) and where the pointer was.
     float wheelSteps() const { return wheelSteps_; }
@@ -94,6 +109,13 @@ class Input {
     float dpi_ = 0;
     float wheelSteps_ = 0;
     Vec2 wheelPosition_{};
+    std::vector<NavIntent> intents_;
+    struct ScheduledTap {
+        int id = 0;
+        Vec2 position;
+        int heldFrames = -1;  // -1: not pressed yet
+    };
+    std::vector<ScheduledTap> taps_;
 };
 
 }  // namespace engine

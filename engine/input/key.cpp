@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Key>, 14> kNames{{
+constexpr std::array<std::pair<std::string_view, Key>, 15> kNames{{
     {"escape", Key::Escape},
     {"return", Key::Return},
     {"space", Key::Space},
@@ -16,6 +16,7 @@ constexpr std::array<std::pair<std::string_view, Key>, 14> kNames{{
     {"right", Key::Right},
     {"up", Key::Up},
     {"down", Key::Down},
+    {"shift", Key::Shift},
     {"f1", Key::F1},
     {"f2", Key::F2},
     {"f3", Key::F3},

@@ -16,6 +16,7 @@ enum class Key {
     Right,
     Up,
     Down,
+    Shift,  // either shift key: held with Tab it steps back
     F1,
     F2,
     F3,

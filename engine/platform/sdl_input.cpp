@@ -29,6 +29,9 @@ Key MapKey(SDL_Keycode k) {
             return Key::Up;
         case SDLK_DOWN:
             return Key::Down;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return Key::Shift;
         default:
             return Key::Unknown;
     }

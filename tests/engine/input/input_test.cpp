@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -63,6 +65,61 @@ TEST(Input, KeysReportPressAndReleaseForOneFrame) {
     EXPECT_FALSE(in.GetKeyUp(Key::Escape));
     in.KeyUp(Key::Return);  // never pressed
     EXPECT_FALSE(in.GetKeyUp(Key::Return));
+}
+
+TEST(Input, KeysBecomeNavigationIntentsForTheFrameTheyArePressed) {
+    struct Case {
+        Key key;
+        bool shift;
+        std::vector<NavIntent> intents;
+    };
+    const Case cases[] = {
+        {Key::Tab, false, {NavIntent::Next}},
+        {Key::Tab, true, {NavIntent::Previous}},
+        {Key::Left, false, {NavIntent::Left}},
+        {Key::Right, true, {NavIntent::Right}},
+        {Key::Up, false, {NavIntent::Up}},
+        {Key::Down, false, {NavIntent::Down}},
+        {Key::Return, false, {NavIntent::Choose}},
+        {Key::Space, false, {NavIntent::Choose}},
+        {Key::Escape, false, {}},
+        {Key::F1, false, {}},
+    };
+    for (const Case& c : cases) {
+        Input in;
+        in.BeginFrame();
+        if (c.shift) in.KeyDown(Key::Shift);
+        in.KeyDown(c.key);
+        EXPECT_EQ(in.intents(), c.intents) << KeyName(c.key) << (c.shift ? " with shift" : "");
+        in.BeginFrame();
+        EXPECT_TRUE(in.intents().empty()) << "held, not pressed again: " << KeyName(c.key);
+    }
+    Input in;
+    in.BeginFrame();
+    in.Intend(NavIntent::Back);
+    EXPECT_TRUE(in.Intended(NavIntent::Back));
+    in.BeginFrame();
+    EXPECT_FALSE(in.Intended(NavIntent::Back));
+}
+
+TEST(Input, AScheduledTapPressesNextFrameAndReleasesAQuickTapLater) {
+    Input in;
+    in.BeginFrame();
+    in.ScheduleTap(kChoosingPointerId, {40, 30});
+    EXPECT_EQ(in.touchCount(), 0) << "not before the next frame starts";
+    std::vector<TouchPhase> phases;
+    for (int frame = 0; frame < kScheduledTapFrames + 2; ++frame) {
+        in.BeginFrame();
+        if (frame == 1) in.ScheduleTap(kChoosingPointerId, {90, 90});  // a bounce: dropped
+        if (in.touchCount() == 1) {
+            phases.push_back(in.GetTouch(0).phase);
+            EXPECT_EQ(in.GetTouch(0).position, (Vec2{40, 30}));
+        }
+    }
+    EXPECT_EQ(phases, (std::vector{TouchPhase::Began, TouchPhase::Stationary,
+                                   TouchPhase::Stationary, TouchPhase::Ended}));
+    in.BeginFrame();
+    EXPECT_EQ(in.touchCount(), 0) << "and nothing further";
 }
 
 TEST(Input, ScreenIsClampedToNonNegative) {
