@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 
+#include "autoplay/clearance_rules.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/input/raycaster.h"
@@ -20,7 +22,9 @@
 #include "engine/ui/ui_text.h"
 #include "shell/basic_popup.h"
 #include "shell/every_choice_in_view.h"
+#include "shell/keeps_clear.h"
 #include "shell/touch_floor.h"
+#include "shell/ui_build.h"
 
 namespace layout_check {
 namespace {
@@ -78,6 +82,33 @@ ScreenBox BoxOnScreen(const engine::RectTransform& rect, const engine::Camera& c
     return box;
 }
 
+// The rectangle grown by what its drawing reaches past it, on the screen.
+ScreenBox ReachOnScreen(const engine::RectTransform& rect, const KeepsClear::Reach& reach,
+                        const engine::Camera& camera) {
+    Vec3 c[4];  // bottom-left, top-left, top-right, bottom-right
+    rect.GetWorldCorners(c);
+    const engine::RectF r = rect.rect();
+    if (r.width <= 0 || r.height <= 0) return BoxOnScreen(rect, camera);
+    const float u0 = -reach.left / r.width, u1 = 1 + reach.right / r.width;
+    const float v0 = -reach.bottom / r.height, v1 = 1 + reach.top / r.height;
+    ScreenBox box{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
+                  {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
+    for (const Vec2 uv : {Vec2{u0, v0}, Vec2{u0, v1}, Vec2{u1, v1}, Vec2{u1, v0}}) {
+        const Vec3 w = c[0] + (c[3] - c[0]) * uv.x + (c[1] - c[0]) * uv.y;
+        const Vec2 p = camera.WorldToScreenPoint(w);
+        box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
+        box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
+    }
+    return box;
+}
+
+// The nearest piece of play the object is or belongs to.
+const KeepsClear* PieceOf(const engine::SceneObject& o) {
+    for (const engine::SceneObject* p = &o; p; p = p->parent())
+        if (auto* piece = p->GetBehaviour<KeepsClear>(); piece && piece->enabled()) return piece;
+    return nullptr;
+}
+
 // The clip of the scroll views and masks around the object, in world units.
 std::optional<engine::ClipRect> ClipAround(const engine::SceneObject& o) {
     std::optional<engine::ClipRect> clip;
@@ -107,6 +138,7 @@ struct Checker {
     Counts counts;
     std::vector<std::string> problems;
     int controlsSoFar = 0;
+    std::vector<clearance::Box> pieces{}, others{};  // pieces of play, and the controls by them
     float width = float(camera.screenWidth()), height = float(camera.screenHeight());
     layout::Display display = layout::CurrentDisplay(runtime);
     float pixelsPerUnit = 1 / layout::UnitsPerPixel(runtime);
@@ -123,6 +155,7 @@ struct Checker {
             Add(o, "off screen");
             return;
         }
+        if (!PieceOf(o)) others.push_back({PathOf(o, root), box.min, box.max});
         const bool grownUps = ForGrownUps(o);
         const float floor =
             layout::TouchFloor(display, grownUps ? layout::Hands::GrownUp : layout::Hands::Child);
@@ -234,6 +267,20 @@ struct Checker {
         if (controlsSoFar > 0) Add(o, "a lasting effect drawn over the controls before it");
     }
 
+    void Piece(const engine::SceneObject& o, const engine::RectTransform& rect,
+               const KeepsClear& piece) {
+        const ScreenBox box = ReachOnScreen(rect, piece.reach, camera);
+        pieces.push_back({PathOf(o, root), box.min, box.max});
+        if (measured) measured->pieces.push_back({PathOf(o, root), box.report()});
+    }
+
+    // The pieces of play keep the screen margin from its edges and the controls around them.
+    void Clearance() {
+        const float margin = ui::look::kEdge * pixelsPerUnit;
+        for (std::string& p : clearance::Problems(pieces, others, {width, height}, margin))
+            problems.push_back(std::move(p));
+    }
+
     void Walk(const engine::SceneObject& o) {
         if (!o.activeInHierarchy()) return;
         if (auto* fx = o.GetBehaviour<engine::ParticleSystem>(); fx && fx->settings().looping)
@@ -247,6 +294,8 @@ struct Checker {
             if (auto* text = o.GetBehaviour<engine::UIText>(); text && text->enabled())
                 Text(o, *text, *rect);
             if (o.name() == "Background" && o.GetBehaviour<engine::UIImage>()) Background(o, *rect);
+            if (auto* piece = o.GetBehaviour<KeepsClear>(); piece && piece->enabled())
+                Piece(o, *rect, *piece);
             if (auto* grid = o.GetBehaviour<engine::GridLayout>(); grid && grid->enabled())
                 Grid(o, *grid, *rect);
         }
@@ -256,12 +305,27 @@ struct Checker {
 
 }  // namespace
 
+std::vector<float> PiecesAt(const engine::SceneObject& root) {
+    std::vector<float> at;
+    const std::function<void(const engine::SceneObject&)> walk = [&](const engine::SceneObject& o) {
+        if (!o.activeInHierarchy()) return;
+        if (auto* piece = o.GetBehaviour<KeepsClear>(); piece && piece->enabled()) {
+            const Vec3 p = o.position(), s = o.worldScale();
+            at.insert(at.end(), {p.x, p.y, s.x, s.y});
+        }
+        for (const auto& child : o.children()) walk(*child);
+    };
+    walk(root);
+    return at;
+}
+
 std::vector<std::string> Check(engine::Runtime& runtime, const engine::SceneObject& root,
                                Counts* counts, layout_report::Screen* measured) {
     const auto* camera = runtime.Service<engine::Camera>();
     if (!camera) return {"no camera to look through"};
     Checker checker{runtime, *camera, root, measured, {}, {}};
     checker.Walk(root);
+    checker.Clearance();
     if (counts) {
         counts->controls += checker.counts.controls;
         counts->texts += checker.counts.texts;

@@ -19,7 +19,8 @@ std::string ToJson(const std::vector<Screen>& screens) {
     for (const Screen& s : screens) {
         engine::OrderedJson controls = engine::OrderedJson::array(),
                             texts = engine::OrderedJson::array(),
-                            grids = engine::OrderedJson::array();
+                            grids = engine::OrderedJson::array(),
+                            pieces = engine::OrderedJson::array();
         for (const Control& c : s.controls)
             controls.push_back({{"kind", c.kind},
                                 {"name", c.name},
@@ -35,8 +36,13 @@ std::string ToJson(const std::vector<Screen>& screens) {
                              {"lines", t.lines}});
         for (const Grid& g : s.grids)
             grids.push_back({{"name", g.name}, {"rows", g.rows}, {"columns", g.columns}});
-        all.push_back(
-            {{"name", s.name}, {"controls", controls}, {"texts", texts}, {"grids", grids}});
+        for (const Piece& p : s.pieces)
+            pieces.push_back({{"name", p.name}, {"box", BoxJson(p.box)}});
+        all.push_back({{"name", s.name},
+                       {"controls", controls},
+                       {"texts", texts},
+                       {"grids", grids},
+                       {"pieces", pieces}});
     }
     return engine::DumpJson(engine::OrderedJson{{"screens", all}});
 }

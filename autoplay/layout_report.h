@@ -32,11 +32,18 @@ struct Grid {
     int rows = 0, columns = 0;
 };
 
+// A piece of play (a card, a waiting jigsaw piece, the board) as far as its drawing reaches.
+struct Piece {
+    std::string name;
+    Box box;
+};
+
 struct Screen {
     std::string name;  // the screen or popup, with the size ("Home 412x915")
     std::vector<Control> controls;
     std::vector<Text> texts;
     std::vector<Grid> grids;
+    std::vector<Piece> pieces;
 };
 
 // The screens as one JSON document: {"screens": [{"name", "controls": [...], ...}]}.

@@ -37,12 +37,14 @@ void VisitPopup(DemoPlayer& d, const std::string& button) {
 }  // namespace
 
 void QueueLayoutTour(DemoPlayer& d, const DemoOptions& options) {
-    // The puzzle at its most crowded, chosen on its options screen.
+    // The puzzle and the memory board at their most crowded, chosen on their options screens.
     DemoOptions crowded = options;
     crowded.pieces = 20;
+    DemoOptions mostCards = options;
+    mostCards.layout = 4;
     const std::pair<DemoEntry, DemoOptions> games[] = {{DifferencesDemo(), options},
                                                        {PuzzleDemo(), crowded},
-                                                       {MemoryDemo(), options},
+                                                       {MemoryDemo(), mostCards},
                                                        {PaintDemo(), options}};
     for (const auto& [demo, game] : games) {
         demo.script(d, game);

@@ -1,5 +1,6 @@
 #include "autoplay/layout_watch.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "autoplay/contact_sheet.h"
@@ -49,14 +50,22 @@ void LayoutWatch::OnLateFrame() {
     if (key != last_) {
         last_ = key;
         stable_ = 0;
+        piecesMoving_ = 0;
     }
     auto* dispatcher = engine::InputDispatcher::Current(runtime());
     stable_ = dispatcher && dispatcher->enabled() && root ? stable_ + 1 : 0;
+    // The pieces of play hold still before they are looked at; ten seconds at most, so that one
+    // that never stops still gets its screen looked at (and its problems told).
+    if (root) {
+        std::vector<float> at = layout_check::PiecesAt(*root);
+        if (at != piecesAt_ && ++piecesMoving_ < 600) stable_ = std::min(stable_, 1);
+        piecesAt_ = std::move(at);
+    }
     holding_ = root && !seen_.count(key);
     if (!holding_ || stable_ < settleFrames) return;
     seen_.insert(key);
     holding_ = false;
-    layout_report::Screen measured{key, {}, {}, {}};
+    layout_report::Screen measured{key, {}, {}, {}, {}};
     for (const std::string& problem :
          layout_check::Check(runtime(), *root, &counts_, report.empty() ? nullptr : &measured)) {
         std::printf("layout problem: %s: %s\n", key.c_str(), problem.c_str());

@@ -36,6 +36,8 @@ class LayoutWatch : public engine::Behaviour {
     std::set<std::string> seen_;
     std::string last_;
     int stable_ = 0;
+    std::vector<float> piecesAt_;  // the pieces of play as they were the frame before
+    int piecesMoving_ = 0;         // frames they have moved on this screen
     bool holding_ = true;
     int problems_ = 0;
     layout_check::Counts counts_;

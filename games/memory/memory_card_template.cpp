@@ -6,17 +6,20 @@
 #include "engine/ui/ui_image.h"
 #include "games/memory/memory_card.h"
 #include "games/memory/memory_templates.h"
+#include "shell/keeps_clear.h"
 #include "shell/ui_build.h"
 
 namespace {
 
-constexpr float kOutline = 12;  // the dark edge round each side, in layout units
+constexpr float kOutline = kCardOutline, kShadowSide = kCardShadowSide,
+                kShadowBelow = kCardShadowBelow;
 
 // One side of the card: a dark edge, the picture, and a soft shadow below.
 engine::UIImage& Side(engine::SceneObject& anchor, const char* name) {
     engine::SceneObject& side = ui::Rect(anchor, name, ui::Place::Fill());
     engine::UIImage& shadow =
-        ui::Panel(side, "Shadow", ui::Place::Fill(-14, -34, -14, -2), {0.1f, 0.08f, 0.25f, 0.25f});
+        ui::Panel(side, "Shadow", ui::Place::Fill(-kShadowSide, -kShadowBelow, -kShadowSide, -2),
+                  {0.1f, 0.08f, 0.25f, 0.25f});
     shadow.SetRaycastTarget(false);
     ui::Panel(side, "Outline", ui::Place::Fill(-kOutline, -kOutline, -kOutline, -kOutline),
               ui::look::kInk)
@@ -41,6 +44,7 @@ engine::TemplateRef MemoryCardTemplate() {
         // The card's own rectangle takes the taps, so they land however far it has turned.
         auto& hit = root.AddBehaviour<engine::UIImage>();
         hit.SetColor(engine::Color::Clear());
+        root.AddBehaviour<KeepsClear>().reach = {kShadowSide, kShadowBelow, kShadowSide, kOutline};
         auto& part = root.AddBehaviour<MemoryCard>();
         part.scaleCurve = PopCurve();
 

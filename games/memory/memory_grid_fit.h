@@ -14,20 +14,23 @@ class MemoryGridFit : public engine::Behaviour {
     // high at top and bottom, whichever leaves them bigger (side bands in landscape, top and
     // bottom ones in portrait).
     engine::Vec2 keepClear{0, 0};
+    // The least gap across and down, so that small cards' shadows never reach their neighbours.
+    engine::Vec2 leastGap{0, 0};
 
     struct Fit {
         float cell = 0;
-        float gap = 0;
-        int columns = 0;  // as laid out: the layout's columns, or its rows when turned
+        engine::Vec2 gap{0, 0};  // across and down
+        int columns = 0;         // as laid out: the layout's columns, or its rows when turned
     };
     // The largest square cell for columns × rows in a box of this size.
-    static Fit FitCells(engine::Vec2 box, int columns, int rows, float gapRatio);
+    static Fit FitCells(engine::Vec2 box, int columns, int rows, float gapRatio,
+                        engine::Vec2 leastGap = {0, 0});
     // The larger of the fits with the side bands or the top and bottom ones taken out.
     static Fit FitClear(engine::Vec2 box, engine::Vec2 keepClear, int columns, int rows,
-                        float gapRatio);
+                        float gapRatio, engine::Vec2 leastGap = {0, 0});
     // The larger of the layout as it is and turned; as it is unless turning gains clearly.
     static Fit FitTurning(engine::Vec2 box, engine::Vec2 keepClear, int columns, int rows,
-                          float gapRatio);
+                          float gapRatio, engine::Vec2 leastGap = {0, 0});
 
   protected:
     void OnCreate() override { Apply(); }

@@ -168,16 +168,19 @@ engine::TemplateRef MemoryTemplate() {
         screen.setups = memory::Setups();
         screen.partReference = MemoryCardTemplate();
         ui::Backdrop(root, "ui/memory/bg_memory");
-        // Clear of the back button's column on both sides, so the board stays centred.
-        const float clear = ui::kCornerInset + ui::kCornerButton / 2 + 40 - ui::look::kEdge;
+        // The cards' drawing, shadows included, keeps the screen margin from the edges, and
+        // from the back button's column (on both sides, so the board stays centred).
+        const float edge = ui::look::kEdge;
+        const float clear = ui::kCornerButton + edge;
         for (std::size_t i = 0; i < screen.setups.size(); ++i) {
             engine::SceneObject& container =
                 ui::Rect(root, "Grid_" + std::to_string(i + 1),
-                         ui::Place::Fill(ui::look::kEdge, ui::look::kEdge, ui::look::kEdge,
-                                         ui::look::kEdge));
+                         ui::Place::Fill(edge + kCardShadowSide, edge + kCardShadowBelow,
+                                         edge + kCardShadowSide, edge + kCardOutline));
             container.AddBehaviour<engine::GridLayout>();
             auto& fit = container.AddBehaviour<MemoryGridFit>();
             fit.keepClear = {clear, clear};
+            fit.leastGap = {2 * kCardShadowSide, kCardShadowBelow + kCardOutline};
             fit.columns = static_cast<int>(screen.setups[i].x);
             fit.rows = static_cast<int>(screen.setups[i].y);
             screen.gridContainers.emplace_back(&ui::RectOf(container));

@@ -99,10 +99,15 @@ void GamePuzzle::Init(ScreenController* owner) {
         layPieces(*this, grid_);
         ListenToPieces();
     }
-    // Before the scatter, so the pieces head for the lines as they will stay.
+    // Before the scatter, so the pieces head for the places they will keep.
     if (auto* waiting =
-            startingArea ? startingArea->object().GetBehaviour<StartingAreaLayout>() : nullptr)
-        waiting->SetGrowth(puzzle::WaitingGrowth(grid_));
+            startingArea ? startingArea->object().GetBehaviour<StartingAreaLayout>() : nullptr;
+        waiting && boardContainer && !pieces.empty() && pieces.front()) {
+        const engine::Vec2 board = boardContainer->sizeOffset();
+        const engine::Vec2 cell{board.x / float(grid_.columns), board.y / float(grid_.rows)};
+        waiting->SetPieces(static_cast<int>(pieces.size()),
+                           cell * (pieces.front()->waitingScale * GamePuzzlePiece::kWithTabs));
+    }
     ShowPicture();
     FixMatchReferences();
     RandomizeVariants();
@@ -144,7 +149,7 @@ void GamePuzzle::Scatter() {
         const int i = runtime().random().Range(0, static_cast<int>(left.size()));
         GamePuzzlePiece* piece = left[i];
         left.erase(left.begin() + i);
-        piece->Init(table, h, n, 0.6f);
+        piece->Init(table, h, 0.6f);
     }
 }
 

@@ -11,7 +11,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "games/puzzle/puzzle_mesh_override.h"
-#include "games/puzzle/puzzle_rules.h"
+#include "games/puzzle/starting_area_layout.h"
+#include "shell/keeps_clear.h"
 
 namespace {
 
@@ -24,6 +25,11 @@ void ShowComplete(PuzzleMeshOverride& side, const engine::SpritePtr& complete) {
     side.object().SetActive(true);
 }
 
+// A piece in its place lies on the board with its neighbours; a waiting one keeps clear of them.
+void KeepClear(engine::SceneObject& piece, bool on) {
+    if (auto* clear = piece.GetBehaviour<KeepsClear>()) clear->SetEnabled(on);
+}
+
 }  // namespace
 
 void GamePuzzlePiece::OnCreate() {
@@ -32,12 +38,12 @@ void GamePuzzlePiece::OnCreate() {
         if (side) side->gamePuzzlePiece = this;
 }
 
-void GamePuzzlePiece::Init(const PieceTable& table, int slot, int slots, float minDelay) {
+void GamePuzzlePiece::Init(const PieceTable& table, int slot, float minDelay) {
     table_ = table;
     dealt_ = true;
     placed = false;
+    KeepClear(object(), true);
     slot_ = slot;
-    slots_ = slots;
     engine::RectTransform* rect = elementRect();
     if (!rect) return;
     rightPosition = rect->anchoredPosition();
@@ -61,39 +67,15 @@ void GamePuzzlePiece::Init(const PieceTable& table, int slot, int slots, float m
 std::optional<engine::Vec2> GamePuzzlePiece::WaitingPlace() {
     engine::RectTransform* rect = elementRect();
     if (!table_.startingArea || !rect) return std::nullopt;
-    engine::Vec3 corners[4];
-    table_.startingArea->GetWorldCorners(corners);
-    stagger_ = StaggerOn(corners);
+    const auto* waiting = table_.startingArea->object().GetBehaviour<StartingAreaLayout>();
+    const std::optional<engine::Vec3> at = waiting ? waiting->WaitingPlace(slot_) : std::nullopt;
+    if (!at) return std::nullopt;
     // The anchored position that puts the piece's centre on its world point.
     const engine::Vec2 was = rect->anchoredPosition();
-    object().SetPosition(puzzle::ScatterPosition(corners, slot_, slots_, stagger_));
+    object().SetPosition(*at);
     const engine::Vec2 place = rect->anchoredPosition();
     rect->SetAnchoredPosition(was);
     return place;
-}
-
-float GamePuzzlePiece::StaggerOn(const engine::Vec3 corners[4]) {
-    const engine::RectTransform* rect = elementRect();
-    if (!rect || !table_.board || !object().parent() || slots_ < 2) return 0;
-    // This piece's edge of the starting area, and the way in from it towards the other edge.
-    const bool left = slot_ % 2 == 0;
-    const engine::Vec3 from = left ? corners[1] : corners[2];
-    const engine::Vec3 down = (left ? corners[0] : corners[3]) - from;
-    const engine::Vec3 in = left ? corners[2] - corners[1] : corners[1] - corners[2];
-    const float length = down.Length(), depth = in.Length();
-    if (length <= 0 || depth <= 0) return 0;
-    const engine::Vec3 u = down * (1 / length), v = in * (1 / depth);
-    // The waiting piece's size in the world, its tabs included.
-    const engine::Vec3 scale = object().parent()->worldScale();
-    const float w = rect->sizeOffset().x * waitingScale * std::fabs(scale.x) * kWithTabs;
-    const float h = rect->sizeOffset().y * waitingScale * std::fabs(scale.y) * kWithTabs;
-    const auto extent = [&](engine::Vec3 d) { return std::fabs(d.x) * w + std::fabs(d.y) * h; };
-    engine::Vec3 boardCorners[4];
-    table_.board->GetWorldCorners(boardCorners);
-    float room = depth;
-    for (const engine::Vec3& c : boardCorners) room = std::min(room, engine::Dot(c - from, v));
-    const float spacing = 2 * length / float(slots_ - 1);
-    return puzzle::StaggerStep(spacing, extent(u), extent(v), room);
 }
 
 void GamePuzzlePiece::EndTween() {
@@ -183,6 +165,7 @@ void GamePuzzlePiece::OnPointerUp(engine::PointerEventData& e) {
 
 void GamePuzzlePiece::Snap(float seconds) {
     placed = true;
+    KeepClear(object(), false);
     onPlaced.Invoke(*this);
     engine::Handle<GamePuzzlePiece> self(this);
     tween::Config snap = tween::NewConfig();

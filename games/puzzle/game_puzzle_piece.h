@@ -58,8 +58,8 @@ class GamePuzzlePiece : public UIBehaviour,
     // In its place, its borders gone.
     engine::Event<GamePuzzlePiece&> onSettled;
 
-    // Sends the piece to waiting place `slot` of `slots` in the starting area.
-    void Init(const PieceTable& table, int slot, int slots, float minDelay);
+    // Sends the piece to the `slot`-th waiting place of the starting area.
+    void Init(const PieceTable& table, int slot, float minDelay);
     // Tap to place: lifted, it grows and glows where it waits; put down, it goes back to its
     // waiting place; sent to its place, it flies there and snaps in.
     void Lift();
@@ -72,9 +72,8 @@ class GamePuzzlePiece : public UIBehaviour,
     void OnDrag(engine::PointerEventData& e) override;
 
     bool held() const { return heldBy_.has_value(); }
-    // The place taken among the waiting pieces, and how far in from its edge it steps there.
+    // The place taken among the waiting pieces.
     int slot() const { return slot_; }
-    float stagger() const { return stagger_; }
 
   protected:
     void OnCreate() override;
@@ -88,10 +87,6 @@ class GamePuzzlePiece : public UIBehaviour,
     void FlyBack(float delay);
     // Where the piece waits in the starting area as it is laid out now, in anchored units.
     std::optional<engine::Vec2> WaitingPlace();
-    // How far this piece steps in from its edge of the starting area (puzzle::StaggerStep),
-    // world units: where its edge is crowded and the board leaves room.
-    float StaggerOn(const engine::Vec3 corners[4]);
-    float stagger_ = 0;
     // The world point under a screen point, through the camera.
     std::optional<engine::Vec3> WorldAt(engine::Vec2 screen) const;
     void FollowFinger();
@@ -101,7 +96,7 @@ class GamePuzzlePiece : public UIBehaviour,
     bool dealt_ = false;
     tween::InstanceHandle tween;       // the piece's way (out, back or into place)
     tween::InstanceHandle scaleTween;  // its growing or shrinking
-    int slot_ = 0, slots_ = 1;
+    int slot_ = 0;
     std::optional<int> heldBy_;  // the pointer holding it
     bool dragged_ = false;       // this press has become a drag
     engine::Vec3 grab_{};        // from the finger to the piece's centre, world units

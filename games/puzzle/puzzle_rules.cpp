@@ -63,27 +63,6 @@ float WaitingScale(Grid grid, engine::Vec2 board) {
     return cell > 0 ? std::min(1.0f, kWaitingCell * WaitingGrowth(grid) / cell) : 1.0f;
 }
 
-engine::Vec3 ScatterPosition(const engine::Vec3 corners[4], int h, int n, float stagger) {
-    const float t = n > 1 ? engine::Clamp01(float(h) / float(n - 1)) : 0.0f;
-    const engine::Vec3 bottomLeft = corners[0], topLeft = corners[1], topRight = corners[2],
-                       bottomRight = corners[3];
-    const bool left = h % 2 == 0;
-    const engine::Vec3 on =
-        left ? topLeft + (bottomLeft - topLeft) * t : topRight + (bottomRight - topRight) * t;
-    // The second, fourth, ... piece of its edge.
-    if (stagger <= 0 || (h / 2) % 2 == 0) return on;
-    const engine::Vec3 across = left ? topRight - topLeft : topLeft - topRight;
-    const float length = across.Length();
-    return length > 0 ? on + across * (stagger / length) : on;
-}
-
-float StaggerStep(float spacing, float along, float across, float room) {
-    if (spacing >= along || across <= 0) return 0;
-    const float step = std::min(room - across / 2, across);
-    // Less than half a piece in, the two rows would still hide each other's tabs.
-    return step >= across / 2 ? step : 0;
-}
-
 engine::Vec4 TextureRectFraction(float x, float y, float width, float height, int textureWidth,
                                  int textureHeight) {
     if (textureWidth <= 0 || textureHeight <= 0) return {0, 0, 1, 1};

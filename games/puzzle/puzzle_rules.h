@@ -1,6 +1,7 @@
 #pragma once
 // The board's pure rules: the piece counts and their grids, the edge pairs of neighbouring
-// pieces, where each piece belongs, where scattered pieces wait and how big they wait.
+// pieces, where each piece belongs and how big the scattered pieces wait (where they wait:
+// waiting_rules.h).
 #include <array>
 #include <optional>
 #include <vector>
@@ -54,21 +55,11 @@ engine::RectF CellOf(Grid grid, int k);
 engine::Vec2 PlaceOnBoard(Grid grid, engine::Vec2 board, int k);
 
 // How much larger than a twelve-piece puzzle's its pieces wait: the few big pieces of the
-// smallest puzzles wait larger (the waiting lines make room), twenty wait as large as twelve.
+// smallest puzzles wait larger, twenty wait as large as twelve.
 float WaitingGrowth(Grid grid);
 // A waiting piece's scale: its longer side 240 layout units (60 % of a twelve-piece cell) times
 // WaitingGrowth, so the small cells of twenty pieces shrink less and stay easy to pick up.
 float WaitingScale(Grid grid, engine::Vec2 board);
-
-// The waiting place of the h-th piece taken (of n): alternately down the left and the right edge
-// of the starting area, whose corners are bottom-left, top-left, top-right, bottom-right. Every
-// other piece of an edge steps `stagger` in towards the other edge, so that neighbours too close
-// along it stand apart and show their tabs.
-engine::Vec3 ScatterPosition(const engine::Vec3 corners[4], int h, int n, float stagger = 0);
-// How far every other waiting piece steps in: nothing while `spacing` (between neighbours along
-// an edge) leaves room for a piece `along` long; else a piece's depth `across`, or less where the
-// board is nearer than that (`room` from the edge to the board), but never under half of it.
-float StaggerStep(float spacing, float along, float across, float room);
 
 // A tap on the board sends a lifted piece to its place when it lands on the piece's cell or
 // within a quarter of a cell around it; `offset` is from the place to the tap, in board units.

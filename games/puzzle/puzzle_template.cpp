@@ -19,6 +19,7 @@
 #include "games/puzzle/tap_to_place.h"
 #include "popups/popup_look.h"
 #include "shell/button_kit.h"
+#include "shell/keeps_clear.h"
 
 namespace {
 
@@ -28,8 +29,6 @@ using engine::Vec2;
 // The picture's 4:3 at every piece count; the cells follow from the grid.
 constexpr Vec2 kBoard{1600, 1200};
 constexpr Vec2 kBoardPos{0, -40};
-// The waiting pieces' centres: clear of the edges and of the back button.
-constexpr float kWaitSide = 290, kWaitTop = 440, kWaitBottom = 250;
 
 constexpr const char* kVariants[] = {"ui/puzzle/tab_round", "ui/puzzle/tab_wide",
                                      "ui/puzzle/tab_small", "ui/puzzle/tab_dovetail"};
@@ -44,6 +43,10 @@ void Piece(engine::SceneObject& board, GamePuzzle& screen, puzzle::Grid grid, in
                                      ui::Place::Center(puzzle::PlaceOnBoard(grid, kBoard, k), cell),
                                      engine::Color::Clear());
     engine::SceneObject& o = hit.object();
+    // Its tabs reach a fifth of a cell past it.
+    const float tabs = (GamePuzzlePiece::kWithTabs - 1) / 2;
+    o.AddBehaviour<KeepsClear>().reach = {tabs * cell.x, tabs * cell.y, tabs * cell.x,
+                                          tabs * cell.y};
     auto& piece = o.AddBehaviour<GamePuzzlePiece>();
     piece.waitingScale = puzzle::WaitingScale(grid, kBoard);
     // Behind the sides: the glow of a piece lifted by a tap.
@@ -78,6 +81,8 @@ void AddTapSurface(engine::SceneObject& parent, const char* name, GamePuzzle& sc
 void Board(engine::SceneObject& root, GamePuzzle& screen) {
     engine::SceneObject& board = ui::Rect(root, "Board", ui::Place::Center(kBoardPos, kBoard));
     screen.boardContainer = &ui::RectOf(board);
+    const float frame = ui::puzzle::kFrame;
+    board.AddBehaviour<KeepsClear>().reach = {frame, frame, frame, frame};
     ui::Panel(board, "Paper", ui::Place::Fill(), ui::look::kPaper).SetRaycastTarget(false);
     engine::UIImage& picture = ui::Image(board, "Picture", ui::Place::Fill(), "", {1, 1, 1, 0.35f});
     picture.SetRaycastTarget(false);
@@ -140,9 +145,11 @@ engine::TemplateRef PuzzleTemplate() {
         AddTapSurface(root, "ElsewhereTaps", screen, false);
         engine::SceneObject& area = ui::Rect(root, "StartingArea", ui::Place::Fill());
         auto& waiting = area.AddBehaviour<StartingAreaLayout>();
-        waiting.side = kWaitSide;
-        waiting.top = kWaitTop;
-        waiting.bottom = kWaitBottom;
+        // The pieces and the board keep the screen margin from the edges and from the back
+        // button (in either top corner, as the reading direction puts it).
+        waiting.margin = ui::look::kEdge;
+        waiting.corner = ui::look::kEdge + ui::kCornerButton + ui::look::kEdge;
+        waiting.frame = ui::puzzle::kFrame;
         screen.startingArea = &ui::RectOf(area);
         Board(root, screen);
         waiting.board = screen.boardContainer;

@@ -95,11 +95,35 @@ TEST(MemoryGridFit, CellsFillTheTighterSideWithEqualGaps) {
     for (const Case& c : cases) {
         const auto fit = MemoryGridFit::FitCells(c.box, c.columns, c.rows, 0.1f);
         EXPECT_NEAR(fit.cell, c.cell, 1e-2f);
-        EXPECT_NEAR(fit.gap, fit.cell * 0.1f, 1e-3f);
-        EXPECT_LE(c.columns * fit.cell + (c.columns - 1) * fit.gap, c.box.x + 1e-2f);
-        EXPECT_LE(c.rows * fit.cell + (c.rows - 1) * fit.gap, c.box.y + 1e-2f);
+        EXPECT_NEAR(fit.gap.x, fit.cell * 0.1f, 1e-3f);
+        EXPECT_NEAR(fit.gap.y, fit.cell * 0.1f, 1e-3f);
+        EXPECT_LE(c.columns * fit.cell + (c.columns - 1) * fit.gap.x, c.box.x + 1e-2f);
+        EXPECT_LE(c.rows * fit.cell + (c.rows - 1) * fit.gap.y, c.box.y + 1e-2f);
     }
     EXPECT_EQ(MemoryGridFit::FitCells({0, 100}, 3, 2, 0.1f).cell, 0);
+}
+
+// Small cards keep at least the least gap, so their shadows stay off their neighbours; large
+// ones keep their share.
+TEST(MemoryGridFit, SmallCellsKeepTheLeastGapAndLargeOnesTheirShare) {
+    const struct {
+        engine::Vec2 box;
+        int columns, rows;
+        float cell, across, down;
+    } cases[] = {
+        // 6 × 4 in 1300 × 900: a tenth would be under 20; 30 across leaves 1300 - 150 = 6 ×
+        // 191.7, which 40 down leaves room for.
+        {{1300, 900}, 6, 4, 1150 / 6.0f, 30, 40},
+        // Large: a tenth of 476 beats both least gaps.
+        {{2000, 1000}, 3, 2, 1000 / 2.1f, 1000 / 21.0f, 1000 / 21.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.columns);
+        const auto fit = MemoryGridFit::FitCells(c.box, c.columns, c.rows, 0.1f, {30, 40});
+        EXPECT_NEAR(fit.cell, c.cell, 1e-2f);
+        EXPECT_NEAR(fit.gap.x, c.across, 1e-2f);
+        EXPECT_NEAR(fit.gap.y, c.down, 1e-2f);
+    }
 }
 
 TEST(MemoryGridFit, AGridTurnsOnlyWhereThatGivesClearlyBiggerCards) {

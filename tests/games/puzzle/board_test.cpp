@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/ui/button.h"
 #include "engine/ui/effects/particle_system.h"
@@ -12,6 +13,7 @@
 #include "games/puzzle/puzzle_rules.h"
 #include "games/puzzle/puzzle_shader.h"
 #include "games/puzzle/puzzle_size_choice.h"
+#include "games/puzzle/starting_area_layout.h"
 #include "puzzle_fixture.h"
 
 namespace {
@@ -31,16 +33,10 @@ std::pair<int, int> Rounded(engine::Vec3 p) {
 
 // The waiting places of the starting area as it is laid out now, world units rounded.
 Places WaitingPlaces(const GamePuzzle& board) {
-    engine::Vec3 corners[4];
-    board.startingArea->GetWorldCorners(corners);
-    // How far in each edge's staggered pieces step (the rules test covers how far that is).
-    float stagger[2] = {0, 0};
-    for (const auto& piece : board.pieces)
-        if (!piece->placed) stagger[piece->slot() % 2] = piece->stagger();
+    const auto* waiting = board.startingArea->object().GetBehaviour<StartingAreaLayout>();
     Places places;
-    const int n = static_cast<int>(board.pieces.size());
-    for (int h = 0; h < n; ++h)
-        places.insert(Rounded(puzzle::ScatterPosition(corners, h, n, stagger[h % 2])));
+    for (int h = 0; h < int(board.pieces.size()); ++h)
+        if (const auto at = waiting->WaitingPlace(h)) places.insert(Rounded(*at));
     return places;
 }
 
@@ -187,8 +183,8 @@ ScreenBox BoxOf(const engine::Camera& camera, const engine::RectTransform& rect,
 TEST_F(PuzzleTest, AtEveryCountAndScreenShapeWaitingPiecesStayOnScreenAndOffTheBoard) {
     const struct {
         int width, height;
-    } screens[] = {{1024, 768}, {568, 320},   {2520, 1080}, {320, 568},
-                   {720, 1280}, {1080, 2520}, {800, 800}};
+    } screens[] = {{1024, 768},  {568, 320}, {2520, 1080}, {320, 568}, {720, 1280},
+                   {1080, 2520}, {800, 800}, {360, 640},   {915, 412}, {412, 915}};
     for (puzzle::PieceCount count : puzzle::kPieceCounts) {
         RememberPieceCount(runtime, "natal", count);
         for (const auto& screen : screens) {
@@ -200,6 +196,10 @@ TEST_F(PuzzleTest, AtEveryCountAndScreenShapeWaitingPiecesStayOnScreenAndOffTheB
             GamePuzzle* board = OpenPuzzle();
             ASSERT_NE(board, nullptr);
             const ScreenBox onBoard = BoxOf(camera, *board->boardContainer);
+            ASSERT_TRUE(board->backButton);
+            const ScreenBox back =
+                BoxOf(camera, *board->backButton->object().GetBehaviour<engine::RectTransform>());
+            std::vector<ScreenBox> waiting;
             for (const auto& piece : board->pieces) {
                 // Tabs reach out up to a fifth of the cell.
                 const ScreenBox withTabs = BoxOf(camera, *piece->elementRect(), 0.2f);
@@ -207,7 +207,11 @@ TEST_F(PuzzleTest, AtEveryCountAndScreenShapeWaitingPiecesStayOnScreenAndOffTheB
                 EXPECT_GE(withTabs.min.y, 0);
                 EXPECT_LE(withTabs.max.x, float(screen.width));
                 EXPECT_LE(withTabs.max.y, float(screen.height));
-                EXPECT_FALSE(BoxOf(camera, *piece->elementRect()).Overlaps(onBoard));
+                EXPECT_FALSE(withTabs.Overlaps(onBoard));
+                EXPECT_FALSE(withTabs.Overlaps(back)) << "under the back button";
+                for (const ScreenBox& other : waiting)
+                    EXPECT_FALSE(withTabs.Overlaps(other)) << "over another waiting piece";
+                waiting.push_back(withTabs);
             }
             board->ChangeScreen(ScreenExit::Back);
             StepSeconds(0.7f);

@@ -1,12 +1,15 @@
-// The piece counts and their grids, the edge pairs, the cells and places, the waiting places
-// and sizes.
+// The piece counts and their grids, the edge pairs, the cells and places, the waiting sizes and
+// where the pieces wait.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "games/puzzle/puzzle_rules.h"
+#include "games/puzzle/waiting_rules.h"
 
 namespace {
 
@@ -109,51 +112,93 @@ TEST(PuzzleRules, WaitingPiecesAreNoSmallerThanTwelvesAndTheFewBigOnesLarger) {
     EXPECT_FLOAT_EQ(puzzle::WaitingScale({4, 3}, {400, 300}), 1);
 }
 
-TEST(PuzzleRules, ScatterAlternatesSidesFromTopToBottom) {
-    const engine::Vec3 c[4] = {{-1000, -700, 0}, {-1000, 400, 0}, {1000, 400, 0}, {1000, -700, 0}};
-    const struct {
-        int h;
-        engine::Vec3 at;
-    } cases[] = {{0, {-1000, 400, 0}},
-                 {1, {1000, 400 - 1100.0f / 11, 0}},
-                 {2, {-1000, 400 - 2 * 1100.0f / 11, 0}},
-                 {10, {-1000, 400 - 10 * 1100.0f / 11, 0}},
-                 {11, {1000, -700, 0}}};
-    for (const auto& k : cases) {
-        const engine::Vec3 p = puzzle::ScatterPosition(c, k.h, 12);
-        EXPECT_FLOAT_EQ(p.x, k.at.x) << k.h;
-        EXPECT_NEAR(p.y, k.at.y, 1e-3f) << k.h;
-    }
-    // A single piece waits at the top left.
-    EXPECT_FLOAT_EQ(puzzle::ScatterPosition(c, 0, 1).y, 400);
+// The room the app gives them: a 60-unit margin, the back button's 340 from the top corners,
+// the 1600 x 1200 board in a 14-unit frame; screens 2048 units high.
+puzzle::WaitingSpace Space(engine::Vec2 screen, puzzle::Grid grid) {
+    const engine::Vec2 board{1600, 1200};
+    const engine::Vec2 cell{board.x / float(grid.columns), board.y / float(grid.rows)};
+    puzzle::WaitingSpace s;
+    s.screen = screen;
+    s.margin = 60;
+    s.corner = 340;
+    s.board = board + engine::Vec2{28, 28};
+    s.piece = cell * (puzzle::WaitingScale(grid, board) * 1.4f);
+    s.pieces = grid.pieces();
+    return s;
 }
 
-TEST(PuzzleRules, CrowdedWaitingPiecesStaggerTowardsTheBoardAsFarAsItLeavesRoom) {
-    const engine::Vec3 c[4] = {{-1000, -700, 0}, {-1000, 400, 0}, {1000, 400, 0}, {1000, -700, 0}};
-    // Pieces 0, 4, 8 stay on the left edge, 2, 6 step right; 1, 5 stay on the right, 3, 7 step
-    // left; along each edge they keep their places.
-    for (int h = 0; h < 8; ++h) {
-        SCOPED_TRACE(h);
-        const engine::Vec3 plain = puzzle::ScatterPosition(c, h, 20);
-        const engine::Vec3 p = puzzle::ScatterPosition(c, h, 20, 150);
-        const bool in = (h / 2) % 2 == 1;
-        const float towards = h % 2 == 0 ? 150 : -150;
-        EXPECT_FLOAT_EQ(p.x, plain.x + (in ? towards : 0));
-        EXPECT_FLOAT_EQ(p.y, plain.y);
+struct Box {
+    engine::Vec2 min, max;
+    // The gap between two boxes, the larger of across and down; negative where they overlap.
+    float GapTo(const Box& o) const {
+        return std::max(std::max(min.x - o.max.x, o.min.x - max.x),
+                        std::max(min.y - o.max.y, o.min.y - max.y));
     }
-    const struct {
-        const char* what;
-        float spacing, along, across, room, step;
-    } steps[] = {
-        {"room along the edge", 300, 250, 200, 500, 0},
-        {"crowded, room to step in", 100, 250, 200, 500, 200},
-        {"crowded, the board near", 100, 250, 200, 250, 150},
-        {"crowded, the board too near for half a step", 100, 250, 200, 180, 0},
-        {"crowded, the board touching", 100, 250, 200, 80, 0},
-    };
-    for (const auto& s : steps)
-        EXPECT_FLOAT_EQ(puzzle::StaggerStep(s.spacing, s.along, s.across, s.room), s.step)
-            << s.what;
+};
+Box Around(engine::Vec2 centre, engine::Vec2 size) {
+    return {centre - size * 0.5f, centre + size * 0.5f};
+}
+
+TEST(PuzzleRules, WaitingPiecesKeepClearOfEachOtherTheBoardTheEdgesAndTheCorners) {
+    // Phones and tablets both ways, square, 21:9 and the tall 20:9 (width x height pixels).
+    const engine::Vec2 screens[] = {{360, 640},   {640, 360},  {412, 915}, {915, 412},
+                                    {768, 1024},  {1024, 768}, {800, 800}, {2520, 1080},
+                                    {1080, 2520}, {1080, 2400}};
+    for (const engine::Vec2 px : screens)
+        for (puzzle::PieceCount count : puzzle::kPieceCounts) {
+            const engine::Vec2 screen{2048 * px.x / px.y, 2048};
+            const puzzle::Grid grid = puzzle::GridFor(count);
+            const puzzle::WaitingSpace space = Space(screen, grid);
+            SCOPED_TRACE(std::to_string(int(px.x)) + "x" + std::to_string(int(px.y)) + ", " +
+                         std::to_string(grid.pieces()) + " pieces");
+            const puzzle::WaitingLayout l = puzzle::LayOutWaiting(space);
+            ASSERT_EQ(int(l.places.size()), grid.pieces());
+            EXPECT_GT(l.scale, 0.3f);
+            EXPECT_LE(l.scale, 1);
+            // Beside the board on a long screen held sideways, above and below it upright.
+            if (px.x >= 1.5f * px.y) {
+                EXPECT_TRUE(l.beside);
+            }
+            if (px.y >= 1.5f * px.x) {
+                EXPECT_FALSE(l.beside);
+            }
+            const Box screenBox = Around({0, 0}, screen);
+            const Box corners[] = {
+                {{screenBox.min.x, screenBox.max.y - space.corner},
+                 {screenBox.min.x + space.corner, screenBox.max.y}},
+                {{screenBox.max.x - space.corner, screenBox.max.y - space.corner}, screenBox.max}};
+            std::vector<Box> boxes = {Around(l.boardCentre, space.board * l.scale)};
+            for (const engine::Vec2 at : l.places)
+                boxes.push_back(Around(at, space.piece * l.scale));
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                const Box& b = boxes[i];
+                EXPECT_GE(b.min.x, screenBox.min.x + 60 - 0.01f) << i;
+                EXPECT_GE(b.min.y, screenBox.min.y + 60 - 0.01f) << i;
+                EXPECT_LE(b.max.x, screenBox.max.x - 60 + 0.01f) << i;
+                EXPECT_LE(b.max.y, screenBox.max.y - 60 + 0.01f) << i;
+                for (const Box& c : corners) EXPECT_GE(b.GapTo(c), -0.01f) << i;
+                for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                    EXPECT_GE(b.GapTo(boxes[j]), (i == 0 ? 60 : 0) - 0.01f) << i << " and " << j;
+            }
+        }
+}
+
+TEST(PuzzleRules, WaitingPiecesAlternateBetweenTheTwoGroupsRowByRow) {
+    // 20 pieces on a phone held sideways: two groups of 10 beside the board, the even places on
+    // the left, each group filling its rows from the top, left to right.
+    const puzzle::WaitingLayout l = puzzle::LayOutWaiting(
+        Space({2048 * 915 / 412.0f, 2048}, puzzle::GridFor(puzzle::PieceCount::Twenty)));
+    ASSERT_TRUE(l.beside);
+    ASSERT_EQ(l.places.size(), 20u);
+    for (int h = 0; h < 20; ++h) EXPECT_EQ(l.places[h].x < 0, h % 2 == 0) << h;
+    ASSERT_GT(l.columns, 1);
+    EXPECT_FLOAT_EQ(l.places[0].y, l.places[2].y) << "one row";
+    EXPECT_LT(l.places[0].x, l.places[2].x);
+    EXPECT_GT(l.places[0].y, l.places[2 * l.columns].y) << "the next row is lower";
+    // The two groups mirror each other about the board: the left's outer column, the right's.
+    const engine::Vec2 mirror = l.places[2 * (l.columns - 1) + 1];
+    EXPECT_FLOAT_EQ(l.places[0].x, -mirror.x);
+    EXPECT_FLOAT_EQ(l.places[0].y, mirror.y);
 }
 
 TEST(PuzzleRules, TextureRectIsTheSpriteAsFractionsOfItsTexture) {

@@ -25,7 +25,8 @@ struct Box {
 class SolvedPuzzleDrawn : public PuzzleTest {
   protected:
     // The board (1600 x 1200 units) one texel to a pixel: no filtering to tell the two apart.
-    static constexpr int kWidth = 1748, kHeight = 1311;
+    // Wide enough that even twenty pieces wait beside the board at its full size.
+    static constexpr int kWidth = 2600, kHeight = 1311;
 
     void SetUp() override {
         context_ = std::make_unique<engine::test::GlContext>(64, 64);
