@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../engine/ui/ui_fixture.h"
+#include "autoplay/clearance_rules.h"
 #include "engine/core/device.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
@@ -192,6 +193,32 @@ TEST_F(LayoutCheckTest, ABackgroundThatCoversKeepsItsAspectOnEveryShapeAndPasses
         const engine::RectF r = background.GetBehaviour<engine::RectTransform>()->rect();
         EXPECT_NEAR(r.width / r.height, 4.0f / 3, 1e-3f);
     }
+}
+
+// Pieces of play on a 400 x 300 screen with a 10 px margin and a back button at the top left.
+TEST(Clearance, PiecesKeepTheMarginFromEdgesAndControlsAndOverlapNoOther) {
+    const std::vector<clearance::Box> controls = {{"Back", {10, 250}, {50, 290}}};
+    const struct {
+        const char* what;
+        std::vector<clearance::Box> pieces;
+        std::vector<std::string> problems;
+    } cases[] = {
+        {"apart and clear", {{"A", {100, 100}, {150, 150}}, {"B", {150, 100}, {200, 150}}}, {}},
+        {"near the bottom edge",
+         {{"A", {100, 4}, {150, 50}}},
+         {"A: 4 px from the screen's edge (margin 10 px)"}},
+        {"near the back button",
+         {{"A", {55, 200}, {100, 245}}},
+         {"A: 5 px from Back (margin 10 px)"}},
+        {"overlapping",
+         {{"A", {100, 100}, {150, 150}}, {"B", {140, 140}, {190, 190}}},
+         {"A: overlaps B"}},
+        {"off the right edge",
+         {{"A", {380, 100}, {420, 150}}},
+         {"A: -20 px from the screen's edge (margin 10 px)"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(clearance::Problems(c.pieces, controls, {400, 300}, 10), c.problems) << c.what;
 }
 
 }  // namespace
