@@ -21,9 +21,9 @@
 #include "engine/input/input.h"
 #include "engine/input/input_dispatcher.h"
 #include "engine/input/scripted_input_player.h"
+#include "engine/platform/freetype_font.h"
 #include "engine/platform/gl_driver_warmup.h"
 #include "engine/platform/gl_window.h"
-#include "engine/platform/freetype_font.h"
 #include "engine/platform/host_places.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/render/gl/gl_renderer.h"
@@ -123,6 +123,7 @@ bool FrameServices::Start(const fs::path& dataDir, const std::string& title) {
     if (wo.width != options_.width || wo.height != options_.height)
         window_->Resize(options_.width, options_.height);
     Mark("window and GL context");
+    if (!options_.headless) pads_.emplace();
     std::unique_ptr<GlRenderer> renderer = GlRenderer::Create();
     if (!renderer) {
         LogError("Could not start the renderer.");
@@ -297,6 +298,7 @@ void FrameServices::PumpEvents(long frameIndex) {
         if (!options_.headless)
             bridge_.Feed(e, *input_, camera_.screenWidth(), camera_.screenHeight(),
                          WindowToPixels());
+        if (pads_) pads_->Feed(e, *input_);
     }
     if (hangup_.Received()) {
         LogInfo("The terminal hung up: quitting.");

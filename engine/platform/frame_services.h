@@ -17,6 +17,7 @@
 #include "engine/platform/hangup_watch.h"
 #include "engine/platform/options.h"
 #include "engine/platform/sdl_audio_device.h"
+#include "engine/platform/sdl_game_pads.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -120,6 +121,8 @@ class FrameServices {
     std::optional<SdlAudioDevice> audioDevice_;
     std::unique_ptr<Input> input_;
     SdlInputBridge bridge_;
+    // With a window only: a headless run plays the same whatever is plugged in.
+    std::optional<SdlGamePads> pads_;
     std::unique_ptr<ScriptedInputPlayer> script_;
     DrawList drawList_;
     FrameStats stats_;
