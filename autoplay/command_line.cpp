@@ -16,11 +16,15 @@
 #include "games/differences/difference_count.h"
 #include "games/puzzle/puzzle_rules.h"
 #include "scenes/app_scenes.h"
+#include "shell/switch_rules.h"
 
 std::vector<engine::OptionSpec> AppOptionSpecs() {
     return {
         {"log-events", "", "also write every analytics event as a log line"},
         {"calm", "", "calm motion for this run: no snow, wiggles or bursts; screens fade"},
+        {"switches", "MODE",
+         "play by switches for this run: two (Tab or Space steps, Enter chooses) or one (the "
+         "focus steps by itself, Enter or Space chooses)"},
         {"demo", "GAME", "play a game from the home screen to its end, as a child would"},
         {"pack", "ID", "with --demo: the pack to play (default natal)"},
         {"picture", "N", "with --demo: the picture to play, from 1"},
@@ -154,6 +158,8 @@ std::string ValidateAppOptions(const engine::Options& options) {
     }
     if (options.Has("differences") && !DifferencesOption(options.Get("differences")))
         return "--differences needs one of 3, 5, 7, not \"" + options.Get("differences") + "\"";
+    if (options.Has("switches") && !SwitchModeFromName(options.Get("switches")))
+        return "--switches needs one or two, not \"" + options.Get("switches") + "\"";
     if (options.Has("monkey") && !WholeNumber(options.Get("monkey"), 1, kMaxMonkeyEvents))
         return NeedsNumber(options, "monkey", kMaxMonkeyEvents);
     return "";

@@ -11,6 +11,7 @@
 #include "scenes/splash_scene.h"
 #include "shell/analytics_controller.h"
 #include "shell/calm_motion.h"
+#include "shell/switch_access.h"
 
 std::optional<int> RunAppCommand(const engine::Options& options,
                                  const std::filesystem::path& dataDir) {
@@ -34,8 +35,10 @@ void RegisterAppScenes(engine::Runtime& runtime, const engine::Options& options)
         BuildSplashScene(scene, MainScenePreload(rt), [&rt] { StartHeldMainScene(rt); });
     });
     // The splash builds it under itself and wakes what it holds as it hands over.
-    runtime.scenes().Register(kMainSceneIndex, "Main", [](engine::Scene& scene) {
+    const std::optional<SwitchMode> switches = SwitchModeFromName(options.Get("switches"));
+    runtime.scenes().Register(kMainSceneIndex, "Main", [switches](engine::Scene& scene) {
         BuildMainScene(scene, MainSceneStart::AtTheHandOver);
+        if (switches) PlaySwitchesForThisRun(scene, *switches);
     });
 }
 

@@ -15,13 +15,14 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_root.h"
 #include "packs/home_screen.h"
-#include "packs/pack_buttons.h"
 #include "packs/pack_assets.h"
+#include "packs/pack_buttons.h"
 #include "popups/rate_popup.h"
 #include "scenes/templates.h"
 #include "shell/focus_navigator.h"
 #include "shell/focus_ring.h"
 #include "shell/screen_controller.h"
+#include "shell/switch_access.h"
 #include "shell/ui_build.h"
 
 namespace {
@@ -150,5 +151,7 @@ void BuildMainScene(engine::Scene& scene, std::vector<engine::TemplateRef> scree
     engine::SceneObject& ring = ui::Rect(focus, "FocusRing", ui::Place::Center({}, {0, 0}));
     ring.AddBehaviour<FocusRing>();
     ring.SetActive(false);
+    // Before the navigator, which reads the steps it asks for in the same frame.
+    focus.AddBehaviour<SwitchAccess>();
     focus.AddBehaviour<FocusNavigator>().ring = &ring;
 }

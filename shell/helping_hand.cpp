@@ -39,7 +39,11 @@ bool HelpingHand::Touched() const {
     if (!input) return false;
     for (const engine::PointerState& p : input->pointers())
         if (p.pressedThisFrame) return true;
-    return input->anyKeyDown();
+    if (input->anyKeyDown()) return true;
+    // A pad's or a switch's choice is the child's own; the focus stepping by itself is not.
+    for (engine::NavIntent intent : input->intents())
+        if (intent != engine::NavIntent::Next) return true;
+    return false;
 }
 
 void HelpingHand::OnFrame() {

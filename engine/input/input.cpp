@@ -35,7 +35,10 @@ std::vector<NavIntent> Input::intents() const {
     std::vector<NavIntent> all;
     const bool shift = GetKey(Key::Shift);
     for (Key key : pressed_)
-        if (auto intent = IntentForKey(key, shift)) all.push_back(*intent);
+        if (spaceSteps_ && key == Key::Space)
+            all.push_back(NavIntent::Next);
+        else if (auto intent = IntentForKey(key, shift))
+            all.push_back(*intent);
     all.insert(all.end(), intents_.begin(), intents_.end());
     return all;
 }

@@ -65,6 +65,8 @@ class Input {
     void SetScreen(int widthPixels, int heightPixels, float dpi);
     // A navigation intent from a switch or a game pad, read in this frame.
     void Intend(NavIntent intent) { intents_.push_back(intent); }
+    // With two switches, Space steps the focus as Tab does, and Enter alone chooses.
+    void SetSpaceSteps(bool steps) { spaceSteps_ = steps; }
     // A tap as a finger would make it: pressed at the start of the next frame and released
     // kScheduledTapFrames later, so everything that reads pointers sees a real tap. Ignored
     // while an earlier tap of the same pointer is under way.
@@ -110,6 +112,7 @@ class Input {
     float wheelSteps_ = 0;
     Vec2 wheelPosition_{};
     std::vector<NavIntent> intents_;
+    bool spaceSteps_ = false;
     struct ScheduledTap {
         int id = 0;
         Vec2 position;
