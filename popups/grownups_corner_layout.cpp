@@ -54,7 +54,8 @@ float GrownUpsCornerLayout::Languages(float top, float width, int columns) {
 }
 
 void GrownUpsCornerLayout::ToggleLabels(float width) {
-    for (engine::RectTransform* t : {music.get(), sounds.get(), calm.get(), hand.get()}) {
+    for (engine::RectTransform* t :
+         {music.get(), sounds.get(), calm.get(), hand.get(), twoSwitches.get(), oneSwitch.get()}) {
         engine::SceneObject* label = t ? t->object().Find("Label") : nullptr;
         auto* r = label ? label->GetBehaviour<engine::RectTransform>() : nullptr;
         auto* text = label ? label->GetBehaviour<engine::UIText>() : nullptr;
@@ -80,8 +81,13 @@ float GrownUpsCornerLayout::Column(float width) {
     y -= toggle + kToggleLabel;
     Put(calm.get(), {-inner / 4, y - toggle / 2}, {toggle, toggle});
     Put(hand.get(), {inner / 4, y - toggle / 2}, {toggle, toggle});
+    y -= toggle + kToggleLabel;
+    Put(twoSwitches.get(), {-inner / 4, y - toggle / 2}, {toggle, toggle});
+    Put(oneSwitch.get(), {inner / 4, y - toggle / 2}, {toggle, toggle});
     ToggleLabels(inner / 2 - kGap);
     y -= toggle + kToggleLabel;
+    Put(switchStep.get(), {0, y - kButtonH / 2}, {std::min(inner, 900.0f), kButtonH});
+    y -= kButtonH + 2 * kGap;
     // Five lines of small print on the narrowest phone.
     Put(privacy.get(), {0, y - 330}, {inner, 660});
     y -= 680;
@@ -108,14 +114,18 @@ float GrownUpsCornerLayout::Rows(float width) {
     // long language; the version and the buttons under them.
     constexpr float kAcross = 240;
     constexpr float kRowStep = kAcross + 160;  // a switch and its word
-    constexpr float kLeft = -860, kRight = -340;
+    constexpr float kLeft = -880, kRight = -320;
     Put(music.get(), {kLeft, y - 150}, {kAcross, kAcross});
     Put(sounds.get(), {kRight, y - 150}, {kAcross, kAcross});
     Put(calm.get(), {kLeft, y - 150 - kRowStep}, {kAcross, kAcross});
     Put(hand.get(), {kRight, y - 150 - kRowStep}, {kAcross, kAcross});
+    Put(twoSwitches.get(), {kLeft, y - 150 - 2 * kRowStep}, {kAcross, kAcross});
+    Put(oneSwitch.get(), {kRight, y - 150 - 2 * kRowStep}, {kAcross, kAcross});
     ToggleLabels(kRight - kLeft - kGap);
     Put(privacy.get(), {575, y - 430}, {1030, 700});
-    y -= 460 + kRowStep;
+    y -= 460 + 2 * kRowStep;
+    Put(switchStep.get(), {(kLeft + kRight) / 2, y - 105}, {900, kButtonH});
+    y -= 210;
     Put(version.get(), {-885, y - 105}, {440, 120});
     Put(packs.get(), {-470, y - 105}, {380, kButtonH});
     Put(keep ? keep.get() : storage.get(), {140, y - 105}, {800, kButtonH});

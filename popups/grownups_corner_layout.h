@@ -25,6 +25,8 @@ class GrownUpsCornerLayout : public engine::Behaviour {
     std::vector<engine::Handle<engine::RectTransform>> languages;
     engine::Handle<engine::RectTransform> music, sounds, calm, hand, privacy, version, keep,
         licences;
+    // Playing by switches: two or one, and how often the focus steps by itself.
+    engine::Handle<engine::RectTransform> twoSwitches, oneSwitch, switchStep;
     // The way to the packs the grown-ups choose from.
     engine::Handle<engine::RectTransform> packs;
     // Where the saves are kept, in keep's place where there is no pictures folder (the browser).

@@ -25,6 +25,7 @@
 #include "popups/notice_popup.h"
 #include "popups/popup_look.h"
 #include "popups/popup_templates.h"
+#include "popups/switch_settings.h"
 #include "popups/text_stack.h"
 #include "shell/pictures_folder.h"
 
@@ -157,6 +158,10 @@ engine::TemplateRef GrownUpsPopupTemplate() {
         layout.sounds = &ui::RectOf(popup.sfxToggle->object());
         layout.calm = &ui::RectOf(popup.calmToggle->object());
         layout.hand = &ui::RectOf(popup.handToggle->object());
+        const SwitchControls switches = AddSwitchSettings(page, self, kToggleLabel);
+        layout.twoSwitches = &ui::RectOf(switches.two->object());
+        layout.oneSwitch = &ui::RectOf(switches.one->object());
+        layout.switchStep = &ui::RectOf(*switches.step);
         look::SoundOnChange(*popup.musicToggle, self);
         look::SoundOnChange(*popup.sfxToggle, self);
         look::SoundOnChange(*popup.calmToggle, self);

@@ -51,3 +51,10 @@ float NextSwitchStep(float current) {
     const std::size_t i = StepIndex(SwitchStepFromStored(current));
     return kSwitchSteps[(i + 1) % kSwitchSteps.size()];
 }
+
+std::string SecondsText(float seconds, std::string_view decimalMark) {
+    const int tenths = int(std::lround(seconds * 10));
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0) text += std::string(decimalMark) + std::to_string(tenths % 10);
+    return text;
+}

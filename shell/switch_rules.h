@@ -3,6 +3,7 @@
 // the focus's own steps that the grown-ups can pick.
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // None: keys as a keyboard's. Two: one switch steps the focus (Tab or Space), the other chooses
@@ -22,3 +23,5 @@ inline constexpr std::array<float, 5> kSwitchSteps{1.0f, 1.5f, 2.0f, 3.0f, 4.0f}
 float SwitchStepFromStored(float stored);
 // The next longer time, round to the shortest after the longest.
 float NextSwitchStep(float current);
+// A time between steps as the corner writes it: "2", or "1.5" with the language's decimal mark.
+std::string SecondsText(float seconds, std::string_view decimalMark);

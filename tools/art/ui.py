@@ -149,6 +149,32 @@ def g_hand_off(p):
     _slash(p)
 
 
+def _switch(p, x, r, cap):
+    """A big round press switch, as children use: a dark base with a bright cap on it."""
+    p.rrect(x - r * 1.15, 0.05, r * 2.3, r * 0.9, r * 0.35, NAVY)
+    p.circle(x, 0.02, r, cap)
+    p.circle(x - r * 0.35, -r * 0.35, r * 0.25, lighter(cap, 0.5), shade=False, outline=False)
+
+
+def g_switch_one_on(p):
+    _switch(p, 0, 0.27, YELLOW)
+
+
+def g_switch_one_off(p):
+    g_switch_one_on(p)
+    _slash(p)
+
+
+def g_switch_two_on(p):
+    _switch(p, -0.22, 0.19, YELLOW)
+    _switch(p, 0.22, 0.19, LIME)
+
+
+def g_switch_two_off(p):
+    g_switch_two_on(p)
+    _slash(p)
+
+
 def g_save(p):
     p.poly([(-0.34, 0.0), (-0.2, -0.14), (-0.08, -0.02), (0.22, -0.32), (0.36, -0.18), (-0.08, 0.26)], WHITE, shade=False)
 
@@ -314,13 +340,16 @@ GLYPH_COLOURS = dict(back=ORANGE, play=GREEN, settings=BLUE, close=RED, quit=RED
                      replay=GREEN, music_on=PINK, music_off=GREY, sound_on=SKY, sound_off=GREY, save=GREEN,
                      clear=RED, eraser=ORANGE, brush=BLUE, stamp=MAGENTA, undo=PURPLE, grownups=PURPLE,
                      fill=TEAL, width_thin=NAVY, width_medium=NAVY, width_thick=NAVY, calm_on=NAVY, calm_off=GREY,
-                     gallery=PURPLE, hand_on=ORANGE, hand_off=GREY)
+                     gallery=PURPLE, hand_on=ORANGE, hand_off=GREY, switch_one_on=TEAL,
+                     switch_one_off=GREY, switch_two_on=TEAL, switch_two_off=GREY)
 GLYPHS = dict(back=g_back, play=g_play, settings=g_settings, close=g_close, quit=g_quit, home=g_home,
               replay=g_replay, music_on=g_music_on, music_off=g_music_off, sound_on=g_sound_on, sound_off=g_sound_off,
               save=g_save, clear=g_clear, eraser=g_eraser, brush=g_brush, stamp=g_stamp, undo=g_undo,
               grownups=g_grownups, fill=g_fill, width_thin=g_width(0.07), width_medium=g_width(0.15),
               width_thick=g_width(0.27), calm_on=g_calm_on, calm_off=g_calm_off,
-              gallery=g_gallery, hand_on=g_hand_on, hand_off=g_hand_off)
+              gallery=g_gallery, hand_on=g_hand_on, hand_off=g_hand_off,
+              switch_one_on=g_switch_one_on, switch_one_off=g_switch_one_off,
+              switch_two_on=g_switch_two_on, switch_two_off=g_switch_two_off)
 
 
 def round_button(col, glyph=None, size=B):

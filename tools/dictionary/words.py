@@ -177,6 +177,22 @@ w('calm', pt='Calma', es='Calma', en='Calm', fr='Calme', de='Ruhig', it='Calma',
 # The grown-ups' switch for the helping hand that shows a stuck child the next move.
 w('helping_hand', pt='Ajuda', es='Ayuda', en='Help', fr='Aide', de='Hilfe', it='Aiuto', nl='Hulp',
   pl='Pomoc', ru='Помощь', tr='Yardım')
+# The grown-ups' switches for playing by switches: with two, one steps the focus and the other
+# chooses; with one, the focus steps by itself and the switch chooses.
+w('two_switches', pt='Dois acionadores', es='Dos pulsadores', en='Two switches',
+  fr='Deux contacteurs', de='Zwei Taster', it='Due sensori', nl='Twee schakelaars',
+  pl='Dwa przyciski', ru='Две кнопки', tr='İki düğme')
+w('one_switch', pt='Um acionador', es='Un pulsador', en='One switch', fr='Un contacteur',
+  de='Ein Taster', it='Un sensore', nl='Eén schakelaar', pl='Jeden przycisk', ru='Одна кнопка',
+  tr='Tek düğme')
+# With one switch, how often the focus steps by itself; {seconds} is e.g. "1.5", written with
+# the language's decimal mark (the next key).
+w('switch_step', pt='Um passo a cada {seconds} s', es='Un paso cada {seconds} s',
+  en='A step every {seconds} s', fr='Un pas toutes les {seconds} s',
+  de='Ein Schritt alle {seconds} s', it='Un passo ogni {seconds} s',
+  nl='Elke {seconds} s een stap', pl='Krok co {seconds} s', ru='Шаг каждые {seconds} с',
+  tr='{seconds} sn\'de bir adım')
+w('decimal_mark', pt=',', es=',', en='.', fr=',', de=',', it=',', nl=',', pl=',', ru=',', tr=',')
 w('language', pt='Idioma', es='Idioma', en='Language', fr='Langue', de='Sprache', it='Lingua',
   nl='Taal', pl='Język', ru='Язык', tr='Dil')
 w('on', pt='Ligado', es='Activado', en='On', fr='Activé', de='An', it='Acceso', nl='Aan',
