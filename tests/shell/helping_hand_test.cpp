@@ -102,6 +102,25 @@ TEST_F(HelpingHandTest, ShowsAfterSixIdleSecondsGoesAtATouchAndComesBackAfterTwe
     EXPECT_NEAR(helper->image->object().position().y, 300, 1);
 }
 
+TEST_F(HelpingHandTest, APadsOrSwitchsChoiceEndsItButTheFocusSteppingByItselfDoesNot) {
+    const struct {
+        engine::NavIntent intent;
+        bool stays;
+    } cases[] = {{engine::NavIntent::Next, true},
+                 {engine::NavIntent::Choose, false},
+                 {engine::NavIntent::Back, false},
+                 {engine::NavIntent::Left, false}};
+    for (const auto& c : cases) {
+        for (int f = 0; f < harness::Frames(25) && !Shown(); ++f) Step();
+        ASSERT_TRUE(Shown()) << int(c.intent);
+        input.BeginFrame();
+        input.Intend(c.intent);
+        runtime.RunFrame(1.0 / 60.0);
+        EXPECT_EQ(Shown(), c.stays) << int(c.intent);
+        if (Shown()) Touch();
+    }
+}
+
 TEST_F(HelpingHandTest, AfterThreeMovesItShowsNoMoreOnThatScreen) {
     for (int k = 1; k <= 3; ++k) {
         StepSeconds(k == 1 ? 6.2f : 12.2f);
