@@ -18,11 +18,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_frame.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "shell/basic_popup.h"
 #include "shell/every_choice_in_view.h"
 #include "shell/keeps_clear.h"
+#include "shell/screen_controller.h"
 #include "shell/touch_floor.h"
 #include "shell/ui_build.h"
 
@@ -139,6 +141,13 @@ struct Checker {
     std::vector<std::string> problems;
     int controlsSoFar = 0;
     std::vector<clearance::Box> pieces{}, others{};  // pieces of play, and the controls by them
+    // Drawn in this order: the ink of each text, and each control, which covers what came before.
+    struct Drawn {
+        const engine::SceneObject* object;
+        ScreenBox box;
+        bool control;
+    };
+    std::vector<Drawn> drawn{};
     float width = float(camera.screenWidth()), height = float(camera.screenHeight());
     layout::Display display = layout::CurrentDisplay(runtime);
     float pixelsPerUnit = 1 / layout::UnitsPerPixel(runtime);
@@ -156,6 +165,7 @@ struct Checker {
             return;
         }
         if (!PieceOf(o)) others.push_back({PathOf(o, root), box.min, box.max});
+        drawn.push_back({&o, box, true});
         const bool grownUps = ForGrownUps(o);
         const float floor =
             layout::TouchFloor(display, grownUps ? layout::Hands::GrownUp : layout::Hands::Child);
@@ -215,6 +225,8 @@ struct Checker {
         if (pixels < floor - 0.5f)
             Add(o, "text " + Quote(text.text()) + " shown under its floor of " + Pixels(floor) +
                        " (" + Pixels(pixels) + ")");
+        if (InsideClip(r, ClipAround(o)) && box.width > 0 && box.height > 0)
+            drawn.push_back({&o, InkOnScreen(r, {minX, minY}, {maxX, maxY}), false});
         // Glyphs may reach a little past the line box (accents, descenders, a j's hook).
         const float across = 2 + 0.12f * text.fontSize(), down = 0.3f * text.fontSize();
         if (minX < box.x - across || maxX > box.x + box.width + across || minY < box.y - down ||
@@ -274,6 +286,41 @@ struct Checker {
         if (measured) measured->pieces.push_back({PathOf(o, root), box.report()});
     }
 
+    // The box of a text's glyphs on the screen, from their corners in its own units.
+    ScreenBox InkOnScreen(const engine::RectTransform& r, Vec2 low, Vec2 high) const {
+        Vec3 c[4];  // bottom-left, top-left, top-right, bottom-right
+        r.GetWorldCorners(c);
+        const engine::RectF box = r.rect();
+        const auto at = [&](Vec2 p) {
+            const float u = (p.x - box.x) / box.width, v = (p.y - box.y) / box.height;
+            return camera.WorldToScreenPoint(c[0] + (c[3] - c[0]) * u + (c[1] - c[0]) * v);
+        };
+        const Vec2 a = at(low), b = at(high);
+        return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    }
+
+    // A control drawn after a text and over its glyphs hides part of it (a title run under a
+    // corner button). A few pixels are let go: round buttons leave their box's corners empty.
+    void Covered() {
+        constexpr float kLetGo = 4;
+        for (std::size_t t = 0; t < drawn.size(); ++t) {
+            if (drawn[t].control) continue;
+            const Drawn& text = drawn[t];
+            for (std::size_t c = t + 1; c < drawn.size(); ++c) {
+                const Drawn& control = drawn[c];
+                if (!control.control || text.object->IsChildOf(*control.object)) continue;
+                const float across = std::min(text.box.max.x, control.box.max.x) -
+                                     std::max(text.box.min.x, control.box.min.x);
+                const float down = std::min(text.box.max.y, control.box.max.y) -
+                                   std::max(text.box.min.y, control.box.min.y);
+                if (across > kLetGo && down > kLetGo) {
+                    Add(*text.object, "text runs under " + PathOf(*control.object, root));
+                    break;
+                }
+            }
+        }
+    }
+
     // The pieces of play keep the screen margin from its edges and the controls around them.
     void Clearance() {
         const float margin = ui::look::kEdge * pixelsPerUnit;
@@ -319,6 +366,25 @@ std::vector<float> PiecesAt(const engine::SceneObject& root) {
     return at;
 }
 
+std::vector<std::string> OverTheDimmer(engine::Runtime& runtime, const engine::SceneObject& dimmer,
+                                       const engine::SceneObject& popup) {
+    std::vector<std::string> problems;
+    if (!dimmer.activeInHierarchy()) return problems;
+    bool dimmed = false;
+    for (const engine::DrawEntry& e : engine::BuildDrawOrder(runtime)) {
+        if (!e.behaviour) continue;
+        const engine::SceneObject& o = e.behaviour->object();
+        if (&o == &dimmer || o.IsChildOf(dimmer)) {
+            dimmed = true;
+            continue;
+        }
+        auto* fx = dynamic_cast<engine::ParticleSystem*>(e.behaviour);
+        if (dimmed && fx && fx->settings().looping && &o != &popup && !o.IsChildOf(popup))
+            problems.push_back(PathOf(o, popup) + ": a lasting effect drawn over the popup dimmer");
+    }
+    return problems;
+}
+
 std::vector<std::string> Check(engine::Runtime& runtime, const engine::SceneObject& root,
                                Counts* counts, layout_report::Screen* measured) {
     const auto* camera = runtime.Service<engine::Camera>();
@@ -326,6 +392,13 @@ std::vector<std::string> Check(engine::Runtime& runtime, const engine::SceneObje
     Checker checker{runtime, *camera, root, measured, {}, {}};
     checker.Walk(root);
     checker.Clearance();
+    checker.Covered();
+    // Under a popup the screen dims: what plays on and on there dims with it.
+    const ScreenController* controller = ScreenController::Of(runtime);
+    if (const engine::SceneObject* dimmer = controller ? controller->popupDimmer.get() : nullptr;
+        dimmer && root.GetBehaviour<BasicPopup>())
+        for (std::string& p : OverTheDimmer(runtime, *dimmer, root))
+            checker.problems.push_back(std::move(p));
     if (counts) {
         counts->controls += checker.counts.controls;
         counts->texts += checker.counts.texts;

@@ -4,7 +4,8 @@
 // or whose centre or corners give the tap to something else; a text running out of its box or
 // shown under its floor; a grid in one column where two would fit at the floor; a grid that
 // must show every choice at once hiding some; a background not covering the screen; a lasting
-// effect (snow) drawn over the controls; a piece of play (shell/keeps_clear.h) nearer the
+// effect (snow) drawn over the controls or, under a popup, over the dimmer; a text running under
+// a control drawn after it; a piece of play (shell/keeps_clear.h) nearer the
 // screen's edge or a control than the screen margin, or overlapping another. What it measured it
 // can hand back (layout_report.h).
 #include <string>
@@ -33,6 +34,11 @@ struct Counts {
 // Where the pieces of play under `root` are and how large, in the world: a screen is looked at
 // once they hold still (a jigsaw's pieces fly to their places as it opens).
 std::vector<float> PiecesAt(const engine::SceneObject& root);
+
+// A lasting effect (snow) outside `popup` drawn after `dimmer`, so bright over the screen the
+// dimmer dims: one line each.
+std::vector<std::string> OverTheDimmer(engine::Runtime& runtime, const engine::SceneObject& dimmer,
+                                       const engine::SceneObject& popup);
 
 // One line per problem, each naming the object by its path from `root`; `counts` (when given)
 // adds what was looked at, `measured` (when given) receives it.

@@ -7,9 +7,13 @@
 #include "autoplay/demo_steps.h"
 #include "autoplay/differences_demo.h"
 #include "autoplay/grownups_demo.h"
+#include "autoplay/layout_watch.h"
 #include "autoplay/memory_demo.h"
 #include "autoplay/paint_demo.h"
 #include "autoplay/puzzle_demo.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
 #include "shell/screen_controller.h"
 
 namespace {
@@ -34,6 +38,28 @@ void VisitPopup(DemoPlayer& d, const std::string& button) {
     d.WaitSeconds(0.5f).WaitForInput().Press(engine::Key::Escape).WaitSeconds(1);
 }
 
+// Paint with its stamps out, its question before it clears the page, and the gallery of the
+// paintings kept so far.
+void VisitPaintClearAndGallery(DemoPlayer& d, const DemoOptions& options) {
+    QueueOpenGame(d, options.pack, "paint", "PaintOptions");
+    d.Tap("a picture", [] { return DemoPlayer::FindInScreen("Pictures/Picture_1/Button"); });
+    d.WaitUntil("paint screen", [] { return OnScreen("GamePaint"); }).WaitForInput();
+    // The palette again with the stamps out, more of them than colours.
+    d.Tap("stamps", [] { return DemoPlayer::FindInScreen("Tools/StampButton"); }).WaitSeconds(0.8f);
+    d.Then("look at the stamps", [](DemoPlayer& p) {
+        if (engine::SceneObject* o = p.runtime().scenes().persistentScene().FindRoot("LayoutWatch"))
+            if (auto* watch = o->GetBehaviour<LayoutWatch>()) watch->LookAgainAs("stamps");
+    });
+    d.WaitForInput();
+    d.Tap("clear", [] { return DemoPlayer::FindInScreen("Tools/ClearButton"); });
+    d.WaitSeconds(0.5f).WaitForInput().Press(engine::Key::Escape).WaitSeconds(1);
+    d.WaitForInput().Press(engine::Key::Escape);
+    d.WaitUntil("paint options", [] { return OnScreen("PaintOptions"); }).WaitForInput();
+    d.Tap("gallery", [] { return DemoPlayer::FindInScreen("GalleryButton"); });
+    d.WaitUntil("gallery", [] { return OnScreen("Gallery"); }).WaitForInput();
+    GoHome(d, 6);
+}
+
 }  // namespace
 
 void QueueLayoutTour(DemoPlayer& d, const DemoOptions& options) {
@@ -50,6 +76,7 @@ void QueueLayoutTour(DemoPlayer& d, const DemoOptions& options) {
         demo.script(d, game);
         GoHome(d, 6);
     }
+    VisitPaintClearAndGallery(d, options);
     VisitPopup(d, "SettingsButton");
     VisitPopup(d, "GrownUpsButton");  // the parental gate
     // Through the gate: the grown-ups' corner and its licences, closed again with the back key.

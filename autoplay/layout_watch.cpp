@@ -46,7 +46,11 @@ std::string LayoutWatch::OnTop(const engine::SceneObject** root) const {
 void LayoutWatch::OnLateFrame() {
     const engine::SceneObject* root = nullptr;
     const std::string top = OnTop(&root);
-    const std::string key = top + " " + SizeOf(runtime());
+    if (top != lastTop_) {
+        lastTop_ = top;
+        view_.clear();
+    }
+    const std::string key = top + (view_.empty() ? "" : " " + view_) + " " + SizeOf(runtime());
     if (key != last_) {
         last_ = key;
         stable_ = 0;

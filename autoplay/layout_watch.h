@@ -4,6 +4,7 @@
 // problem and, at the end, a summary; optionally a contact sheet of every screen.
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "autoplay/layout_check.h"
@@ -18,6 +19,9 @@ class LayoutWatch : public engine::Behaviour {
     std::string contactSheet;
     // When set, what was measured on every screen looked at is written here as JSON.
     std::string report;
+    // Names another look at the screen on top as it is now (paint with its stamps out): it is
+    // looked at again under this name. Forgotten when another screen or popup comes on top.
+    void LookAgainAs(std::string view) { view_ = std::move(view); }
 
     // True until the screen or popup on top has been looked at.
     bool holding() const { return holding_; }
@@ -35,6 +39,7 @@ class LayoutWatch : public engine::Behaviour {
 
     std::set<std::string> seen_;
     std::string last_;
+    std::string lastTop_, view_;
     int stable_ = 0;
     std::vector<float> piecesAt_;  // the pieces of play as they were the frame before
     int piecesMoving_ = 0;         // frames they have moved on this screen

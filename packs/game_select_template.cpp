@@ -109,14 +109,19 @@ engine::TemplateRef GameSelectTemplate() {
         icon.SetPreserveAspect(true);
         icon.SetRaycastTarget(false);
         icon.object().AddBehaviour<SetPackSprite>().asset = "pack_icon";
-        engine::UIText& name =
-            ui::Text(root, "PackName", {{0, 1}, {1, 1}, {0, -450}, {-2 * ui::look::kEdge, 170}}, "",
-                     ui::look::kTitle);
+        constexpr float kNameAt = 450, kNameHeight = 170;  // its centre, down from the top
+        engine::UIText& name = ui::Text(
+            root, "PackName", {{0, 1}, {1, 1}, {0, -kNameAt}, {-2 * ui::look::kEdge, kNameHeight}},
+            "", ui::look::kTitle);
         popup_look::OneLine(name);
         name.object().AddBehaviour<PackNameText>();
 
-        engine::SceneObject& games = ui::Rect(
-            root, "Games", ui::Place::Fill(ui::look::kEdge, ui::look::kEdge, ui::look::kEdge, 560));
+        // The space below the name, with the screen margin above and below the grid: centred
+        // there, the choices neither crowd the name nor sink to the bottom edge.
+        const float below = kNameAt + kNameHeight / 2 + ui::look::kEdge;
+        engine::SceneObject& games =
+            ui::Rect(root, "Games",
+                     ui::Place::Fill(ui::look::kEdge, ui::look::kEdge, ui::look::kEdge, below));
         auto& grid = games.AddBehaviour<engine::GridLayout>();
         FillInReadingOrder(grid);
         grid.cellSize = {kGameButton, kGameCell};

@@ -232,8 +232,11 @@ engine::TemplateRef LicencesPopupTemplate() {
             fit->tallest = 2.5f * kCorner.y;
             fit->wholeScreenOnPhone = true;
         }
-        look::OneLine(look::Word(card, "Title", ui::Place::At({0.5f, 1}, {0, -150}, {1600, 170}),
-                                 "licences", ui::look::kTitle));
+        // Across the card, clear of the close button at either side, so a narrow phone's title
+        // shrinks rather than run under it.
+        look::OneLine(look::Word(card, "Title",
+                                 {{0, 1}, {1, 1}, {0, -150}, {-2 * look::kClose, 170}}, "licences",
+                                 ui::look::kTitle));
         engine::Runtime* rt = engine::Runtime::Current();
         const engine::Resources* resources = rt ? rt->Service<engine::Resources>() : nullptr;
         std::optional<std::string> text =

@@ -6,11 +6,14 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 #include "games/paint/gallery_screen.h"
 #include "games/paint/paint_templates.h"
 #include "packs/grid_content_fit.h"
 #include "popups/popup_look.h"
 #include "shell/button_kit.h"
+#include "shell/reading_direction.h"
+#include "shell/title_band.h"
 
 namespace {
 
@@ -49,7 +52,11 @@ engine::TemplateRef GalleryTemplate() {
                                       {ScreenExit::Next, {"GamePaint", Dir::left}}};
         engine::Handle<GalleryScreen> self(&screen);
         ui::Backdrop(root, "ui/paint/bg_paint").SetRaycastTarget(false);
-        popup_look::ScreenTitle(root, "my_paintings", -170, 200);
+        // The other top corner has a button too: the title keeps clear of both.
+        popup_look::ScreenTitle(root, "my_paintings", -170, 200)
+            .object()
+            .GetBehaviour<TitleBand>()
+            ->rightCornerFree = false;
 
         engine::SceneObject& view = ui::Rect(
             root, "PaintingScroll",
@@ -66,14 +73,17 @@ engine::TemplateRef GalleryTemplate() {
         scroll.content = &ui::RectOf(content);
         screen.grid = &content;
 
-        engine::Button& play =
-            ui::PushButton(root, "ShowButton",
-                           ui::Place::At({1, 1}, {-ui::kCornerInset, -ui::kCornerInset},
-                                         {ui::kCornerButton, ui::kCornerButton}),
-                           "ui/common/btn_play", engine::Handle<UIBehaviour>(&screen),
-                           ui::ClickSound::Click, [self] {
-                               if (self) self->StartShow();
-                           });
+        // The corner the back button leaves free: top-left where screens mirror.
+        const bool mirrored = ScreensMirror();
+        engine::Button& play = ui::PushButton(
+            root, "ShowButton",
+            ui::Place::At({mirrored ? 0.0f : 1.0f, 1},
+                          {mirrored ? ui::kCornerInset : -ui::kCornerInset, -ui::kCornerInset},
+                          {ui::kCornerButton, ui::kCornerButton}),
+            "ui/common/btn_play", engine::Handle<UIBehaviour>(&screen), ui::ClickSound::Click,
+            [self] {
+                if (self) self->StartShow();
+            });
         screen.showButton = &play.object();
         ui::BackButton(root, engine::Handle<UIBehaviour>(&screen), [self] {
             if (self) self->ChangeScreen(ScreenExit::Back);

@@ -5,12 +5,14 @@
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 #include "games/paint/game_paint_options.h"
 #include "games/paint/paint_templates.h"
 #include "popups/popup_look.h"
 #include "shell/button_kit.h"
 #include "shell/grid_fit.h"
 #include "shell/reading_direction.h"
+#include "shell/title_band.h"
 
 namespace {
 
@@ -53,7 +55,11 @@ engine::TemplateRef PaintOptionsTemplate() {
                                       {ScreenExit::Next, {"GamePaint", Dir::left}},
                                       {ScreenExit::Gallery, {"Gallery", Dir::left}}};
         ui::Backdrop(root, "ui/paint/bg_paint");
-        popup_look::ScreenTitle(root, "choose_picture", -170, 200);
+        // The other top corner has a button too: the title keeps clear of both.
+        popup_look::ScreenTitle(root, "choose_picture", -170, 200)
+            .object()
+            .GetBehaviour<TitleBand>()
+            ->rightCornerFree = false;
 
         engine::SceneObject& pictures =
             ui::Rect(root, "Pictures",

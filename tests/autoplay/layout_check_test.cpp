@@ -195,6 +195,30 @@ TEST_F(LayoutCheckTest, ABackgroundThatCoversKeepsItsAspectOnEveryShapeAndPasses
     }
 }
 
+// Snow on the screen under a popup draws before the dimmer, dimmed with the screen; snow after
+// the dimmer would be bright over it. The popup's own effects are its own.
+TEST_F(LayoutCheckTest, SnowUnderAPopupIsDrawnBeforeTheDimmer) {
+    const auto snow = [&](const char* name) -> engine::SceneObject& {
+        engine::SceneObject& o = Centered(*rootObject, {0, 0}, {100, 100}, name).object();
+        auto& fx = o.AddBehaviour<engine::ParticleSystem>();
+        fx.settings().looping = true;
+        fx.Emit(5);
+        return o;
+    };
+    snow("SnowBelow");
+    engine::SceneObject& dimmer = Centered(*rootObject, {0, 0}, {2000, 2000}, "Dimmer").object();
+    dimmer.AddBehaviour<engine::UIImage>();
+    engine::SceneObject& popup = Centered(*rootObject, {0, 0}, {800, 800}, "Popup").object();
+    snow("SnowAbove");
+    snow("PopupSparkle").SetParent(&popup);
+    Check();
+    const std::vector<std::string> problems = layout_check::OverTheDimmer(runtime, dimmer, popup);
+    ASSERT_EQ(problems.size(), 1u) << testing::PrintToString(problems);
+    EXPECT_TRUE(Has(problems, "SnowAbove: a lasting effect drawn over the popup dimmer"));
+    dimmer.SetActive(false);
+    EXPECT_TRUE(layout_check::OverTheDimmer(runtime, dimmer, popup).empty()) << "no popup open";
+}
+
 // Pieces of play on a 400 x 300 screen with a 10 px margin and a back button at the top left.
 TEST(Clearance, PiecesKeepTheMarginFromEdgesAndControlsAndOverlapNoOther) {
     const std::vector<clearance::Box> controls = {{"Back", {10, 250}, {50, 290}}};
