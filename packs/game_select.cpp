@@ -31,16 +31,18 @@ void GameSelect::Init(ScreenController* owner) {
             button->SetActive(false);
 }
 
-void GameSelect::ChooseGame(const ScreenChangePreset& game) {
+void GameSelect::ChooseGame(const ScreenChangePreset& game, const std::string& part) {
     auto* delivery = runtime().Service<engine::ContentDelivery>();
     if (!delivery || !PackIsPackaged(args.pack)) return SlideTo(game, args);
-    const std::string folder = PackFolder(args.pack.id());
+    const std::string folder = PackFolder(args.pack.id()) + (part.empty() ? "" : "/" + part);
     ShowUnreachable(false);
     if (delivery->StateOf(folder) == engine::ContentDelivery::State::Here)
         return SlideTo(game, args);
     lastGame_ = game;
+    lastPart_ = part;
     delivery->Request(folder);
     waitingGame_ = game;
+    waitingFolder_ = folder;
     if (waitingSign) waitingSign->SetActive(true);
 }
 
@@ -52,7 +54,7 @@ void GameSelect::OnFrame() {
         waitingSign->SetLocalEulerAngles({0, 0, clock().time() * kSpinDegreesPerSecond});
     auto* delivery = runtime().Service<engine::ContentDelivery>();
     if (!delivery) return StopWaiting();
-    switch (delivery->StateOf(PackFolder(args.pack.id()))) {
+    switch (delivery->StateOf(waitingFolder_)) {
         case engine::ContentDelivery::State::Here: {
             const ScreenChangePreset game = *waitingGame_;
             StopWaiting();
@@ -77,7 +79,7 @@ void GameSelect::StopWaiting() {
 }
 
 void GameSelect::TryAgain() {
-    if (lastGame_) ChooseGame(*lastGame_);
+    if (lastGame_) ChooseGame(*lastGame_, lastPart_);
 }
 
 void GameSelect::ShowUnreachable(bool shown) {

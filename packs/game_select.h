@@ -4,6 +4,7 @@
 // are here, with a spinner turning until then; when they cannot be fetched, a picture the child
 // understands (a cloud with a cross) shows instead, and a tap on it tries again.
 #include <optional>
+#include <string>
 
 #include "engine/core/scene_object.h"
 #include "shell/basic_screen.h"
@@ -11,8 +12,10 @@
 class GameSelect : public BasicScreen {
   public:
     void Init(ScreenController* owner) override;
-    // Slides to the game's first screen now or as soon as the pack is here.
-    void ChooseGame(const ScreenChangePreset& game);
+    // Slides to the game's first screen now or as soon as the pictures it plays are here: the
+    // pack's part named `part` (its pictures' kind: "paint", "puzzle", "memory", "errors"), or
+    // the whole pack when none is named.
+    void ChooseGame(const ScreenChangePreset& game, const std::string& part = "");
 
     // Fetches the pack again for the game that was chosen last.
     void TryAgain();
@@ -31,5 +34,7 @@ class GameSelect : public BasicScreen {
     void ShowUnreachable(bool shown);
 
     std::optional<ScreenChangePreset> waitingGame_;
+    std::string waitingFolder_;
     std::optional<ScreenChangePreset> lastGame_;
+    std::string lastPart_;
 };

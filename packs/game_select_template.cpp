@@ -29,12 +29,13 @@ struct GameEntry {
     const char* key;
     const char* icon;
     const char* screen;
+    const char* pictures;  // the part of a pack the game plays: its pictures are "game_<part>_*"
 };
 constexpr GameEntry kGames[] = {
-    {"puzzle", "ui/selection/game_puzzle", "PuzzleOptions"},
-    {"paint", "ui/selection/game_paint", "PaintOptions"},
-    {"memory", "ui/selection/game_memory", "MemoryOptions"},
-    {"differences", "ui/selection/game_errors", "DifferencesOptions"},
+    {"puzzle", "ui/selection/game_puzzle", "PuzzleOptions", "puzzle"},
+    {"paint", "ui/selection/game_paint", "PaintOptions", "paint"},
+    {"memory", "ui/selection/game_memory", "MemoryOptions", "memory"},
+    {"differences", "ui/selection/game_errors", "DifferencesOptions", "errors"},
 };
 
 constexpr float kGameButton = 460;
@@ -76,9 +77,11 @@ void GameButton(engine::SceneObject& grid, const GameEntry& game, GameSelect& sc
     anim.SetClip(GameModeAnimationsController::kTrigger, AttentionClip(true));
     engine::Handle<GameSelect> self(&screen);
     const BasicScreen::ScreenChangePreset opening{game.screen, Dir::left};
+    const std::string part = game.pictures;
     ui::PushButton(wiggle, "Button", ui::Place::Fill(), game.icon,
-                   engine::Handle<UIBehaviour>(&screen), ui::ClickSound::Click, [self, opening] {
-                       if (self) self->ChooseGame(opening);
+                   engine::Handle<UIBehaviour>(&screen), ui::ClickSound::Click,
+                   [self, opening, part] {
+                       if (self) self->ChooseGame(opening, part);
                    });
     // Hangs from just under the button, so a name on two lines grows downwards, never over it.
     const ui::Place labelPlace{

@@ -52,9 +52,6 @@ void HomePack::UpdateName() {
 
 void HomePack::Clicked() {
     if (screenController) PlayClickSound(runtime());
-    // Where pictures arrive later, they start coming while the child picks a game.
-    auto* delivery = runtime().Service<engine::ContentDelivery>();
-    if (delivery && PackIsPackaged(PackId(packId))) delivery->Request(PackFolder(packId));
     MarkOpened();
     if (screenController)
         screenController->ChangeScreen(ScreenExit::Next, {.pack = PackId(packId)});

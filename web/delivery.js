@@ -130,6 +130,12 @@ var PlaypacksDelivery = (function () {
   function Folders(index, write) {
     const states = new Map(), pending = new Map();
     const groups = Object.assign({}, index.folders, {[LATER]: index.later || []});
+    // Each game plays its own part of a pack ("packs/natal/paint": its game_paint_* pictures).
+    for (const [folder, files] of Object.entries(index.folders))
+      for (const file of files) {
+        const part = /\/game_([a-z]+)_[^/]*$/.exec(file);
+        if (part) (groups[folder + '/' + part[1]] = groups[folder + '/' + part[1]] || []).push(file);
+      }
     // Settles once the folder is here or has failed.
     function fetchGroup(name) {
       const state = states.get(name);
@@ -183,7 +189,7 @@ var PlaypacksDelivery = (function () {
     async function keepEverything() {
       if (keepingNow) return;
       keepingNow = true;
-      const names = [...new Set(Object.values(groups).flat())];
+      const names = [...new Set(Object.values(index.folders).flat().concat(index.later || []))];
       const total = names.reduce((sum, n) => sum + ((index.files['content/' + n] || {}).size || 0), 0);
       keeping = {done: 0, total: total, outcome: 0};
       let next = 0, failed = false;

@@ -125,7 +125,9 @@ TEST_F(GameSelectTest, AnotherGameChosenWhileTheSignShowsTriesAgainForThatGame) 
     EXPECT_EQ(delivery.requests.size(), 2u);
 }
 
-TEST_F(GameSelectTest, OpeningAPackOnHomeStartsFetchingItsPictures) {
+// Where pictures come later, a game waits only for the pictures it plays, which then have the
+// line to themselves: opening the pack on Home fetches nothing yet.
+TEST_F(GameSelectTest, OpeningAPackOnHomeLeavesItsPicturesToTheGameChosen) {
     runtime.SetService<engine::ContentDelivery>(&delivery);
     auto t = engine::MakeTemplate("verao", [](engine::SceneObject& r) {
         r.AddBehaviour<engine::RectTransform>();
@@ -137,9 +139,21 @@ TEST_F(GameSelectTest, OpeningAPackOnHomeStartsFetchingItsPictures) {
     controller->SetCurrentScreen(select);
     HomePack* pack = t->Instantiate(&scene->CreateRoot("Grid")).GetBehaviour<HomePack>();
     pack->Clicked();
-    EXPECT_EQ(delivery.requests, std::vector<std::string>{"packs/verao"});
+    EXPECT_TRUE(delivery.requests.empty());
     ASSERT_NE(controller->currentScreen(), select);
     EXPECT_EQ(controller->currentScreen()->args.pack, PackId("verao"));
+}
+
+TEST_F(GameSelectTest, AChosenGameWaitsForItsPartOfThePackOnly) {
+    runtime.SetService<engine::ContentDelivery>(&delivery);
+    select->ChooseGame({"PaintOptions"}, "paint");
+    EXPECT_EQ(delivery.requests, std::vector<std::string>{"packs/natal/paint"});
+    delivery.states["packs/natal"] = State::Here;  // the whole pack is not what it waits for
+    Step();
+    EXPECT_EQ(changes, 0);
+    delivery.states["packs/natal/paint"] = State::Here;
+    Step();
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(GameSelectTest, APackKeptForOfflinePlayWearsItsMarkOnHome) {

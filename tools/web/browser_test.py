@@ -369,14 +369,11 @@ def test_offline(session):
     try:
         browser.open(session.base + "?log-events")
         wait_for_home(browser)
-        browser.tap(*PHONE_FIRST_PACK, pause=2.0)  # fetches that pack's pictures
-        for _ in range(40):
-            if browser.driver.execute_script(
-                    "return !!navigator.serviceWorker.controller"):
-                break
-            time.sleep(0.25)
-        else:
-            raise Failure("the service worker never took control of the page")
+        # The paint game fetches its part of the pack.
+        browser.tap(*PHONE_FIRST_PACK, pause=1.5)
+        browser.tap(*PHONE_PAINT_GAME)
+        browser.wait_for(r'analytics: game_mode_selection current_pack="amigos"', 30)
+        wait_until(browser, CONTROLLED, "the service worker never took control of the page")
         session.stop_server()
         try:
             browser.reload()

@@ -32,7 +32,11 @@ HOME_LINE = r"analytics: splash_screen "
 PROGRESS_LINE = r"^playpacks: progress shown"
 # Home takes input once it has slid in after the splash's hand-over.
 HOME_SLIDE_SECONDS = 0.6
-PACK = "packs/amigos"
+# A game waits for its part of a pack (and the files for later, fetched once Home is up): one
+# part of each kind, each from a pack not fetched yet.
+PACK_PARTS = ("packs/amigos/paint", "packs/flores/puzzle", "packs/natal/memory",
+              "packs/verao/errors")
+LATER = "later"
 WIDTH, HEIGHT = 824, 1830
 
 
@@ -54,13 +58,15 @@ class FirstVisit:
     requests: int
     progress_s: float
     home_input_s: float
-    pack_s: float
-    pack_megabytes: float
+    later_s: float  # the files for later, asked for at Home
+    parts: dict  # pack part: (seconds from asking until here, megabytes sent)
 
     def __str__(self):
+        parts = ", ".join(f"{name} {s:.1f} s ({mb:.2f} MB)" for name, (s, mb) in self.parts.items())
         return (f"{self.megabytes:.2f} MB in {self.requests} requests until Home, progress "
-                f"shown at {self.progress_s:.2f} s, Home takes input at {self.home_input_s:.1f} s, "
-                f"a pack ({self.pack_megabytes:.2f} MB) ready {self.pack_s:.1f} s after asking")
+                f"shown at {self.progress_s:.2f} s, Home takes input at {self.home_input_s:.1f} s; "
+                f"the files for later here {self.later_s:.1f} s after; packs ready after asking: "
+                f"{parts}")
 
 
 PACK_READY = """
@@ -87,12 +93,17 @@ def first_visit(session, network):
         home = browser.seconds_until(HOME_LINE, 600) + HOME_SLIDE_SECONDS
         sent, requests = link.sent, link.requests
         time.sleep(HOME_SLIDE_SECONDS)
-        before = link.sent
-        state, pack = browser.driver.execute_async_script(PACK_READY, PACK)
-        if state != 2:
-            raise RuntimeError(f"{PACK} could not be fetched on {network}")
-        return FirstVisit(network, sent / 1e6, requests, progress, home, pack,
-                          (link.sent - before) / 1e6)
+
+        def ready(folder):
+            before = link.sent
+            state, seconds = browser.driver.execute_async_script(PACK_READY, folder)
+            if state != 2:
+                raise RuntimeError(f"{folder} could not be fetched on {network}")
+            return seconds, (link.sent - before) / 1e6
+
+        later, _ = ready(LATER)
+        parts = {folder: ready(folder) for folder in PACK_PARTS}
+        return FirstVisit(network, sent / 1e6, requests, progress, home, later, parts)
     finally:
         link.set_network(serve.NETWORKS["fast"])
         browser.close()
