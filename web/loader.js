@@ -49,8 +49,7 @@ var Module = (function () {
 
   // The program and the start-up content start coming at once, side by side.
   const LATER_AFTER_START_MS = 3500;
-  const language = new URLSearchParams(location.search).get('lang') ||
-                   (navigator.language || 'en').split('-')[0];
+  const language = new URLSearchParams(location.search).get('lang') || navigator.language || 'en';
   const downloads = PlaypacksDelivery.start({language: language, onProgress: showProgress});
   const worker = PlaypacksDelivery.ServiceWorker();
   let folders = null;

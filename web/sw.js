@@ -1,8 +1,15 @@
 // Keeps the app whole offline. Each build has its own cache, named by the version the build
-// stamps here. A new version takes over only once its cache holds everything the old one held
-// (the program, the start-up content, every pack kept so far): files whose content hash is
-// unchanged are copied from the old cache, the rest fetched and checked against the index.
-// An update that cannot finish leaves the old version, whole, in charge.
+// stamps here and into its page. A new version is ready once its cache holds everything the old
+// one held (the program, the start-up content, every pack kept so far): files whose content hash
+// is unchanged are copied from the old cache, the rest fetched and checked against the index;
+// its index, written last, marks the cache complete. An update that cannot finish leaves no
+// complete cache, so the old version stays in charge, whole.
+//
+// Whichever worker is active serves each page from one version's cache: a page opened comes
+// from the newest complete cache, and everything that page asks for names its version (?v=),
+// so the page, its program and its content never mix versions. A running page of an older
+// version goes on with its own cache; that cache goes once a page of a newer version is the
+// only one open.
 'use strict';
 const VERSION = '@VERSION@';
 const PREFIX = 'playpacks-';
@@ -56,18 +63,29 @@ async function previousVersion() {
   return null;
 }
 
-// What the new version must hold: its shell and start-up content, and every folder (pack)
-// the old cache held any file of.
+// The part of a pack a file belongs to: a game's pictures ("game_<kind>_*") or the rest.
+function partOf(folder, file) {
+  const game = /\/game_([a-z]+)_[^/]*$/.exec(file);
+  return folder + '/' + (game ? game[1] : '');
+}
+
+// The content files a cache holds, by their names in the index.
+async function contentIn(cache) {
+  return (await cache.keys()).map(r => new URL(r.url).pathname.replace(/^.*?\/content\//, ''));
+}
+
+// What the new version must hold: its shell and start-up content, and every part of a pack
+// (a game's pictures) that the old cache, or this one already, held any file of.
 async function wantedFiles(index, previous) {
   const wanted = [...index.shell, ...index.extras,
-                  ...index.startup.concat(index.later).map(n => 'content/' + n)];
-  const held = previous ? new Set((await previous.cache.keys()).map(
-    r => new URL(r.url).pathname.replace(/^.*?\/content\//, ''))) : new Set();
-  const current = await caches.open(CACHE);
-  const already = new Set((await current.keys()).map(
-    r => new URL(r.url).pathname.replace(/^.*?\/content\//, '')));
-  for (const [folder, files] of Object.entries(index.folders))
-    if (files.some(n => held.has(n) || already.has(n))) wanted.push(...files.map(n => 'content/' + n));
+                  ...index.startup.concat(index.later, ...Object.values(index.languages || {}))
+                    .map(n => 'content/' + n)];
+  const held = new Set((previous ? await contentIn(previous.cache) : [])
+                         .concat(await contentIn(await caches.open(CACHE))));
+  for (const [folder, files] of Object.entries(index.folders)) {
+    const parts = new Set(files.filter(n => held.has(n)).map(n => partOf(folder, n)));
+    wanted.push(...files.filter(n => parts.has(partOf(folder, n))).map(n => 'content/' + n));
+  }
   return [...new Set(wanted)];
 }
 
@@ -111,16 +129,38 @@ self.addEventListener('install', event => {
   }));
 });
 
-// The page asks while it is still loading, so no child's play is cut short by the switch.
+// A complete cache of `version` (its index is written last), or null; never makes one.
+async function completeCache(version) {
+  const name = PREFIX + version;
+  if (!await caches.has(name)) return null;
+  const cache = await caches.open(name);
+  return (await cache.match(INDEX)) ? cache : null;
+}
+
+// Caches are listed in the order they were made: the last complete one is the newest.
+async function newestVersion() {
+  for (const name of (await caches.keys()).reverse())
+    if (name.startsWith(PREFIX) && await completeCache(name.substring(PREFIX.length)))
+      return name.substring(PREFIX.length);
+  return null;
+}
+
+// Every other version's cache, once the newest version's page is the only one open.
+async function dropOlder(version) {
+  if (version !== await newestVersion()) return;
+  const pages = await self.clients.matchAll({type: 'window'});
+  if (pages.length > 1) return;
+  for (const name of await caches.keys())
+    if (name.startsWith(PREFIX) && name !== PREFIX + version) await caches.delete(name);
+}
+
+// A page says which version it runs once the app has started.
 self.addEventListener('message', event => {
-  if (event.data && event.data.type === 'take-over') self.skipWaiting();
+  if (event.data && event.data.type === 'running') event.waitUntil(dropOlder(event.data.version));
 });
 
 self.addEventListener('activate', event => {
-  event.waitUntil(caches.keys()
-    .then(names => Promise.all(names.filter(n => n.startsWith(PREFIX) && n !== CACHE)
-                                    .map(n => caches.delete(n))))
-    .then(() => self.clients.claim()));
+  event.waitUntil(self.clients.claim());
 });
 
 function timeout(ms) {
@@ -134,12 +174,29 @@ function keyOf(request) {
   return url.origin + url.pathname;
 }
 
-// Everything this version serves comes from its own cache at once; what it does not hold yet
-// (a pack opened for the first time) from the network, kept when it matches the index.
-async function respond(request) {
-  const cache = await caches.open(CACHE);
+// Kept once the whole body is in and matches the index.
+async function keepWhenWhole(key, body, response, hash, cache) {
+  const bytes = await new Response(body).arrayBuffer();
+  if (await hashOf(bytes) === hash) await cache.put(key, keepable(response, bytes, hash));
+}
+
+// The version a request belongs to: the one its page names, or for a page being opened (and
+// anything that names none) the newest complete one.
+async function versionOf(request) {
+  const named = new URL(request.url).searchParams.get('v');
+  if (named && request.mode !== 'navigate') return named;
+  return newestVersion();
+}
+
+// What a version's cache holds comes from it at once; what it does not hold yet (a pack opened
+// for the first time) from the network, passed on to the page as it arrives, so the page sees
+// the line's bytes, and kept when it matches that version's index.
+async function respond(event) {
+  const request = event.request;
+  const version = await versionOf(request);
+  const cache = version && await completeCache(version);
   const key = keyOf(request);
-  const hit = await cache.match(key);
+  const hit = cache && await cache.match(key);
   if (hit) return hit;
   if (request.mode === 'navigate') {
     const fresh = await Promise.race([fetch(request), timeout(NETWORK_WAIT_MS)]).catch(() => null);
@@ -149,20 +206,21 @@ async function respond(request) {
     throw new Error('offline and not kept');
   }
   const response = await fetch(request);
-  const index = await indexIn(cache);
+  const index = cache && await indexIn(cache);
   const name = key.substring(self.registration.scope.length);
   const expected = index && index.files[name];
-  if (!response.ok || !expected) return response;
-  const body = await response.arrayBuffer();
-  const kept = keepable(response, body, expected.hash);
-  if (await hashOf(body) === expected.hash) await cache.put(key, kept.clone());
-  return kept;
+  if (!response.ok || !expected || !response.body) return response;
+  const [toPage, toCache] = response.body.tee();
+  event.waitUntil(keepWhenWhole(key, toCache, response, expected.hash, cache).catch(() => {}));
+  const headers = new Headers(response.headers);
+  headers.delete('Content-Encoding');
+  headers.delete('Content-Length');
+  return new Response(toPage, {status: 200, headers: headers});
 }
 
 self.addEventListener('fetch', event => {
-  const request = event.request;
-  const url = new URL(request.url);
-  if (request.method !== 'GET' || url.origin !== location.origin) return;
+  const url = new URL(event.request.url);
+  if (event.request.method !== 'GET' || url.origin !== location.origin) return;
   if (url.pathname.endsWith('/sw.js')) return;
-  event.respondWith(respond(request));
+  event.respondWith(respond(event));
 });

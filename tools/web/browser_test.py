@@ -420,13 +420,13 @@ def open_pack_game(browser):
     browser.tap(*PHONE_PAINT_GAME)
 
 
-def republish(site, work):
+def republish(site, work, name="site-2"):
     """A second build of `site`: the program and one of the first pack's pictures changed (the
     picture's bytes, not its pixels), indexed and versioned as the build does it."""
-    second = work / "site-2"
+    second = work / name
     shutil.copytree(site, second)
     program = second / "playpacks.js"
-    program.write_text(program.read_text() + "\n// republished\n")
+    program.write_text(program.read_text() + f"\n// republished as {name}\n")
     picture = second / "content/packs/amigos/game_paint_1.png"
     cairo.ImageSurface.create_from_png(str(picture)).write_to_png(str(picture))
     first = json.loads((site / package.INDEX).read_text())["version"]
@@ -434,9 +434,33 @@ def republish(site, work):
     return package.finish(second, worker), first, second
 
 
+def break_program(site):
+    """The program changed after the site was indexed, as a half-copied upload leaves it: it no
+    longer matches its hash."""
+    program = site / "playpacks.js"
+    program.write_text(program.read_text() + "\n// changed after indexing\n")
+    for ending in (".br", ".gz"):
+        program.with_name(program.name + ending).unlink(missing_ok=True)
+
+
+# Checks for a new version now and answers how its install ended: "installed", "redundant"
+# (it failed) or "none" (no new version).
+UPDATE_OUTCOME = """
+    const done = arguments[arguments.length - 1];
+    navigator.serviceWorker.getRegistration().then(async registration => {
+      await registration.update().catch(() => {});
+      const worker = registration.installing;
+      if (!worker) return done(registration.waiting ? 'installed' : 'none');
+      worker.addEventListener('statechange', () => {
+        if (worker.state === 'installed' || worker.state === 'redundant') done(worker.state);
+      });
+    }, () => done('none'));"""
+
+
 def test_update(session):
-    """A version published after a visit that opened a pack: one online visit brings it in
-    whole, and offline it starts with that pack."""
+    """A version published after a visit that opened a pack: one that cannot be fetched whole
+    leaves the first running; a whole one is brought in by one online visit, and offline it
+    starts with that pack."""
     browser = session.browser("phone")
     try:
         browser.open(session.base + "?log-events&lang=en")
@@ -444,6 +468,18 @@ def test_update(session):
         open_pack_game(browser)
         browser.wait_for(r'analytics: game_mode_selection current_pack="amigos"', 30)
         wait_until(browser, CONTROLLED, "the service worker never took control of the page")
+        broken, first, broken_site = republish(session.site, session.work, "site-broken")
+        break_program(broken_site)
+        session.publish(broken_site)
+        browser.driver.set_script_timeout(120)
+        outcome = browser.driver.execute_async_script(UPDATE_OUTCOME)
+        if outcome != "redundant":
+            raise Failure(f"an update whose program does not match its index ended {outcome!r}")
+        session.link.set_mode("cut")
+        browser.reload()
+        browser.wait_for(r"^playpacks: version " + first, 60)
+        wait_for_home(browser)
+        session.link.set_mode("open")
         second, first, site = republish(session.site, session.work)
         session.publish(site)
         browser.reload()
@@ -454,8 +490,8 @@ def test_update(session):
         browser.reload()
         browser.wait_for(r"^playpacks: version " + second, 60)
         wait_for_home(browser)
-        if not browser.driver.execute_script(
-                "return [...document.scripts].some(s => s.textContent.includes('// republished'))"):
+        if not browser.driver.execute_script("return [...document.scripts].some("
+                                             "s => s.textContent.includes('// republished as site-2'))"):
             raise Failure("the page of the new version ran the old program")
         kept = browser.driver.execute_async_script(CACHES)
         if kept != ["playpacks-" + second]:
@@ -463,7 +499,8 @@ def test_update(session):
         open_pack_game(browser)
         browser.wait_for(r'analytics: game_mode_selection current_pack="amigos"', 30)
         check_no_errors(browser, "update")
-        print(f"  {first} -> {second}: offline after one online visit, Home and the opened "
+        print(f"  {first} -> {broken} could not be fetched whole and {first} ran on; "
+              f"{first} -> {second}: offline after one online visit, Home and the opened "
               "pack played", flush=True)
     finally:
         session.restore()
@@ -526,6 +563,40 @@ def test_held_network(session):
             raise Failure(f"Home came {seconds:.1f} s after opening with every request held")
         check_no_errors(browser, "held network")
         print(f"  every request held: Home after {seconds:.1f} s", flush=True)
+    finally:
+        session.restore()
+        browser.close()
+
+
+# True when the app's file system holds each of the content files named.
+IN_FILE_SYSTEM = """
+    return arguments[0].map(name => {
+      try { FS.stat('/content/' + name); return true; } catch (error) { return false; }
+    });"""
+FONTS_HERE = "arguments[0](Module.playpacks && Module.playpacks.folderState('fonts') === 2)"
+
+
+def test_language_fonts(session):
+    """A language's own font comes before Home only for the device's language; every other
+    language's comes after Home and is kept, so a later start in another language finds its
+    font with no network."""
+    browser = session.browser("phone")
+    try:
+        browser.open(session.base + "?log-events&lang=ar")
+        browser.wait_for(r"analytics: splash_screen ", 60)
+        here = browser.driver.execute_script(IN_FILE_SYSTEM, ["fonts/arabic.ttf", "fonts/cjk_jp.otf"])
+        if here != [True, False]:
+            raise Failure(f"at Home in Arabic, the Arabic and Japanese fonts here: {here}")
+        wait_until(browser, FONTS_HERE, "the other languages' fonts never came")
+        wait_until(browser, CONTROLLED, "the service worker never took control of the page")
+        session.link.set_mode("cut")
+        browser.open(session.base + "?log-events&lang=ja")
+        browser.wait_for(r"analytics: splash_screen ", 60)
+        if browser.driver.execute_script(IN_FILE_SYSTEM, ["fonts/cjk_jp.otf"]) != [True]:
+            raise Failure("offline in Japanese, the kept Japanese font was not there at Home")
+        check_no_errors(browser, "language fonts")
+        print("  Arabic's font came before Home, Japanese's after it; offline, Japanese started "
+              "with its font", flush=True)
     finally:
         session.restore()
         browser.close()
@@ -596,11 +667,9 @@ def run(args):
                   ("unreachable pack", lambda: test_unreachable_pack(session)),
                   ("held network", lambda: test_held_network(session)),
                   ("no webgl", lambda: test_no_webgl(session)),
+                  ("update", lambda: test_update(session)),
+                  ("language fonts", lambda: test_language_fonts(session)),
                   ("first visit", lambda: test_first_visit(session))]
-        # The new version's worker is kept whole but does not yet take over from the old one,
-        # so the update test runs only when asked for (--only update) until it does.
-        if args.only and any(o in "update" for o in args.only):
-            tests.append(("update", lambda: test_update(session)))
         for name, test in tests:
             if args.only and not any(o in name for o in args.only):
                 continue

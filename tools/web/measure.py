@@ -37,6 +37,9 @@ HOME_SLIDE_SECONDS = 0.6
 PACK_PARTS = ("packs/amigos/paint", "packs/flores/puzzle", "packs/natal/memory",
               "packs/verao/errors")
 LATER = "later"
+FONTS = "fonts"
+# A build that fetches whole packs: the first pack, the paint part's home.
+BASELINE_PACK = "packs/amigos"
 WIDTH, HEIGHT = 824, 1830
 
 
@@ -59,13 +62,15 @@ class FirstVisit:
     progress_s: float
     home_input_s: float
     later_s: float  # the files for later, asked for at Home
+    fonts_s: float  # then the other languages' fonts
     parts: dict  # pack part: (seconds from asking until here, megabytes sent)
 
     def __str__(self):
         parts = ", ".join(f"{name} {s:.1f} s ({mb:.2f} MB)" for name, (s, mb) in self.parts.items())
         return (f"{self.megabytes:.2f} MB in {self.requests} requests until Home, progress "
                 f"shown at {self.progress_s:.2f} s, Home takes input at {self.home_input_s:.1f} s; "
-                f"the files for later here {self.later_s:.1f} s after; packs ready after asking: "
+                f"the files for later here {self.later_s:.1f} s after, the other languages' "
+                f"fonts {self.fonts_s:.1f} s after them; packs ready after asking: "
                 f"{parts}")
 
 
@@ -80,8 +85,9 @@ PACK_READY = """
     })();"""
 
 
-def first_visit(session, network):
-    """A first visit in a fresh profile over the slowed server; the line is fast again after."""
+def first_visit(session, network, parts=PACK_PARTS):
+    """A first visit in a fresh profile over the slowed server; the line is fast again after.
+    `parts` are the folders timed after Home, one after another."""
     link = session.link
     browser = session.browser("phone")
     try:
@@ -102,8 +108,9 @@ def first_visit(session, network):
             return seconds, (link.sent - before) / 1e6
 
         later, _ = ready(LATER)
-        parts = {folder: ready(folder) for folder in PACK_PARTS}
-        return FirstVisit(network, sent / 1e6, requests, progress, home, later, parts)
+        fonts, _ = ready(FONTS)
+        times = {folder: ready(folder) for folder in parts}
+        return FirstVisit(network, sent / 1e6, requests, progress, home, later, fonts, times)
     finally:
         link.set_network(serve.NETWORKS["fast"])
         browser.close()
@@ -197,6 +204,11 @@ def main():
     parser.add_argument("--games", nargs="+", default=list(browser_test.GAMES))
     parser.add_argument("--networks", nargs="*", default=["slow4g", "3g"],
                         help="first visits on these slowed servers (none: skip)")
+    parser.add_argument("--baseline", type=pathlib.Path,
+                        help="another build's site: each first visit is made on it too, just "
+                             "before, with its whole first pack timed after Home")
+    parser.add_argument("--first-visits-only", action="store_true",
+                        help="stop after the first visits")
     args = parser.parse_args()
     site, desktop = args.site.resolve(), args.desktop.resolve()
     raw, packed = first_download(site)
@@ -206,7 +218,14 @@ def main():
         session = browser_test.Session(site, work / "shots", work)
         try:
             for network in args.networks:
+                if args.baseline:
+                    session.publish(args.baseline.resolve())
+                    before = first_visit(session, network, parts=(BASELINE_PACK,))
+                    session.publish(site)
+                    print(f"first visit, {network}, baseline: {before}", flush=True)
                 print(f"first visit, {network}: {first_visit(session, network)}", flush=True)
+            if args.first_visits_only:
+                return 0
             web_home, heaps, builds, desk_home = [], [], [], []
             for _ in range(args.runs):
                 seconds, heap, build = browser_home(session)

@@ -6,11 +6,14 @@ its content hash and size, and the service worker stamped with a version drawn f
 The index lets an update tell which files changed (web/sw.js), and the page count every byte of
 the first visit from the first one (web/loader.js)."""
 import argparse
+import concurrent.futures
 import gzip
 import hashlib
 import json
+import os
 import pathlib
 import shutil
+import subprocess
 import sys
 
 import brotli
@@ -37,6 +40,11 @@ MIN_SAVING = 0.05
 # Stamped into the page so its progress counts from the first byte: the first visit's bytes.
 FIRST_BYTES_MARK = "@FIRST_BYTES@"
 FIRST_BYTES_WIDTH = 10
+# The version, stamped into the page and the worker. The page's stamp holds a placeholder of the
+# same length while the version is drawn from every file, the page among them.
+VERSION_MARK = "@VERSION@"
+VERSION_DIGITS = 16
+VERSION_PLACEHOLDER = "." * VERSION_DIGITS
 
 
 def draw_icon(size, maskable, path):
@@ -51,23 +59,44 @@ def draw_icon(size, maskable, path):
 # (the app's ContentDelivery::kLaterFolder).
 LATER_FILES = ("music/music_pack.ogg",)
 LATER_FOLDERS = ("ui/paint", "ui/puzzle", "ui/differences", "ui/memory", "ui/end")
+# The paint game's stamp sounds, which it reads as a stamp first lands.
+LATER_PREFIXES = ("sounds/stamp_",)
+
+
+def language_fonts(content):
+    """{language: its own fonts} from fonts/fonts.txt: the fonts that only some languages draw
+    with (a script's own font); a font every language uses is not anyone's own."""
+    listing = content / "fonts" / "fonts.txt"
+    if not listing.exists():
+        return {}
+    lines = [line.split() for line in listing.read_text().splitlines()
+             if line.strip() and not line.lstrip().startswith("#")]
+    shared = set.intersection(*(set(files) for _, *files in lines)) if lines else set()
+    return {language: [f"fonts/{f}" for f in files if f not in shared]
+            for language, *files in lines if set(files) - shared}
 
 
 def split_content(content):
     """The files the app needs from the start, each pack's pictures, which the page fetches
-    when the child opens that pack, and the files that come after Home. Home shows every pack's
+    when the child opens that pack, the files that come after Home, and each language's own
+    fonts, which come at the start only for the device's language. Home shows every pack's
     icon, so those come at the start."""
+    languages = language_fonts(content)
+    own_fonts = {f for files in languages.values() for f in files}
     startup, folders, later = [], {}, []
     for path in sorted(p for p in content.rglob("*") if p.is_file()):
         name = str(path.relative_to(content))
         parts = pathlib.PurePosixPath(name).parts
+        if name in own_fonts:
+            continue
         if len(parts) == 3 and parts[0] == "packs" and parts[2] != "pack_icon.png":
             folders.setdefault(f"packs/{parts[1]}", []).append(name)
-        elif name in LATER_FILES or name.startswith(tuple(f + "/" for f in LATER_FOLDERS)):
+        elif name in LATER_FILES or name.startswith(
+                tuple(f + "/" for f in LATER_FOLDERS) + LATER_PREFIXES):
             later.append(name)
         else:
             startup.append(name)
-    return startup, folders, later
+    return startup, folders, later, languages
 
 
 # Hex digits of SHA-256 kept in the index: plenty to tell versions of one file apart.
@@ -115,14 +144,32 @@ def stamp_first_bytes(out, files, startup):
     page.write_text(text.replace(placeholder, str(total).rjust(FIRST_BYTES_WIDTH, "0")))
 
 
+def unstamp_version(out, previous):
+    """Puts the placeholder where the page names its version (the template's mark, or the
+    version of an earlier finish)."""
+    page = out / "index.html"
+    text = page.read_text()
+    for mark in (VERSION_MARK, previous and previous["version"]):
+        if mark:
+            text = text.replace(mark, VERSION_PLACEHOLDER)
+    page.write_text(text)
+
+
+def stamp_version(out, version):
+    page = out / "index.html"
+    page.write_text(page.read_text().replace(VERSION_PLACEHOLDER, version))
+
+
 def finish(out, worker_template):
     """Indexes, compresses and versions an assembled site; run again after a file changes."""
     index_path = out / INDEX
     previous = json.loads(index_path.read_text()) if index_path.exists() else None
-    startup, folders, later = split_content(out / "content")
+    unstamp_version(out, previous)
+    startup, folders, later, languages = split_content(out / "content")
     if previous:
         # The grouping is the assembled site's; a republished one keeps it.
         startup, folders, later = previous["startup"], previous["folders"], previous["later"]
+        languages = previous.get("languages", {})
 
     def describe():
         return {name: {"hash": file_hash((out / name).read_bytes()),
@@ -134,15 +181,53 @@ def finish(out, worker_template):
     digest = hashlib.sha256()
     for name, info in files.items():
         digest.update(f"{name} {info['hash']}\n".encode())
-    version = digest.hexdigest()[:16]
+    version = digest.hexdigest()[:VERSION_DIGITS]
+    stamp_version(out, version)
+    files["index.html"] = {"hash": file_hash((out / "index.html").read_bytes()),
+                           "size": (out / "index.html").stat().st_size}
     index = {"version": version, "shell": list(SHELL), "extras": list(EXTRAS),
-             "startup": startup, "folders": folders, "later": later, "files": files}
+             "startup": startup, "folders": folders, "later": later, "languages": languages,
+             "files": files}
     index_path.write_text(json.dumps(index, indent=1) + "\n")
-    (out / WORKER).write_text(worker_template.replace("@VERSION@", version))
+    (out / WORKER).write_text(worker_template.replace(VERSION_MARK, version))
     for path in out.rglob("*"):
         if path.is_file() and not path.name.endswith((".br", ".gz")):
             write_compressed(path)
     return version
+
+
+# Lossless PNG recompression (Debian's optipng), each result kept by its source's hash so a
+# later build copies it instead of recompressing.
+PNG_SHRINK = ("optipng", "-quiet", "-o2", "-strip", "all")
+PNG_CACHE = pathlib.Path(os.environ.get("XDG_CACHE_HOME") or pathlib.Path.home() / ".cache") \
+    / "playpacks-web" / "png-optipng-o2"
+
+
+def shrink_pngs(folder, cache=PNG_CACHE, jobs=int(os.environ.get("PLAYPACKS_JOBS") or 4)):
+    """Rewrites every PNG under `folder` losslessly smaller: the same pixels in fewer bytes."""
+    if not shutil.which(PNG_SHRINK[0]):
+        print(f"package: {PNG_SHRINK[0]} is missing; the pictures are sent as drawn",
+              file=sys.stderr)
+        return
+    cache.mkdir(parents=True, exist_ok=True)
+    todo = []
+    for path in sorted(folder.rglob("*.png")):
+        kept = cache / (hashlib.sha256(path.read_bytes()).hexdigest()[:32] + ".png")
+        if kept.exists():
+            shutil.copyfile(kept, path)
+        else:
+            todo.append((path, kept))
+
+    def shrink(item):
+        path, kept = item
+        subprocess.run([*PNG_SHRINK, str(path)], check=True)
+        # Whole or not at all, as another build may read the cache meanwhile.
+        partial = kept.with_name(f"{kept.name}.{os.getpid()}.part")
+        shutil.copyfile(path, partial)
+        partial.replace(kept)
+
+    with concurrent.futures.ThreadPoolExecutor(max(1, jobs)) as pool:
+        list(pool.map(shrink, todo))
 
 
 def assemble(source, build, out):
@@ -159,6 +244,7 @@ def assemble(source, build, out):
     for size in ICON_SIZES:
         draw_icon(size, False, out / "icons" / f"icon-{size}.png")
         draw_icon(size, True, out / "icons" / f"maskable-{size}.png")
+    shrink_pngs(out)
 
 
 def main():
