@@ -1,8 +1,5 @@
 #include "packs/photo_pack_store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -25,50 +22,20 @@ constexpr std::string_view kGonePrefix = ".gone-";
 constexpr const char* kRecord = "pack.json";
 constexpr std::uintmax_t kMaxRecordBytes = 64 * 1024;
 
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    // Closes now, reporting whether the close succeeded.
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
-
-// The bytes on the disk before it returns: a new file in the pack's hidden folder, never
-// following a link planted under that name.
-bool WriteDurably(const fs::path& file, std::span<const std::uint8_t> bytes) {
-    FileDescriptor fd(
-        ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (fd.get() < 0) return false;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
-        if (n < 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return ::fsync(fd.get()) == 0 && fd.Close();
-}
-
-// A folder's entries on the disk: a rename inside it is kept after a power cut.
-bool SyncFolder(const fs::path& folder) {
-    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return fd.get() >= 0 && ::fsync(fd.get()) == 0;
+// Every file of a pack is new in its hidden folder; one already there means something else
+// writes it, so the pack is not made.
+bool WriteFile(const fs::path& file, std::span<const std::uint8_t> bytes) {
+    const engine::NewFileResult written = engine::WriteNewFile(file, bytes);
+    if (written.outcome == engine::NewFileOutcome::Written) return true;
+    engine::LogError(
+        "Photo packs: cannot write " + file.filename().string() + ": " +
+        (written.outcome == engine::NewFileOutcome::NameTaken ? "the name is taken" : written.why));
+    return false;
 }
 
 bool WritePicture(const fs::path& folder, const std::string& asset, const engine::Image& image) {
     const auto png = engine::EncodePng(image);
-    return png && WriteDurably(folder / (asset + ".png"), *png);
+    return png && WriteFile(folder / (asset + ".png"), *png);
 }
 
 std::optional<int> IdNumber(std::string_view name) {
@@ -97,7 +64,8 @@ int NextNumber(const fs::path& packsFolder) {
 
 bool HasShape(const fs::path& file, PictureShape shape) {
     const auto size = engine::ReadPngSize(file);
-    return size && size->first == shape.width && size->second == shape.height;
+    return size && size->first == shape.width && size->second == shape.height &&
+           engine::PngEndsWhole(file);
 }
 
 PhotoPack ReadPack(const fs::path& packsFolder, const PackId& id) {
@@ -194,11 +162,11 @@ engine::Result<PhotoPack> CreatePhotoPack(const fs::path& packsFolder, const std
     engine::Json record = {{"name", name}, {"photos", photos.size()}};
     const std::string text = engine::DumpJson(record);
     written = written &&
-              WriteDurably(hidden / kRecord,
-                           {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}) &&
-              SyncFolder(hidden);
+              WriteFile(hidden / kRecord,
+                        {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}) &&
+              engine::SyncFolder(hidden);
     if (written) fs::rename(hidden, packsFolder / id.id(), ec);
-    if (!written || ec || !SyncFolder(packsFolder)) {
+    if (!written || ec || !engine::SyncFolder(packsFolder)) {
         fs::remove_all(hidden, ec);
         return R::Fail("cannot write the pack's pictures in " + packsFolder.string());
     }
@@ -215,7 +183,7 @@ bool DeletePhotoPack(const fs::path& packsFolder, const PackId& id) {
         engine::LogError("Photo packs: cannot delete " + id.id() + ": " + ec.message());
         return false;
     }
-    SyncFolder(packsFolder);
+    engine::SyncFolder(packsFolder);
     fs::remove_all(gone, ec);
     if (ec) engine::LogWarning("Photo packs: " + gone.string() + " is left: " + ec.message());
     return true;

@@ -3,11 +3,24 @@
 #include <iostream>
 
 #include "engine/core/log.h"
+#include "engine/storage/data_folder_lock.h"
 #include "packs/photo_import.h"
 #include "packs/photo_pack_store.h"
 
 int AddPhotosCommand(const std::filesystem::path& dataDir, const std::string& name,
                      const std::vector<std::string>& files) {
+    // A running copy numbers and writes its packs too: two writers could take the same number.
+    if (const auto problem = engine::DataFolderProblem(dataDir)) {
+        engine::LogError("--add-photos: " + *problem + ". No pack made.");
+        return 1;
+    }
+    const engine::DataFolderLock lock = engine::DataFolderLock::Take(dataDir);
+    if (lock.state() == engine::DataFolderLock::State::OtherCopy) {
+        engine::LogError("--add-photos: " + lock.why() + "; close it and try again. No pack made.");
+        return 1;
+    }
+    if (lock.state() == engine::DataFolderLock::State::NoLock)
+        engine::LogWarning("--add-photos: the data folder cannot be locked: " + lock.why());
     std::vector<photo::PhotoPictures> photos;
     for (const std::string& file : files) {
         if (photos.size() == std::size_t(photo::kMaxPhotos)) {

@@ -51,8 +51,7 @@ bool WriteAndSync(const FileDescriptor& fd, std::span<const std::uint8_t> bytes,
 
 // A new name's entry reaches the disk too, or a power cut could lose the file after all.
 void SyncFolderOf(const std::filesystem::path& file) {
-    FileDescriptor folder(::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder) ::fsync(folder.get());
+    SyncFolder(FolderOf(file));
 }
 
 struct TempFile {
@@ -96,6 +95,11 @@ NewFileResult NameWithoutReplacing(const std::filesystem::path& temp,
 }
 
 }  // namespace
+
+bool SyncFolder(const std::filesystem::path& folder) {
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return fd && ::fsync(fd.get()) == 0;
+}
 
 Result<std::vector<std::uint8_t>> ReadFileBounded(const std::filesystem::path& file,
                                                   std::uintmax_t max_bytes) {

@@ -44,4 +44,8 @@ struct NewFileResult {
 // name, so a kill at any moment leaves no partial file under it. No log: callers decide.
 NewFileResult WriteNewFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
 
+// Puts a folder's entries on the disk, so a file made or renamed in it is kept after a power
+// cut; false when the folder cannot be opened or synced.
+bool SyncFolder(const std::filesystem::path& folder);
+
 }  // namespace engine

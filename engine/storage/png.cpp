@@ -208,6 +208,18 @@ std::optional<std::pair<int, int>> ReadPngSize(const std::filesystem::path& file
     return std::pair<int, int>{int(w), int(h)};
 }
 
+bool PngEndsWhole(const std::filesystem::path& file) {
+    // An empty IEND chunk: length 0, its type, and the CRC of the type.
+    static constexpr std::uint8_t kEnd[12] = {0,   0,   0,    0,    'I',  'E',
+                                              'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() < std::streamoff(8 + 25 + sizeof kEnd)) return false;
+    std::uint8_t tail[sizeof kEnd] = {};
+    in.seekg(-std::streamoff(sizeof kEnd), std::ios::end);
+    if (!in.read(reinterpret_cast<char*>(tail), sizeof tail)) return false;
+    return std::memcmp(tail, kEnd, sizeof kEnd) == 0;
+}
+
 bool SavePngFile(const std::filesystem::path& file, const Image& image) {
     auto bytes = EncodePng(image);
     if (!bytes) {

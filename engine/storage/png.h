@@ -32,6 +32,10 @@ Result<Image> LoadPngFile(const std::filesystem::path& file);
 // Width and height from the file's header, without decoding; none for anything not a PNG.
 std::optional<std::pair<int, int>> ReadPngSize(const std::filesystem::path& file);
 
+// Whether the file ends with the closing chunk every whole PNG ends with: a file cut short (a
+// copy or a disk that failed part way) does not, and is known without decoding it.
+bool PngEndsWhole(const std::filesystem::path& file);
+
 // Encodes and replaces the file atomically; logs and returns false on failure.
 bool SavePngFile(const std::filesystem::path& file, const Image& image);
 

@@ -10,6 +10,7 @@
 
 #include "app_run.h"
 #include "autoplay/demo_steps.h"
+#include "engine/storage/data_folder_lock.h"
 #include "engine/ui/ui_text.h"
 #include "packs/photo_pack_store.h"
 #include "run_helpers.h"
@@ -88,6 +89,63 @@ TEST_F(PhotoPackRun, AddPhotosMakesAPackOfTheUsableOnesAndNamesTheOthers) {
     EXPECT_EQ(refused.status, 2) << refused.output;
     EXPECT_NE(refused.output.find("at least 4"), std::string::npos) << refused.output;
     EXPECT_EQ(photo::ListPhotoPacks(packsFolder()).size(), 1u);
+}
+
+TEST_F(PhotoPackRun, AddPhotosWaitsForNoRunningCopyOfTheApp) {
+    // What the running app holds while it uses the folder.
+    const auto lock = engine::DataFolderLock::Take(data.path());
+    ASSERT_EQ(lock.state(), engine::DataFolderLock::State::Ours);
+    const RunResult refused = AddPhotos("While it runs", good);
+    EXPECT_EQ(refused.status, 1) << refused.output;
+    EXPECT_NE(refused.output.find("another copy of the app"), std::string::npos) << refused.output;
+    EXPECT_TRUE(photo::ListPhotoPacks(packsFolder()).empty());
+}
+
+TEST_F(PhotoPackRun, ADamagedPackStillLetsTheAppStartAndShowsWhatIsLeft) {
+    ASSERT_EQ(AddPhotos("Our pets", good).status, 0);
+    const fs::path pack = packsFolder() / "photos_1";
+    fs::resize_file(pack / "game_puzzle_2.png", fs::file_size(pack / "game_puzzle_2.png") / 3);
+    fs::remove(pack / "game_memory_3.png");
+    std::ofstream(pack / "pack_icon.png") << "not a picture";
+    std::ofstream(pack / "pack.json") << "{\"name\": \"Our pets\", \"photos\":";
+
+    int pictures = 0;
+    bool homeHasIt = false, cornerSaysSo = false;
+    AppRun app;
+    app.dataDir = data.str();
+    const int status = app.Play([&](DemoPlayer& d, engine::Runtime&) {
+        d.WaitUntil(
+             "home", [] { return AppRun::OnScreenWithInput("Home"); }, 60)
+            .Then("home", [&](DemoPlayer&) {
+                homeHasIt = DemoPlayer::FindInScreen("PackScroll/Packs/Pack_photos_1") != nullptr;
+            });
+        QueueOpenGame(d, "photos_1", "puzzle", "PuzzleOptions");
+        d.Then("puzzle options",
+               [&](DemoPlayer&) {
+                   for (const auto& child : DemoPlayer::FindInScreen("Pictures")->children())
+                       pictures += child->activeSelf();
+               })
+            .Tap("back", [] { return DemoPlayer::FindInScreen("BackButton"); })
+            .WaitUntil("game selection", [] { return AppRun::OnScreenWithInput("GameSelect"); })
+            .Tap("back", [] { return DemoPlayer::FindInScreen("BackButton"); });
+        AppRun::OpenGrownUpsCorner(d);
+        ScrollIntoViewAndTap(
+            d, "packs", [] { return DemoPlayer::FindAnywhere("PageView"); },
+            [] { return DemoPlayer::FindAnywhere("PacksButton"); }, 20);
+        d.WaitSeconds(0.1f)
+            .WaitUntil("packs popup", [] { return AppRun::Shown("PacksPopup"); })
+            .Then("damaged",
+                  [&](DemoPlayer&) {
+                      const engine::SceneObject* row = DemoPlayer::FindAnywhere("Row_photos_1");
+                      cornerSaysSo = row && row->Find("Damaged");
+                  })
+            .Finish();
+    });
+    ASSERT_EQ(status, 0);
+    EXPECT_TRUE(homeHasIt);
+    // Photos 2 (cut short) and 3 (a card missing) are left out; 1 and 4 play.
+    EXPECT_EQ(pictures, 2);
+    EXPECT_TRUE(cornerSaysSo);
 }
 
 TEST_F(PhotoPackRun, APackKilledWhileItIsMadeIsWholeOrAbsent) {

@@ -119,17 +119,19 @@ TEST_F(PhotoPackStore, ADamagedPackKeepsWhatIsLeftAndSaysWhatIsNot) {
     engine::testing::WriteFile(dir / "game_puzzle_2.png", "not a picture");
     fs::remove(dir / "game_memory_4.png");
     fs::remove(dir / "pack_icon.png");
+    // Cut short, its header still names the right size: the missing end gives it away.
+    fs::resize_file(dir / "game_puzzle_3.png", fs::file_size(dir / "game_puzzle_3.png") / 2);
     auto packs = photo::ListPhotoPacks(folder());
     ASSERT_EQ(packs.size(), 1u);
-    EXPECT_EQ(packs[0].usable, (std::vector<int>{1, 3}));
-    EXPECT_EQ(packs[0].problems.size(), 3u);
+    EXPECT_EQ(packs[0].usable, (std::vector<int>{1}));
+    EXPECT_EQ(packs[0].problems.size(), 4u);
     EXPECT_EQ(packs[0].name, "Damaged");
 
     // Without its record the pack still shows the photos that are whole.
     engine::testing::WriteFile(dir / "pack.json", "{broken");
     packs = photo::ListPhotoPacks(folder());
     ASSERT_EQ(packs.size(), 1u);
-    EXPECT_EQ(packs[0].usable, (std::vector<int>{1, 3}));
+    EXPECT_EQ(packs[0].usable, (std::vector<int>{1}));
     EXPECT_NE(packs[0].problems.front().find("record"), std::string::npos);
 }
 
