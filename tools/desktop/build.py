@@ -22,7 +22,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(ROOT, 'tools', 'dictionary'))
 
 import texts  # noqa: E402
-from words import LANGS  # noqa: E402
+from table import LANGS  # noqa: E402
 
 DEFAULT = 'en'  # untranslated keys carry the English text
 

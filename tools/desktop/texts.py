@@ -177,3 +177,11 @@ CAPTIONS = dict(
     tr=('Bir resim paketi seç', 'On iki parçalı bir yapboz', 'Bir resmi boya', 'Eşleri bul',
         'Yedi farkı bul'),
 )
+
+# The twenty languages added after the first ten, after them in the dictionary's column order.
+from more_texts import TEXTS as _MORE  # noqa: E402
+
+for _name, _table in (('SUMMARY', SUMMARY), ('GENERIC_NAME', GENERIC_NAME),
+                      ('KEYWORDS', KEYWORDS), ('INTRO', INTRO), ('GAMES', GAMES),
+                      ('PRIVACY', PRIVACY), ('CAPTIONS', CAPTIONS)):
+    _table.update({lang: texts[_name] for lang, texts in _MORE.items()})
