@@ -4,6 +4,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
+#include "shell/focus_targets.h"
 
 namespace ui {
 
@@ -27,6 +28,8 @@ engine::AnimationClip WiggleClip() {
 }
 
 void WiggleOnTouch(engine::Button& decoration, std::function<void()> touched) {
+    // A plaything for fingers: keys and switches step over it to the controls.
+    decoration.object().AddBehaviour<NotFocusable>();
     auto& animator = decoration.object().AddBehaviour<engine::Animator>();
     animator.SetClip(kTrigger, WiggleClip());
     engine::Handle<engine::Animator> anim(&animator);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "audio/sound_manager.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/input/input.h"
@@ -11,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_utility.h"
+#include "engine/ui/scroll_view.h"
 #include "shell/focus_rules.h"
 #include "shell/reading_direction.h"
 
@@ -40,6 +43,11 @@ std::optional<FocusDirection> DirectionOf(engine::NavIntent intent) {
     }
 }
 
+// The object's name after its parent's: "Pack_natal/Icon".
+std::string PathOf(const engine::SceneObject& object) {
+    return (object.parent() ? object.parent()->name() + "/" : "") + object.name();
+}
+
 bool RealTouchBegan(const engine::Input& input) {
     return std::any_of(input.pointers().begin(), input.pointers().end(), [](const auto& p) {
         return p.pressedThisFrame && p.id != engine::kChoosingPointerId;
@@ -63,7 +71,21 @@ std::optional<std::size_t> FocusNavigator::Current(const std::vector<FocusTarget
 }
 
 void FocusNavigator::FocusOn(const FocusTarget& target) {
+    const bool moved = !focused_ || !focused_->Same(target);
     focused_ = target;
+    if (moved) {
+        ScrollIntoView(target);
+        // For whoever writes or reads a script played by keys: where each key took the focus.
+        if (target.object) {
+            const auto* input = runtime().Service<engine::Input>();
+            // Where a tap would go, in a script's pixels (from the top-left).
+            const int x = int(target.tapAt.x);
+            const int y = input ? input->screenHeight() - int(target.tapAt.y) : 0;
+            engine::LogInfo("focus: " + PathOf(*target.object) +
+                            (target.part >= 0 ? " part " + std::to_string(target.part) : "") +
+                            " at " + std::to_string(x) + " " + std::to_string(y));
+        }
+    }
     std::erase_if(recent_, [&](const FocusTarget& t) { return t.Same(target) || t.object.gone(); });
     recent_.push_back(target);
     if (recent_.size() > kRecentKept) recent_.erase(recent_.begin());
@@ -118,6 +140,17 @@ void FocusNavigator::OnFrame() {
     }
     PlaceRing();
     if (ring) ring->SetActive(inputOn && showing_ && focused_.has_value());
+}
+
+void FocusNavigator::ScrollIntoView(const FocusTarget& target) {
+    engine::ScrollView* scroll = target.object ? ScrollViewAbove(*target.object) : nullptr;
+    const auto* camera = runtime().Service<engine::Camera>();
+    if (!scroll || !camera) return;
+    // With the ring's room round it.
+    const float margin = target.rect.height * 0.25f;
+    const float bottom = camera->ScreenToWorldPoint({0, target.rect.y - margin}).y;
+    const float top = camera->ScreenToWorldPoint({0, target.rect.yMax() + margin}).y;
+    scroll->ShowSpan(bottom, top);
 }
 
 void FocusNavigator::PlaceRing() {

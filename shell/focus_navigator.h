@@ -31,7 +31,9 @@ class FocusNavigator : public engine::Behaviour {
   private:
     void Apply(engine::NavIntent intent, const std::vector<FocusTarget>& targets);
     std::optional<std::size_t> Current(const std::vector<FocusTarget>& targets) const;
+    // Focuses the target and, when it is new, scrolls it into its view.
     void FocusOn(const FocusTarget& target);
+    void ScrollIntoView(const FocusTarget& target);
     void PlaceRing();
 
     std::optional<FocusTarget> focused_;

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_frame.h"
 
 namespace {
@@ -22,12 +23,23 @@ engine::Handle<engine::SceneObject> TappedBy(const engine::Handle<engine::SceneO
     return engine::NearestHandler<engine::PointerClickHandler, engine::PointerDownHandler>(hit);
 }
 
+engine::Handle<engine::SceneObject> TopmostAt(const std::vector<Hittable>& topmostFirst,
+                                              engine::Vec2 point) {
+    for (const Hittable& h : topmostFirst)
+        if (!h.object.gone() && h.target->HitTest(point)) return h.object;
+    return {};
+}
+
 // What a tap at the point reaches: the nearest handler above the topmost element there.
 engine::Handle<engine::SceneObject> TapReaches(const std::vector<Hittable>& topmostFirst,
                                                engine::Vec2 point) {
-    for (const Hittable& h : topmostFirst)
-        if (!h.object.gone() && h.target->HitTest(point)) return TappedBy(h.object);
-    return {};
+    return TappedBy(TopmostAt(topmostFirst, point));
+}
+
+bool IsWithin(const engine::SceneObject* object, const engine::SceneObject& ancestor) {
+    for (; object; object = object->parent())
+        if (object == &ancestor) return true;
+    return false;
 }
 
 template <class T>
@@ -39,6 +51,13 @@ const T* FindBehaviour(const engine::SceneObject& object) {
 }
 
 }  // namespace
+
+engine::ScrollView* ScrollViewAbove(const engine::SceneObject& object) {
+    for (const engine::SceneObject* o = object.parent(); o; o = o->parent())
+        if (auto* scroll = o->GetBehaviour<engine::ScrollView>(); scroll && scroll->live())
+            return scroll;
+    return nullptr;
+}
 
 engine::RectF ScreenRectOf(engine::Runtime& runtime, const engine::SceneObject& object) {
     const auto* rect = FindBehaviour<engine::RectTransform>(object);
@@ -68,8 +87,22 @@ std::vector<FocusTarget> CollectFocusTargets(engine::Runtime& runtime) {
 
     std::vector<engine::Handle<engine::SceneObject>> seen;
     std::vector<FocusTarget> targets;
+    const auto* camera = runtime.Service<engine::Camera>();
+    // Scrolled out of its view, a control counts while the view can be reached: the focus
+    // scrolls it in.
+    const auto scrolledAway = [&](const FocusTarget& t) {
+        const engine::ScrollView* scroll = ScrollViewAbove(*t.object);
+        const auto view = scroll ? scroll->ViewBounds() : std::nullopt;
+        if (!view || !camera) return false;
+        const engine::Vec2 middle = camera->WorldToScreenPoint(
+            {(view->xMin + view->xMax) / 2, (view->yMin + view->yMax) / 2, 0});
+        const float x = camera->ScreenToWorldPoint(t.tapAt).x;
+        return x >= view->xMin && x <= view->xMax && screen.Contains(middle) &&
+               IsWithin(TopmostAt(topmostFirst, middle).get(), scroll->object());
+    };
     const auto reachable = [&](const FocusTarget& t) {
-        return screen.Contains(t.tapAt) && TapReaches(topmostFirst, t.tapAt) == t.object;
+        return (screen.Contains(t.tapAt) && TapReaches(topmostFirst, t.tapAt) == t.object) ||
+               (t.part < 0 && scrolledAway(t));
     };
     for (const Hittable& h : topmostFirst) {
         const engine::Handle<engine::SceneObject> handler = TappedBy(h.object);

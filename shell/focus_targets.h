@@ -12,6 +12,7 @@
 namespace engine {
 class Runtime;
 class SceneObject;
+class ScrollView;
 }  // namespace engine
 
 struct FocusTarget {
@@ -41,3 +42,6 @@ std::vector<FocusTarget> CollectFocusTargets(engine::Runtime& runtime);
 
 // The object's rectangle on screen (pixels, y up); empty without a RectTransform or a camera.
 engine::RectF ScreenRectOf(engine::Runtime& runtime, const engine::SceneObject& object);
+
+// The nearest scroll view holding the object, if any.
+engine::ScrollView* ScrollViewAbove(const engine::SceneObject& object);

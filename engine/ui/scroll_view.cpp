@@ -50,6 +50,22 @@ void ScrollView::SetNormalizedPosition(float p) {
     MoveContent(targetBottom - s.contentBottom);
 }
 
+void ScrollView::ShowSpan(float bottom, float top) {
+    Span s;
+    if (!Measure(s)) return;
+    velocity_ = {};
+    if (top > s.viewTop || top - bottom > s.viewTop - s.viewBottom)
+        MoveContent(s.viewTop - top);
+    else if (bottom < s.viewBottom)
+        MoveContent(s.viewBottom - bottom);
+}
+
+std::optional<ClipRect> ScrollView::ViewBounds() const {
+    const RectTransform* view = View();
+    if (!view) return std::nullopt;
+    return WorldBounds(*view);
+}
+
 bool ScrollView::MoveContent(float dy) {
     Span s;
     if (!Measure(s)) return false;

@@ -33,6 +33,11 @@ class ScrollView : public Behaviour,
     bool dragging() const { return dragging_; }
     // Scroll range in layout units (content height beyond the viewport's, 0 when it fits).
     float range() const;
+    // Scrolls the least that brings the world span from `bottom` to `top` inside the viewport
+    // (its top, when it is taller), within the ends; stops any glide.
+    void ShowSpan(float bottom, float top);
+    // The viewport in world space.
+    std::optional<ClipRect> ViewBounds() const;
 
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "games/differences/difference_spot_targets.h"
 #include "games/differences/differences_game.h"
 #include "games/differences/differences_picture.h"
 #include "games/differences/differences_templates.h"
@@ -44,6 +45,7 @@ engine::UIImage& Picture(engine::SceneObject& area, const char* name,
     auto& button = image.object().AddBehaviour<DifferencesPicture>();
     button.image = &image;
     button.version = version;
+    image.object().AddBehaviour<DifferenceSpotTargets>();
     return image;
 }
 

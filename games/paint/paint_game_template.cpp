@@ -12,6 +12,7 @@
 #include "games/paint/game_paint.h"
 #include "games/paint/game_paint_canvas.h"
 #include "games/paint/paint_brush_controller.h"
+#include "games/paint/paint_region_targets.h"
 #include "games/paint/paint_screen_layout.h"
 #include "games/paint/paint_templates.h"
 #include "games/paint/painting_export.h"
@@ -108,6 +109,7 @@ engine::SceneObject& Paper(engine::SceneObject& root, GamePaint& screen) {
     painter.paperColor = ui::look::kWhite;
     view.painter = &painter;
     screen.paintComponent = &painter;
+    area.AddBehaviour<PaintRegionTargets>().painter = &painter;
     return sheet;
 }
 

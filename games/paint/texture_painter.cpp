@@ -50,6 +50,7 @@ void TexturePainter::SetPicture(const engine::TexturePtr& picture, const engine:
             "own alpha is used.");
         mask_ = paint::BuildMask(picture_);
     }
+    regions_.reset();
     shown_ = picture ? picture : engine::Texture::FromImage(picture_);
     filter_ = shown_->filterMode();
     unpainted_ = paint::UnpaintedPixels(picture_);
@@ -101,6 +102,25 @@ std::optional<engine::Vec2> TexturePainter::SurfacePointAtScreenPoint(
     const float v = (local.y - surfaceRect_.y) / surfaceRect_.height;
     if (!std::isfinite(u) || !std::isfinite(v)) return std::nullopt;
     return engine::Vec2{u * float(drawing_->width()), v * float(drawing_->height())};
+}
+
+const std::vector<paint::RegionSpot>& TexturePainter::Regions() const {
+    if (!regions_) {
+        // A speck of a two-thousandth of the sheet is too small to see, let alone choose.
+        const int minPixels = std::max(50, picture_.width * picture_.height / 2000);
+        regions_ = paint::FindRegions(mask_, picture_.width, picture_.height, minPixels);
+    }
+    return *regions_;
+}
+
+std::optional<engine::Vec2> TexturePainter::ScreenPointAtPixel(engine::Vec2 pixel) const {
+    const auto* camera = runtime().Service<engine::Camera>();
+    if (!camera || !drawing_ || drawing_->width() <= 0 || drawing_->height() <= 0) return {};
+    const float u = (pixel.x + 0.5f) / float(drawing_->width());
+    const float v = (pixel.y + 0.5f) / float(drawing_->height());
+    const engine::Vec3 local{surfaceRect_.x + u * surfaceRect_.width,
+                             surfaceRect_.y + v * surfaceRect_.height, 0};
+    return camera->WorldToScreenPoint(object().localToWorld().TransformPoint(local));
 }
 
 std::optional<engine::Vec2> TexturePainter::PixelAtScreenPoint(engine::Vec2 screenPoint) const {

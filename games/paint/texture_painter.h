@@ -19,6 +19,7 @@
 #include "engine/ui/sprite_renderer.h"
 #include "games/paint/paint_history.h"
 #include "games/paint/paint_pixels.h"
+#include "games/paint/paint_regions.h"
 #include "games/paint/paint_stroke.h"
 #include "games/paint/painting_export.h"
 
@@ -73,6 +74,11 @@ class TexturePainter : public engine::Behaviour {
     std::optional<engine::Vec2> SurfacePointAtScreenPoint(engine::Vec2 screenPoint) const;
     // The coloring picture's pixels and its fill mask, as set.
     const engine::Image& picture() const { return picture_; }
+    // The picture's fillable regions, worked out at the first ask after SetPicture (only
+    // keys and switches need them); specks too small to see are left out.
+    const std::vector<paint::RegionSpot>& Regions() const;
+    // The screen point over the middle of a pixel, while the painting shows.
+    std::optional<engine::Vec2> ScreenPointAtPixel(engine::Vec2 pixel) const;
     // Appends the painting and the line art, as the surface stands now.
     void CollectSurface(engine::DrawList& list, float alpha,
                         const std::optional<engine::ClipRect>& clip = std::nullopt) const;
@@ -88,6 +94,7 @@ class TexturePainter : public engine::Behaviour {
 
     engine::Image picture_;
     std::vector<std::uint8_t> mask_;
+    mutable std::optional<std::vector<paint::RegionSpot>> regions_;
     std::vector<std::uint8_t> unpainted_;
     engine::TexturePtr shown_;     // the picture as given
     engine::TexturePtr drawing_;   // the fills go here

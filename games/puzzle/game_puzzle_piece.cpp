@@ -12,6 +12,7 @@
 #include "engine/ui/ui_image.h"
 #include "games/puzzle/puzzle_mesh_override.h"
 #include "games/puzzle/starting_area_layout.h"
+#include "shell/focus_targets.h"
 #include "shell/keeps_clear.h"
 
 namespace {
@@ -166,6 +167,8 @@ void GamePuzzlePiece::OnPointerUp(engine::PointerEventData& e) {
 void GamePuzzlePiece::Snap(float seconds) {
     placed = true;
     KeepClear(object(), false);
+    // In its place for good: nothing more to choose about it.
+    if (!object().GetBehaviour<NotFocusable>()) object().AddBehaviour<NotFocusable>();
     onPlaced.Invoke(*this);
     engine::Handle<GamePuzzlePiece> self(this);
     tween::Config snap = tween::NewConfig();

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "games/game_hands.h"
+#include "games/puzzle/board_cell_targets.h"
 #include "games/puzzle/game_puzzle.h"
 #include "games/puzzle/game_puzzle_piece.h"
 #include "games/puzzle/puzzle_look.h"
@@ -19,6 +20,7 @@
 #include "games/puzzle/tap_to_place.h"
 #include "popups/popup_look.h"
 #include "shell/button_kit.h"
+#include "shell/focus_targets.h"
 #include "shell/keeps_clear.h"
 
 namespace {
@@ -71,11 +73,13 @@ void Piece(engine::SceneObject& board, GamePuzzle& screen, puzzle::Grid grid, in
     screen.pieces.emplace_back(&piece);
 }
 
-void AddTapSurface(engine::SceneObject& parent, const char* name, GamePuzzle& screen, bool board) {
+engine::SceneObject& AddTapSurface(engine::SceneObject& parent, const char* name,
+                                   GamePuzzle& screen, bool board) {
     engine::UIImage& surface = ui::Panel(parent, name, ui::Place::Fill(), engine::Color::Clear());
     auto& taps = surface.object().AddBehaviour<TapSurface>();
     taps.taps = screen.object().GetBehaviour<TapToPlace>();
     taps.isBoard = board;
+    return surface.object();
 }
 
 void Board(engine::SceneObject& root, GamePuzzle& screen) {
@@ -89,7 +93,8 @@ void Board(engine::SceneObject& root, GamePuzzle& screen) {
     screen.boardPicture = &picture;
     ui::puzzle::PictureFrame(board, {}, kBoard);
     // Under the pieces: a tap on the board where no piece is.
-    AddTapSurface(board, "BoardTaps", screen, true);
+    AddTapSurface(board, "BoardTaps", screen, true).AddBehaviour<BoardCellTargets>().board =
+        &screen;
     engine::Handle<engine::SceneObject> on(&board);
     screen.layPieces = [on](GamePuzzle& s, puzzle::Grid grid) {
         if (!on) return;
@@ -142,7 +147,8 @@ engine::TemplateRef PuzzleTemplate() {
         ui::Backdrop(root, "ui/puzzle/bg_puzzle").SetRaycastTarget(false);
         root.AddBehaviour<TapToPlace>();
         // Under everything else: a tap off the board and off the pieces.
-        AddTapSurface(root, "ElsewhereTaps", screen, false);
+        // Keys choose the pieces and the cells themselves, never this.
+        AddTapSurface(root, "ElsewhereTaps", screen, false).AddBehaviour<NotFocusable>();
         engine::SceneObject& area = ui::Rect(root, "StartingArea", ui::Place::Fill());
         auto& waiting = area.AddBehaviour<StartingAreaLayout>();
         // The pieces and the board keep the screen margin from the edges and from the back
