@@ -132,6 +132,14 @@ class Browser:
         self.touch("touchEnd", [])
         time.sleep(pause)
 
+    def press(self, key, code, key_code):
+        """A key pressed and let go through the browser's keyboard input."""
+        for kind in ("keyDown", "keyUp"):
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": kind, "key": key, "code": code, "windowsVirtualKeyCode": key_code,
+                "nativeVirtualKeyCode": key_code})
+            time.sleep(0.05)
+
     def viewport(self):
         return tuple(self.driver.execute_script(
             "return [innerWidth, innerHeight, devicePixelRatio]"))
@@ -274,6 +282,68 @@ def test_touch(session):
         check_no_errors(browser, "touch sequence")
         print(f"  taps reached the paint sheet; the pinch changed {changed:.0%} of it; "
               "back left the game", flush=True)
+    finally:
+        browser.close()
+
+
+TAB, ENTER = ("Tab", "Tab", 9), ("Enter", "Enter", 13)
+
+
+def focus_on(browser, pattern, key=TAB, presses=40):
+    """Presses the key until the app logs the focus on a control matching `pattern`."""
+    regex = re.compile(pattern)
+    for _ in range(presses):
+        browser.press(*key)
+        if regex.search(browser.wait_for(r"focus: ", 10)):
+            return
+    raise Failure(f"the focus never came to {pattern!r} in {presses} presses")
+
+
+def test_keys(session):
+    """The differences game from Home to its end screen with nothing but Tab and Enter."""
+    browser = session.browser("phone")
+    try:
+        browser.open(session.base + "?log-events&lang=en")
+        wait_for_home(browser)
+        focus_on(browser, r"Pack_amigos/")
+        browser.press(*ENTER)
+        # Each screen, once it takes input, puts the focus on its first control.
+        browser.wait_for(r"focus: GameSelect/BackButton", 30)
+        # The game choice's buttons all log as Attention/Button: the differences are the
+        # fourth after the way back.
+        for _ in range(4):
+            focus_on(browser, r"Attention/Button")
+        browser.press(*ENTER)
+        browser.wait_for(r"focus: DifferencesOptions/BackButton", 30)
+        focus_on(browser, r"Differences_3/")
+        browser.press(*ENTER)
+        time.sleep(0.5)
+        focus_on(browser, r"Picture_1/")
+        browser.press(*ENTER)
+        browser.wait_for(r"focus: Differences/BackButton", 30)
+        # Every spot of the first picture in turn, as a child would look, until the end
+        # screen takes the focus: the third find ends the game, whatever the spots hold.
+        chosen = 0
+        for _ in range(80):
+            browser.press(*TAB)
+            line = browser.wait_for(r"focus: ", 15)
+            if "DifferencesEnd/" in line:
+                break
+            if "PictureA part" in line:
+                browser.press(*ENTER)
+                chosen += 1
+                time.sleep(0.4)
+        else:
+            raise Failure("the end screen never came")
+        time.sleep(1.0)
+        browser.collect()
+        found = re.compile(r'analytics: game_errors current_pack="amigos" .*errors_found="3"')
+        if not any(found.search(text) for _, text in browser.lines):
+            raise Failure("the game ended without its three finds")
+        browser.screenshot(session.shots / "phone-keys-end.png")
+        check_no_errors(browser, "keys sequence")
+        print(f"  Tab and Enter played the differences to their end ({chosen} spots chosen)",
+              flush=True)
     finally:
         browser.close()
 
@@ -660,7 +730,8 @@ def run(args):
         for viewport in args.viewports:
             tests.append((f"demos ({viewport})",
                           lambda v=viewport: test_demos(session, v, args.games)))
-        tests += [("touch", lambda: test_touch(session)), ("saves", lambda: test_saves(session)),
+        tests += [("touch", lambda: test_touch(session)), ("keys", lambda: test_keys(session)),
+                  ("saves", lambda: test_saves(session)),
                   ("hidden page", lambda: test_hidden_page(session)),
                   ("second tab", lambda: test_second_tab(session)),
                   ("offline", lambda: test_offline(session)),
