@@ -50,6 +50,12 @@ void Script(DemoPlayer& d, const DemoOptions& o) {
             d, "packs", [] { return DemoPlayer::FindAnywhere("PageView"); },
             [] { return DemoPlayer::FindAnywhere("PacksButton"); }, 8);
     if (o.picture == 4) d.WaitUntil("packs", [] { return Shown("PacksPopup"); }).WaitForInput();
+    if (o.picture == 5)
+        ScrollIntoViewAndTap(
+            d, "play choices", [] { return DemoPlayer::FindAnywhere("PageView"); },
+            [] { return DemoPlayer::FindAnywhere("PlayChoicesButton"); }, 8);
+    if (o.picture == 5)
+        d.WaitUntil("play choices", [] { return Shown("PlayChoicesPopup"); }).WaitForInput();
     if (o.picture == 3)
         ScrollIntoViewAndTap(
             d, "keep my paintings", [] { return DemoPlayer::FindAnywhere("PageView"); },

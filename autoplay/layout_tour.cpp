@@ -91,6 +91,12 @@ void QueueLayoutTour(DemoPlayer& d, const DemoOptions& options) {
     GrownUpsDemo().script(d, packs);
     d.WaitForInput().Press(engine::Key::Escape).WaitSeconds(1);
     d.WaitForInput().Press(engine::Key::Escape).WaitSeconds(1);
+    // And what the grown-ups decide about play.
+    DemoOptions choices = options;
+    choices.picture = 5;
+    GrownUpsDemo().script(d, choices);
+    d.WaitForInput().Press(engine::Key::Escape).WaitSeconds(1);
+    d.WaitForInput().Press(engine::Key::Escape).WaitSeconds(1);
     // The rate reminder, opened as it opens by itself on a start when due.
     d.WaitUntil("home", [] { return OnScreen("Home"); }).WaitForInput();
     d.Then("open the rate reminder", [](DemoPlayer& p) {

@@ -10,6 +10,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/storage/content_delivery.h"
 #include "packs/pack_asset_manager.h"
+#include "packs/pack_choices.h"
 #include "packs/pack_contents.h"
 #include "shell/analytics_controller.h"
 
@@ -24,10 +25,11 @@ void GameSelect::Init(ScreenController* owner) {
     BasicScreen::Init(owner);
     // Menus keep the home music; only the games switch to the pack's.
     if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Home);
-    for (const auto& [name, game] : {std::pair{"Games/Game_paint", PackGame::Paint},
-                                     std::pair{"Games/Game_differences", PackGame::Differences}})
-        if (engine::SceneObject* button = object().Find(name);
-            button && !PackOffers(runtime(), args.pack, game))
+    // Only the games this pack has and the grown-ups left shown.
+    PackChoices& choices = PackChoices::Of(runtime());
+    for (PackGame game : kPackGames)
+        if (engine::SceneObject* button = object().Find("Games/Game_" + std::string(GameId(game)));
+            button && (!PackOffers(runtime(), args.pack, game) || !choices.IsGameShown(game)))
             button->SetActive(false);
 }
 

@@ -15,7 +15,7 @@
 
 void HomePack::OnCreate() {
     if (PackAssetManager::IsDisabled(runtime(), packId) ||
-        !PackChoices::Of(runtime()).IsShown(PackId(packId))) {
+        !PackChoices::Of(runtime()).IsOnHome(PackId(packId))) {
         // Hidden at once so the grid reflows before the first draw.
         object().SetActive(false);
         engine::Destroy(object());

@@ -1,6 +1,7 @@
 #pragma once
 // What a pack offers: a built-in pack every game on its packaged pictures; one of the family's
 // own packs the puzzle and memory on its photos, under the name the grown-up gave it.
+#include <array>
 #include <string>
 
 #include "shell/screen_args.h"
@@ -10,6 +11,8 @@ class Runtime;
 }
 
 enum class PackGame { Puzzle, Paint, Memory, Differences };
+inline constexpr std::array<PackGame, 4> kPackGames = {PackGame::Puzzle, PackGame::Paint,
+                                                       PackGame::Memory, PackGame::Differences};
 
 bool PackOffers(engine::Runtime& runtime, const PackId& pack, PackGame game);
 // The puzzle pictures to choose from.

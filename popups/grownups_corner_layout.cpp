@@ -93,8 +93,8 @@ float GrownUpsCornerLayout::Column(float width) {
     y -= 680;
     Put(version.get(), {0, y - 60}, {inner, 120});
     y -= 140;
-    for (engine::RectTransform* b :
-         {packs.get(), keep ? keep.get() : storage.get(), offline.get(), licences.get()}) {
+    for (engine::RectTransform* b : {packs.get(), choices.get(), keep ? keep.get() : storage.get(),
+                                     offline.get(), licences.get()}) {
         if (!b) continue;
         Put(b, {0, y - kButtonH / 2}, {std::min(inner, 900.0f), kButtonH});
         y -= kButtonH + kGap;
@@ -131,10 +131,14 @@ float GrownUpsCornerLayout::Rows(float width) {
     Put(keep ? keep.get() : storage.get(), {140, y - 105}, {800, kButtonH});
     Put(licences.get(), {820, y - 105}, {500, kButtonH});
     y -= 210;
+    // The play choices, and where packs come over the network the offline button beside them.
     if (offline) {
-        Put(offline.get(), {0, y - 105}, {1100, kButtonH});
-        y -= 210;
+        Put(choices.get(), {-590, y - 105}, {900, kButtonH});
+        Put(offline.get(), {470, y - 105}, {1100, kButtonH});
+    } else {
+        Put(choices.get(), {0, y - 105}, {900, kButtonH});
     }
+    if (choices || offline) y -= 210;
     return -y;
 }
 

@@ -27,8 +27,8 @@ class GrownUpsCornerLayout : public engine::Behaviour {
         licences;
     // Playing by switches: two or one, and how often the focus steps by itself.
     engine::Handle<engine::RectTransform> twoSwitches, oneSwitch, switchStep;
-    // The way to the packs the grown-ups choose from.
-    engine::Handle<engine::RectTransform> packs;
+    // The way to the packs the grown-ups choose from, and to the games, counts and play time.
+    engine::Handle<engine::RectTransform> packs, choices;
     // Where the saves are kept, in keep's place where there is no pictures folder (the browser).
     engine::Handle<engine::RectTransform> storage;
     // "Keep every pack for offline play", where packs come over the network (the browser).

@@ -185,6 +185,14 @@ engine::TemplateRef GrownUpsPopupTemplate() {
         if (engine::SceneObject* label = packs.object().Find("Label"))
             look::OneLine(*label->GetBehaviour<engine::UIText>());
         layout.packs = &ui::RectOf(packs.object());
+        engine::Button& choices =
+            look::LabelButton(page, "PlayChoicesButton", ui::Place::At({0.5f, 1}, {}, {900, 170}),
+                              "play_choices", look::kBlue, {self}, [self] {
+                                  if (self) self->SpawnPopup("PlayChoicesPopup");
+                              });
+        if (engine::SceneObject* label = choices.object().Find("Label"))
+            look::OneLine(*label->GetBehaviour<engine::UIText>());
+        layout.choices = &ui::RectOf(choices.object());
         // Where the browser keeps the saves, in the place a desktop's "keep my paintings" takes.
         popup.storageText = &ui::Text(page, "Storage", ui::Place::At({0.5f, 1}, {}, {820, 170}), "",
                                       ui::look::kSmall, ui::look::kInk);

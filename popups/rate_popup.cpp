@@ -22,6 +22,14 @@ std::vector<AnalyticsParam> RatePopupParams(bool reminderState, bool clickedRate
             AnalyticsParam("button_state", button)};
 }
 
+bool RateReminderOn(engine::Runtime& runtime) {
+    return AppPrefs::Of(runtime).GetInt(kDisableKey, 0) != 1;
+}
+
+void SetRateReminderOn(engine::Runtime& runtime, bool on) {
+    AppPrefs::Of(runtime).SetInt(kDisableKey, on ? 0 : 1);
+}
+
 bool RatePopup::TryOpen(engine::Runtime& runtime) {
     if (AppPrefs::Of(runtime).GetInt(kDisableKey, 0) == 1) return false;
     // Counted in the file itself, so no start is lost to another program counting too.

@@ -6,12 +6,17 @@
 #include "shell/basic_popup.h"
 
 namespace engine {
+class Runtime;
 class Toggle;
-}
+}  // namespace engine
 
 // The "popup_rate" parameters, in their order.
 std::vector<AnalyticsParam> RatePopupParams(bool reminderState, bool clickedRate,
                                             bool solvedAgeGate);
+
+// Whether the reminder opens by itself (a grown-up may switch it off for good, or on again).
+bool RateReminderOn(engine::Runtime& runtime);
+void SetRateReminderOn(engine::Runtime& runtime, bool on);
 
 class RatePopup : public BasicPopup {
   public:

@@ -3,6 +3,7 @@
 #include "games/differences/differences_templates.h"
 #include "games/memory/memory_templates.h"
 #include "games/paint/paint_templates.h"
+#include "games/play_choices_template.h"
 #include "games/puzzle/puzzle_templates.h"
 #include "packs/game_select_template.h"
 #include "packs/home_template.h"
@@ -30,5 +31,5 @@ std::vector<engine::TemplateRef> PopupTemplates() {
     return {AgeGatePopupTemplate(), InfoPopupTemplate(),          RatePopupTemplate(),
             ExitPopupTemplate(),    GrownUpsPopupTemplate(),      LicencesPopupTemplate(),
             ThanksPopupTemplate(),  KeptPaintingsPopupTemplate(), ClearPopupTemplate(),
-            PacksPopupTemplate(),   KeptPacksPopupTemplate()};
+            PacksPopupTemplate(),   KeptPacksPopupTemplate(),     PlayChoicesPopupTemplate()};
 }

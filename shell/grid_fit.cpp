@@ -9,6 +9,12 @@
 #include "shell/layout_rules.h"
 #include "shell/touch_floor.h"
 
+void GridFit::SetBottomMargin(float bottom) {
+    Apply();  // the template's margins are captured first
+    margin0_.y = bottom;
+    Apply();
+}
+
 void GridFit::Apply() {
     auto* rect = object().GetBehaviour<engine::RectTransform>();
     auto* grid = object().GetBehaviour<engine::GridLayout>();

@@ -13,6 +13,9 @@ class GridFit : public engine::Behaviour {
     float largest = 1;
     float spare = 0.15f;  // of the area, kept around a grown grid
 
+    // The area's bottom margin from now on (a row under the grid that went away).
+    void SetBottomMargin(float bottom);
+
   protected:
     void OnCreate() override { Apply(); }
     void OnLateFrame() override { Apply(); }

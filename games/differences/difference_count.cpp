@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "games/chosen_mark.h"
+#include "games/fixed_count.h"
 #include "prefs/app_prefs.h"
 #include "shell/basic_screen.h"
 
@@ -32,6 +33,21 @@ void RememberDifferenceCount(engine::Runtime& runtime, const std::string& packId
                              DifferenceCount count) {
     if (packId.empty()) return;
     AppPrefs::Of(runtime).SetInt(DifferenceCountKey(packId), DifferencesIn(count));
+}
+
+std::optional<DifferenceCount> FixedDifferenceCount(engine::Runtime& runtime) {
+    const auto fixed = FixedCount(runtime, kFixedDifferencesKey,
+                                  [](int n) { return DifferenceCountOf(n).has_value(); });
+    return fixed ? DifferenceCountOf(*fixed) : std::nullopt;
+}
+
+void FixDifferenceCount(engine::Runtime& runtime, std::optional<DifferenceCount> count) {
+    SetFixedCount(runtime, kFixedDifferencesKey,
+                  count ? std::optional<int>(DifferencesIn(*count)) : std::nullopt);
+}
+
+DifferenceCount PlayedDifferenceCount(engine::Runtime& runtime, const std::string& packId) {
+    return FixedDifferenceCount(runtime).value_or(RememberedDifferenceCount(runtime, packId));
 }
 
 std::string DifferenceCountChoice::PackOfScreen() const {

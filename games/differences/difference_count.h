@@ -31,6 +31,11 @@ std::string DifferenceCountKey(const std::string& packId);
 DifferenceCount RememberedDifferenceCount(engine::Runtime& runtime, const std::string& packId);
 void RememberDifferenceCount(engine::Runtime& runtime, const std::string& packId,
                              DifferenceCount count);
+// The grown-ups' count for every differences picture; none while the child chooses.
+std::optional<DifferenceCount> FixedDifferenceCount(engine::Runtime& runtime);
+void FixDifferenceCount(engine::Runtime& runtime, std::optional<DifferenceCount> count);
+// What the pack's next picture asks for: the fixed count, else the pack's last choice.
+DifferenceCount PlayedDifferenceCount(engine::Runtime& runtime, const std::string& packId);
 
 class DifferenceCountChoice : public engine::Behaviour {
   public:

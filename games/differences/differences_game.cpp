@@ -59,7 +59,7 @@ void DifferencesGame::Init(ScreenController* owner) {
     for (auto& marker : progressMarkers)
         if (marker) marker->SetColor(engine::Color::White());
     progressFound.assign(progressMarkers.size(), false);
-    asked = DifferencesIn(RememberedDifferenceCount(runtime(), args.pack.id()));
+    asked = DifferencesIn(PlayedDifferenceCount(runtime(), args.pack.id()));
     CountDifferences(n);
     AnalyticsController::Of(runtime()).LogEvent("game_errors", {});
     if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Pack);

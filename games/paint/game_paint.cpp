@@ -17,6 +17,7 @@
 #include "engine/ui/ui_text.h"
 #include "games/paint/clear_popup.h"
 #include "games/paint/game_paint_canvas.h"
+#include "games/paint/keep_paintings.h"
 #include "games/paint/paint_brush_controller.h"
 #include "games/paint/painting_store.h"
 #include "games/paint/stamp_sounds.h"
@@ -103,6 +104,7 @@ void GamePaint::Init(ScreenController* owner) {
     suspendHook_ = runtime().onSuspend.Add([self] {
         if (self) self->KeepChanges(KeepReason::Suspending);
     });
+    keepsPaintings_ = KeepsPaintings(runtime());
     AnalyticsController::Of(runtime()).LogEvent("game_paint", {});
     if (BGM* music = BGM::Of(runtime())) music->SetState(BGM::State::Pack);
 }
@@ -174,7 +176,7 @@ void GamePaint::OnFrame() {
 }
 
 void GamePaint::KeepChanges(KeepReason why) {
-    if (!loaded_ || pictureBroken_) return;
+    if (!loaded_ || pictureBroken_ || !keepsPaintings_) return;
     if (drawingCanvas) drawingCanvas->EndStroke();
     autosave_.Watch(history.edits(), clock().time());
     if (!autosave_.changed()) return;
@@ -239,7 +241,8 @@ engine::Routine GamePaint::Saving() {
     co_await engine::WaitForEndOfFrame{};
     co_await engine::WaitForEndOfFrame{};
     const std::uint64_t edits = history.edits();
-    const bool stored = WriteSave();
+    // Where the grown-ups switched saving off, the tick only leaves.
+    const bool stored = !keepsPaintings_ || WriteSave();
     if (stored) autosave_.Saved(edits);
     const float elapsed = clock().time() - t0;
     if (elapsed < kMinSaveSeconds) co_await engine::WaitForSeconds{kMinSaveSeconds - elapsed};

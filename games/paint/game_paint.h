@@ -125,6 +125,7 @@ class GamePaint : public BasicScreen {
     paint::AutosaveClock autosave_;
     bool loaded_ = false;
     bool pictureBroken_ = false;
-    bool saving_ = false;  // the save button's save is under way
+    bool saving_ = false;         // the save button's save is under way
+    bool keepsPaintings_ = true;  // the grown-ups may switch saving off
     engine::CallbackId suspendHook_ = 0;
 };

@@ -94,7 +94,7 @@ void GamePuzzle::Init(ScreenController* owner) {
     BasicScreen::Init(owner);
     if (endParticle) endParticle->Stop();
     selectedImage_ = args.picture.number();
-    grid_ = puzzle::GridFor(RememberedPieceCount(runtime(), args.pack.id()));
+    grid_ = puzzle::GridFor(PlayedPieceCount(runtime(), args.pack.id()));
     if (pieces.empty() && layPieces) {
         layPieces(*this, grid_);
         ListenToPieces();

@@ -2,6 +2,8 @@
 
 #include "audio/bgm.h"
 #include "engine/core/scene_object.h"
+#include "games/fixed_count.h"
+#include "games/puzzle/puzzle_size_choice.h"
 #include "packs/pack_contents.h"
 #include "shell/analytics_controller.h"
 
@@ -12,6 +14,7 @@ void GamePuzzleOptions::Init(ScreenController* owner) {
     for (int i = pictures + 1;
          engine::SceneObject* choice = object().Find("Pictures/Choice_" + std::to_string(i)); ++i)
         choice->SetActive(false);
+    if (FixedPieceCount(runtime())) HideCountChoice(object(), "Sizes", "Pictures");
 }
 
 void GamePuzzleOptions::OnDestroyed() {

@@ -4,6 +4,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "games/chosen_mark.h"
+#include "games/fixed_count.h"
 #include "prefs/app_prefs.h"
 #include "shell/basic_screen.h"
 
@@ -27,6 +28,21 @@ void RememberPieceCount(engine::Runtime& runtime, const std::string& packId,
                         puzzle::PieceCount count) {
     if (packId.empty()) return;
     AppPrefs::Of(runtime).SetInt(PieceCountKey(packId), puzzle::PiecesIn(count));
+}
+
+std::optional<puzzle::PieceCount> FixedPieceCount(engine::Runtime& runtime) {
+    const auto fixed = FixedCount(runtime, kFixedPiecesKey,
+                                  [](int n) { return puzzle::PieceCountOf(n).has_value(); });
+    return fixed ? puzzle::PieceCountOf(*fixed) : std::nullopt;
+}
+
+void FixPieceCount(engine::Runtime& runtime, std::optional<puzzle::PieceCount> count) {
+    SetFixedCount(runtime, kFixedPiecesKey,
+                  count ? std::optional<int>(puzzle::PiecesIn(*count)) : std::nullopt);
+}
+
+puzzle::PieceCount PlayedPieceCount(engine::Runtime& runtime, const std::string& packId) {
+    return FixedPieceCount(runtime).value_or(RememberedPieceCount(runtime, packId));
 }
 
 std::string PuzzleSizeChoice::PackOfScreen() const {

@@ -2,6 +2,7 @@
 // How many pieces a pack's puzzles are cut into: the child's last choice, kept per pack in the
 // preferences ("puzzle_pieces_<pack>"), and the row of picture-only buttons on the options
 // screen that shows it and takes a new one.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ std::string PieceCountKey(const std::string& packId);
 puzzle::PieceCount RememberedPieceCount(engine::Runtime& runtime, const std::string& packId);
 void RememberPieceCount(engine::Runtime& runtime, const std::string& packId,
                         puzzle::PieceCount count);
+// The grown-ups' count for every puzzle; none while the child chooses.
+std::optional<puzzle::PieceCount> FixedPieceCount(engine::Runtime& runtime);
+void FixPieceCount(engine::Runtime& runtime, std::optional<puzzle::PieceCount> count);
+// What the pack's next puzzle is cut into: the fixed count, else the pack's last choice.
+puzzle::PieceCount PlayedPieceCount(engine::Runtime& runtime, const std::string& packId);
 
 class PuzzleSizeChoice : public engine::Behaviour {
   public:

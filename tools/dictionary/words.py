@@ -391,3 +391,37 @@ w('browser_unsupported_try',
 # ---------------------------------------------------------------- painting, later additions
 w('undo', pt='Desfazer', es='Deshacer', en='Undo', fr='Annuler', de='Rückgängig',
   it='Annulla', nl='Ongedaan maken', pl='Cofnij', ru='Отменить', tr='Geri al')
+
+# ---------------------------------------------------------------- what the grown-ups decide
+# What the grown-ups decide about play: the games shown, the counts, the reminder, saving,
+# the play time a day. {minutes} is filled in with 10, 20, 30 or 45.
+w('play_choices', pt='Jogos e tempo', es='Juegos y tiempo', en='Games and time', fr='Jeux et temps',
+  de='Spiele und Zeit', it='Giochi e tempo', nl='Spellen en tijd', pl='Gry i czas',
+  ru='Игры и время', tr='Oyunlar ve süre')
+w('games_shown', pt='Jogos mostrados', es='Juegos visibles', en='Games shown', fr='Jeux affichés',
+  de='Gezeigte Spiele', it='Giochi mostrati', nl='Getoonde spellen', pl='Widoczne gry',
+  ru='Показанные игры', tr='Gösterilen oyunlar')
+w('puzzle_pieces', pt='Peças do quebra-cabeça', es='Piezas del puzle', en='Puzzle pieces',
+  fr='Pièces du puzzle', de='Puzzleteile', it='Pezzi del puzzle', nl='Puzzelstukjes',
+  pl='Elementy puzzli', ru='Детали пазла', tr='Yapboz parçaları')
+w('differences_to_find', pt='Diferenças a achar', es='Diferencias que buscar',
+  en='Differences to find', fr='Différences à trouver', de='Zu findende Unterschiede',
+  it='Differenze da trovare', nl='Te vinden verschillen', pl='Różnice do znalezienia',
+  ru='Сколько отличий', tr='Bulunacak farklar')
+w('child_chooses', pt='A criança escolhe', es='Elige el niño', en='Child picks',
+  fr='L’enfant choisit', de='Das Kind wählt', it='Sceglie il bimbo', nl='Kind kiest',
+  pl='Wybiera dziecko', ru='Выбирает ребёнок', tr='Çocuk seçer')
+w('play_time', pt='Tempo de jogo por dia', es='Tiempo de juego al día', en='Play time a day',
+  fr='Temps de jeu par jour', de='Spielzeit pro Tag', it='Tempo di gioco al giorno',
+  nl='Speeltijd per dag', pl='Czas gry dziennie', ru='Время игры в день', tr='Günlük oyun süresi')
+w('no_limit', pt='Sem limite', es='Sin límite', en='No limit', fr='Sans limite', de='Ohne Limit',
+  it='Nessun limite', nl='Geen limiet', pl='Bez limitu', ru='Без ограничений', tr='Sınır yok')
+w('minutes', pt='{minutes} min', es='{minutes} min', en='{minutes} min', fr='{minutes} min',
+  de='{minutes} Min.', it='{minutes} min', nl='{minutes} min', pl='{minutes} min',
+  ru='{minutes} мин', tr='{minutes} dk')
+w('rate_reminder', pt='Lembrete de avaliação', es='Aviso para valorar', en='Rate reminder',
+  fr='Rappel pour noter', de='Bewertungshinweis', it='Promemoria voto', nl='Herinnering beoordelen',
+  pl='Przypomnienie o ocenie', ru='Напоминание об оценке', tr='Puan hatırlatıcısı')
+w('save_paintings', pt='Guardar pinturas', es='Guardar dibujos', en='Save paintings',
+  fr='Garder les dessins', de='Bilder speichern', it='Salva i disegni', nl='Tekeningen bewaren',
+  pl='Zapisuj obrazki', ru='Сохранять рисунки', tr='Resimleri kaydet')

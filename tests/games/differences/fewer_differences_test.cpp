@@ -12,6 +12,7 @@
 #include "games/differences/differences_options.h"
 #include "games/differences/left_out_differences.h"
 #include "games/differences/reference_map.h"
+#include "games/fixed_count.h"
 
 namespace {
 
@@ -187,6 +188,25 @@ TEST_F(FewerDifferencesTest, TheCountChosenIsMarkedAndKeptPerPack) {
         EXPECT_EQ(RememberedDifferenceCount(runtime, "natal"), DifferenceCount::Seven) << stored;
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), warnings + 1) << stored;
     }
+}
+
+// A grown-up's fixed count: no choice on the options screen, and every picture asks for it.
+TEST_F(FewerDifferencesTest, AFixedCountHidesTheChoiceAndEveryPictureAsksForIt) {
+    RememberDifferenceCount(runtime, "natal", DifferenceCount::Seven);
+    FixDifferenceCount(runtime, DifferenceCount::Three);
+    EXPECT_EQ(store->GetInt(kFixedDifferencesKey), 3);
+    auto* options = Open<DifferencesOptions>("DifferencesOptions", {.pack = pack});
+    ASSERT_NE(options, nullptr);
+    EXPECT_FALSE(options->object().Find("Counts")->activeInHierarchy());
+    options->ChangeScreen(ScreenExit::Back);
+    StepSeconds(0.7f);
+    DifferencesGame* board = OpenBoard(1);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->toFind, 3);
+    board->ChangeScreen(ScreenExit::Back);
+    StepSeconds(0.7f);
+    FixDifferenceCount(runtime, std::nullopt);
+    EXPECT_EQ(PlayedDifferenceCount(runtime, "natal"), DifferenceCount::Seven);
 }
 
 }  // namespace

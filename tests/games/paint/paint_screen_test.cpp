@@ -10,6 +10,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_image.h"
 #include "games/paint/game_paint_options.h"
+#include "games/paint/keep_paintings.h"
 #include "games/paint/paint_brush_controller.h"
 #include "games/paint/paint_save.h"
 #include "paint_fixture.h"
@@ -250,6 +251,35 @@ TEST_F(PaintFixture, SaveWritesThreeKeysInOneFrameAndResumes) {
     EXPECT_TRUE(again->resumed);
     EXPECT_EQ(Pixel(*again, kSkyX, kSkyY), engine::ToColor32(again->colorList[0]));
     EXPECT_EQ(again->drawingCanvas->stamps.size(), 1u);
+}
+
+// With saving switched off by a grown-up, neither the tick, nor a pause, nor leaving writes
+// anything, and a painting kept before stays as it was.
+TEST_F(PaintFixture, WithSavingSwitchedOffNothingIsWrittenAndTheTickLeaves) {
+    const paint::SaveKeys before = paint::SaveKeysFor("amigos", 1);
+    AppPrefs::Of(runtime).SetString(before.thumb, "kept before");
+    SetKeepsPaintings(runtime, false);
+    GamePaint& g = OpenPaint(1);
+    Tap(ScreenOfPixel(g, kSkyX, kSkyY));
+    Step(60 * 5);  // long past the quiet pause that keeps a painting
+    const paint::SaveKeys k = paint::SaveKeysFor("amigos", 2);
+    EXPECT_FALSE(AppPrefs::Of(runtime).HasKey(k.painting));
+    g.Save();
+    Step(70);
+    EXPECT_EQ(Current()->object().name(), "PaintOptions");
+    EXPECT_FALSE(AppPrefs::Of(runtime).HasKey(k.painting));
+    EXPECT_FALSE(AppPrefs::Of(runtime).HasKey(k.thumb));
+    EXPECT_EQ(AppPrefs::Of(runtime).GetString(before.thumb), "kept before");
+    // Switched on again, the next painting is kept.
+    SetKeepsPaintings(runtime, true);
+    Current()->ChangeScreen(ScreenExit::Next, {.pack = pack, .picture = PictureNumber(2)});
+    Step(60);
+    auto* again = dynamic_cast<GamePaint*>(Current());
+    ASSERT_NE(again, nullptr);
+    Tap(ScreenOfPixel(*again, kSkyX, kSkyY));
+    again->Save();
+    Step(70);
+    EXPECT_TRUE(AppPrefs::Of(runtime).HasKey(k.painting));
 }
 
 // A save that does not reach the disk: the child sees the save button change and hears it,

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/effects/particle_system.h"
 #include "engine/ui/ui_image.h"
+#include "games/fixed_count.h"
 #include "games/puzzle/game_puzzle_end.h"
 #include "games/puzzle/game_puzzle_options.h"
 #include "games/puzzle/puzzle_size_choice.h"
@@ -99,6 +100,55 @@ TEST_F(PuzzleTest, AStoredPieceCountTheGameDoesNotOfferCutsTwelveAndSaysSo) {
     GamePuzzle* board = Open<GamePuzzle>("Puzzle", {.pack = pack});
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->pieces.size(), 12u);
+}
+
+// A grown-up's fixed count: the options screen shows no choice, its pictures take the room and
+// every pack's puzzle is cut so, whatever the child chose before; back to the child, all returns.
+TEST_F(PuzzleTest, AFixedPieceCountHidesTheChoiceAndCutsEveryPuzzle) {
+    RememberPieceCount(runtime, "natal", puzzle::PieceCount::Twenty);
+    auto* options = Open<GamePuzzleOptions>("PuzzleOptions", {.pack = pack});
+    ASSERT_NE(options, nullptr);
+    // The pictures' grid as drawn: its rectangle at its scale.
+    auto drawnHeight = [](GamePuzzleOptions& screen) {
+        engine::SceneObject& grid = *screen.object().Find("Pictures");
+        return ui::RectOf(grid).rect().height * grid.localScale().y;
+    };
+    StepSeconds(0.1f);
+    const float roomWith = drawnHeight(*options);
+    options->ChangeScreen(ScreenExit::Back);
+    StepSeconds(0.7f);
+
+    FixPieceCount(runtime, puzzle::PieceCount::Four);
+    EXPECT_EQ(store->GetInt(kFixedPiecesKey), 4);
+    options = Open<GamePuzzleOptions>("PuzzleOptions", {.pack = pack});
+    ASSERT_NE(options, nullptr);
+    EXPECT_FALSE(options->object().Find("Sizes")->activeInHierarchy());
+    StepSeconds(0.1f);
+    EXPECT_GT(drawnHeight(*options), roomWith);
+    ButtonAt(*options, "Pictures/Choice_1/Picture")->onClick.Invoke();
+    StepSeconds(0.7f);
+    auto* board = dynamic_cast<GamePuzzle*>(controller->currentScreen());
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->pieces.size(), 4u);
+    EXPECT_EQ(RememberedPieceCount(runtime, "natal"), puzzle::PieceCount::Twenty)
+        << "the child's own choice waits";
+    board->ChangeScreen(ScreenExit::Back);
+    StepSeconds(0.7f);
+
+    // A stray stored number leaves the choice to the child, and says so.
+    store->SetInt(kFixedPiecesKey, 9);
+    const int warnings = log.Count(engine::LogLevel::Warning);
+    EXPECT_EQ(FixedPieceCount(runtime), std::nullopt);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), warnings + 1);
+    FixPieceCount(runtime, std::nullopt);
+    EXPECT_EQ(PlayedPieceCount(runtime, "natal"), puzzle::PieceCount::Twenty);
+    options = dynamic_cast<GamePuzzleOptions*>(controller->currentScreen());
+    ASSERT_NE(options, nullptr);
+    options->ChangeScreen(ScreenExit::Back);
+    StepSeconds(0.7f);
+    options = Open<GamePuzzleOptions>("PuzzleOptions", {.pack = pack});
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->object().Find("Sizes")->activeInHierarchy());
 }
 
 TEST_F(PuzzleTest, OptionsReportWhetherADecorationWasTouched) {
