@@ -76,6 +76,7 @@ const std::vector<std::string>& DefaultClipNames() {
                                                 "game_errors_reject",
                                                 "game_paint_save_failed",
                                                 "ui_pack_unreachable",
+                                                "ui_nearly_time",
                                                 "ui_toggle",
                                                 "ui_stamp",
                                                 "ui_fill"};

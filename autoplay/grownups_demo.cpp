@@ -22,12 +22,10 @@ bool Shown(const std::string& popup) {
     return p && p->object().name() == popup && p->currentState() == BasicPopup::PopupState::Active;
 }
 
-void Script(DemoPlayer& d, const DemoOptions& o) {
-    d.WaitUntil(
-         "home", [] { return OnScreen("Home") && Popups().empty(); }, 60)
-        .WaitForInput()
-        .Tap("grown-ups", [] { return DemoPlayer::FindInScreen("GrownUpsButton"); })
-        .WaitUntil("parental gate", [] { return Shown("AgeGatePopup"); })
+}  // namespace
+
+void QueueAnswerGate(DemoPlayer& d) {
+    d.WaitUntil("parental gate", [] { return Shown("AgeGatePopup"); })
         .WaitForInput()
         .Then("answer the gate", [](DemoPlayer& p) {
             const auto* gate = Popups().empty()
@@ -38,6 +36,16 @@ void Script(DemoPlayer& d, const DemoOptions& o) {
                 p.Tap(std::string("key ") + digit,
                       [digit] { return DemoPlayer::FindAnywhere(std::string("Key") + digit); });
         });
+}
+
+namespace {
+
+void Script(DemoPlayer& d, const DemoOptions& o) {
+    d.WaitUntil(
+         "home", [] { return OnScreen("Home") && Popups().empty(); }, 60)
+        .WaitForInput()
+        .Tap("grown-ups", [] { return DemoPlayer::FindInScreen("GrownUpsButton"); });
+    QueueAnswerGate(d);
     d.WaitUntil("grown-ups' corner", [] { return Shown("GrownUpsPopup"); }).WaitForInput();
     if (o.picture == 2)
         ScrollIntoViewAndTap(

@@ -14,6 +14,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "shell/basic_screen.h"
 #include "shell/screen_controller.h"
 
 namespace {
@@ -97,6 +98,16 @@ void QueueLayoutTour(DemoPlayer& d, const DemoOptions& options) {
     GrownUpsDemo().script(d, choices);
     d.WaitForInput().Press(engine::Key::Escape).WaitSeconds(1);
     d.WaitForInput().Press(engine::Key::Escape).WaitSeconds(1);
+    // The rest after the day's play time, as the play timer opens it, left through the gate.
+    d.WaitUntil("home", [] { return OnScreen("Home"); }).WaitForInput();
+    d.Then("rest", [](DemoPlayer& p) {
+        ScreenController* c = ScreenController::Of(p.runtime());
+        if (BasicScreen* screen = c ? c->currentScreen() : nullptr)
+            screen->SlideTo({"Rest", ScreenController::Direction::down}, {});
+    });
+    d.WaitUntil("rest", [] { return OnScreen("Rest"); }).WaitForInput().WaitSeconds(0.5f);
+    d.Tap("grown-ups", [] { return DemoPlayer::FindInScreen("GrownUpsButton"); });
+    QueueAnswerGate(d);
     // The rate reminder, opened as it opens by itself on a start when due.
     d.WaitUntil("home", [] { return OnScreen("Home"); }).WaitForInput();
     d.Then("open the rate reminder", [](DemoPlayer& p) {

@@ -17,6 +17,8 @@
 #include "games/paint/keep_paintings.h"
 #include "games/play_choices_popup.h"
 #include "games/puzzle/puzzle_size_choice.h"
+#include "games/rest/play_time.h"
+#include "localization/language_manager.h"
 #include "packs/pack_choices.h"
 #include "popups/popup_look.h"
 #include "popups/rate_popup.h"
@@ -138,7 +140,7 @@ void SwitchRow(Column& column, PlayChoicesPopup& popup, const std::string& name,
     popup.switches.push_back(std::move(row));
 }
 
-void Choices(Column& column, PlayChoicesPopup& popup) {
+void Choices(Column& column, PlayChoicesPopup& popup, LanguageManager& words) {
     column.Header("GamesLabel", "games_shown");
     for (PackGame game : kPackGames) GameRow(column, popup, game);
 
@@ -162,6 +164,18 @@ void Choices(Column& column, PlayChoicesPopup& popup) {
                    return fixed ? DifferencesIn(*fixed) : 0;
                },
                [](engine::Runtime& rt, int n) { FixDifferenceCount(rt, DifferenceCountOf(n)); },
+               {}});
+
+    std::vector<Option> minutes = {{0, "no_limit", false}};
+    for (int m : playtime::kLimitMinutes) {
+        std::string label = words.GetWord("minutes");
+        if (const auto at = label.find("{minutes}"); at != std::string::npos)
+            label.replace(at, 9, std::to_string(m));
+        minutes.push_back({m, label, true});
+    }
+    ChoiceRow(column, popup, "PlayTime", "play_time", minutes,
+              {[](engine::Runtime& rt) { return PlayTime::Of(rt).limit().value_or(0); },
+               [](engine::Runtime& rt, int m) { PlayTime::Of(rt).SetLimit(playtime::LimitOf(m)); },
                {}});
 
     SwitchRow(column, popup, "RateReminder", "rate_reminder",
@@ -191,7 +205,7 @@ engine::TemplateRef PlayChoicesPopupTemplate() {
         engine::Runtime* runtime = root.runtime();
         if (runtime) {
             Column column{content};
-            Choices(column, popup);
+            Choices(column, popup, LanguageManager::Of(*runtime));
             ui::RectOf(content).SetSizeOffset({0, column.top});
             ui::RectOf(content).SetAnchoredPosition({0, 0});
         }

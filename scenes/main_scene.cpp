@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_root.h"
+#include "games/rest/play_timer.h"
 #include "packs/home_screen.h"
 #include "packs/pack_assets.h"
 #include "packs/pack_buttons.h"
@@ -140,6 +141,15 @@ void BuildMainScene(engine::Scene& scene, std::vector<engine::TemplateRef> scree
     controller.popupDimmer = &dimmer.object();
     controller.popupDimmerImage = &dimmer;
     dimmer.object().SetActive(false);
+
+    // Over every screen and popup: the day's play time and its "nearly time" sign.
+    engine::SceneObject& timerHolder = ui::Rect(root, "PlayTimer", ui::Place::Fill());
+    engine::UIImage& sign =
+        ui::Image(timerHolder, "NearlyTime", ui::Place::At({0.5f, 1}, {0, -420}, {380, 380}),
+                  "ui/common/nearly_time");
+    sign.SetRaycastTarget(false);
+    sign.object().SetActive(false);
+    timerHolder.AddBehaviour<PlayTimer>().nearlySign = &sign.object();
 
     controller.screenTemplates = std::move(screens);
     controller.popupTemplates = std::move(popups);

@@ -5,6 +5,7 @@
 #include "games/paint/paint_templates.h"
 #include "games/play_choices_template.h"
 #include "games/puzzle/puzzle_templates.h"
+#include "games/rest/rest_template.h"
 #include "packs/game_select_template.h"
 #include "packs/home_template.h"
 #include "packs/packs_popup_template.h"
@@ -24,7 +25,8 @@ std::vector<engine::TemplateRef> ScreenTemplates() {
             DifferencesOptionsTemplate(),
             DifferencesBoardTemplate(),
             DifferencesEndTemplate(),
-            GalleryTemplate()};
+            GalleryTemplate(),
+            RestTemplate()};
 }
 
 std::vector<engine::TemplateRef> PopupTemplates() {

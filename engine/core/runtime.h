@@ -101,6 +101,11 @@ class Runtime final : public ObjectHost {
     bool calm() const { return calm_; }
     void SetCalm(bool calm) { calm_ = calm; }
 
+    // Whether the app is in front: its window shown and not minimised, its page visible, not in
+    // a phone's background. Set by the platform; a daily play time counts only then.
+    bool inFront() const { return inFront_; }
+    void SetInFront(bool inFront) { inFront_ = inFront; }
+
     // A quit request; a quit filter that returns false holds it back (a monkey run counts the
     // app's quits and plays on). An empty filter lets every request through.
     void Quit() {
@@ -174,6 +179,7 @@ class Runtime final : public ObjectHost {
     int lastObjectId_ = 0;
     float ambientRate_ = 1;
     bool calm_ = false;
+    bool inFront_ = true;
     double frameRequest_ = kNothingDue;  // real seconds, made during the current frame
     bool ranDueWork_ = false;
     bool quitRequested_ = false;

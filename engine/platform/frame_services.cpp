@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #ifdef __EMSCRIPTEN__
@@ -63,6 +64,25 @@ bool MayLosePixels(Uint8 windowEvent) {
             return true;
         default:
             return false;
+    }
+}
+
+// Whether the app is in front after `e`: a window hidden or minimised (a browser tab out of view
+// arrives as hidden), or a phone's app sent to the background, is not; shown again, it is.
+std::optional<bool> InFrontAfter(const SDL_Event& e) {
+    if (e.type == SDL_APP_WILLENTERBACKGROUND) return false;
+    if (e.type == SDL_APP_DIDENTERFOREGROUND) return true;
+    if (e.type != SDL_WINDOWEVENT) return std::nullopt;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return false;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            return true;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -282,6 +302,7 @@ void FrameServices::PumpEvents(long frameIndex) {
         if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_TERMINATING) Suspend();
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             UpdateScreenSize();
+        if (const std::optional<bool> front = InFrontAfter(e)) runtime_.SetInFront(*front);
         // The window's pixels may be gone: draw the next frame whatever it shows, and whole
         // where frames draw into the window's own buffer.
         if (e.type == SDL_WINDOWEVENT && MayLosePixels(e.window.event)) {

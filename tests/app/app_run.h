@@ -27,11 +27,12 @@ struct AppRun {
     std::string dataDir;
     std::vector<std::string> extraArgs;  // e.g. {"--lang", "de"}
     int width = 1024, height = 768;
+    int frames = 6000;  // at 60 a second
 
     // Plays the steps; the exit status (0 when the steps reached Finish).
     int Play(const std::function<void(DemoPlayer&, engine::Runtime&)>& steps) const {
         std::vector<std::string> args = {"playpacks",  "--headless",
-                                         "--frames",   "6000",
+                                         "--frames",   std::to_string(frames),
                                          "--width",    std::to_string(width),
                                          "--height",   std::to_string(height),
                                          "--data-dir", dataDir};

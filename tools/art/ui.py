@@ -115,6 +115,28 @@ def _moon(p):
     p.star(0.2, 0.2, 0.15, YELLOW, shade=False)
 
 
+def g_sunset(p):
+    # The sun going down behind a hill: a little play is left today.
+    p.circle(0.0, 0.02, 0.27, YELLOW)
+    p.shape(lambda c: (c.move_to(-0.44, 0.38), c.curve_to(-0.22, 0.04, 0.22, 0.04, 0.44, 0.38),
+                       c.close_path()), GREEN)
+
+
+def sleeping_moon(size=2 * B):
+    """The rest screen's moon: a crescent with a closed eye, and two stars beside it."""
+    surf, ctx = new_surface(size, size)
+    p = Painter(ctx, "colour", lw=size * 0.02)
+
+    def moon(pp):
+        pp.shape(lambda c: _crescent(c, -0.06, 0.02, 0.42, 0.16, -0.14, 0.32), lighter(YELLOW, 0.35))
+        pp.tube(lambda c: c.arc(-0.27, 0.04, 0.07, 0.25, math.pi - 0.25), 0.02, INK)
+        pp.circle(-0.2, 0.2, 0.05, lighter(PINK, 0.3), shade=False)
+        pp.star(0.3, -0.32, 0.1, YELLOW)
+        pp.star(0.38, 0.16, 0.07, WHITE)
+    p.motif(moon, size / 2, size / 2, size * 0.86)
+    return surface_to_rgba(surf)
+
+
 def g_calm_on(p):
     _moon(p)
 
@@ -750,6 +772,8 @@ BGS = {
     "differences/bg_differences": (hexrgb("#6fe0d2"), hexrgb("#dcfbf6"), "rings", (YELLOW, PINK)),
     "end/bg_end": (hexrgb("#ff9f6b"), hexrgb("#ffe8d9"), "hearts", (RED, YELLOW)),
     "popups/bg_popup": (hexrgb("#a6c8ff"), hexrgb("#e9f1ff"), "circles", (PINK,)),
+    # The calm night of the rest screen, after the day's play time.
+    "rest/bg_rest": (hexrgb("#27306b"), hexrgb("#6b5fb5"), "stars", (YELLOW, lighter(SKY, 0.4))),
 }
 
 
@@ -773,6 +797,8 @@ def _jobs():
     jobs.append(("common/pack_unreachable", pack_unreachable))
     jobs.append(("common/mark_offline", mark_offline))
     jobs.append(("common/helping_hand", helping_hand))
+    jobs.append(("common/nearly_time", lambda: round_button(ORANGE, g_sunset)))
+    jobs.append(("common/moon_sleeping", sleeping_moon))
     for g, m, c in (("puzzle", "star", None), ("paint", "flower_head", None), ("memory", "heart", None), ("errors", None, None)):
         pass
     jobs += [("selection/game_puzzle", lambda: _game_icon(GREEN, "puzzle")), ("selection/game_paint", lambda: _game_icon(PINK, "paint")),

@@ -484,6 +484,17 @@ def sfx_pack_unreachable():
     return trim_tail(y, fout=0.08)
 
 
+def sfx_nearly_time():
+    """A calm "nearly time": three soft bells falling slowly, like a lullaby's last line, with
+    nothing that hurries (the child may finish the picture)."""
+    y = np.zeros((2, ns(2.2)))
+    for i, note in enumerate(('G5', 'E5', 'C5')):
+        s = mixm((1, bell(note, dur=0.5, tau=0.7)), (0.25, bell(note, dur=0.5, tau=0.5, partials=GLOCK)))
+        place(y, pan(0.4 * lowpass(s, 3000.0), 0.15 - 0.15 * i), ns(i * 0.38))
+    y = add_reverb(y, reverb_ir(1.4, 1.1, 61), 0.28)
+    return trim_tail(y, fout=0.2)
+
+
 def sfx_stamp():
     y = np.zeros((2, ns(0.35)))
     place(y, pan(0.8 * thump(170.0, 85.0, 0.18, 0.045), 0.0), 0)
@@ -889,6 +900,7 @@ SOUNDS = {
     'game_paint_save_failed': sfx_paint_save_failed,
     **STAMP_SOUNDS,
     'ui_pack_unreachable': sfx_pack_unreachable,
+    'ui_nearly_time': sfx_nearly_time,
 }
 
 MUSIC = {

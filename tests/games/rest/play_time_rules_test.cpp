@@ -68,7 +68,9 @@ TEST(PlayTimeRules, PhasesAndWhenTheyChangeForEachLimit) {
         EXPECT_EQ(playtime::PhaseOf(c.tally, c.limit), c.phase);
         const auto next = playtime::SecondsToNextPhase(c.tally, c.limit);
         ASSERT_EQ(next.has_value(), c.next.has_value());
-        if (next) EXPECT_DOUBLE_EQ(*next, *c.next);
+        if (next) {
+            EXPECT_DOUBLE_EQ(*next, *c.next);
+        }
     }
     // Reopened today, closed again by a new day.
     EXPECT_FALSE(playtime::OnDay({"2027-01-05", 900, true}, "2027-01-06").reopened);
