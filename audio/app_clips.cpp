@@ -28,7 +28,7 @@ std::optional<engine::ClipPtr> PreloadedClips::Take(const std::string& name) {
 
 bool ClipFileHere(const std::string& name) {
     engine::Runtime* rt = engine::Runtime::Current();
-    engine::Resources* resources = rt ? rt->Service<engine::Resources>() : nullptr;
+    engine::Resources* resources = rt ? rt->app().Find<engine::Resources>() : nullptr;
     if (!resources) return false;
     for (std::string_view folder : kFolders)
         if (resources->Exists(std::string(folder) + name, std::span(&kOgg, 1))) return true;
@@ -40,7 +40,7 @@ engine::ClipPtr LoadClip(const std::string& name) {
     if (rt)
         if (std::optional<engine::ClipPtr> ready = PreloadedClips::Of(*rt).Take(name))
             return *ready;
-    engine::Resources* resources = rt ? rt->Service<engine::Resources>() : nullptr;
+    engine::Resources* resources = rt ? rt->app().Find<engine::Resources>() : nullptr;
     if (!resources) {
         engine::LogWarning("LoadClip: no resources to load \"" + name + "\" from.");
         return nullptr;

@@ -31,11 +31,11 @@ void PrepareSource(engine::AudioSource& source, engine::AudioMixer* mixer,
 }  // namespace
 
 void BGM::OnCreate() {
-    runtime().app().SetCurrent(this);
+    runtime().app().Lend(this);
     // A saved "off" starts silent at once, without a fade.
     volumeMult = currentVolumeMult =
         AppPrefs::Of(runtime()).GetFloat("musicVolume", defaultVolumeMult);
-    engine::AudioMixer* mixer = runtime().Service<engine::AudioMixer>();
+    engine::AudioMixer* mixer = runtime().app().Find<engine::AudioMixer>();
     PrepareSource(homeSource, mixer, homeBgm);
     PrepareSource(packSource, mixer, packBgm);
     currentHomeVolume = currentPackVolume = 0;
@@ -43,14 +43,14 @@ void BGM::OnCreate() {
 }
 
 BGM* BGM::Of(engine::Runtime& runtime) {
-    return runtime.app().Current<BGM>();
+    return runtime.app().Find<BGM>();
 }
 
 void BGM::SetState(State state) {
     if (state == State::Pack && !packBgm && !latePackTrack.empty() &&
         (packBgm = LoadClip(latePackTrack))) {
         latePackTrack.clear();
-        PrepareSource(packSource, runtime().Service<engine::AudioMixer>(), packBgm);
+        PrepareSource(packSource, runtime().app().Find<engine::AudioMixer>(), packBgm);
     }
     targetHome = state == State::Home ? volume : 0;
     targetPack = state == State::Pack ? volume : 0;

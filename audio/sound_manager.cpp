@@ -80,7 +80,8 @@ Sound* SoundManager::PlaySound(const std::string& soundName, SoundOptions option
     Sound& sound = *sounds.back();
     // The mixer plays the sources and its listener is the app's only one, so the container
     // needs no listener object of its own.
-    if (auto* mixer = runtime_.Service<engine::AudioMixer>()) sound.source = mixer->CreateSource();
+    if (auto* mixer = runtime_.app().Find<engine::AudioMixer>())
+        sound.source = mixer->CreateSource();
     // Without a mixer there is nothing to play on: the sound ends on the next step.
     if (sound.source && !sound.source->valid()) sound.source.reset();
     if (sound.source) sound.source->SetClip(sound.clip);

@@ -38,7 +38,7 @@ void DemoPlayer::OnDisabled() {
     feedId_ = 0;
     disabledAt_ = clock().time();
     if (!fingerDown_) return;
-    if (auto* input = runtime().Service<engine::Input>()) input->PointerCancel(kFinger);
+    if (auto* input = runtime().app().Find<engine::Input>()) input->PointerCancel(kFinger);
     fingerDown_ = false;
 }
 
@@ -92,8 +92,8 @@ void DemoPlayer::FeedInput() {
 }
 
 void DemoPlayer::PointerAt(Finger finger, engine::Vec3 world) {
-    auto* input = runtime().Service<engine::Input>();
-    auto* camera = runtime().Service<engine::Camera>();
+    auto* input = runtime().app().Find<engine::Input>();
+    auto* camera = runtime().app().Find<engine::Camera>();
     if (!input || !camera) return;
     const engine::Vec2 p = camera->WorldToScreenPoint(world);
     fingerDown_ = finger != Finger::Up;
@@ -164,8 +164,8 @@ DemoPlayer& DemoPlayer::Wheel(std::string what, PointFinder where, float steps,
                  [where, steps](DemoPlayer& d) {
                      auto p = where();
                      if (!p || !d.InputReady()) return false;
-                     auto* input = d.runtime().Service<engine::Input>();
-                     auto* camera = d.runtime().Service<engine::Camera>();
+                     auto* input = d.runtime().app().Find<engine::Input>();
+                     auto* camera = d.runtime().app().Find<engine::Camera>();
                      if (!input || !camera) return false;
                      input->Wheel(camera->WorldToScreenPoint(*p), steps);
                      return true;
@@ -213,7 +213,7 @@ DemoPlayer& DemoPlayer::Press(engine::Key key) {
     auto frame = std::make_shared<int>(0);
     return Push({std::string("press ") + std::string(engine::KeyName(key)),
                  [frame, key](DemoPlayer& d) {
-                     auto* input = d.runtime().Service<engine::Input>();
+                     auto* input = d.runtime().app().Find<engine::Input>();
                      if (!input) return true;
                      if ((*frame)++ == 0) {
                          input->KeyDown(key);
@@ -285,7 +285,7 @@ std::string DemoPlayer::CurrentScreenName() {
 
 std::string DemoPlayer::WhyUnreachable(const engine::SceneObject* object, engine::Vec3 world) {
     engine::Runtime* rt = engine::Runtime::Current();
-    auto* camera = rt ? rt->Service<engine::Camera>() : nullptr;
+    auto* camera = rt ? rt->app().Find<engine::Camera>() : nullptr;
     if (!camera) return "";
     const engine::Vec2 p = camera->WorldToScreenPoint(world);
     if (p.x < 0 || p.y < 0 || p.x >= camera->screenWidth() || p.y >= camera->screenHeight())

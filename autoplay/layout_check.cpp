@@ -387,7 +387,7 @@ std::vector<std::string> OverTheDimmer(engine::Runtime& runtime, const engine::S
 
 std::vector<std::string> Check(engine::Runtime& runtime, const engine::SceneObject& root,
                                Counts* counts, layout_report::Screen* measured) {
-    const auto* camera = runtime.Service<engine::Camera>();
+    const auto* camera = runtime.app().Find<engine::Camera>();
     if (!camera) return {"no camera to look through"};
     Checker checker{runtime, *camera, root, measured, {}, {}};
     checker.Walk(root);

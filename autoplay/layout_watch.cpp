@@ -20,7 +20,7 @@
 namespace {
 
 std::string SizeOf(engine::Runtime& runtime) {
-    const auto* camera = runtime.Service<engine::Camera>();
+    const auto* camera = runtime.app().Find<engine::Camera>();
     return camera ? std::to_string(camera->screenWidth()) + "x" +
                         std::to_string(camera->screenHeight())
                   : "?";
@@ -81,8 +81,8 @@ void LayoutWatch::OnLateFrame() {
 }
 
 void LayoutWatch::Shoot() {
-    auto* renderer = runtime().Service<engine::Renderer>();
-    const auto* camera = runtime().Service<engine::Camera>();
+    auto* renderer = runtime().app().Find<engine::Renderer>();
+    const auto* camera = runtime().app().Find<engine::Camera>();
     if (!renderer || !camera) return;
     // Drawn here, so a run that draws no other frame (--no-draw) still has its pictures.
     engine::DrawList list;

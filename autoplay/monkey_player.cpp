@@ -107,8 +107,8 @@ void MonkeyPlayer::Watch() {
 
 std::vector<engine::Vec2> MonkeyPlayer::TopmostTargetPoints(engine::Runtime& runtime) {
     std::vector<engine::Vec2> points;
-    auto* camera = runtime.Service<engine::Camera>();
-    auto* input = runtime.Service<engine::Input>();
+    auto* camera = runtime.app().Find<engine::Camera>();
+    auto* input = runtime.app().Find<engine::Input>();
     if (!camera || !input) return points;
     const float w = float(input->screenWidth()), h = float(input->screenHeight());
     std::vector<const engine::RaycastTarget*> above;  // targets met so far, topmost first
@@ -135,7 +135,7 @@ void MonkeyPlayer::NextGesture() {
     crashNote_->SetEvent(event_);
     if (event_ % kProgressEvery == 0)
         engine::LogInfo("monkey: event " + std::to_string(event_) + ", " + Where());
-    auto* input = runtime().Service<engine::Input>();
+    auto* input = runtime().app().Find<engine::Input>();
     const engine::Vec2 size =
         input ? engine::Vec2{float(input->screenWidth()), float(input->screenHeight())}
               : engine::Vec2{};
@@ -151,7 +151,7 @@ void MonkeyPlayer::NextGesture() {
 }
 
 void MonkeyPlayer::Apply(const MonkeyFrame& frame) {
-    auto* input = runtime().Service<engine::Input>();
+    auto* input = runtime().app().Find<engine::Input>();
     if (!input) return;
     for (const MonkeyAction& a : frame) {
         switch (a.type) {

@@ -72,8 +72,8 @@ void Pinch(DemoPlayer& d, float factor) {
     auto s = std::make_shared<State>();
     d.WaitUntil("pinch x" + std::to_string(factor), [s, factor] {
         engine::Runtime* rt = engine::Runtime::Current();
-        auto* input = rt ? rt->Service<engine::Input>() : nullptr;
-        auto* camera = rt ? rt->Service<engine::Camera>() : nullptr;
+        auto* input = rt ? rt->app().Find<engine::Input>() : nullptr;
+        auto* camera = rt ? rt->app().Find<engine::Camera>() : nullptr;
         GamePaint* screen = Screen();
         if (!input || !camera || !screen || !screen->paperLimits) return false;
         constexpr int kFrames = 40;
@@ -348,8 +348,8 @@ void DrawPaintStroke(DemoPlayer& d, std::vector<Vec2> points, int frames, int fi
     };
     d.WaitUntil("draw a stroke", [state, frames, finger, along] {
         engine::Runtime* rt = engine::Runtime::Current();
-        auto* input = rt ? rt->Service<engine::Input>() : nullptr;
-        auto* camera = rt ? rt->Service<engine::Camera>() : nullptr;
+        auto* input = rt ? rt->app().Find<engine::Input>() : nullptr;
+        auto* camera = rt ? rt->app().Find<engine::Camera>() : nullptr;
         GamePaint* screen = Screen();
         if (!input || !camera || !screen || !screen->paintComponent ||
             !screen->paintComponent->drawingTexture())

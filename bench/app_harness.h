@@ -77,12 +77,12 @@ class AppHarness {
     bool rendered() const { return services_->renderedThisFrame(); }
     const engine::DrawList& drawList() const { return services_->drawList(); }
     double redrawnShare() {
-        auto* r = runtime_.Service<engine::Renderer>();
+        auto* r = runtime_.app().Find<engine::Renderer>();
         return r ? r->redrawnShareLastFrame() : -1;
     }
 
     int drawCalls() {
-        auto* r = runtime_.Service<engine::Renderer>();
+        auto* r = runtime_.app().Find<engine::Renderer>();
         return r ? r->drawCallsLastFrame() : -1;
     }
 

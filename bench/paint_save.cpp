@@ -34,8 +34,8 @@ void BM_WholeSave(benchmark::State& state) {
     engine::Camera camera;
     camera.SetScreenSize(1366, 1024);
     engine::NullRenderer renderer;
-    runtime.SetService<engine::Camera>(&camera);
-    runtime.SetService<engine::Renderer>(&renderer);
+    runtime.app().Lend<engine::Camera>(&camera);
+    runtime.app().Lend<engine::Renderer>(&renderer);
     runtime.scenes().Register(0, "bench", [](engine::Scene&) {});
     engine::Scene* scene = runtime.scenes().LoadScene(0);
     engine::SceneObject& area = scene->CreateRoot("Area");

@@ -37,10 +37,10 @@ struct PuzzleScreen {
 
     PuzzleScreen() {
         camera.SetScreenSize(2048, 1536);
-        runtime.SetService<engine::Camera>(&camera);
-        runtime.SetService<engine::Renderer>(&renderer);
-        runtime.SetService<engine::Resources>(&resources);
-        runtime.SetService<engine::SpriteLibrary>(&sprites);
+        runtime.app().Lend<engine::Camera>(&camera);
+        runtime.app().Lend<engine::Renderer>(&renderer);
+        runtime.app().Lend<engine::Resources>(&resources);
+        runtime.app().Lend<engine::SpriteLibrary>(&sprites);
         engine::Scene& scene = runtime.scenes().activeScene();
         auto& packs = scene.CreateRoot("Packs").AddBehaviour<PackAssetManager>();
         packs.missingSprite = ui::Sprite("ui/common/missing_sprite");

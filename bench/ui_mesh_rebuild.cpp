@@ -39,7 +39,7 @@ void BM_RebuildFiftyModifiedMeshes(benchmark::State& state) {
     Runtime runtime;
     Camera camera;
     camera.SetScreenSize(1920, 1080);
-    runtime.SetService<Camera>(&camera);
+    runtime.app().Lend<Camera>(&camera);
     SceneObject& root = runtime.scenes().activeScene().CreateRoot("ui");
     root.AddBehaviour<RectTransform>();
     root.AddBehaviour<UIRoot>();

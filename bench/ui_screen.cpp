@@ -55,8 +55,8 @@ struct Screen {
 
     Screen() {
         camera.SetScreenSize(1920, 1080);
-        runtime.SetService<Camera>(&camera);
-        runtime.SetService<Font>(&font);
+        runtime.app().Lend<Camera>(&camera);
+        runtime.app().Lend<Font>(&font);
         SceneObject& root = runtime.scenes().activeScene().CreateRoot("ui");
         root.AddBehaviour<RectTransform>();
         root.AddBehaviour<UIRoot>();

@@ -66,7 +66,7 @@ namespace {
 // A screen point of the paper still white, from its middle outwards.
 std::optional<engine::Vec3> WhiteSpot(GamePaint& screen) {
     engine::Runtime& runtime = screen.runtime();
-    const auto* camera = runtime.Service<engine::Camera>();
+    const auto* camera = runtime.app().Find<engine::Camera>();
     TexturePainter* painter = screen.paintComponent.get();
     const engine::RectTransform* paper = screen.paperLimits.get();
     if (!camera || !painter || !paper || !painter->drawingTexture()) return std::nullopt;

@@ -17,13 +17,13 @@ constexpr std::string_view kCompositeDelimiter = "<&>";
 
 std::optional<std::string> LoadResourceText(const engine::Runtime& runtime,
                                             const std::string& path) {
-    const auto* resources = runtime.Service<engine::Resources>();
+    const auto* resources = runtime.app().Find<engine::Resources>();
     if (!resources) return std::nullopt;
     return resources->LoadText(path);
 }
 
 std::string DeviceLanguageName(const engine::Runtime& runtime) {
-    const auto* device = runtime.Service<engine::Device>();
+    const auto* device = runtime.app().Find<engine::Device>();
     return device ? device->language : "undetermined";
 }
 
@@ -114,7 +114,7 @@ bool IsRightToLeft(std::string_view languageCode) {
 
 void LanguageManager::LanguageChanged() {
     // Texts are drawn in the language's fonts and direction before anyone rebuilds them.
-    if (auto* font = runtime_.Service<engine::Font>())
+    if (auto* font = runtime_.app().Find<engine::Font>())
         font->SetTextLanguage(currentLanguage_, IsRightToLeft(currentLanguage_)
                                                     ? engine::TextDirection::RightToLeft
                                                     : engine::TextDirection::LeftToRight);

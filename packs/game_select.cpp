@@ -34,7 +34,7 @@ void GameSelect::Init(ScreenController* owner) {
 }
 
 void GameSelect::ChooseGame(const ScreenChangePreset& game, const std::string& part) {
-    auto* delivery = runtime().Service<engine::ContentDelivery>();
+    auto* delivery = runtime().app().Find<engine::ContentDelivery>();
     if (!delivery || !PackIsPackaged(args.pack)) return SlideTo(game, args);
     const std::string folder = PackFolder(args.pack.id()) + (part.empty() ? "" : "/" + part);
     ShowUnreachable(false);
@@ -54,7 +54,7 @@ void GameSelect::OnFrame() {
     runtime().RequestNextFrame();
     if (waitingSign)
         waitingSign->SetLocalEulerAngles({0, 0, clock().time() * kSpinDegreesPerSecond});
-    auto* delivery = runtime().Service<engine::ContentDelivery>();
+    auto* delivery = runtime().app().Find<engine::ContentDelivery>();
     if (!delivery) return StopWaiting();
     switch (delivery->StateOf(waitingFolder_)) {
         case engine::ContentDelivery::State::Here: {

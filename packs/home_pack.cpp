@@ -36,7 +36,7 @@ void HomePack::OnFirstFrame() {
 
 void HomePack::OnFrame() {
     // A pack becomes kept while Home shows (keeping every pack); asking is a lookup.
-    auto* delivery = runtime().Service<engine::ContentDelivery>();
+    auto* delivery = runtime().app().Find<engine::ContentDelivery>();
     if (offlineMark && delivery) offlineMark->SetActive(delivery->IsKept(PackFolder(packId)));
 }
 

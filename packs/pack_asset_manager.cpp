@@ -19,11 +19,11 @@ struct DisabledList {
 }  // namespace
 
 PackAssetManager* PackAssetManager::Of(engine::Runtime& runtime) {
-    return runtime.app().Current<PackAssetManager>();
+    return runtime.app().Find<PackAssetManager>();
 }
 
 void PackAssetManager::OnCreate() {
-    runtime().app().SetCurrent(this);
+    runtime().app().Lend(this);
 }
 
 std::string PackFolder(const std::string& packId) {
@@ -38,7 +38,7 @@ const std::vector<std::string>& PackAssetManager::DisabledPacks(engine::Runtime&
     auto& list = runtime.app().Get<DisabledList>().ids;
     if (list) return *list;
     list.emplace();
-    const auto* resources = runtime.Service<engine::Resources>();
+    const auto* resources = runtime.app().Find<engine::Resources>();
     if (!resources) return *list;
     if (std::optional<std::string> text = resources->LoadText("disabled_packs"))
         *list = ParseDisabledPacks(*text);

@@ -28,7 +28,7 @@ void AddPackAssets(engine::SceneObject& root) {
     engine::SceneObject& holder = root.CreateChild("PackAssetManager");
     auto& manager = holder.AddBehaviour<PackAssetManager>();
     engine::Runtime* rt = engine::Runtime::Current();
-    auto* library = rt ? rt->Service<engine::SpriteLibrary>() : nullptr;
+    auto* library = rt ? rt->app().Find<engine::SpriteLibrary>() : nullptr;
     engine::SpritePtr missing = library ? library->Load("ui/common/missing_sprite") : nullptr;
     manager.missingSprite = missing ? missing : PlainTile();
 }

@@ -47,7 +47,7 @@ PhotoPacks& PhotoPacks::Of(engine::Runtime& runtime) {
 }
 
 std::filesystem::path PhotoPacks::folder() const {
-    const auto* data = runtime_.Service<engine::DataFolder>();
+    const auto* data = runtime_.app().Find<engine::DataFolder>();
     return data && !data->path.empty() ? photo::PhotoPacksFolder(data->path)
                                        : std::filesystem::path();
 }

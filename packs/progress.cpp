@@ -67,7 +67,7 @@ bool PackDone(engine::Runtime& runtime, const std::string& packId) {
 
 int DifferencesPictureCount(const std::string& packId) {
     engine::Runtime* rt = engine::Runtime::Current();
-    const auto* resources = rt ? rt->Service<engine::Resources>() : nullptr;
+    const auto* resources = rt ? rt->app().Find<engine::Resources>() : nullptr;
     if (!resources) return kShippedDifferencesPictures;
     static constexpr std::array<std::string_view, 1> kPng{".png"};
     int count = 0;

@@ -48,7 +48,7 @@ void GrownUpsPopup::Init(ScreenController* _screenController) {
 void GrownUpsPopup::ShowStorage() {
     engine::UIText* text = storageText.get();
     if (!text) return;
-    const auto* lasting = runtime().Service<engine::LastingStorage>();
+    const auto* lasting = runtime().app().Find<engine::LastingStorage>();
     text->object().SetActive(lasting != nullptr);
     if (!lasting) return;
     const bool kept = lasting->state() == engine::LastingStorage::State::Granted;

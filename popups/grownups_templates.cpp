@@ -99,7 +99,7 @@ void LicenceText(engine::SceneObject& card, const std::string& text) {
     }
     // Line heights round differently at each pixel size: the blocks take the tallest.
     engine::Runtime* rt = engine::Runtime::Current();
-    engine::Font* font = rt ? rt->Service<engine::Font>() : nullptr;
+    engine::Font* font = rt ? rt->app().Find<engine::Font>() : nullptr;
     float ratio = 1.8f;
     if (font)
         for (int px : {10, 12, 14, 16, 20, 24, 32, 48, 64})
@@ -199,7 +199,7 @@ engine::TemplateRef GrownUpsPopupTemplate() {
         popup.storageText->object().SetActive(false);
         layout.storage = &ui::RectOf(popup.storageText->object());
         engine::Runtime* rt = engine::Runtime::Current();
-        if (rt && rt->Service<engine::ContentDelivery>()) {
+        if (rt && rt->app().Find<engine::ContentDelivery>()) {
             engine::Button& keepPacks =
                 look::LabelButton(page, "KeepPacks", ui::Place::At({0.5f, 1}, {}, {1100, 170}),
                                   "keep_packs_offline", look::kGreen, {self}, [self] {
@@ -246,7 +246,7 @@ engine::TemplateRef LicencesPopupTemplate() {
                                  {{0, 1}, {1, 1}, {0, -150}, {-2 * look::kClose, 170}}, "licences",
                                  ui::look::kTitle));
         engine::Runtime* rt = engine::Runtime::Current();
-        const engine::Resources* resources = rt ? rt->Service<engine::Resources>() : nullptr;
+        const engine::Resources* resources = rt ? rt->app().Find<engine::Resources>() : nullptr;
         std::optional<std::string> text =
             resources ? resources->LoadText("LICENSES") : std::nullopt;
         if (!text) {

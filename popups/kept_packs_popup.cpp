@@ -27,13 +27,14 @@ std::string MegabytesText(std::uint64_t bytes) {
 
 void KeptPacksPopup::Init(ScreenController* _screenController) {
     BasicPopup::Init(_screenController);
-    if (auto* delivery = runtime().Service<engine::ContentDelivery>()) delivery->KeepEverything();
+    if (auto* delivery = runtime().app().Find<engine::ContentDelivery>())
+        delivery->KeepEverything();
 }
 
 void KeptPacksPopup::OnFrame() {
     BasicPopup::OnFrame();
     if (finished_) return;
-    auto* delivery = runtime().Service<engine::ContentDelivery>();
+    auto* delivery = runtime().app().Find<engine::ContentDelivery>();
     const engine::ContentDelivery::Keeping keeping =
         delivery ? delivery->KeepingProgress()
                  : engine::ContentDelivery::Keeping{0, 0, true, false};

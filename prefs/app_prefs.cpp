@@ -19,7 +19,7 @@ std::string AppPrefs::AppVersion() {
 }
 
 engine::PreferencesStore& AppPrefs::RawStore() {
-    if (auto* store = runtime_.Service<engine::PreferencesStore>()) return *store;
+    if (auto* store = runtime_.app().Find<engine::PreferencesStore>()) return *store;
     if (!fallback_) fallback_ = engine::PreferencesStore::OpenInMemory();
     return *fallback_;
 }

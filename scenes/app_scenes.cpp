@@ -22,7 +22,7 @@ std::optional<int> RunAppCommand(const engine::Options& options,
 }
 
 void RegisterAppScenes(engine::Runtime& runtime, const engine::Options& options) {
-    engine::StartupTimeline* timeline = runtime.Service<engine::StartupTimeline>();
+    engine::StartupTimeline* timeline = runtime.app().Find<engine::StartupTimeline>();
     AnalyticsController::Of(runtime).logEvents = options.Has("log-events");
     AppPrefs::Of(runtime).CheckVersion();
     StartCalm(runtime, options.Has("calm"));
@@ -44,7 +44,7 @@ void RegisterAppScenes(engine::Runtime& runtime, const engine::Options& options)
 
 bool OpenSplash(engine::Runtime& runtime) {
     if (!runtime.scenes().LoadScene(kSplashSceneIndex)) return false;
-    if (engine::StartupTimeline* timeline = runtime.Service<engine::StartupTimeline>())
+    if (engine::StartupTimeline* timeline = runtime.app().Find<engine::StartupTimeline>())
         timeline->Mark("splash scene");
     return true;
 }

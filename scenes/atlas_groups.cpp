@@ -23,8 +23,8 @@ constexpr const char* kOwnTexture = "ui/common/missing_sprite";
 }  // namespace
 
 void AddAtlasGroups(engine::Runtime& runtime) {
-    auto* library = runtime.Service<engine::SpriteLibrary>();
-    const auto* resources = runtime.Service<engine::Resources>();
+    auto* library = runtime.app().Find<engine::SpriteLibrary>();
+    const auto* resources = runtime.app().Find<engine::Resources>();
     if (!library || !resources) return;
     int packCount = 0;
     const char* const* packs = PackIds(&packCount);
@@ -44,7 +44,7 @@ void AddLateAtlasGroups(engine::Runtime& runtime) {
     runtime.onBeforeFrame.Add([&runtime, done] {
         if (*done) return;
         // The host sets its delivery before the first frame; without one all is on disk.
-        auto* delivery = runtime.Service<engine::ContentDelivery>();
+        auto* delivery = runtime.app().Find<engine::ContentDelivery>();
         if (!delivery) {
             *done = true;
             return;

@@ -36,7 +36,7 @@ constexpr const char* kHomePictures[] = {"ui/common/btn_settings", "ui/common/mi
 
 // Only the pictures there are: a missing one is the screen's to report, as it shows the fallback.
 std::vector<std::string> HomePicturePaths(const engine::Runtime& runtime) {
-    const auto* resources = runtime.Service<engine::Resources>();
+    const auto* resources = runtime.app().Find<engine::Resources>();
     if (!resources) return {};
     std::vector<std::string> paths(std::begin(kHomePictures), std::end(kHomePictures));
     for (const std::string& path : resources->List("ui/home", ".png")) paths.push_back(path);
@@ -53,9 +53,9 @@ std::vector<std::string> HomePicturePaths(const engine::Runtime& runtime) {
 // GPU at once: its CPU pixels go then, so the atlas pages are not all held twice at once.
 engine::SpritePtr LoadPreloadedPicture(engine::Runtime& runtime,
                                        const std::vector<std::string>& paths, std::size_t index) {
-    auto* library = runtime.Service<engine::SpriteLibrary>();
+    auto* library = runtime.app().Find<engine::SpriteLibrary>();
     engine::SpritePtr sprite = library ? library->Load(paths[index]) : nullptr;
-    auto* renderer = runtime.Service<engine::Renderer>();
+    auto* renderer = runtime.app().Find<engine::Renderer>();
     if (!sprite || !renderer) return sprite;
     const std::vector<std::string> sharing = library->SharingTexture(paths[index]);
     const auto later = paths.begin() + std::ptrdiff_t(index) + 1;

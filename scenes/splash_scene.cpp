@@ -38,7 +38,7 @@ engine::SpritePtr MakeSprite(engine::Image image, const char* name) {
 // The packaged artwork at `path`, else the generated picture.
 engine::SpritePtr ArtworkOr(const engine::Runtime& runtime, const char* path, const char* name,
                             engine::Image (*generate)()) {
-    if (const auto* resources = runtime.Service<engine::Resources>()) {
+    if (const auto* resources = runtime.app().Find<engine::Resources>()) {
         engine::Result<engine::Image> art = resources->LoadImage(path);
         if (art) return MakeSprite(std::move(art).value(), name);
     }
@@ -62,7 +62,7 @@ engine::RectTransform& AddRect(engine::SceneObject& o, engine::Vec2 position, en
 // Home's own background, from the sprite library when there is one: Home then finds it decoded
 // and uploaded, and no CPU copy of it is held through the splash.
 engine::SpritePtr Background(const engine::Runtime& runtime) {
-    if (auto* library = runtime.Service<engine::SpriteLibrary>())
+    if (auto* library = runtime.app().Find<engine::SpriteLibrary>())
         if (engine::SpritePtr shared = library->Load(kBackgroundArtwork)) return shared;
     return ArtworkOr(runtime, kBackgroundArtwork, "splash_background", GeneratedSky);
 }

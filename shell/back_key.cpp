@@ -5,7 +5,7 @@
 #include "engine/input/input_dispatcher.h"
 
 bool BackKeyReleasedWithInputOn(engine::Runtime& runtime) {
-    const engine::Input* input = runtime.Service<engine::Input>();
+    const engine::Input* input = runtime.app().Find<engine::Input>();
     if (!input) return false;
     if (!input->GetKeyUp(engine::Key::Escape) && !input->Intended(engine::NavIntent::Back))
         return false;

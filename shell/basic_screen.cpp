@@ -103,5 +103,5 @@ void BasicScreen::TransitionEnd() {
     ScreenController::RemoveInputLock(runtime(), engine::Handle<engine::Tracked>(this));
     engine::Destroy(object());
     // Whatever only this screen used can go now.
-    if (auto* release = runtime().Service<engine::AssetReleaser>()) release->ReleaseUnused();
+    if (auto* release = runtime().app().Find<engine::AssetReleaser>()) release->ReleaseUnused();
 }

@@ -14,7 +14,7 @@ constexpr const char* kCalmKey = "calm";
 bool CalmWanted(engine::Runtime& runtime) {
     AppPrefs& prefs = AppPrefs::Of(runtime);
     if (prefs.HasKey(kCalmKey)) return prefs.GetInt(kCalmKey, 0) != 0;
-    const engine::Device* device = runtime.Service<engine::Device>();
+    const engine::Device* device = runtime.app().Find<engine::Device>();
     return device && device->reducedMotion;
 }
 

@@ -99,7 +99,7 @@ void FocusNavigator::Apply(engine::NavIntent intent, const std::vector<FocusTarg
         // The first press shows where the focus is rather than acting blind.
         if (!current) next = StepInOrder(ReadingOrder(places, ScreensMirror()), std::nullopt, 1);
     } else if (intent == engine::NavIntent::Choose) {
-        if (auto* input = runtime().Service<engine::Input>())
+        if (auto* input = runtime().app().Find<engine::Input>())
             input->ScheduleTap(engine::kChoosingPointerId, targets[*current].tapAt);
     } else if (intent == engine::NavIntent::Next || intent == engine::NavIntent::Previous) {
         const std::vector<std::size_t> order = ReadingOrder(places, ScreensMirror());
@@ -115,7 +115,7 @@ void FocusNavigator::Apply(engine::NavIntent intent, const std::vector<FocusTarg
 }
 
 void FocusNavigator::OnFrame() {
-    auto* input = runtime().Service<engine::Input>();
+    auto* input = runtime().app().Find<engine::Input>();
     if (!input) return;
     if (RealTouchBegan(*input)) showing_ = false;
     std::vector<engine::NavIntent> intents = input->intents();
@@ -156,7 +156,7 @@ void FocusNavigator::ScrollIntoView(const FocusTarget& target) {
 void FocusNavigator::PlaceRing() {
     if (!ring || !focused_) return;
     engine::RectTransform* rect = ring->GetBehaviour<engine::RectTransform>();
-    const auto* camera = runtime().Service<engine::Camera>();
+    const auto* camera = runtime().app().Find<engine::Camera>();
     engine::SceneObject* parent = ring->parent();
     if (!rect || !camera || !parent) return;
     engine::Vec2 lo, hi;

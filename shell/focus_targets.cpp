@@ -61,7 +61,7 @@ engine::ScrollView* ScrollViewAbove(const engine::SceneObject& object) {
 
 engine::RectF ScreenRectOf(engine::Runtime& runtime, const engine::SceneObject& object) {
     const auto* rect = FindBehaviour<engine::RectTransform>(object);
-    const auto* camera = runtime.Service<engine::Camera>();
+    const auto* camera = runtime.app().Find<engine::Camera>();
     if (!rect || !camera) return {};
     engine::Vec3 corners[4];
     rect->GetWorldCorners(corners);
@@ -81,7 +81,7 @@ std::vector<FocusTarget> CollectFocusTargets(engine::Runtime& runtime) {
             topmostFirst.push_back({&target, engine::Handle<engine::SceneObject>(&b.object())});
             return true;
         });
-    const auto* input = runtime.Service<engine::Input>();
+    const auto* input = runtime.app().Find<engine::Input>();
     const engine::RectF screen{0, 0, input ? float(input->screenWidth()) : 0,
                                input ? float(input->screenHeight()) : 0};
 

@@ -35,7 +35,7 @@ void HelpingHand::OnCreate() {
 }
 
 bool HelpingHand::Touched() const {
-    const auto* input = runtime().Service<engine::Input>();
+    const auto* input = runtime().app().Find<engine::Input>();
     if (!input) return false;
     for (const engine::PointerState& p : input->pointers())
         if (p.pressedThisFrame) return true;

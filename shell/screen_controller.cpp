@@ -26,7 +26,7 @@ const engine::TemplateRef* FindTemplate(const std::vector<engine::TemplateRef>& 
 }  // namespace
 
 ScreenController* ScreenController::Of(engine::Runtime& runtime) {
-    return runtime.app().Current<ScreenController>();
+    return runtime.app().Find<ScreenController>();
 }
 
 ScreenController::PopupList& ScreenController::ActivePopups(engine::Runtime& runtime) {
@@ -38,10 +38,10 @@ engine::InputDispatcher* ScreenController::FindDispatcher() const {
 }
 
 void ScreenController::OnCreate() {
-    runtime().app().SetCurrent(this);
+    runtime().app().Lend(this);
     if (auto* current = FindDispatcher()) inputDispatcher = current;
     if (inputDispatcher) {
-        const engine::Device* device = runtime().Service<engine::Device>();
+        const engine::Device* device = runtime().app().Find<engine::Device>();
         const float dpi = device ? device->dpi : 0;
         // A quarter of a centimetre.
         inputDispatcher->dragThreshold = static_cast<float>(static_cast<int>(dpi * 0.25f / 2.54f));

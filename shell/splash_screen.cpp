@@ -83,7 +83,7 @@ void SplashScreen::LoadMainSceneHidden() {
 // Each texture the main scene draws now (Home's pictures, its text), a slice each.
 std::vector<StartupSlice> SplashScreen::TextureSlices() {
     std::vector<StartupSlice> slices;
-    engine::Renderer* renderer = runtime().Service<engine::Renderer>();
+    engine::Renderer* renderer = runtime().app().Find<engine::Renderer>();
     engine::Scene* main = runtime().scenes().GetScene(kMainScene);
     if (!renderer || !main) return slices;
     std::set<const engine::Texture*> seen;

@@ -46,7 +46,7 @@ void PlaySwitchesForThisRun(engine::Scene& mainScene, SwitchMode mode) {
 }
 
 void SwitchAccess::OnFrame() {
-    auto* input = runtime().Service<engine::Input>();
+    auto* input = runtime().app().Find<engine::Input>();
     if (!input) return;
     const SwitchMode now = mode();
     input->SetSpaceSteps(now == SwitchMode::Two);

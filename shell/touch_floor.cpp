@@ -40,14 +40,14 @@ float GrownUpTextFloor(Display display) {
 
 Display CurrentDisplay(const engine::Runtime& runtime) {
     Display d;
-    if (const auto* camera = runtime.Service<engine::Camera>())
+    if (const auto* camera = runtime.app().Find<engine::Camera>())
         d.pixels = {float(camera->screenWidth()), float(camera->screenHeight())};
-    if (const auto* device = runtime.Service<engine::Device>()) d.dpi = device->measuredDpi;
+    if (const auto* device = runtime.app().Find<engine::Device>()) d.dpi = device->measuredDpi;
     return d;
 }
 
 float UnitsPerPixel(const engine::Runtime& runtime) {
-    const auto* camera = runtime.Service<engine::Camera>();
+    const auto* camera = runtime.app().Find<engine::Camera>();
     if (!camera || camera->screenHeight() <= 0) return 1;
     return camera->viewHeight() / float(camera->screenHeight());
 }

@@ -28,7 +28,7 @@ engine::SceneObject& Rect(engine::SceneObject& parent, std::string name, const P
 
 engine::SpritePtr Sprite(const std::string& path) {
     engine::Runtime* rt = engine::Runtime::Current();
-    auto* library = rt ? rt->Service<engine::SpriteLibrary>() : nullptr;
+    auto* library = rt ? rt->app().Find<engine::SpriteLibrary>() : nullptr;
     return library ? library->Load(path) : nullptr;
 }
 

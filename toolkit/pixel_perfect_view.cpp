@@ -10,7 +10,7 @@ float PixelPerfectView::OrthographicSizeFor(int screenHeightPixels, float pixels
 }
 
 void PixelPerfectView::OnCreate() {
-    engine::Camera* view = camera ? camera : runtime().Service<engine::Camera>();
+    engine::Camera* view = camera ? camera : runtime().app().Find<engine::Camera>();
     if (!view) return;
     if (pixelsToUnits <= 0) {
         // A zero size would collapse the view; keep the one it has.

@@ -43,6 +43,8 @@ Runtime::~Runtime() {
         if (r.h) r.h.destroy();
     routines_.clear();
     calls_.clear();
+    // Its managers go while it can still be reached, so one may use another as it goes.
+    app_->Clear();
     app_.reset();
 
     if (older_) older_->newer_ = newer_;

@@ -1,6 +1,7 @@
 #pragma once
-// The runtime: clocks, scenes, the behaviour update lists, delayed calls, routines and the
-// services that the platform plugs in (renderer, input, audio, preferences, resources).
+// The runtime: clocks, scenes, the behaviour update lists, delayed calls, routines and the app
+// context, where the app's managers live and the platform lends its services (renderer,
+// input, audio, preferences, resources).
 //
 // One frame, in order:
 //   scene loads/unloads due → onBeforeFrame (input) → fixed steps → first-frame hooks →
@@ -12,8 +13,6 @@
 #include <limits>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/app_context.h"
@@ -48,8 +47,10 @@ class Runtime final : public ObjectHost {
     const Clock& clock() const override { return clock_; }
     Random& random() { return random_; }
     SceneManager& scenes() { return *scenes_; }
-    // The app's managers; they outlive the scenes (see app_context.h).
+    // Where the app finds a shared thing: its managers, which outlive the scenes, and what
+    // the platform lends it (see app_context.h).
     AppContext& app() { return *app_; }
+    const AppContext& app() const { return *app_; }
 
     // Advances one frame by realDelta seconds (game time advances by realDelta × time scale).
     void RunFrame(double realDelta);
@@ -77,17 +78,6 @@ class Runtime final : public ObjectHost {
     // background (where a phone or a browser may end it at any time). Work the child would miss
     // is kept now; the platform fires it, then writes the store out.
     Event<> onSuspend;
-
-    // Services by type, owned by whoever set them (the platform), which outlives the frames.
-    template <class T>
-    void SetService(T* service) {
-        services_[std::type_index(typeid(T))] = service;
-    }
-    template <class T>
-    T* Service() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
-    }
 
     // The speed of ambient effects (snow, attention cycles): 1, easing to 0 while the child has
     // been idle long enough for them to rest, and 0 while motion is calm. Set by the platform's
@@ -164,7 +154,6 @@ class Runtime final : public ObjectHost {
     Random random_;
     std::unique_ptr<AppContext> app_;
     std::unique_ptr<SceneManager> scenes_;
-    std::unordered_map<std::type_index, void*> services_;
     std::vector<Behaviour*> registry_;
     std::size_t registryHoles_ = 0;
     std::vector<Handle<Behaviour>> startQueue_;

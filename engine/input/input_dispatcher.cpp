@@ -16,16 +16,16 @@ int DragThresholdForDpi(float dpi) {
 }
 
 InputDispatcher* InputDispatcher::Current(Runtime& runtime) {
-    return runtime.Service<InputDispatcher>();
+    return runtime.app().Find<InputDispatcher>();
 }
 
 void InputDispatcher::OnCreate() {
-    if (!runtime().Service<InputDispatcher>()) runtime().SetService<InputDispatcher>(this);
+    if (!runtime().app().Find<InputDispatcher>()) runtime().app().Lend<InputDispatcher>(this);
 }
 
 void InputDispatcher::OnDestroyed() {
-    if (runtime().Service<InputDispatcher>() == this)
-        runtime().SetService<InputDispatcher>(nullptr);
+    if (runtime().app().Find<InputDispatcher>() == this)
+        runtime().app().Lend<InputDispatcher>(nullptr);
 }
 
 // Switching off drops every pointer: held ones stay silent until released (see Process).
@@ -38,7 +38,7 @@ void InputDispatcher::OnDisabled() {
 }
 
 void InputDispatcher::OnFrame() {
-    if (const Input* input = runtime().Service<Input>()) Process(*input);
+    if (const Input* input = runtime().app().Find<Input>()) Process(*input);
 }
 
 bool InputDispatcher::IsPointerOverElement(int pointerId) const {

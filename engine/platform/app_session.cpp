@@ -29,7 +29,7 @@ AppSession::AppSession(Options options, const AppConfig& config, unsigned long l
       config_(config),
       runtime_(std::make_unique<Runtime>(seed)),
       timeline_(std::move(timeline)) {
-    runtime_->SetService<StartupTimeline>(&timeline_);
+    runtime_->app().Lend<StartupTimeline>(&timeline_);
 }
 
 AppSession::~AppSession() {

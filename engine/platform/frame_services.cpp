@@ -186,19 +186,19 @@ bool FrameServices::Start(const fs::path& dataDir, const std::string& title) {
     device_.reducedMotion = AsksReducedMotion();
     UpdateScreenSize();
 
-    runtime_.SetService<Resources>(resources_.get());
-    runtime_.SetService<SpriteLibrary>(sprites_.get());
-    runtime_.SetService<AssetReleaser>(sprites_.get());
-    runtime_.SetService<PreferencesStore>(prefs_.get());
-    runtime_.SetService<DataFolder>(&dataFolder_);
-    runtime_.SetService<Camera>(&camera_);
-    runtime_.SetService<Renderer>(renderer_.get());
-    if (font_) runtime_.SetService<Font>(font_.get());
-    runtime_.SetService<AudioMixer>(&mixer_);
+    runtime_.app().Lend<Resources>(resources_.get());
+    runtime_.app().Lend<SpriteLibrary>(sprites_.get());
+    runtime_.app().Lend<AssetReleaser>(sprites_.get());
+    runtime_.app().Lend<PreferencesStore>(prefs_.get());
+    runtime_.app().Lend<DataFolder>(&dataFolder_);
+    runtime_.app().Lend<Camera>(&camera_);
+    runtime_.app().Lend<Renderer>(renderer_.get());
+    if (font_) runtime_.app().Lend<Font>(font_.get());
+    runtime_.app().Lend<AudioMixer>(&mixer_);
     // Headless, what was mixed can be kept and read back (tests of what a run sounds like).
-    if (sink_) runtime_.SetService<NullAudioSink>(&*sink_);
-    runtime_.SetService<Input>(input_.get());
-    runtime_.SetService<Device>(&device_);
+    if (sink_) runtime_.app().Lend<NullAudioSink>(&*sink_);
+    runtime_.app().Lend<Input>(input_.get());
+    runtime_.app().Lend<Device>(&device_);
     // The dispatcher lives on a root that survives scene changes and, made first, runs first.
     SceneObject& events = runtime_.scenes().persistentScene().CreateRoot("InputDispatcher");
     events.AddBehaviour<InputDispatcher>();
@@ -243,7 +243,7 @@ void FrameServices::StartContent(const fs::path& dataDir) {
 }
 
 void FrameServices::Mark(const char* step) {
-    if (auto* timeline = runtime_.Service<StartupTimeline>()) timeline->Mark(step);
+    if (auto* timeline = runtime_.app().Find<StartupTimeline>()) timeline->Mark(step);
 }
 
 std::string FrameServices::DetectLanguage() const {

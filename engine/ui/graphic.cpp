@@ -65,7 +65,7 @@ void Graphic::CollectDraw(DrawList& list, float alpha) {
 bool Graphic::HitTest(Vec2 screenPoint) const {
     if (!raycastTarget_ || !live()) return false;
     const RectTransform* rt = rectTransform();
-    const Camera* camera = runtime().Service<Camera>();
+    const Camera* camera = runtime().app().Find<Camera>();
     if (!rt || !camera || !GroupsBlockRaycasts(object())) return false;
     if (!ContainsScreenPoint(*rt, screenPoint, *camera)) return false;
     return ClipContains(clip_, camera->ScreenToWorldPoint(screenPoint).xy());

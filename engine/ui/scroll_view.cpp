@@ -93,7 +93,7 @@ void ScrollView::OnBeginDrag(PointerEventData&) {
 
 void ScrollView::OnDrag(PointerEventData& e) {
     if (!dragging_) return;
-    const Camera* camera = runtime().Service<Camera>();
+    const Camera* camera = runtime().app().Find<Camera>();
     const float unitsPerPixel =
         camera && camera->screenHeight() > 0 ? camera->viewHeight() / camera->screenHeight() : 1.0f;
     const float dy = e.delta.y * unitsPerPixel;

@@ -35,12 +35,12 @@ void TextMesh::SetAlignment(TextAnchor a) {
 }
 
 const UIMesh& TextMesh::mesh() {
-    Font* font = runtime().Service<Font>();
+    Font* font = runtime().app().Find<Font>();
     if (!font) {
         mesh_.clear();
         return mesh_;
     }
-    const int px = OnScreenPixelSize(fontSize_, object(), runtime().Service<Camera>());
+    const int px = OnScreenPixelSize(fontSize_, object(), runtime().app().Find<Camera>());
     if (!dirty_ && px == builtPixelSize_ && font->atlasGeneration() == builtAtlasGeneration_)
         return mesh_;
     builtAtlasGeneration_ = font->atlasGeneration();
@@ -56,7 +56,7 @@ const UIMesh& TextMesh::mesh() {
 void TextMesh::CollectDraw(DrawList& list, float alpha) {
     const UIMesh& m = mesh();
     if (m.empty()) return;
-    const Font* font = runtime().Service<Font>();
+    const Font* font = runtime().app().Find<Font>();
     list.AddTransformed(material_, font ? font->atlas() : nullptr, m, object().localToWorld(),
                         alpha);
 }

@@ -107,7 +107,7 @@ std::vector<DrawEntry> BuildDrawOrder(Runtime& runtime) {
 
 void CollectFrame(Runtime& runtime, DrawList& list) {
     list.Clear();
-    if (const Camera* camera = runtime.Service<Camera>())
+    if (const Camera* camera = runtime.app().Find<Camera>())
         list.viewProjection = camera->viewProjection();
     UpdateLayout(runtime);
     for (const DrawEntry& e : BuildDrawOrder(runtime)) {

@@ -14,7 +14,7 @@ void UIRoot::Refresh() {
         LogWarning("UIRoot on '" + object().name() + "' needs a RectTransform.");
         return;
     }
-    const Camera* camera = runtime().Service<Camera>();
+    const Camera* camera = runtime().app().Find<Camera>();
     const float aspect = camera ? camera->aspect() : 1.0f;
     const Vec2 size{kReferenceHeight * aspect, kReferenceHeight};
     if (!(rt->sizeOffset() == size)) rt->SetSizeOffset(size);

@@ -45,24 +45,24 @@ void UIText::SetMinFontSize(float size) {
 }
 
 int UIText::CurrentPixelSize() const {
-    return OnScreenPixelSize(fontSize_, object(), runtime().Service<Camera>());
+    return OnScreenPixelSize(fontSize_, object(), runtime().app().Find<Camera>());
 }
 
 bool UIText::ContentChanged() const {
-    const Font* font = runtime().Service<Font>();
+    const Font* font = runtime().app().Find<Font>();
     if (!font) return false;
     return CurrentPixelSize() != builtPixelSize_ ||
            font->atlasGeneration() != builtAtlasGeneration_;
 }
 
 TexturePtr UIText::mainTexture() const {
-    const Font* font = runtime().Service<Font>();
+    const Font* font = runtime().app().Find<Font>();
     return font ? font->atlas() : nullptr;
 }
 
 void UIText::BuildMesh(UIMesh& mesh, const RectF& rect) {
     lineCount_ = 0;
-    Font* font = runtime().Service<Font>();
+    Font* font = runtime().app().Find<Font>();
     if (!font) {
         if (!warnedNoFont_)
             LogWarning("UIText: no Font service; '" + object().name() + "' stays blank.");
@@ -114,7 +114,7 @@ float UIText::WidestLine(Font& font, const std::u32string& text, int pixelSize) 
 }
 
 float UIText::NaturalWidth() const {
-    Font* font = runtime().Service<Font>();
+    Font* font = runtime().app().Find<Font>();
     const int pixelSize = CurrentPixelSize();
     if (!font || pixelSize <= 0) return 0;
     return WidestLine(*font, DecodeUtf8(text_), pixelSize);

@@ -13,7 +13,7 @@
 
 void DifferencesPicture::OnPointerClick(engine::PointerEventData& e) {
     engine::RectTransform* rect = elementRect();
-    const auto* camera = runtime().Service<engine::Camera>();
+    const auto* camera = runtime().app().Find<engine::Camera>();
     if (!rect || !camera) return;
     engine::Vec2 local;
     if (!engine::ScreenPointToLocalPoint(*rect, e.position, *camera, local)) return;

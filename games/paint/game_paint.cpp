@@ -147,7 +147,7 @@ void GamePaint::LoadInitialImage() {
 void GamePaint::ShowPictureBroken() {
     pictureBroken_ = true;
     const std::string resource = PackAssetPath(packName, assetName);
-    const auto* content = runtime().Service<engine::Resources>();
+    const auto* content = runtime().app().Find<engine::Resources>();
     const auto file = content ? content->Resolve(resource, ".png") : std::nullopt;
     engine::LogError(
         "GamePaint: the picture " + (file ? file->string() : resource + ".png (not there)") +
@@ -219,7 +219,7 @@ bool GamePaint::WriteSave() {
                          drawingCanvas->SaveStamps(), thumbnail)) {
         case paint::SaveOutcome::Saved:
             // A browser may clear what it was not asked to keep; the first save asks.
-            if (auto* lasting = runtime().Service<engine::LastingStorage>()) lasting->Ask();
+            if (auto* lasting = runtime().app().Find<engine::LastingStorage>()) lasting->Ask();
             return true;
         case paint::SaveOutcome::NotEncoded:
             engine::LogError(
@@ -263,7 +263,7 @@ void GamePaint::ShowSaveFailed(bool failed) {
     if (engine::UIText* why = saveProblem.get()) {
         // A store that refuses every write is read-only (a full or locked disk, a read-only
         // folder); anything else failed in the encoding.
-        auto* store = runtime().Service<engine::PreferencesStore>();
+        auto* store = runtime().app().Find<engine::PreferencesStore>();
         const bool readOnly =
             store && (store->backing() == engine::PreferencesStore::Backing::ReadOnlyFile ||
                       store->backing() == engine::PreferencesStore::Backing::Unavailable);

@@ -163,8 +163,8 @@ void GamePaintCanvas::OnDrag(engine::PointerEventData& e) {
     }
     engine::RectTransform* area = elementRect();
     if (!area || pressed <= 0) return;
-    const auto* input = runtime().Service<engine::Input>();
-    const auto* camera = runtime().Service<engine::Camera>();
+    const auto* input = runtime().app().Find<engine::Input>();
+    const auto* camera = runtime().app().Find<engine::Camera>();
     const int height = input && input->screenHeight() > 0 ? input->screenHeight()
                        : camera                           ? camera->screenHeight()
                                                           : 0;
@@ -216,7 +216,7 @@ void GamePaintCanvas::OnPointerUp(engine::PointerEventData& e) {
 bool GamePaintCanvas::CreateStamp(engine::Vec2 screenPosition) {
     const auto order = static_cast<std::int32_t>(stamps.size());
     if (order >= maxStamps || !stampArea || !settings) return false;
-    const auto* camera = runtime().Service<engine::Camera>();
+    const auto* camera = runtime().app().Find<engine::Camera>();
     engine::Vec2 local;
     if (!camera || !engine::ScreenPointToLocalPoint(*stampArea, screenPosition, *camera, local))
         return false;
@@ -289,8 +289,8 @@ void GamePaintCanvas::CheckPinch() {
     }
     ScreenController* controller = ScreenController::Of(runtime());
     if (controller && !controller->inputEnabled()) return;
-    const auto* input = runtime().Service<engine::Input>();
-    const auto* camera = runtime().Service<engine::Camera>();
+    const auto* input = runtime().app().Find<engine::Input>();
+    const auto* camera = runtime().app().Find<engine::Camera>();
     if (!input || !camera || input->touchCount() != 2) {
         starting = true;
         return;
@@ -325,8 +325,8 @@ void GamePaintCanvas::CheckWheel() {
     constexpr float kPerNotch = 1.2f;
     ScreenController* controller = ScreenController::Of(runtime());
     if (controller && !controller->inputEnabled()) return;
-    const auto* input = runtime().Service<engine::Input>();
-    const auto* camera = runtime().Service<engine::Camera>();
+    const auto* input = runtime().app().Find<engine::Input>();
+    const auto* camera = runtime().app().Find<engine::Camera>();
     if (!input || !camera || input->wheelSteps() == 0 || !paperLimits) return;
     const engine::Vec2 pivot = input->wheelPosition();
     if (!engine::ContainsScreenPoint(*paperLimits, pivot, *camera)) return;

@@ -35,8 +35,8 @@ void KeptPaintingsPopup::Say(const std::string& key, std::size_t done, std::size
 }
 
 engine::Routine KeptPaintingsPopup::Export() {
-    const auto* content = runtime().Service<engine::Resources>();
-    const auto* store = runtime().Service<engine::PreferencesStore>();
+    const auto* content = runtime().app().Find<engine::Resources>();
+    const auto* store = runtime().app().Find<engine::PreferencesStore>();
     const std::optional<std::filesystem::path> pictures = UserPicturesFolder();
     folder_ = pictures ? *pictures / "playpacks" : std::filesystem::path("~/Pictures/playpacks");
     if (!content || !store || !pictures) {

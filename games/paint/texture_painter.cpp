@@ -93,7 +93,7 @@ void TexturePainter::FollowReferenceArea() {
 
 std::optional<engine::Vec2> TexturePainter::SurfacePointAtScreenPoint(
     engine::Vec2 screenPoint) const {
-    const auto* camera = runtime().Service<engine::Camera>();
+    const auto* camera = runtime().app().Find<engine::Camera>();
     if (!camera || !drawing_ || surfaceRect_.width <= 0 || surfaceRect_.height <= 0)
         return std::nullopt;
     const engine::Vec3 world = camera->ScreenToWorldPoint(screenPoint);
@@ -229,7 +229,7 @@ engine::Image TexturePainter::RenderSnapshot(int width, int height) {
     FollowReferenceArea();
 
     engine::Image image;
-    auto* renderer = runtime().Service<engine::Renderer>();
+    auto* renderer = runtime().app().Find<engine::Renderer>();
     if (renderer && drawing_ && surfaceRect_.width > 0 && surfaceRect_.height > 0) {
         // The view is fixed to the surface itself, the sheet centred and filling the frame,
         // so nothing on screen moves for it, whatever the child's zoom and pan.

@@ -85,7 +85,7 @@ void GamePuzzlePiece::EndTween() {
 }
 
 std::optional<engine::Vec3> GamePuzzlePiece::WorldAt(engine::Vec2 screen) const {
-    auto* camera = runtime().Service<engine::Camera>();
+    auto* camera = runtime().app().Find<engine::Camera>();
     if (!camera) return std::nullopt;
     return camera->ScreenToWorldPoint(screen);
 }
@@ -110,7 +110,7 @@ void GamePuzzlePiece::OnLateFrame() {
 }
 
 void GamePuzzlePiece::FollowFinger() {
-    auto* input = runtime().Service<engine::Input>();
+    auto* input = runtime().app().Find<engine::Input>();
     const engine::PointerState* finger = input ? input->FindPointer(*heldBy_) : nullptr;
     if (!finger) return;
     if (const auto at = WorldAt(finger->position))

@@ -63,7 +63,7 @@ void main() {
 }
 
 bool RegisterPieceShader(engine::Runtime& runtime) {
-    auto* renderer = runtime.Service<engine::Renderer>();
+    auto* renderer = runtime.app().Find<engine::Renderer>();
     if (!renderer) {
         engine::LogWarning("GamePuzzle: no renderer to register the piece shader with.");
         return false;

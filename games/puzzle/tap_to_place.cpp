@@ -26,7 +26,7 @@ void TapToPlace::BoardTapped(engine::Vec2 screen) {
     lifted_ = nullptr;
     const engine::RectTransform* rect = piece->elementRect();
     const engine::SceneObject* parent = piece->object().parent();
-    const auto* camera = runtime().Service<engine::Camera>();
+    const auto* camera = runtime().app().Find<engine::Camera>();
     if (!rect || !parent || !camera) return piece->PutDown();
     // The tap in the board's space, where the pieces' places are.
     const engine::Vec3 world = camera->ScreenToWorldPoint(screen);

@@ -45,7 +45,7 @@ long FramesRenderedWhileHeld(const std::string& screen, const std::string& extra
     config.start = StartApp;
     config.afterFrame = [&](engine::Runtime& runtime) {
         ++frame;
-        const long drawn = runtime.Service<engine::Renderer>()->screenFramesDrawn();
+        const long drawn = runtime.app().Find<engine::Renderer>()->screenFramesDrawn();
         if (heldAt < 0) {
             const auto* dispatcher = engine::InputDispatcher::Current(runtime);
             if (DemoPlayer::CurrentScreenName() != screen || !dispatcher || !dispatcher->enabled())
@@ -92,7 +92,7 @@ std::map<std::string, int> DrawCallsPerScreen(const std::string& demo) {
     config.options = AppOptionSpecs();
     config.start = StartApp;
     config.afterFrame = [&](engine::Runtime& runtime) {
-        const auto* renderer = runtime.Service<engine::Renderer>();
+        const auto* renderer = runtime.app().Find<engine::Renderer>();
         const long drawn = renderer->screenFramesDrawn();
         const auto* dispatcher = engine::InputDispatcher::Current(runtime);
         if (drawn > drawnBefore && dispatcher && dispatcher->enabled() &&

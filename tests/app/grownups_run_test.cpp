@@ -42,7 +42,7 @@ Heard PlayAround(const AppRun& app) {
     Heard heard;
     engine::NullAudioSink* sink = nullptr;
     const int status = app.Play([&](DemoPlayer& d, engine::Runtime& rt) {
-        sink = rt.Service<engine::NullAudioSink>();
+        sink = rt.app().Find<engine::NullAudioSink>();
         if (sink) sink->EnableCapture(true);
         rt.onEndOfFrame.Add([&heard, &rt] {
             heard.mostSounds = std::max(heard.mostSounds, SoundManager::Of(rt).sounds.size());

@@ -56,7 +56,7 @@ struct PixelRect {
 PixelRect OnScreen(engine::Runtime& runtime, const engine::SceneObject& o) {
     engine::Vec3 c[4];
     o.GetBehaviour<engine::RectTransform>()->GetWorldCorners(c);
-    const auto* camera = runtime.Service<engine::Camera>();
+    const auto* camera = runtime.app().Find<engine::Camera>();
     const engine::Vec2 a = camera->WorldToScreenPoint(c[0]), b = camera->WorldToScreenPoint(c[2]);
     return {a.x, a.y, b.x, b.y};
 }
@@ -114,7 +114,7 @@ class HomeRun : public ::testing::Test {
     }
     // What the screen shows now: the frame drawn last.
     static engine::Image Screenshot(engine::Runtime& runtime) {
-        auto* renderer = runtime.Service<engine::Renderer>();
+        auto* renderer = runtime.app().Find<engine::Renderer>();
         return renderer ? renderer->ReadScreen() : engine::Image{};
     }
     std::string DemoLines() const {

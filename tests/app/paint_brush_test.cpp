@@ -64,8 +64,8 @@ void StrokeThenPinch(DemoPlayer& d, const std::shared_ptr<Seen>& seen) {
     auto frame = std::make_shared<int>(0);
     d.WaitUntil("stroke then pinch", [frame, seen] {
         engine::Runtime* rt = engine::Runtime::Current();
-        auto* input = rt ? rt->Service<engine::Input>() : nullptr;
-        auto* camera = rt ? rt->Service<engine::Camera>() : nullptr;
+        auto* input = rt ? rt->app().Find<engine::Input>() : nullptr;
+        auto* camera = rt ? rt->app().Find<engine::Camera>() : nullptr;
         GamePaint* s = Paint();
         if (!input || !camera || !s) return false;
         const auto at = [&](Vec2 f) {

@@ -135,14 +135,14 @@ TEST(PaintUndo, TheMouseWheelZoomsAboutThePointerWithinTheZoomLimits) {
                 engine::Vec3 c[4];
                 s->paperLimits->GetWorldCorners(c);
                 const engine::Vec3 w = c[0] + (c[2] - c[0]) * 0.3f;
-                pointer = rt.Service<engine::Camera>()->WorldToScreenPoint(w);
+                pointer = rt.app().Find<engine::Camera>()->WorldToScreenPoint(w);
             });
         d.Then("before", [&](DemoPlayer& p) { look(pointer)(p); });
         for (float steps : {2.0f, 20.0f, -40.0f}) {
             d.Wheel(
                  "the sheet",
                  [&]() -> std::optional<engine::Vec3> {
-                     return rt.Service<engine::Camera>()->ScreenToWorldPoint(pointer);
+                     return rt.app().Find<engine::Camera>()->ScreenToWorldPoint(pointer);
                  },
                  steps)
                 .WaitSeconds(0.1f)

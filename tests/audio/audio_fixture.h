@@ -23,9 +23,9 @@ class AudioFixture {
     static constexpr double kFrame = 1.0 / 60.0;
 
     AudioFixture() : store(engine::PreferencesStore::OpenInMemory()), sink(mixer) {
-        runtime.SetService<engine::PreferencesStore>(store.get());
-        runtime.SetService<engine::AudioMixer>(&mixer);
-        runtime.SetService<engine::Resources>(&resources);
+        runtime.app().Lend<engine::PreferencesStore>(store.get());
+        runtime.app().Lend<engine::AudioMixer>(&mixer);
+        runtime.app().Lend<engine::Resources>(&resources);
         runtime.scenes().Register(0, "test", [](engine::Scene&) {});
         scene = runtime.scenes().LoadScene(0);
         sink.EnableCapture(true);

@@ -31,9 +31,9 @@ class ScreenChangeAudioTest : public ::testing::Test {
         : store(engine::PreferencesStore::OpenInMemory()),
           sink(mixer),
           resources(PLAYPACKS_CONTENT_DIR) {
-        spine.runtime.SetService<engine::PreferencesStore>(store.get());
-        spine.runtime.SetService<engine::AudioMixer>(&mixer);
-        spine.runtime.SetService<engine::Resources>(&resources);
+        spine.runtime.app().Lend<engine::PreferencesStore>(store.get());
+        spine.runtime.app().Lend<engine::AudioMixer>(&mixer);
+        spine.runtime.app().Lend<engine::Resources>(&resources);
         engine::Scene& scene = spine.runtime.scenes().activeScene();
         scene.CreateRoot("Sounds").AddBehaviour<SoundContainer>(
             std::vector{LoadClip("ui_transition")});

@@ -100,7 +100,7 @@ TEST_F(LayoutCheckTest, NamesEachKindOfProblemOnceAndPassesWhatFits) {
 TEST_F(LayoutCheckTest, AGrownUpsPopupHoldsItsControlsAndTextsToTheGrownUpsFloors) {
     engine::Device device;
     device.measuredDpi = 160;
-    runtime.SetService<engine::Device>(&device);
+    runtime.app().Lend<engine::Device>(&device);
     engine::SceneObject& corner = Centered(*rootObject, {0, 0}, {2000, 1400}, "Corner").object();
     const auto button = [](engine::SceneObject& parent, const char* name, Vec2 at) {
         engine::SceneObject& o = parent.CreateChild(name);

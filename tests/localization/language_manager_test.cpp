@@ -54,7 +54,7 @@ TEST_F(LocalizationTest, UnknownDeviceLanguageLogsDefaultAndUsesEnglish) {
 }
 
 TEST_F(LocalizationTest, WithoutDeviceServiceTheLanguageIsUndetermined) {
-    runtime.SetService<engine::Device>(nullptr);
+    runtime.app().Lend<engine::Device>(nullptr);
     WriteDictionary(kPtEsEn);
     LanguageManager::Of(runtime).Init();
     EXPECT_EQ(LanguageManager::Of(runtime).currentLanguage(), "en");
@@ -118,7 +118,7 @@ TEST_F(LocalizationTest, MissingFileIsNamedOnceARunAndLoadsOnceItIsThere) {
 }
 
 TEST_F(LocalizationTest, MissingResourcesServiceIsAMissingFile) {
-    runtime.SetService<engine::Resources>(nullptr);
+    runtime.app().Lend<engine::Resources>(nullptr);
     engine::LogCapture log;
     LanguageManager::Of(runtime).Init();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Couldn't find dictionary file"));

@@ -29,8 +29,8 @@ class LocalizationTest : public ::testing::Test {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         resources_ = std::make_unique<engine::Resources>(dir_);
-        runtime.SetService<engine::Resources>(resources_.get());
-        runtime.SetService<engine::Device>(&device);
+        runtime.app().Lend<engine::Resources>(resources_.get());
+        runtime.app().Lend<engine::Device>(&device);
     }
     ~LocalizationTest() override { std::filesystem::remove_all(dir_); }
 

@@ -14,8 +14,8 @@ namespace {
 class ShippedDictionary : public ::testing::Test {
   protected:
     ShippedDictionary() {
-        runtime.SetService<engine::Resources>(&resources);
-        runtime.SetService<engine::Device>(&device);
+        runtime.app().Lend<engine::Resources>(&resources);
+        runtime.app().Lend<engine::Device>(&device);
     }
 
     engine::Runtime runtime{1};

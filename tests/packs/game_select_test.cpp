@@ -70,7 +70,7 @@ TEST_F(GameSelectTest, WithoutDeliveryTheGameOpensAtOnce) {
 }
 
 TEST_F(GameSelectTest, AChosenGameWaitsWithASpinnerUntilThePackIsHere) {
-    runtime.SetService<engine::ContentDelivery>(&delivery);
+    runtime.app().Lend<engine::ContentDelivery>(&delivery);
     select->ChooseGame({"PaintOptions"});
     EXPECT_EQ(delivery.requests, std::vector<std::string>{"packs/natal"});
     EXPECT_EQ(changes, 0);
@@ -88,7 +88,7 @@ TEST_F(GameSelectTest, AChosenGameWaitsWithASpinnerUntilThePackIsHere) {
 }
 
 TEST_F(GameSelectTest, AFailedFetchShowsTheSignAndATapOnItTriesAgain) {
-    runtime.SetService<engine::ContentDelivery>(&delivery);
+    runtime.app().Lend<engine::ContentDelivery>(&delivery);
     engine::LogCapture log;
     select->ChooseGame({"PaintOptions"});
     delivery.states["packs/natal"] = State::Failed;
@@ -114,7 +114,7 @@ TEST_F(GameSelectTest, AFailedFetchShowsTheSignAndATapOnItTriesAgain) {
 }
 
 TEST_F(GameSelectTest, AnotherGameChosenWhileTheSignShowsTriesAgainForThatGame) {
-    runtime.SetService<engine::ContentDelivery>(&delivery);
+    runtime.app().Lend<engine::ContentDelivery>(&delivery);
     engine::LogCapture log;
     select->ChooseGame({"PaintOptions"});
     delivery.states["packs/natal"] = State::Failed;
@@ -128,7 +128,7 @@ TEST_F(GameSelectTest, AnotherGameChosenWhileTheSignShowsTriesAgainForThatGame) 
 // Where pictures come later, a game waits only for the pictures it plays, which then have the
 // line to themselves: opening the pack on Home fetches nothing yet.
 TEST_F(GameSelectTest, OpeningAPackOnHomeLeavesItsPicturesToTheGameChosen) {
-    runtime.SetService<engine::ContentDelivery>(&delivery);
+    runtime.app().Lend<engine::ContentDelivery>(&delivery);
     auto t = engine::MakeTemplate("verao", [](engine::SceneObject& r) {
         r.AddBehaviour<engine::RectTransform>();
         r.AddBehaviour<HomePack>().packId = "verao";
@@ -145,7 +145,7 @@ TEST_F(GameSelectTest, OpeningAPackOnHomeLeavesItsPicturesToTheGameChosen) {
 }
 
 TEST_F(GameSelectTest, AChosenGameWaitsForItsPartOfThePackOnly) {
-    runtime.SetService<engine::ContentDelivery>(&delivery);
+    runtime.app().Lend<engine::ContentDelivery>(&delivery);
     select->ChooseGame({"PaintOptions"}, "paint");
     EXPECT_EQ(delivery.requests, std::vector<std::string>{"packs/natal/paint"});
     delivery.states["packs/natal"] = State::Here;  // the whole pack is not what it waits for
@@ -169,7 +169,7 @@ TEST_F(GameSelectTest, APackKeptForOfflinePlayWearsItsMarkOnHome) {
     HomePack* onDisk = t->Instantiate(&scene->CreateRoot("Grid")).GetBehaviour<HomePack>();
     Step();
     EXPECT_FALSE(onDisk->offlineMark->activeSelf());
-    runtime.SetService<engine::ContentDelivery>(&delivery);
+    runtime.app().Lend<engine::ContentDelivery>(&delivery);
     HomePack* pack = t->Instantiate(&scene->CreateRoot("Grid2")).GetBehaviour<HomePack>();
     Step();
     EXPECT_FALSE(pack->offlineMark->activeSelf());

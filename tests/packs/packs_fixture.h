@@ -35,9 +35,9 @@ class PacksFixture : public ::testing::Test,
           sprites(resources) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "content");
-        runtime.SetService<engine::Resources>(&resources);
-        runtime.SetService<engine::SpriteLibrary>(&sprites);
-        runtime.SetService<engine::Input>(&input);
+        runtime.app().Lend<engine::Resources>(&resources);
+        runtime.app().Lend<engine::SpriteLibrary>(&sprites);
+        runtime.app().Lend<engine::Input>(&input);
         OpenPrefs();
         runtime.scenes().Register(0, "test", [](engine::Scene&) {});
         scene = runtime.scenes().LoadScene(0);
@@ -46,10 +46,10 @@ class PacksFixture : public ::testing::Test,
 
     // The preferences store file, opened (again); a reopen is what a restart sees.
     void OpenPrefs() {
-        runtime.SetService<engine::PreferencesStore>(nullptr);
+        runtime.app().Lend<engine::PreferencesStore>(nullptr);
         prefs.reset();
         prefs = engine::PreferencesStore::Open(dir / "preferences.db");
-        runtime.SetService<engine::PreferencesStore>(prefs.get());
+        runtime.app().Lend<engine::PreferencesStore>(prefs.get());
     }
     void WriteText(const std::string& name, const std::string& text) {
         std::ofstream(dir / "content" / name, std::ios::binary) << text;

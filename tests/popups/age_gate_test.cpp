@@ -27,8 +27,8 @@ TEST(AgeGateProblem, NamesTheDigitsInWords) {
     engine::Runtime runtime;
     engine::Resources resources{PLAYPACKS_CONTENT_DIR};
     engine::Device device{"English"};
-    runtime.SetService<engine::Resources>(&resources);
-    runtime.SetService<engine::Device>(&device);
+    runtime.app().Lend<engine::Resources>(&resources);
+    runtime.app().Lend<engine::Device>(&device);
     LanguageManager::Of(runtime).Init();
     const ProblemCase cases[] = {
         {{4, 4, 0}, ", ", ".", "440", "four, four, zero."},

@@ -33,7 +33,7 @@ TEST_F(KeptPacksTest, TheCornerOffersItOnlyWherePacksComeOverTheNetwork) {
     EXPECT_EQ(without->object().Find("Card/PageView/Page/KeepPacks"), nullptr);
     without->Close(false);
     StepSeconds(1);
-    runtime.SetService<engine::ContentDelivery>(&delivery);
+    runtime.app().Lend<engine::ContentDelivery>(&delivery);
     engine::Handle<GrownUpsPopup> with = OpenShown<GrownUpsPopup>("GrownUpsPopup");
     ASSERT_NE(with->object().Find("Card/PageView/Page/KeepPacks"), nullptr);
     Press(*with, "Card/PageView/Page/KeepPacks");
@@ -45,7 +45,7 @@ TEST_F(KeptPacksTest, TheCornerOffersItOnlyWherePacksComeOverTheNetwork) {
 }
 
 TEST_F(KeptPacksTest, TheBarAndTheShareFollowTheBytesThenTheSpaceIsSaid) {
-    runtime.SetService<engine::ContentDelivery>(&delivery);
+    runtime.app().Lend<engine::ContentDelivery>(&delivery);
     engine::Handle<KeptPacksPopup> popup = OpenShown<KeptPacksPopup>("KeptPacksPopup");
     EXPECT_EQ(delivery.keepCalls, 1);
     EXPECT_EQ(Message(*popup), "Keeping the packs: 0 %");
@@ -61,7 +61,7 @@ TEST_F(KeptPacksTest, TheBarAndTheShareFollowTheBytesThenTheSpaceIsSaid) {
 }
 
 TEST_F(KeptPacksTest, PacksThatCouldNotComeAreSaidAndTheBarStaysWhereItGot) {
-    runtime.SetService<engine::ContentDelivery>(&delivery);
+    runtime.app().Lend<engine::ContentDelivery>(&delivery);
     engine::Handle<KeptPacksPopup> popup = OpenShown<KeptPacksPopup>("KeptPacksPopup");
     delivery.keeping = {13'200'000, 26'400'000, true, true};
     Step();

@@ -24,7 +24,7 @@ using State = BasicPopup::PopupState;
 class PopupButtonsTest : public PopupTest {
   protected:
     PopupButtonsTest() {
-        runtime.SetService<engine::Input>(&input);
+        runtime.app().Lend<engine::Input>(&input);
         scene->CreateRoot("EventSystem").AddBehaviour<engine::InputDispatcher>();
     }
 

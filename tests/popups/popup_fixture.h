@@ -34,9 +34,9 @@ class PopupTest : public ::testing::Test, public harness::Driver<PopupTest> {
     friend Driver;
 
     PopupTest() {
-        runtime.SetService<engine::PreferencesStore>(store.get());
-        runtime.SetService<engine::Resources>(&resources);
-        runtime.SetService<engine::Device>(&device);
+        runtime.app().Lend<engine::PreferencesStore>(store.get());
+        runtime.app().Lend<engine::Resources>(&resources);
+        runtime.app().Lend<engine::Device>(&device);
         harness::StartLanguageAndAnalytics(runtime);
         AppPrefs::Of(runtime).GetInt(
             "rateTryCount");  // the first-start check runs before a case writes

@@ -27,7 +27,7 @@ TEST_F(PopupTest, TheCornerSaysWhetherTheBrowserKeepsTheSaves) {
         host = FakeLastingStorage();
         host.answer = c.answer;
         if (c.askFirst) host.Ask();
-        runtime.SetService<engine::LastingStorage>(c.host ? &host : nullptr);
+        runtime.app().Lend<engine::LastingStorage>(c.host ? &host : nullptr);
         auto corner = OpenShown<GrownUpsPopup>("GrownUpsPopup");
         ASSERT_TRUE(corner && corner->storageText);
         const engine::UIText& text = *corner->storageText;
@@ -38,7 +38,7 @@ TEST_F(PopupTest, TheCornerSaysWhetherTheBrowserKeepsTheSaves) {
         corner->Close(false);
         Step(60);
     }
-    runtime.SetService<engine::LastingStorage>(nullptr);
+    runtime.app().Lend<engine::LastingStorage>(nullptr);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 class AppPrefsTest : public ::testing::Test {
   protected:
     AppPrefsTest() : store(engine::PreferencesStore::OpenInMemory()) {
-        runtime.SetService<engine::PreferencesStore>(store.get());
+        runtime.app().Lend<engine::PreferencesStore>(store.get());
     }
     engine::Runtime runtime;
     std::unique_ptr<engine::PreferencesStore> store;
@@ -56,13 +56,13 @@ TEST(AppPrefsVersion, AnUnreadableVersionRecordKeepsEveryKey) {
         {
             engine::Runtime runtime;
             auto store = engine::PreferencesStore::Open(file);
-            runtime.SetService<engine::PreferencesStore>(store.get());
+            runtime.app().Lend<engine::PreferencesStore>(store.get());
             engine::LogCapture log;
             EXPECT_EQ(AppPrefs::Of(runtime).GetString("natal_game_paint_1"), painting);
             EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "Creating new AppPrefs."));
             EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.logged));
             EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "keeping every key"));
-            runtime.SetService<engine::PreferencesStore>(nullptr);
+            runtime.app().Lend<engine::PreferencesStore>(nullptr);
         }
         auto reopened = engine::PreferencesStore::Open(file);
         EXPECT_EQ(reopened->GetString("AppPrefsVersion"), AppPrefs::AppVersion());
@@ -79,13 +79,13 @@ TEST(AppPrefsVersion, DeleteAllCopiesTheFileAsideFirst) {
     {
         engine::Runtime runtime;
         auto store = engine::PreferencesStore::Open(file);
-        runtime.SetService<engine::PreferencesStore>(store.get());
+        runtime.app().Lend<engine::PreferencesStore>(store.get());
         AppPrefs& prefs = AppPrefs::Of(runtime);
         prefs.SetString("natal_game_paint_1", "painting");
         prefs.Save();
         prefs.DeleteAll();
         EXPECT_FALSE(prefs.HasKey("natal_game_paint_1"));
-        runtime.SetService<engine::PreferencesStore>(nullptr);
+        runtime.app().Lend<engine::PreferencesStore>(nullptr);
     }
     auto copy = engine::PreferencesStore::Open(dir / "preferences.db.before-upgrade-1");
     EXPECT_EQ(copy->GetString("natal_game_paint_1"), "painting");

@@ -72,7 +72,7 @@ TEST_F(BackdropPicture, SquaresStaySquareUprightAndSideways) {
         engine::Runtime runtime;
         engine::Camera screen;
         screen.SetScreenSize(s.width, s.height);
-        runtime.SetService<engine::Camera>(&screen);
+        runtime.app().Lend<engine::Camera>(&screen);
         engine::SceneObject& root = runtime.scenes().activeScene().CreateRoot("ui");
         root.AddBehaviour<engine::RectTransform>();
         root.AddBehaviour<engine::UIRoot>();

@@ -23,8 +23,8 @@ class SpineFixture : public harness::Driver<SpineFixture, harness::InputFrames::
     SpineFixture() {
         camera.SetScreenSize(1024, 768);
         input.SetScreen(1024, 768, 160);
-        runtime.SetService<engine::Camera>(&camera);
-        runtime.SetService<engine::Input>(&input);
+        runtime.app().Lend<engine::Camera>(&camera);
+        runtime.app().Lend<engine::Input>(&input);
         runtime.scenes()
             .persistentScene()
             .CreateRoot("Events")

@@ -41,8 +41,8 @@ constexpr double kFrame = 1.0 / 60.0;
 class SplashTest : public ::testing::Test {
   protected:
     SplashTest() {
-        runtime.SetService<engine::Resources>(&resources);
-        runtime.SetService<engine::Device>(&device);
+        runtime.app().Lend<engine::Resources>(&resources);
+        runtime.app().Lend<engine::Device>(&device);
         runtime.scenes().Register(
             0, "splash", [this](engine::Scene& scene) { BuildSplashScene(scene, preload); });
     }
@@ -217,9 +217,9 @@ TEST_F(SplashTest, PreloadRunsOneSliceAFrameAndTheMainSceneWaitsForIt) {
 // input in that very frame, the hand-over wakes the music, and that frame builds nothing.
 TEST_F(SplashTest, AtTheDelaysEndHomeTakesInputAtOnceWithNothingLeftToBuild) {
     engine::Resources content{PLAYPACKS_CONTENT_DIR};
-    runtime.SetService<engine::Resources>(&content);
+    runtime.app().Lend<engine::Resources>(&content);
     engine::NullRenderer renderer;
-    runtime.SetService<engine::Renderer>(&renderer);
+    runtime.app().Lend<engine::Renderer>(&renderer);
     auto& input = runtime.scenes()
                       .persistentScene()
                       .CreateRoot("Input")
@@ -340,7 +340,7 @@ TEST_F(SplashTest, SceneHasRootTitleAndIndicator) {
 
 TEST_F(SplashTest, UsesThePackagedArtworkWhenThereIsSome) {
     engine::Resources content{PLAYPACKS_CONTENT_DIR};
-    runtime.SetService<engine::Resources>(&content);
+    runtime.app().Lend<engine::Resources>(&content);
     Open();
     engine::SceneObject* canvas = runtime.scenes().GetScene(0)->FindRoot("Canvas");
     const auto* background = canvas->Find("Background")->GetBehaviour<engine::UIImage>();

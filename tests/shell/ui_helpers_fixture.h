@@ -19,7 +19,7 @@ class UiHelpersTest : public ::testing::Test,
     friend Driver;
 
     UiHelpersTest() {
-        runtime.SetService<engine::Input>(&input);
+        runtime.app().Lend<engine::Input>(&input);
         runtime.scenes().Register(0, "test", [](engine::Scene&) {});
         scene = runtime.scenes().LoadScene(0);
         scene->CreateRoot("EventSystem").AddBehaviour<engine::InputDispatcher>();

@@ -190,7 +190,7 @@ TEST(PixelPerfectView, HalfHeightIsScreenPixelsOverPixelsPerUnit) {
     engine::Runtime runtime;
     engine::Camera camera;
     camera.SetScreenSize(1920, 1200);
-    runtime.SetService<engine::Camera>(&camera);
+    runtime.app().Lend<engine::Camera>(&camera);
     runtime.scenes().Register(0, "t", [](engine::Scene& s) {
         s.CreateRoot("View").AddBehaviour<PixelPerfectView>().pixelsToUnits = 50;
     });

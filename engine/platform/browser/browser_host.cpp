@@ -84,8 +84,8 @@ class BrowserHost {
   public:
     explicit BrowserHost(std::unique_ptr<AppSession> session) : session_(std::move(session)) {
         session_->services().SetAfterCommit([] { PersistSaves(); });
-        session_->runtime().SetService<ContentDelivery>(&delivery_);
-        session_->runtime().SetService<LastingStorage>(&storage_);
+        session_->runtime().app().Lend<ContentDelivery>(&delivery_);
+        session_->runtime().app().Lend<LastingStorage>(&storage_);
         WatchPageHiding(reinterpret_cast<void*>(&BrowserHost::PageHidden), this);
     }
 

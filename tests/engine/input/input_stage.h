@@ -27,7 +27,7 @@ struct InputStage {
 
     explicit InputStage(float dragThreshold = 10) {
         input.SetScreen(kWidth, kHeight, 160);
-        runtime.SetService<Input>(&input);
+        runtime.app().Lend<Input>(&input);
         root = &runtime.scenes().activeScene().CreateRoot("ui");
         dispatcher = &root->AddBehaviour<InputDispatcher>();
         dispatcher->dragThreshold = dragThreshold;

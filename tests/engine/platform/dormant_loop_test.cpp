@@ -151,7 +151,7 @@ TEST_F(DormantLoopTest, ATouchWakesItAtOnceAndGameTimeKeepsUp) {
         touchedAt = Seconds();
         SDL_PushEvent(&e);
     });
-    const Input& input = *runtime.Service<Input>();
+    const Input& input = *runtime.app().Find<Input>();
     const int frames = RunUntil([&] { return input.anyActivity(); });
     const double wokeAt = Seconds();
     toucher.join();
@@ -186,7 +186,7 @@ TEST_F(DormantLoopTest, NothingDueInAFewSecondsRunsNoFrames) {
 }
 
 TEST_F(DormantLoopTest, ASoundEndingWakesIt) {
-    AudioMixer* mixer = runtime.Service<AudioMixer>();
+    AudioMixer* mixer = runtime.app().Find<AudioMixer>();
     ASSERT_NE(mixer, nullptr);
     Backstop();
     AudioSource sound = mixer->CreateSource();

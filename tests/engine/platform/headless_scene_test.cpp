@@ -61,8 +61,8 @@ class HeadlessSceneTest : public ::testing::Test {
         runtime.scenes().Register(0, "scene", [this](Scene& s) { Build(s); });
         runtime.scenes().LoadScene(0);
         for (int i = 0; i < 3; ++i) runtime.RunFrame(1.0 / 60.0);
-        shot = runtime.Service<Renderer>()->ReadScreen();
-        camera = runtime.Service<Camera>();
+        shot = runtime.app().Find<Renderer>()->ReadScreen();
+        camera = runtime.app().Find<Camera>();
     }
     void TearDown() override {
         std::error_code ec;

@@ -43,8 +43,8 @@ class FixedFont : public Font {
 class UITest : public ::testing::Test {
   protected:
     UITest() {
-        runtime.SetService<Camera>(&camera);
-        runtime.SetService<Font>(&font);
+        runtime.app().Lend<Camera>(&camera);
+        runtime.app().Lend<Font>(&font);
         camera.SetScreenSize(1024, 768);  // 4:3, one pixel = 2048/768 layout units
         rootObject = &runtime.scenes().activeScene().CreateRoot("ui");
         rootRect = &rootObject->AddBehaviour<RectTransform>();

@@ -39,11 +39,11 @@ class DifferencesTest : public ::testing::Test, public harness::Driver<Differenc
 
     DifferencesTest() {
         camera.SetScreenSize(1024, 768);
-        runtime.SetService<engine::Camera>(&camera);
-        runtime.SetService<engine::PreferencesStore>(store.get());
-        runtime.SetService<engine::Resources>(&resources);
-        runtime.SetService<engine::SpriteLibrary>(&sprites);
-        runtime.SetService<engine::Device>(&device);
+        runtime.app().Lend<engine::Camera>(&camera);
+        runtime.app().Lend<engine::PreferencesStore>(store.get());
+        runtime.app().Lend<engine::Resources>(&resources);
+        runtime.app().Lend<engine::SpriteLibrary>(&sprites);
+        runtime.app().Lend<engine::Device>(&device);
         harness::StartLanguageAndAnalytics(runtime);
         runtime.scenes().Register(1, "main", [this](engine::Scene& s) { Build(s); });
         runtime.scenes().LoadScene(1);

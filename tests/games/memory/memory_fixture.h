@@ -33,8 +33,8 @@
 class MemoryFixture : public ::testing::Test, public harness::Driver<MemoryFixture> {
   public:
     MemoryFixture() {
-        runtime.SetService<engine::Resources>(&resources);
-        runtime.SetService<engine::SpriteLibrary>(&sprites);
+        runtime.app().Lend<engine::Resources>(&resources);
+        runtime.app().Lend<engine::SpriteLibrary>(&sprites);
         AnalyticsController::Of(runtime).logEvents = true;
         runtime.scenes().Register(1, "main", [this](engine::Scene& s) { Build(s); });
         runtime.scenes().LoadScene(1);

@@ -45,11 +45,11 @@ class PaintFixture : public ::testing::Test,
         std::filesystem::create_directories(dir);
         camera.SetScreenSize(1024, 768);
         input.SetScreen(1024, 768, 160);
-        runtime.SetService<engine::Camera>(&camera);
-        runtime.SetService<engine::Input>(&input);
-        runtime.SetService<engine::Resources>(&resources);
-        runtime.SetService<engine::SpriteLibrary>(&sprites);
-        runtime.SetService<engine::Renderer>(&renderer);
+        runtime.app().Lend<engine::Camera>(&camera);
+        runtime.app().Lend<engine::Input>(&input);
+        runtime.app().Lend<engine::Resources>(&resources);
+        runtime.app().Lend<engine::SpriteLibrary>(&sprites);
+        runtime.app().Lend<engine::Renderer>(&renderer);
         OpenPrefs();
         // As the platform does: each frame's writes land in one transaction at its end.
         runtime.onEndOfFrame.Add([this] {
@@ -69,10 +69,10 @@ class PaintFixture : public ::testing::Test,
     ~PaintFixture() override { std::filesystem::remove_all(dir); }
 
     void OpenPrefs() {
-        runtime.SetService<engine::PreferencesStore>(nullptr);
+        runtime.app().Lend<engine::PreferencesStore>(nullptr);
         prefs.reset();
         prefs = engine::PreferencesStore::Open(dir / "preferences.db");
-        runtime.SetService<engine::PreferencesStore>(prefs.get());
+        runtime.app().Lend<engine::PreferencesStore>(prefs.get());
         AppPrefs::Of(runtime).CheckVersion();
     }
     // Opens picture index (from 0) from the stand-in home and waits until input opens, a second

@@ -24,7 +24,7 @@ TEST_F(PaintFixture, TheHelpingHandTapsAColourThenAWhitePartOfThePicture) {
     EXPECT_LT((helper->image->object().position() - *colour).Length(), 2);
     for (int i = 0; i < 90; ++i) runtime.RunFrame(1.0 / 60.0);  // on to the picture, pressing
     const engine::Vec3 at = helper->image->object().position();
-    const auto* camera = runtime.Service<engine::Camera>();
+    const auto* camera = runtime.app().Find<engine::Camera>();
     const auto pixel = g.paintComponent->PixelAtScreenPoint(camera->WorldToScreenPoint(at));
     ASSERT_TRUE(pixel) << "on the picture";
     EXPECT_EQ(Pixel(g, int(pixel->x), int(pixel->y)), (engine::Color32{255, 255, 255, 255}));

@@ -127,8 +127,8 @@ TEST_F(PaintLeaveTest, ACutShortPictureNeverCostsTheStoredPainting) {
     fs::resize_file(cutPack / "game_paint_1.png", 1024);
     engine::Resources cutContent(content);
     engine::SpriteLibrary cutSprites(cutContent);
-    runtime.SetService<engine::Resources>(&cutContent);
-    runtime.SetService<engine::SpriteLibrary>(&cutSprites);
+    runtime.app().Lend<engine::Resources>(&cutContent);
+    runtime.app().Lend<engine::SpriteLibrary>(&cutSprites);
 
     engine::LogCapture log;
     auto* opened = Open<GamePaint>("GamePaint", {.pack = pack, .picture = PictureNumber(1)});
@@ -155,14 +155,14 @@ TEST_F(PaintLeaveTest, ACutShortPictureNeverCostsTheStoredPainting) {
     OpenPrefs();
     EXPECT_EQ(stored(), before);
 
-    runtime.SetService<engine::Resources>(&resources);
-    runtime.SetService<engine::SpriteLibrary>(&sprites);
+    runtime.app().Lend<engine::Resources>(&resources);
+    runtime.app().Lend<engine::SpriteLibrary>(&sprites);
 }
 
 // A browser may clear what it was not asked to keep: the first save asks it.
 TEST_F(PaintLeaveTest, TheFirstSaveAsksTheHostToKeepTheSaves) {
     FakeLastingStorage host;
-    runtime.SetService<engine::LastingStorage>(&host);
+    runtime.app().Lend<engine::LastingStorage>(&host);
     GamePaint& g = OpenPaint();
     PaintSky(g, 3);
     Step(2);
@@ -170,5 +170,5 @@ TEST_F(PaintLeaveTest, TheFirstSaveAsksTheHostToKeepTheSaves) {
     runtime.onSuspend.Invoke();
     EXPECT_GE(host.asked, 1);
     EXPECT_EQ(host.state(), engine::LastingStorage::State::Granted);
-    runtime.SetService<engine::LastingStorage>(nullptr);
+    runtime.app().Lend<engine::LastingStorage>(nullptr);
 }

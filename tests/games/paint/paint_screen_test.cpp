@@ -292,10 +292,10 @@ TEST_F(PaintFixture, AFailedSaveIsShownOnTheSaveButtonAndThePaintingStays) {
     sqlite3* other = nullptr;
     sqlite3_open((dir / "preferences.db").c_str(), &other);
     sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-    runtime.SetService<engine::PreferencesStore>(nullptr);
+    runtime.app().Lend<engine::PreferencesStore>(nullptr);
     prefs.reset();
     prefs = engine::PreferencesStore::Open(dir / "preferences.db", {.lock_wait = {}});
-    runtime.SetService<engine::PreferencesStore>(prefs.get());
+    runtime.app().Lend<engine::PreferencesStore>(prefs.get());
     ASSERT_EQ(prefs->backing(), engine::PreferencesStore::Backing::ReadOnlyFile);
 
     GamePaint& g = OpenPaint(0);

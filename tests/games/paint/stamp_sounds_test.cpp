@@ -53,7 +53,7 @@ TEST(StampSounds, TheStampSoundFilesAreExactlyOnePerStampAndEachDecodes) {
 TEST_F(PaintFixture, PlacingAStampPlaysItsOwnSound) {
     // A mixer to play on, so a sound lasts as long as its clip.
     engine::AudioMixer mixer;
-    runtime.SetService<engine::AudioMixer>(&mixer);
+    runtime.app().Lend<engine::AudioMixer>(&mixer);
     GamePaint& g = OpenPaint();
     g.ChangeMode(PaintMode::Stamp);
     Step();

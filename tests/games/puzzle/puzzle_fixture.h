@@ -44,13 +44,13 @@ class PuzzleTest : public ::testing::Test,
 
     PuzzleTest() {
         SetScreen(1024, 768);
-        runtime.SetService<engine::Camera>(&camera);
-        runtime.SetService<engine::Input>(&input);
-        runtime.SetService<engine::Renderer>(&renderer);
-        runtime.SetService<engine::PreferencesStore>(store.get());
-        runtime.SetService<engine::Resources>(&resources);
-        runtime.SetService<engine::SpriteLibrary>(&sprites);
-        runtime.SetService<engine::Device>(&device);
+        runtime.app().Lend<engine::Camera>(&camera);
+        runtime.app().Lend<engine::Input>(&input);
+        runtime.app().Lend<engine::Renderer>(&renderer);
+        runtime.app().Lend<engine::PreferencesStore>(store.get());
+        runtime.app().Lend<engine::Resources>(&resources);
+        runtime.app().Lend<engine::SpriteLibrary>(&sprites);
+        runtime.app().Lend<engine::Device>(&device);
         harness::StartLanguageAndAnalytics(runtime);
         // As the app does at start: the store's version is settled before a test reads it.
         AppPrefs::Of(runtime).CheckVersion();

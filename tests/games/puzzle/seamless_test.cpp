@@ -33,12 +33,12 @@ class SolvedPuzzleDrawn : public PuzzleTest {
         if (!context_->ok()) GTEST_SKIP() << context_->error;
         gl_ = engine::GlRenderer::Create();
         ASSERT_TRUE(gl_) << "GlRenderer::Create failed with a current context";
-        runtime.SetService<engine::Renderer>(gl_.get());
+        runtime.app().Lend<engine::Renderer>(gl_.get());
         SetScreen(kWidth, kHeight);
         Step();
     }
     void TearDown() override {
-        runtime.SetService<engine::Renderer>(&renderer);
+        runtime.app().Lend<engine::Renderer>(&renderer);
         gl_.reset();  // GL objects go while the context is current
         context_.reset();
     }
