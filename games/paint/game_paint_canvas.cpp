@@ -9,10 +9,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/storage/json.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_utility.h"
-#include "engine/ui/sprite_renderer.h"
 #include "games/paint/paint_history.h"
 #include "games/paint/paint_stroke.h"
 #include "games/paint/texture_painter.h"
@@ -28,77 +26,6 @@ float Length(engine::Vec2 v) {
 }
 
 }  // namespace
-
-// --- Stamp ----------------------------------------------------------------------------------
-
-GamePaintCanvas::Stamp::Stamp(std::string spriteName, engine::Vec3 anchoredPosition,
-                              std::int32_t order_)
-    : name(std::move(spriteName)), pos{anchoredPosition.x, anchoredPosition.y}, order(order_) {}
-
-void GamePaintCanvas::Stamp::CreateWorldObject(engine::RectTransform& container,
-                                               engine::SpritePtr stampSprite) {
-    // Children of the stamp area are drawn and snapshot with the painting.
-    engine::SceneObject& o = container.object().CreateChild(name + " " + std::to_string(order));
-    auto& sprite = o.AddBehaviour<StampRenderer>();
-    sprite.SetSprite(std::move(stampSprite));
-    engine::RectTransform* rect = o.GetBehaviour<engine::RectTransform>();
-    if (!rect) rect = &o.AddBehaviour<engine::RectTransform>();
-    if (const auto& s = sprite.sprite()) rect->SetSizeOffset(s->size());
-    o.SetLocalScale({1, 1, 1});
-    sceneObject = &o;
-    element = rect;
-    UpdatePosition();
-}
-
-void GamePaintCanvas::Stamp::UpdatePosition() {
-    if (!element) return;
-    element->SetAnchoredPosition(pos);
-    engine::SceneObject& o = element->object();
-    const engine::Vec3 p = o.localPosition();
-    // Later stamps lie nearer the viewer.
-    o.SetLocalPosition({p.x, p.y, -2.0f * float(order)});
-}
-
-void GamePaintCanvas::Stamp::Destroy() {
-    if (sceneObject) engine::Destroy(*sceneObject);
-}
-
-// --- JSON -----------------------------------------------------------------------------------
-
-std::string StampArrayToJson(const GamePaintCanvas::StampArray& array) {
-    engine::OrderedJson list = engine::OrderedJson::array();
-    for (const auto& s : array.stamps) {
-        engine::OrderedJson pos;
-        pos["x"] = s.pos.x;
-        pos["y"] = s.pos.y;
-        engine::OrderedJson entry;
-        entry["name"] = s.name;
-        entry["pos"] = std::move(pos);
-        entry["order"] = s.order;
-        list.push_back(std::move(entry));
-    }
-    engine::OrderedJson root;
-    root["stamps"] = std::move(list);
-    return engine::DumpJson(root);
-}
-
-std::optional<GamePaintCanvas::StampArray> StampArrayFromJson(std::string_view text) {
-    const std::optional<engine::Json> json = engine::ParseJson(text);
-    if (!json) return std::nullopt;
-    const engine::Json* list = engine::GetArray(*json, "stamps");
-    if (!list) return std::nullopt;
-    GamePaintCanvas::StampArray out;
-    for (const engine::Json& entry : *list) {
-        if (!entry.is_object()) continue;
-        GamePaintCanvas::Stamp s;
-        s.name = engine::GetString(entry, "name");
-        if (const engine::Json* pos = engine::GetObject(entry, "pos"))
-            s.pos = {engine::GetFloat(*pos, "x"), engine::GetFloat(*pos, "y")};
-        s.order = engine::GetInt(entry, "order");
-        out.stamps.push_back(std::move(s));
-    }
-    return out;
-}
 
 // --- Gestures -------------------------------------------------------------------------------
 
@@ -221,14 +148,14 @@ bool GamePaintCanvas::CreateStamp(engine::Vec2 screenPosition) {
     if (!camera || !engine::ScreenPointToLocalPoint(*stampArea, screenPosition, *camera, local))
         return false;
     const std::string name = settings().stamp;
-    Stamp stamp(name, {local.x, local.y, 0}, order);
+    CanvasStamp stamp(name, {local.x, local.y, 0}, order);
     stamp.CreateWorldObject(*stampArea, SpriteOf(name));
     stamps.push_back(std::move(stamp));
     return true;
 }
 
 void GamePaintCanvas::RemoveAllStamps() {
-    for (Stamp& s : stamps) s.Destroy();
+    for (CanvasStamp& s : stamps) s.Destroy();
     stamps.clear();
 }
 
@@ -257,18 +184,10 @@ void GamePaintCanvas::LoadStamps(const std::string& data) {
                            " a picture holds; the first placed are shown and " +
                            std::to_string(dropped) + " are dropped.");
     }
-    for (Stamp& s : parsed->stamps) stamps.push_back(std::move(s));
+    for (CanvasStamp& s : parsed->stamps) stamps.push_back(std::move(s));
     if (!stampArea || !settings) return;
     for (std::size_t i = first; i < stamps.size(); ++i)
         stamps[i].CreateWorldObject(*stampArea, SpriteOf(stamps[i].name));
-}
-
-std::size_t KeepFirstStamps(GamePaintCanvas::StampArray& array, std::size_t room) {
-    if (array.stamps.size() <= room) return 0;
-    const std::size_t dropped = array.stamps.size() - room;
-    array.stamps.erase(array.stamps.begin() + static_cast<std::ptrdiff_t>(room),
-                       array.stamps.end());
-    return dropped;
 }
 
 // --- Zoom and bounds ------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 // The paint screen's drawing area: a single tap fills a region (fill mode) or places a stamp
 // (stamp mode) and a drag pans; in brush mode one finger draws a stroke instead. Two fingers
 // pan and pinch-zoom in every mode; late in every frame the area is pushed back over the paper.
-// It also owns the placed stamps and their stored JSON form. It asks its screen what a touch
+// It also owns the placed stamps. It asks its screen what a touch
 // does and tells it what was painted; the screen keeps the history and plays the sounds.
 #include <cstdint>
 #include <functional>
@@ -18,6 +18,7 @@
 #include "engine/ui/pointer_events.h"
 #include "games/paint/paint_history.h"
 #include "games/paint/paint_mode.h"
+#include "games/paint/paint_stamps.h"
 #include "games/paint/paint_stroke.h"
 #include "shell/ui_behaviour.h"
 
@@ -44,23 +45,6 @@ class GamePaintCanvas : public UIBehaviour,
                         public engine::EndDragHandler,
                         public paint::StampLayer {
   public:
-    struct Stamp {
-        engine::Handle<engine::SceneObject> sceneObject;
-        engine::Handle<engine::RectTransform> element;
-        std::string name;
-        engine::Vec2 pos;
-        std::int32_t order = 0;
-
-        Stamp() = default;
-        Stamp(std::string spriteName, engine::Vec3 anchoredPosition, std::int32_t order);
-        void CreateWorldObject(engine::RectTransform& container, engine::SpritePtr sprite);
-        void UpdatePosition();
-        void Destroy();
-    };
-    struct StampArray {
-        std::vector<Stamp> stamps;
-    };
-
     // Set by the screen; until then touches paint nothing.
     std::function<CanvasSettings()> settings;
     // The stamp sprite of a name, from the screen's stamps.
@@ -74,7 +58,7 @@ class GamePaintCanvas : public UIBehaviour,
     engine::Handle<TexturePainter> paintComponent;
     engine::Handle<engine::RectTransform> paperLimits;
     engine::Handle<engine::RectTransform> stampArea;
-    std::vector<Stamp> stamps;
+    std::vector<CanvasStamp> stamps;
     std::int32_t maxStamps = 150;
     std::int32_t pressed = 0;
     bool eventLock = false;
@@ -133,12 +117,3 @@ class GamePaintCanvas : public UIBehaviour,
     float MinZoom() const;
     float MaxZoom() const;
 };
-
-// The stored stamp text: {"stamps":[{"name":..,"pos":{"x":..,"y":..},"order":..},...]}.
-std::string StampArrayToJson(const GamePaintCanvas::StampArray& array);
-// None when the text is not JSON or has no "stamps" array; entries that are not objects are
-// skipped.
-std::optional<GamePaintCanvas::StampArray> StampArrayFromJson(std::string_view text);
-// Keeps the first `room` stamps (they are stored in the order they were placed); returns how
-// many were dropped.
-std::size_t KeepFirstStamps(GamePaintCanvas::StampArray& array, std::size_t room);

@@ -199,8 +199,7 @@ PaintingExport::Outcome PaintingExport::Write(const SavedPainting& saved) {
                            " cannot be read; it is written without them.");
         whole = false;
     }
-    std::vector<GamePaintCanvas::Stamp> ordered =
-        stamps ? stamps->stamps : std::vector<GamePaintCanvas::Stamp>{};
+    std::vector<CanvasStamp> ordered = stamps ? stamps->stamps : std::vector<CanvasStamp>{};
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto& a, const auto& b) { return a.order < b.order; });
     const float kx = float(painting.width) / kSheetUnits;

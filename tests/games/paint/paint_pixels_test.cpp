@@ -132,7 +132,7 @@ TEST(PaintSave, KeysAndStoredPictures) {
 }
 
 TEST(StampText, WritesTheDesignedFormAndReadsAnyNumbers) {
-    GamePaintCanvas::StampArray a;
+    StampArray a;
     a.stamps.emplace_back("stamp_star", engine::Vec3{1.5f, -2, 9}, 0);
     a.stamps.emplace_back("stamp_sun", engine::Vec3{0, 3, 0}, 1);
     const std::string text = StampArrayToJson(a);

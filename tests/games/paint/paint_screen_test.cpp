@@ -201,7 +201,7 @@ TEST_F(PaintFixture, BrokenStoredStampsAndPaintingStillLoadAndGiveInputBack) {
 }
 
 TEST_F(PaintFixture, StoredStampsBeyondTheLimitAreDroppedOnLoadFirstPlacedKept) {
-    GamePaintCanvas::StampArray many;
+    StampArray many;
     for (int i = 0; i < 200; ++i)
         many.stamps.emplace_back("stamp_star", engine::Vec3{float(i), 0, 0}, i);
     const paint::SaveKeys k = paint::SaveKeysFor("amigos", 1);

@@ -96,7 +96,7 @@ class PaintingExportTest : public ::testing::Test {
                   -1);
         const paint::SaveKeys keys = paint::SaveKeysFor("natal", 2);
         store->SetString(keys.painting, paint::EncodeStoredPicture(painting));
-        GamePaintCanvas::StampArray stamps;
+        StampArray stamps;
         stamps.stamps.emplace_back("stamp_star", engine::Vec3{0, 0, 0}, 0);
         store->SetString(keys.stamps, StampArrayToJson(stamps));
         expected = painting;
