@@ -77,7 +77,7 @@ void FocusNavigator::FocusOn(const FocusTarget& target) {
         ScrollIntoView(target);
         // For whoever writes or reads a script played by keys: where each key took the focus.
         if (target.object) {
-            const auto* input = runtime().Service<engine::Input>();
+            const auto* input = runtime().app().Find<engine::Input>();
             // Where a tap would go, in a script's pixels (from the top-left).
             const int x = int(target.tapAt.x);
             const int y = input ? input->screenHeight() - int(target.tapAt.y) : 0;
@@ -144,7 +144,7 @@ void FocusNavigator::OnFrame() {
 
 void FocusNavigator::ScrollIntoView(const FocusTarget& target) {
     engine::ScrollView* scroll = target.object ? ScrollViewAbove(*target.object) : nullptr;
-    const auto* camera = runtime().Service<engine::Camera>();
+    const auto* camera = runtime().app().Find<engine::Camera>();
     if (!scroll || !camera) return;
     // With the ring's room round it.
     const float margin = target.rect.height * 0.25f;

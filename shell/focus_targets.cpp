@@ -87,7 +87,7 @@ std::vector<FocusTarget> CollectFocusTargets(engine::Runtime& runtime) {
 
     std::vector<engine::Handle<engine::SceneObject>> seen;
     std::vector<FocusTarget> targets;
-    const auto* camera = runtime.Service<engine::Camera>();
+    const auto* camera = runtime.app().Find<engine::Camera>();
     // Scrolled out of its view, a control counts while the view can be reached: the focus
     // scrolls it in.
     const auto scrolledAway = [&](const FocusTarget& t) {

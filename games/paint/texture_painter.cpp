@@ -114,7 +114,7 @@ const std::vector<paint::RegionSpot>& TexturePainter::Regions() const {
 }
 
 std::optional<engine::Vec2> TexturePainter::ScreenPointAtPixel(engine::Vec2 pixel) const {
-    const auto* camera = runtime().Service<engine::Camera>();
+    const auto* camera = runtime().app().Find<engine::Camera>();
     if (!camera || !drawing_ || drawing_->width() <= 0 || drawing_->height() <= 0) return {};
     const float u = (pixel.x + 0.5f) / float(drawing_->width());
     const float v = (pixel.y + 0.5f) / float(drawing_->height());

@@ -14,7 +14,7 @@ constexpr int kCellGroup = 1;
 }  // namespace
 
 void BoardCellTargets::AddFocusParts(std::vector<FocusTarget>& parts) const {
-    const auto* camera = runtime().Service<engine::Camera>();
+    const auto* camera = runtime().app().Find<engine::Camera>();
     if (!board || !camera) return;
     const puzzle::Grid grid = board->grid();
     const engine::RectF area = ScreenRectOf(runtime(), object());

@@ -12,7 +12,7 @@ namespace {
 
 class PlayTimeTest : public ::testing::Test {
   protected:
-    PlayTimeTest() { runtime.SetService<engine::PreferencesStore>(store.get()); }
+    PlayTimeTest() { runtime.app().Lend<engine::PreferencesStore>(store.get()); }
 
     std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::OpenInMemory();
     engine::Runtime runtime{1};
