@@ -16,7 +16,25 @@ bool IsSkippedKey(const std::string& key) {
     return key.empty() || key.starts_with("//");
 }
 
+std::string LanguageOf(const std::string& header) {
+    return header.substr(0, 2);
+}
+
 }  // namespace
+
+std::vector<std::string> LanguageCodes(const std::vector<std::string>& headers) {
+    std::vector<std::string> codes;
+    for (const std::string& header : headers) {
+        const std::string language = LanguageOf(header);
+        const auto sameLanguage = std::count_if(headers.begin(), headers.end(), [&](const auto& h) {
+            return LanguageOf(h) == language;
+        });
+        std::string code = sameLanguage > 1 ? header : language;
+        std::replace(code.begin(), code.end(), '-', '_');
+        codes.push_back(std::move(code));
+    }
+    return codes;
+}
 
 std::optional<DictionaryTable> ParseDictionary(std::string_view text) {
     const SpreadsheetReader::Table columns = SpreadsheetReader::Read(text, ',', true);
@@ -27,8 +45,10 @@ std::optional<DictionaryTable> ParseDictionary(std::string_view text) {
     const auto headerRow = static_cast<std::size_t>(header - keys.begin());
 
     DictionaryTable table;
+    std::vector<std::string> headers;
     for (std::size_t c = 1; c < columns.size(); ++c)
-        table.languages.push_back(CellOrEmpty(columns[c], headerRow).substr(0, 2));
+        headers.push_back(CellOrEmpty(columns[c], headerRow));
+    table.languages = LanguageCodes(headers);
 
     for (std::size_t r = 0; r < keys.size(); ++r) {
         const std::string& key = keys[r];

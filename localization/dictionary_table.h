@@ -10,11 +10,16 @@
 using WordTable = std::map<std::string, std::vector<std::string>>;
 
 struct DictionaryTable {
-    // Two-letter code of each language column, in column order.
+    // The code of each language column, in column order (LanguageCodes).
     std::vector<std::string> languages;
     // Key to one text per language column; the header row sits under "keys".
     WordTable words;
 };
+
+// The column codes of the header's cells: a regional header stands for its language ("pt-BR" is
+// "pt"), unless another column is of the same language, when each keeps its region to stay
+// apart ("zh_CN" and "zh_TW", written with "_").
+std::vector<std::string> LanguageCodes(const std::vector<std::string>& headers);
 
 // The tables of a dictionary text, or none when no first-column cell reads "keys".
 std::optional<DictionaryTable> ParseDictionary(std::string_view text);

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 // ISO 639 codes (with the older forms some systems still report) to the table's names.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 48> kLanguages{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 50> kLanguages{{
     {"af", "Afrikaans"},      {"ar", "Arabic"},         {"eu", "Basque"},
     {"be", "Belarusian"},     {"by", "Belarusian"},     {"bg", "Bulgarian"},
     {"ca", "Catalan"},        {"zh", "Chinese"},        {"cs", "Czech"},
@@ -25,6 +25,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 48> kLanguag
     {"bs", "Serbo-Croatian"}, {"sk", "Slovak"},         {"sl", "Slovenian"},
     {"es", "Spanish"},        {"sv", "Swedish"},        {"th", "Thai"},
     {"tr", "Turkish"},        {"uk", "Ukrainian"},      {"vi", "Vietnamese"},
+    {"hi", "Hindi"},          {"bn", "Bengali"},
 }};
 
 std::string Lower(std::string_view s) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/device_language.h"
+#include "localization/dictionary_table.h"
 #include "localization_fixture.h"
 
 namespace {
@@ -43,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"PortugueseGetsPortuguese", "keys,pt,es,en", "Portuguese", "pt", 0},
         ChoiceCase{"UndeterminedIsEnglish", "keys,pt,es,en", "undetermined", "en", 2},
         ChoiceCase{"ThirdColumnWhateverItHolds", "keys,pt,es,fr", "English", "fr", 2},
-        ChoiceCase{"RegionalHeaderCounts", "keys,pt-BR,es-ES,en-US", "Spanish", "es", 1}),
+        ChoiceCase{"RegionalHeaderCounts", "keys,pt-BR,es-ES,en-US", "Spanish", "es", 1},
+        ChoiceCase{"TwoChineseColumnsStayApart", "keys,pt,es,en,zh_CN,zh_TW",
+                   "Chinese (traditional)", "zh_TW", 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LocalizationTest, UnknownDeviceLanguageLogsDefaultAndUsesEnglish) {
@@ -350,6 +353,16 @@ TEST(DeviceLanguages, EveryWayADeviceNamesALanguageReachesItsColumn) {
         EXPECT_EQ(LanguageManager::deviceLanguages.at(engine::DeviceLanguageFromLocale(c.locale)),
                   c.code)
             << c.locale;
+}
+
+TEST(DictionaryColumns, ARegionalHeaderIsItsLanguageUnlessAnotherColumnSharesIt) {
+    const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
+        {{"pt-BR", "es", "en-US"}, {"pt", "es", "en"}},
+        {{"pt", "es", "en", "zh_CN", "zh_TW"}, {"pt", "es", "en", "zh_CN", "zh_TW"}},
+        {{"en", "zh-CN", "zh-TW", "zh"}, {"en", "zh_CN", "zh_TW", "zh"}},
+        {{"nb"}, {"nb"}},
+    };
+    for (const auto& [headers, codes] : cases) EXPECT_EQ(LanguageCodes(headers), codes);
 }
 
 TEST(DeviceLanguages, ArabicAndHebrewRunRightToLeft) {

@@ -6,6 +6,9 @@
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/input/device_language.h"
+#include "engine/platform/freetype_font.h"
+#include "engine/render/font.h"
 #include "engine/storage/resources.h"
 #include "localization/language_manager.h"
 
@@ -39,6 +42,45 @@ TEST_F(ShippedDictionary, EnglishIsTheThirdOfAtLeastThreeColumns) {
     EXPECT_EQ(languages[0], "pt");
     EXPECT_EQ(languages[1], "es");
     EXPECT_EQ(languages[2], "en");
+}
+
+// A device set to any of the dictionary's languages (as --lang gives it too) starts in it.
+TEST_F(ShippedDictionary, EveryColumnIsReachedByItsOwnCode) {
+    LanguageManager::Of(runtime).Init();
+    for (const std::string& code : LanguageManager::Of(runtime).loadedLanguages) {
+        const auto it =
+            LanguageManager::deviceLanguages.find(engine::DeviceLanguageFromLocale(code));
+        ASSERT_NE(it, LanguageManager::deviceLanguages.end()) << code;
+        EXPECT_EQ(it->second, code);
+    }
+}
+
+// Shaped as the screens shape them, in the language's own fonts: no text of any language draws
+// a missing-glyph box (a shaper may ask for characters the text does not hold, as Thai's sara am
+// asks for its nikhahit).
+TEST_F(ShippedDictionary, EveryTextOfEveryLanguageIsDrawnWithoutABox) {
+    std::unique_ptr<engine::FreeTypeFont> font = engine::OpenContentFonts(resources);
+    ASSERT_TRUE(font);
+    LanguageManager& languages = LanguageManager::Of(runtime);
+    languages.Init();
+    for (const std::string& code : languages.loadedLanguages) {
+        font->SetTextLanguage(code, IsRightToLeft(code) ? engine::TextDirection::RightToLeft
+                                                        : engine::TextDirection::LeftToRight);
+        for (const auto& [key, texts] : languages.dictionary()) {
+            const std::u32string text = engine::DecodeUtf8(languages.GetWord(code, key));
+            std::u32string line;
+            for (std::size_t i = 0; i <= text.size(); ++i) {
+                if (i < text.size() && text[i] != U'\n') {
+                    line += text[i];
+                    continue;
+                }
+                for (const engine::PlacedGlyph& g : font->Shape(line, 32).glyphs)
+                    EXPECT_FALSE(g.glyph.missing)
+                        << code << " " << key << ": U+" << std::hex << unsigned(g.glyph.codepoint);
+                line.clear();
+            }
+        }
+    }
 }
 
 TEST_F(ShippedDictionary, EveryKeyHasATextInEveryColumn) {

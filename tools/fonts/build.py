@@ -17,6 +17,7 @@ import argparse
 import io
 import os
 import sys
+import unicodedata
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
@@ -83,12 +84,23 @@ def texts_of(lang):
     return ''.join(t[lang] for t in words.WORDS.values())
 
 
+def with_decompositions(chars):
+    """The characters and the parts a shaper may break them into (Thai's sara am is drawn as
+    nikhahit and sara aa), so a cut keeps the glyphs the shaped text asks for."""
+    out = set(chars)
+    for c in chars:
+        parts = unicodedata.decomposition(chr(c)).split()
+        out.update(int(p, 16) for p in parts if not p.startswith('<'))
+    return out
+
+
 def wanted(name):
     """The code points a cut keeps: its languages' characters, and whole alphabets for Latin."""
     chars = set()
     for lang in words.LANGS:
         if chain(lang)[0] == name:
             chars.update(ord(c) for c in texts_of(lang))
+    chars = with_decompositions(chars)
     if name == 'latin':
         for lo, hi in LATIN_RANGES:
             chars.update(range(lo, hi + 1))

@@ -27,6 +27,8 @@ TEST(DeviceLanguage, LocalesMapToTheTableNames) {
         {"be_BY", "Belarusian"},
         {"vi_VN", "Vietnamese"},
         {"uk_UA", "Ukrainian"},
+        {"hi_IN", "Hindi"},
+        {"bn-BD", "Bengali"},
         {"fo", "Faroese"},
         {"C", "undetermined"},
         {"C.UTF-8", "undetermined"},
