@@ -53,7 +53,10 @@ void PackRow(engine::SceneObject& list, PacksPopup& popup, const PackId& pack, f
                 .SetAlignment(engine::TextAnchor::MiddleLeft);
     }
     engine::Toggle& shown = look::CheckRow(
-        row, "Shown", ui::Place::At({0.5f, 0.5f}, {320, 0}, {600, 210}), "pack_shown");
+        row, "Shown", ui::Place::At({0.5f, 0.5f}, {290, 0}, {700, 210}), "pack_shown");
+    // One word beside the switch: shrunk to its line rather than broken inside the word.
+    if (engine::SceneObject* label = shown.object().Find("Label"))
+        look::OneLine(*label->GetBehaviour<engine::UIText>());
     shown.onValueChanged.Add([self, pack](bool on) {
         if (self) self->SetShown(pack, on);
     });
