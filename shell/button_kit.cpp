@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
 #include "shell/btn_return_event.h"
 #include "shell/button_feedbacks.h"
 #include "shell/button_sounds.h"
@@ -46,6 +47,8 @@ engine::Button& BackButton(engine::SceneObject& screen, engine::Handle<UIBehavio
                              {mirrored ? -kCornerInset : kCornerInset, -kCornerInset},
                              {kCornerButton, kCornerButton}),
                    "ui/common/btn_back", std::move(owner), ClickSound::Back, std::move(onClick));
+    // Its arrow points the way back: to the right there.
+    if (auto* image = button.object().GetBehaviour<engine::UIImage>()) image->SetMirrored(mirrored);
     TakeBackKey(button);
     return button;
 }

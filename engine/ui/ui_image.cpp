@@ -1,5 +1,7 @@
 #include "engine/ui/ui_image.h"
 
+#include <utility>
+
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -13,6 +15,12 @@ void UIImage::SetSprite(SpritePtr s) {
 void UIImage::SetPreserveAspect(bool on) {
     if (on == preserveAspect_) return;
     preserveAspect_ = on;
+    SetVerticesDirty();
+}
+
+void UIImage::SetMirrored(bool on) {
+    if (on == mirrored_) return;
+    mirrored_ = on;
     SetVerticesDirty();
 }
 
@@ -43,7 +51,9 @@ void UIImage::BuildMesh(UIMesh& mesh, const RectF& rect) {
     }
     const Vec3 corners[4] = {
         {r.x, r.y, 0}, {r.x, r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.y, 0}};
-    AppendQuad(mesh, corners, vertexColor(), sprite_ ? sprite_->uvRect() : Vec4{0, 0, 1, 1});
+    Vec4 uv = sprite_ ? sprite_->uvRect() : Vec4{0, 0, 1, 1};
+    if (mirrored_) std::swap(uv.x, uv.z);
+    AppendQuad(mesh, corners, vertexColor(), uv);
 }
 
 }  // namespace engine

@@ -9,12 +9,14 @@
 #include "autoplay/demo_steps.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
 #include "run_helpers.h"
 
 namespace {
 
 struct Seen {
     float back = 0, puzzle = 0, paint = 0;  // x on the screen, world units from the middle
+    bool arrowMirrored = false;             // the back arrow drawn turned, pointing right
 };
 
 Seen GameSelectIn(const char* language) {
@@ -33,7 +35,9 @@ Seen GameSelectIn(const char* language) {
             .WaitUntil("game selection", [] { return AppRun::OnScreenWithInput("GameSelect"); })
             .Then("read",
                   [&](DemoPlayer&) {
-                      seen.back = DemoPlayer::FindInScreen("BackButton")->position().x;
+                      engine::SceneObject* back = DemoPlayer::FindInScreen("BackButton");
+                      seen.back = back->position().x;
+                      seen.arrowMirrored = back->GetBehaviour<engine::UIImage>()->mirrored();
                       seen.puzzle = DemoPlayer::FindInScreen("Games/Game_puzzle")->position().x;
                       seen.paint = DemoPlayer::FindInScreen("Games/Game_paint")->position().x;
                   })
@@ -46,11 +50,13 @@ Seen GameSelectIn(const char* language) {
 TEST(RightToLeft, ArabicAndHebrewScreensPutBackOnTheRightAndFillGridsFromTheRight) {
     const Seen en = GameSelectIn("en");
     EXPECT_LT(en.back, 0);
+    EXPECT_FALSE(en.arrowMirrored);
     EXPECT_LT(en.puzzle, en.paint);
     for (const char* language : {"ar", "he"}) {
         const Seen rtl = GameSelectIn(language);
         EXPECT_GT(rtl.back, 0) << language;
         EXPECT_NEAR(rtl.back, -en.back, 1) << language << ": the same corner, mirrored";
+        EXPECT_TRUE(rtl.arrowMirrored) << language << ": the arrow points the way back";
         EXPECT_GT(rtl.puzzle, rtl.paint) << language << ": the first game on the right";
     }
 }

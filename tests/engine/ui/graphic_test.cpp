@@ -83,6 +83,14 @@ TEST_F(GraphicTest, ImageIsOneQuadFillingItsRectWithTheSpriteUvs) {
     EXPECT_NEAR(m[2].uv0.x, 0.75f, 1e-5f);
     EXPECT_EQ(m[0].color, (Color32{255, 128, 0, 255}));
 
+    const float top = m[2].uv0.y;
+    img.SetMirrored(true);  // the same quad, the sprite turned left for right
+    ExpectNear(img.mesh()[0].position, {-50, -25, 0});
+    EXPECT_NEAR(img.mesh()[0].uv0.x, 0.75f, 1e-5f);
+    EXPECT_NEAR(img.mesh()[2].uv0.x, 0.25f, 1e-5f);
+    EXPECT_NEAR(img.mesh()[2].uv0.y, top, 1e-5f) << "up stays up";
+    img.SetMirrored(false);
+
     img.SetPreserveAspect(true);  // square sprite in a 100 x 50 rect: 50 x 50 centred
     ExpectNear(img.mesh()[0].position, {-25, -25, 0});
     ExpectNear(img.mesh()[2].position, {25, 25, 0});
